@@ -1,0 +1,45 @@
+// vantrel-cli: the program's computations and files for scripts, with JSON output.
+#include "Command.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+using namespace vantrel::cli;
+
+static void printUsage() {
+    printError(QStringLiteral("usage: vantrel-cli COMMAND [ARGUMENTS]\ncommands:"));
+    for (const auto& [name, command] : registeredCommands())
+        printError(QStringLiteral("  ") + command.usage);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvash"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel 5.07"));
+    QStringList words = app.arguments().mid(1);
+    if (words.isEmpty() || words.first() == QLatin1String("--help") ||
+        words.first() == QLatin1String("help")) {
+        printUsage();
+        return words.isEmpty() ? Usage : Success;
+    }
+    const QString name = words.takeFirst();
+    auto it = registeredCommands().find(name);
+    if (it == registeredCommands().end()) {
+        printError(QStringLiteral("vantrel-cli: unknown command '%1'").arg(name));
+        printUsage();
+        return Usage;
+    }
+    try {
+        const int code = it->second.run(words);
+        std::fflush(stdout);
+        return code;
+    } catch (const UsageError& e) {
+        printError(QStringLiteral("vantrel-cli %1: %2").arg(name, QString::fromUtf8(e.what())));
+        printError(QStringLiteral("usage: vantrel-cli ") + it->second.usage);
+        return Usage;
+    } catch (const RefusedError& e) {
+        printError(QString::fromUtf8(e.what()));
+        return Refused;
+    }
+}

@@ -1,0 +1,24 @@
+# vantrel_add_test(NAME SOURCES src... LIBS lib...)
+# A Qt Test executable registered with ctest. Every test runs offscreen with its own home,
+# configuration and data folders below the build tree, so it never touches the user's files.
+function(vantrel_add_test name)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        VANTREL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+    add_test(NAME ${name} COMMAND ${name})
+    set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+    file(MAKE_DIRECTORY ${home})
+    set_tests_properties(${name} PROPERTIES
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;VANTREL_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+endfunction()
+
+# vantrel_add_bench(NAME SOURCES src... LIBS lib...): a Google Benchmark executable.
+function(vantrel_add_bench name)
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${B_SOURCES})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+endfunction()

@@ -1,0 +1,93 @@
+#include "Uprofile.h"
+
+#include <QUrl>
+
+#include <cstdio>
+#include <utility>
+
+namespace vantrel {
+
+int32_t DayNumber(int d, int m, int y) {
+    const int k = (12 - m) / 10; // 1 for January and February
+    const int yy = y - k;
+    const int mm = m + 12 * k;
+    return static_cast<int32_t>(365.25 * yy) - yy / 100 + yy / 400 +
+           static_cast<int32_t>(30.59 * (mm - 2)) + d;
+}
+
+int32_t BirthDayNumber(const Profile& p) { return DayNumber(p.birthDay, p.birthMonth, p.birthYear); }
+
+int32_t TargetDayNumber(const Profile& p) {
+    return DayNumber(p.targetDay, p.targetMonth, p.targetYear);
+}
+
+int32_t DayCount(Profile& p) {
+    p.dayCount = TargetDayNumber(p) - BirthDayNumber(p);
+    return p.dayCount;
+}
+
+long double AgeInYearsOf(int32_t dayCount) {
+    return static_cast<long double>(dayCount) * 0.0027378507871321013L;
+}
+
+long double AgeInYears(Profile& p) { return AgeInYearsOf(DayCount(p)); }
+
+QString FormatAge(long double years) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%4.2Lf", years);
+    return QString::fromLatin1(buffer);
+}
+
+void SetTargetDate(Profile& p, int day, int month, int year) {
+    p.targetDay = day;
+    p.targetMonth = month;
+    p.targetYear = year;
+}
+
+QString SearchQueryText(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char(' '), QLatin1Char('+'));
+    q.replace(QLatin1Char(','), QLatin1Char(' '));
+    q.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+static QString searchUrl(const char* base, const QString& name) {
+    // '+' stands for the spaces of the name and stays as it is; everything else that is not
+    // safe in a query (quotes, spaces from commas, letters outside ASCII) is percent-encoded.
+    const QByteArray encoded = QUrl::toPercentEncoding(SearchQueryText(name), "+");
+    return QString::fromLatin1(base) + QString::fromLatin1(encoded);
+}
+
+QString ImageSearchUrl(const Profile& p) {
+    return searchUrl("https://www.google.com/images?q=", p.name);
+}
+
+QString WebSearchUrl(const Profile& p) {
+    return searchUrl("https://search.yahoo.com/bin/search?p=", p.name);
+}
+
+static void quickSort(RankedList& a, int lo, int hi) {
+    int i = lo;
+    int j = hi;
+    const int32_t pivot = a[(lo + hi) / 2].score;
+    do {
+        while (a[i].score > pivot)
+            ++i;
+        while (a[j].score < pivot)
+            --j;
+        if (i <= j) {
+            std::swap(a[i], a[j]);
+            ++i;
+            --j;
+        }
+    } while (i < j);
+    if (lo < j)
+        quickSort(a, lo, j);
+    if (i < hi)
+        quickSort(a, i, hi);
+}
+
+void SortRankedNames(RankedList& list) { quickSort(list, 0, kRankedListSize - 1); }
+
+} // namespace vantrel

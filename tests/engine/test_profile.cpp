@@ -1,0 +1,93 @@
+#include "Uprofile.h"
+
+#include <QTest>
+
+using namespace vantrel;
+
+class TestProfile : public QObject {
+    Q_OBJECT
+private slots:
+    void dayNumberWorkedValues() {
+        QCOMPARE(DayNumber(1, 1, 2000), 730456);
+        QCOMPARE(DayNumber(29, 2, 2000), 730515);
+    }
+
+    // Differences of day numbers must equal the true number of days for every date the
+    // program can meet; QDate is an independent reference.
+    void dayNumberMatchesCalendar() {
+        const QDate start(1600, 3, 1);
+        const int32_t base = DayNumber(1, 3, 1600);
+        for (QDate d = start; d.year() < 2700; d = d.addDays(1))
+            if (DayNumber(d.day(), d.month(), d.year()) - base != start.daysTo(d))
+                QFAIL(qPrintable(d.toString(Qt::ISODate)));
+    }
+
+    void dayCount_data() {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("birthday itself") << "1980-06-15" << "1980-06-15" << 0 << "0.00";
+        QTest::newRow("day before birth") << "1980-06-15" << "1980-06-14" << -1 << "-0.00";
+        QTest::newRow("25th birthday") << "1980-06-15" << "2005-06-15" << 9131 << "25.00";
+        QTest::newRow("leap 2000") << "2000-02-28" << "2000-03-01" << 2 << "0.01";
+        QTest::newRow("century 1900") << "1900-02-28" << "1900-03-01" << 1 << "0.00";
+        QTest::newRow("leap 2004") << "2004-02-28" << "2004-03-01" << 2 << "0.01";
+        QTest::newRow("year boundary") << "1999-12-31" << "2000-01-01" << 1 << "0.00";
+    }
+    void dayCount() {
+        QFETCH(QString, birth);
+        QFETCH(QString, target);
+        QFETCH(int, count);
+        QFETCH(QString, age);
+        Profile p;
+        p.setBirth(Date::fromIso(birth));
+        SetTargetDate(p, Date::fromIso(target));
+        QCOMPARE(DayCount(p), count);
+        QCOMPARE(p.dayCount, count);
+        QCOMPARE(FormatAge(AgeInYears(p)), age);
+    }
+
+    void ageIsExtendedPrecision() {
+        QVERIFY(qAbs(double(AgeInYearsOf(9131)) - 24.99931553730322) < 1e-12);
+    }
+
+    void searchUrls() {
+        Profile p;
+        p.name = QStringLiteral("Anna Maria, Smith");
+        QCOMPARE(SearchQueryText(p.name), QStringLiteral("\"Anna+Maria +Smith\""));
+        QCOMPARE(ImageSearchUrl(p), QStringLiteral("https://www.google.com/images?q=%22Anna+Maria%20+Smith%22"));
+        QCOMPARE(WebSearchUrl(p), QStringLiteral("https://search.yahoo.com/bin/search?p=%22Anna+Maria%20+Smith%22"));
+        p.name = QStringLiteral("Zoë \"Z\" & Co");
+        QCOMPARE(WebSearchUrl(p), QStringLiteral("https://search.yahoo.com/bin/search?p=%22Zo%C3%AB+%22%22Z%22%22+%26+Co%22"));
+    }
+
+    void sortRankedNames() {
+        RankedList list;
+        for (int i = 0; i < kRankedListSize; ++i)
+            list[i] = {(i * 7919) % 1000 - 500, QString::number(i)};
+        SortRankedNames(list);
+        for (int i = 1; i < kRankedListSize; ++i)
+            QVERIFY(list[i - 1].score >= list[i].score);
+        QSet<QString> names;
+        for (const auto& e : list)
+            names.insert(e.name);
+        QCOMPARE(names.size(), kRankedListSize);
+    }
+
+    void sortRankedNamesAllEqual() {
+        RankedList list;
+        for (int i = 0; i < kRankedListSize; ++i)
+            list[i] = {42, QString::number(i)};
+        SortRankedNames(list);
+        QSet<QString> names;
+        for (const auto& e : list) {
+            QCOMPARE(e.score, 42);
+            names.insert(e.name);
+        }
+        QCOMPARE(names.size(), kRankedListSize);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfile)
+#include "test_profile.moc"
