@@ -1,0 +1,28 @@
+#pragma once
+// Hands documents to the desktop's "open" action. Only two kinds are let through: web links
+// with the http or https scheme, and document files the program wrote itself inside its own
+// folder. Anything else (other schemes, programs, files elsewhere) is refused, so a text read
+// from a file or the network cannot start a program.
+
+#include <QString>
+#include <QUrl>
+
+namespace vantrel {
+
+enum class OpenCheck {
+    Allowed,
+    NotWebLink,   // not an http(s) address with a host
+    NotInFolder,  // outside the allowed folder (after resolving links)
+    Missing,      // no such regular file
+    NotADocument, // executable, or a kind of file the program never writes
+};
+
+// Pure checks, usable without a desktop.
+OpenCheck checkWebLink(const QUrl& url);
+OpenCheck checkOwnFile(const QString& path, const QString& ownFolder);
+
+// Opens when the check allows it; returns the check's verdict.
+OpenCheck openWebLink(const QUrl& url);
+OpenCheck openOwnFile(const QString& path, const QString& ownFolder);
+
+} // namespace vantrel

@@ -1,0 +1,62 @@
+#include "Languages.h"
+
+#include "CurrentSettings.h"
+#include "ProgramFolder.h"
+#include "Uregistry.h"
+
+#include <QDir>
+
+namespace vantrel {
+
+QStringList AvailableLanguages(const QString& textFolder) {
+    QStringList languages;
+    const QFileInfoList flags =
+        QDir(textFolder).entryInfoList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& flag : flags) {
+        const QString name = flag.fileName().chopped(4);
+        if (IsLanguageName(name))
+            languages << name;
+    }
+    return languages;
+}
+
+QStringList AvailableLanguages() {
+    return AvailableLanguages(ProgramFolder::textFolder());
+}
+
+QString LanguageFlagFile(const QString& language) {
+    return ProgramFolder::textFolder() + language + QStringLiteral(".BMP");
+}
+
+QString LanguageFile(const QString& language) {
+    return ProgramFolder::textFolder() + language + QStringLiteral("/lang.ini");
+}
+
+bool IsLanguageName(const QString& language) {
+    return !language.isEmpty() && language != QLatin1String(".") &&
+           language != QLatin1String("..") && !language.contains(QLatin1Char('/')) &&
+           !language.contains(QLatin1Char('\\')) && !language.contains(QChar(0));
+}
+
+TextTable::LoadResult LoadLanguage(const QString& language, TextTable& table) {
+    if (!IsLanguageName(language)) {
+        table.resetToDefaults();
+        return {};
+    }
+    const QByteArray codePage = ReadStringSetting(QStringLiteral("sCodePage")).toLatin1();
+    return table.load(LanguageFile(language), language, codePage);
+}
+
+void ChooseLanguage(const QString& language) {
+    LoadLanguage(language);
+    WriteStringSetting(QStringLiteral("sLanguage"), language);
+    currentSettings().LanguageName = language;
+    emit languageEvents().languageChanged(language);
+}
+
+LanguageEvents& languageEvents() {
+    static LanguageEvents events;
+    return events;
+}
+
+} // namespace vantrel

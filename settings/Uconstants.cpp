@@ -1,0 +1,497 @@
+#include "Uconstants.h"
+
+#include <QHash>
+
+#include <array>
+
+namespace vantrel {
+
+namespace {
+
+// The keys in table order. Translators' files use exactly these names.
+constexpr std::array<const char*, TextTable::kSize> kKeys{
+    "Text.Profile",
+    "Text.NewProfile",
+    "Text.AddProfile",
+    "Text.SearchForProfile",
+    "Text.DeleteProfile",
+    "Text.Compare",
+    "Text.BiorhythmsGraph",
+    "Text.Print",
+    "Text.PrinterSetup",
+    "Text.Exit",
+    "Text.Close",
+    "Text.Search",
+    "Text.NextGreenBand",
+    "Text.NextRedBand",
+    "Text.Options",
+    "Text.Preferences",
+    "Text.HoroscopeCorrelations",
+    "Text.Language",
+    "Text.Help",
+    "Text.VantrelHelp",
+    "Text.About",
+    "Text.CurrentDate",
+    "Text.MoonPhase",
+    "Text.ProfileAge",
+    "Text.Inyears",
+    "Text.Indays",
+    "Text.Physical",
+    "Text.Emotional",
+    "Text.Intellectual",
+    "Text.Mastery",
+    "Text.Passion",
+    "Text.Wisdom",
+    "Text.ProfilesDistance",
+    "Text.BiorhythmsCompatibility",
+    "Text.Signum",
+    "Text.Color",
+    "Text.ofTheDay",
+    "Text.Today",
+    "Text.GoToToday",
+    "Text.Year",
+    "Text.Month",
+    "Text.Day",
+    "Text.MoonPhaseForProfileBirthday",
+    "Text.SinusoidsForBothProfiles",
+    "Text.BiorhythmsStatusBarDescr",
+    "Text.ProfileBiorhyhtmsDiagram",
+    "Text.SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom",
+    "Text.1VerticalLine1Day",
+    "Text.MoonPhaseFor",
+    "Text.TheCombinationOfThreeBasicColors",
+    "Text.PressButtonToSelectTodaysDate",
+    "Text.DoubleClickToSelectDate",
+    "Text.SaveGraphics",
+    "Text.Automatic",
+    "Text.PreviousYear",
+    "Text.PreviousMonth",
+    "Text.PreviousDay",
+    "Text.NextYear",
+    "Text.NextMonth",
+    "Text.NextDay",
+    "Text.Rat",
+    "Text.Ox",
+    "Text.Tiger",
+    "Text.Rabbit",
+    "Text.Dragon",
+    "Text.Snake",
+    "Text.Horse",
+    "Text.Sheep",
+    "Text.Monkey",
+    "Text.Rooster",
+    "Text.Dog",
+    "Text.Boar",
+    "Text.Metal",
+    "Text.Water",
+    "Text.Wood",
+    "Text.Fire",
+    "Text.Earth",
+    "Text.Capricorn",
+    "Text.Aquarius",
+    "Text.Pisces",
+    "Text.Aries",
+    "Text.Taurus",
+    "Text.Gemini",
+    "Text.Cancer",
+    "Text.Leo",
+    "Text.Virgo",
+    "Text.Libra",
+    "Text.Scorpio",
+    "Text.Sagittarius",
+    "Text.Profiles",
+    "Text.ThisDayInHistory",
+    "Text.ThisDayWereBorn",
+    "Text.Version",
+    "Text.ProgrammingAndDesign",
+    "Text.ProfilesTotal",
+    "Text.Support",
+    "Text.VisitOurWebSite",
+    "Text.BirthDate",
+    "Text.Name",
+    "Text.Cancel",
+    "Text.Reset",
+    "Text.Colors",
+    "Text.ProgramBackgroundBaseColor",
+    "Text.DiagramGridColor",
+    "Text.ControlsBackgroundColor",
+    "Text.ControlsTextColor",
+    "Text.DiagramBackgroundColor",
+    "Text.Moon",
+    "Text.Hemisphere",
+    "Text.Northern",
+    "Text.Southern",
+    "Text.LunarHoroscope",
+    "Text.Diagram",
+    "Text.DiagramSpeed",
+    "Text.Slow",
+    "Text.Fast",
+    "Text.ShowAnAverageCurve",
+    "Text.ShowCriticalDays",
+    "Text.Calendar",
+    "Text.CurrentDateFormat",
+    "Text.ShortDateFormat",
+    "Text.StartOfWeek",
+    "Text.SearchForProfileByName",
+    "Text.FlexibleSearch",
+    "Text.Apply",
+    "Text.PleaseWait",
+    "Text.Deleting",
+    "Text.Warning",
+    "Text.PleaseEnterTheProfilesName",
+    "Text.AddingProfileError",
+    "Text.SuchNameExists",
+    "Text.Information",
+    "Text.Error",
+    "Text.ListShouldContainAtLeastOneProfile",
+    "Text.SaveCurrentGraphics",
+    "Text.EditProfile",
+    "Text.Calculator",
+    "Text.Details",
+    "Text.Distance",
+    "Text.Addtofavorite",
+    "Text.HTMLReportGenerator",
+    "Text.GenerateHTMLReport",
+    "Text.HeaderCaption",
+    "Text.StartDate",
+    "Text.AmountofDays",
+    "Text.SelectBiorhythms",
+    "Text.FileName",
+    "Text.EstimatedSize",
+    "Text.CalendarsRowFrequency",
+    "Text.Throughevery",
+    "Text.rows",
+    "Text.HTMLCharset",
+    "Text.FooterCaption",
+    "Text.Of",
+    "Text.GenerateReport",
+    "Text.FavoriteListIsEmpty",
+    "Text.IChingHexagramForCurrBioState",
+    "Text.IChingHexagram",
+    "Text.Gender",
+    "Text.Male",
+    "Text.Female",
+    "Text.Biorhythms",
+    "Text.Horoscope",
+    "Text.Compatibility",
+    "Text.ExtendedCompatibilityPanel",
+    "Text.IdealMatchingCongratulations",
+    "Text.AlmostIdealMatching",
+    "Text.VeryGoodMatching",
+    "Text.PrettyGoodMatching",
+    "Text.GoodMatching",
+    "Text.AverageMatching",
+    "Text.NeutralMatching",
+    "Text.NegativeMatching",
+    "Text.AlmostFullUnmatching",
+    "Text.SorryFullUnmatching",
+    "Text.CorrelationTables",
+    "Text.Zodiac",
+    "Text.ChineseZodiac",
+    "Text.ChineseZodiacElement",
+    "Text.Symmetrical",
+    "Text.DatabaseManager",
+    "Text.New",
+    "Text.NewDatabase",
+    "Text.Load",
+    "Text.Delete",
+    "Text.BestCompatibilityDailog",
+    "Text.SearchOptions",
+    "Text.From",
+    "Text.To",
+    "Text.CompatibilityRange",
+    "Text.Go",
+    "Text.ContactList",
+    "Text.Messages",
+    "Text.CMP",
+    "Text.Nick",
+    "Text.First",
+    "Text.Last",
+    "Text.Int",
+    "Text.Ext",
+    "Text.Authorize",
+    "Text.Always",
+    "Text.FirstName",
+    "Text.LastName",
+    "Text.NickName",
+    "Text.Age",
+    "Text.City",
+    "Text.Country",
+    "Text.Company",
+    "Text.Department",
+    "Text.Occupation",
+    "Text.Position",
+    "Text.PastAffiliation",
+    "Text.Keywords",
+    "Text.OrganizationType",
+    "Text.SearchByKeyword",
+    "Text.SearchOnlyOnlineUsers",
+    "Text.By",
+    "Text.Send",
+    "Text.SendMessage",
+    "Text.UsersInfo",
+    "Text.MessagesHistory",
+    "Text.Online",
+    "Text.Freeforchat",
+    "Text.Away",
+    "Text.NA",
+    "Text.Occupied",
+    "Text.DND",
+    "Text.Invisible",
+    "Text.Offline",
+    "Text.Connecting",
+    "Text.Notconnected",
+    "Text.Searching",
+    "Text.Searchcomplete",
+    "Text.usersfound",
+    "Text.Usernotfound",
+    "Text.Connectionfailed",
+    "Text.Messageisnotdelivered",
+    "Text.Occupiedstatus",
+    "Text.DNDstatus",
+    "Text.General",
+    "Text.Work",
+    "Text.Past",
+    "Text.Main",
+    "Text.Living",
+    "Text.Emails",
+    "Text.Dateofbirth",
+    "Text.Street",
+    "Text.State",
+    "Text.Zip",
+    "Text.Timezone",
+    "Text.Phone",
+    "Text.Celluar",
+    "Text.Fax",
+    "Text.Address",
+    "Text.Addtocontactlist",
+    "Text.Update",
+    "Text.WorkInfo",
+    "Text.Other",
+    "Text.Home",
+    "Text.Homepage",
+    "Text.Pasts",
+    "Text.Affiliations",
+    "Text.Interests",
+    "Text.SearchbyUIN",
+    "Text.YouWereAdded",
+    "Text.Loading",
+    "Text.Proxy",
+    "Text.Port",
+    "Text.Server",
+    "Text.Password",
+    "Text.Type",
+    "Text.Resolve",
+    "Text.Host",
+    "Text.User",
+    "Text.Infoabout",
+    "Text.andcompatibilitywith",
+    "Text.Sound",
+    "Text.SoundEffects",
+};
+
+struct Exception {
+    const char* key;
+    const char* text;
+};
+
+// Keys whose English text is not simply their name split into words.
+constexpr Exception kExceptions[] = {
+    {"Text.SearchForProfile", "Search for Profile"},
+    {"Text.Print", "Print..."},
+    {"Text.PrinterSetup", "Printer Setup..."},
+    {"Text.ProfileAge", "Profile's Age:"},
+    {"Text.Inyears", "In years:"},
+    {"Text.Indays", "In days:"},
+    {"Text.ProfilesDistance", "Profiles distance:"},
+    {"Text.BiorhythmsCompatibility", "Biorhythms Compatibility"},
+    {"Text.GoToToday", "Go to Today"},
+    {"Text.MoonPhaseForProfileBirthday", "Moon Phase for profile's Birthday"},
+    {"Text.SinusoidsForBothProfiles", "Sinusoids of the Biorhythms for both Profiles"},
+    {"Text.BiorhythmsStatusBarDescr",
+     "Biorhythms status bar: Green band - where biorhythms are above zero, Red band - under zero"},
+    {"Text.ProfileBiorhyhtmsDiagram", "Profile's Biorhyhtms diagram"},
+    {"Text.SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom",
+     "Sinusoids of the Biorhythms for 30 days, beginning from"},
+    {"Text.1VerticalLine1Day", "1 vertical line = 1 day."},
+    {"Text.MoonPhaseFor", "Moon Phase for"},
+    {"Text.TheCombinationOfThreeBasicColors", "the combination of three basic colors"},
+    {"Text.PressButtonToSelectTodaysDate", "Press button to select Todays date"},
+    {"Text.DoubleClickToSelectDate", "Double click to select Date"},
+    {"Text.ThisDayInHistory", "This day in a History"},
+    {"Text.ThisDayWereBorn", "This day were born:"},
+    {"Text.ProgrammingAndDesign", "Lead programming and design"},
+    {"Text.ProfilesTotal", "Profiles total"},
+    {"Text.Support", "support"},
+    {"Text.VisitOurWebSite", "Visit our web-site"},
+    {"Text.BirthDate", "Birth Date:"},
+    {"Text.Name", "Name:"},
+    {"Text.ProgramBackgroundBaseColor", "Program's Background Base Color"},
+    {"Text.LunarHoroscope", "Lunar horoscope"},
+    {"Text.DiagramSpeed", "Diagram speed:"},
+    {"Text.ShowAnAverageCurve", "Show an average curve"},
+    {"Text.ShowCriticalDays", "Show critical days"},
+    {"Text.CurrentDateFormat", "Current Date format:"},
+    {"Text.ShortDateFormat", "Short Date format:"},
+    {"Text.StartOfWeek", "Start of Week:"},
+    {"Text.SearchForProfileByName", "Search for Profile by Name"},
+    {"Text.PleaseWait", "Please wait"},
+    {"Text.PleaseEnterTheProfilesName", "Please enter the Profile's Name"},
+    {"Text.AddingProfileError", "Adding Profile error"},
+    {"Text.SuchNameExists", "Such Name already exists, choose another one please"},
+    {"Text.ListShouldContainAtLeastOneProfile", "List should contain at least one Profile"},
+    {"Text.Distance", "Distance:"},
+    {"Text.Addtofavorite", "Add to favorite"},
+    {"Text.HeaderCaption", "Header Caption:"},
+    {"Text.StartDate", "Start Date:"},
+    {"Text.AmountofDays", "Amount of Days:"},
+    {"Text.SelectBiorhythms", " Select Biorhythms "},
+    {"Text.FileName", "File Name:"},
+    {"Text.EstimatedSize", "Estimated Size:"},
+    {"Text.CalendarsRowFrequency", "Calendar's Row Frequency:"},
+    {"Text.Throughevery", "Through every"},
+    {"Text.HTMLCharset", "HTML Charset:"},
+    {"Text.FooterCaption", "Footer Caption:"},
+    {"Text.FavoriteListIsEmpty", "Favorite list is empty"},
+    {"Text.IChingHexagramForCurrBioState", "I-Ching Hexagram for the current Biorhythms State"},
+    {"Text.IChingHexagram", "I-Ching Hexagram"},
+    {"Text.IdealMatchingCongratulations", "Ideal Matching! Congratulations!"},
+    {"Text.AlmostIdealMatching", "Almost ideal matching!"},
+    {"Text.VeryGoodMatching", "Very good matching"},
+    {"Text.PrettyGoodMatching", "Pretty good matching"},
+    {"Text.GoodMatching", "Good matching"},
+    {"Text.AverageMatching", "Average matching"},
+    {"Text.NeutralMatching", "Neutral matching"},
+    {"Text.NegativeMatching", "Negative matching"},
+    {"Text.AlmostFullUnmatching", "Almost full unmatching"},
+    {"Text.SorryFullUnmatching", "Sorry, full unmatching"},
+    {"Text.New", "New..."},
+    {"Text.NewDatabase", "New DataBase"},
+    {"Text.BestCompatibilityDailog", "The Best Compatible Profiles"},
+    {"Text.Go", "Go!"},
+    {"Text.UsersInfo", "User's Info"},
+    {"Text.Freeforchat", "Free for chat"},
+    {"Text.NA", "N/A"},
+    {"Text.Notconnected", "Not connected!"},
+    {"Text.Searching", "Searching..."},
+    {"Text.Searchcomplete", "Search complete"},
+    {"Text.usersfound", "users found"},
+    {"Text.Usernotfound", "User not found"},
+    {"Text.Connectionfailed", "Connection failed"},
+    {"Text.Messageisnotdelivered", "Message is not delivered"},
+    {"Text.Occupiedstatus", "Occupied status"},
+    {"Text.DNDstatus", "DND status"},
+    {"Text.Emails", "E-mails"},
+    {"Text.Dateofbirth", "Date of birth"},
+    {"Text.Addtocontactlist", "Add to contact list"},
+    {"Text.SearchbyUIN", "Search by UIN"},
+    {"Text.Infoabout", "Info about"},
+    {"Text.andcompatibilitywith", "and compatibility with"},
+};
+
+// The key that is kept with one blank before and one after its text (a group box caption).
+constexpr char kPaddedKey[] = "Text.BiorhythmsCompatibility";
+
+const QHash<QString, qsizetype>& keyIndex() {
+    static const QHash<QString, qsizetype> index = [] {
+        QHash<QString, qsizetype> h;
+        for (qsizetype i = 0; i < TextTable::kSize; ++i)
+            h.insert(QLatin1String(kKeys[i]), i);
+        return h;
+    }();
+    return index;
+}
+
+const QStringList& defaults() {
+    static const QStringList texts = [] {
+        QHash<QString, QString> exceptions;
+        for (const Exception& e : kExceptions)
+            exceptions.insert(QLatin1String(e.key), QString::fromUtf8(e.text));
+        QStringList list;
+        for (const char* key : kKeys) {
+            const QString k = QLatin1String(key);
+            list << exceptions.value(k, TextTable::defaultTextByRule(k.mid(5)));
+        }
+        return list;
+    }();
+    return texts;
+}
+
+} // namespace
+
+TextTable::TextTable() {
+    resetToDefaults();
+}
+
+TextTable& TextTable::instance() {
+    static TextTable table;
+    return table;
+}
+
+QString TextTable::keyAt(qsizetype i) {
+    return QLatin1String(kKeys[i]);
+}
+
+qsizetype TextTable::indexOf(const QString& key) {
+    return keyIndex().value(key, -1);
+}
+
+QString TextTable::defaultText(const QString& key) {
+    const qsizetype i = indexOf(key);
+    return i < 0 ? QString() : defaults()[i];
+}
+
+bool TextTable::isException(const QString& key) {
+    for (const Exception& e : kExceptions)
+        if (key == QLatin1String(e.key))
+            return true;
+    return false;
+}
+
+QString TextTable::defaultTextByRule(const QString& name) {
+    QString text;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (i > 0 && c.isUpper()) {
+            const QChar before = name[i - 1];
+            const bool afterLowerOrDigit = before.isLower() || before.isDigit();
+            const bool endsCapitalRun =
+                before.isUpper() && i + 1 < name.size() && name[i + 1].isLower();
+            if (afterLowerOrDigit || endsCapitalRun)
+                text += QLatin1Char(' ');
+        }
+        text += c;
+    }
+    return text;
+}
+
+QString TextTable::text(const QString& key) const {
+    const qsizetype i = indexOf(key);
+    return i < 0 ? key : m_current[i];
+}
+
+void TextTable::setText(qsizetype i, const QString& text) {
+    m_current[i] =
+        keyAt(i) == QLatin1String(kPaddedKey) ? QLatin1Char(' ') + text + QLatin1Char(' ') : text;
+}
+
+void TextTable::resetToDefaults() {
+    m_current.resize(kSize);
+    for (qsizetype i = 0; i < kSize; ++i)
+        setText(i, defaults()[i]);
+}
+
+TextTable::LoadResult TextTable::load(const QString& iniPath, const QString& section,
+                                      const QByteArray& codePage) {
+    const IniSection ini = readIniSection(iniPath, section, codePage);
+    LoadResult result{ini.fileFound, ini.sectionFound, 0};
+    for (qsizetype i = 0; i < kSize; ++i) {
+        const auto found = ini.values.constFind(keyAt(i));
+        if (found != ini.values.constEnd())
+            ++result.keysRead;
+        setText(i, found != ini.values.constEnd() ? *found : defaults()[i]);
+    }
+    return result;
+}
+
+} // namespace vantrel

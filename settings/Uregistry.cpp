@@ -1,0 +1,101 @@
+#include "Uregistry.h"
+
+#include "RegistryKey.h"
+#include "SecretBox.h"
+#include "SettingsCatalogue.h"
+
+#include <QStringList>
+
+namespace vantrel {
+
+namespace {
+
+// The stored value, or an invalid QVariant after storing the default when it is missing.
+QVariant storedOr(const QString& name, const QVariant& missingDefault) {
+    const QVariant v = registry::value(name);
+    if (v.isValid())
+        return v;
+    registry::setValue(name, missingDefault);
+    return {};
+}
+
+std::optional<int> asInt(const QVariant& v) {
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+} // namespace
+
+int ReadIntSetting(const QString& name) {
+    return asInt(storedOr(name, 0)).value_or(0);
+}
+
+bool ReadBoolSetting(const QString& name) {
+    const QVariant v = storedOr(name, 1);
+    if (!v.isValid())
+        return true;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    if (const auto n = asInt(v))
+        return *n != 0;
+    const QString text = v.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("false"))
+        return text == QLatin1String("true");
+    return true;
+}
+
+QString ReadStringSetting(const QString& name) {
+    const SettingInfo* info = findSetting(name);
+    const QString missing = info ? QString::fromUtf8(info->missingString) : QString();
+    const QVariant v = storedOr(name, missing);
+    if (!v.isValid())
+        return missing;
+    // A hand-edited value with a comma comes back from the INI backend as a list.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
+    if (!v.canConvert<QString>() || v.typeId() == QMetaType::QByteArray)
+        return missing;
+    return v.toString();
+}
+
+void WriteIntSetting(const QString& name, int value) {
+    registry::setValue(name, value);
+}
+
+void WriteBoolSetting(const QString& name, bool value) {
+    registry::setValue(name, value ? 1 : 0);
+}
+
+void WriteStringSetting(const QString& name, const QString& value) {
+    registry::setValue(name, value);
+}
+
+QString ReadSecretSetting(const QString& name) {
+    const QVariant v = registry::value(name);
+    if (!v.isValid() || v.typeId() != QMetaType::QByteArray)
+        return {};
+    return SecretBox().open(v.toByteArray()).value_or(QString());
+}
+
+bool WriteSecretSetting(const QString& name, const QString& text) {
+    const auto sealed = SecretBox().seal(text);
+    if (!sealed)
+        return false;
+    registry::setValue(name, *sealed);
+    return true;
+}
+
+QString CurrentBaseName() {
+    return ReadStringSetting(QStringLiteral("sBaseName"));
+}
+
+QString FavouritesFileNameOf(const QString& baseName) {
+    return baseName.left(std::max<qsizetype>(0, baseName.size() - 4)) + QStringLiteral(".fav");
+}
+
+QString FavouritesFileName() {
+    return FavouritesFileNameOf(CurrentBaseName());
+}
+
+} // namespace vantrel

@@ -1,0 +1,32 @@
+#pragma once
+// The settings store: named values under the program's settings key (see RegistryKey.h).
+// Every operation opens the key afresh; nothing is cached. A read of a value that does not
+// exist stores and returns the value's missing-value default (0, true, "", or the string
+// default the catalogue names). A value stored with a content that does not fit its kind reads
+// as that default and is left as it is.
+
+#include <QString>
+
+namespace vantrel {
+
+int ReadIntSetting(const QString& name);
+bool ReadBoolSetting(const QString& name);
+QString ReadStringSetting(const QString& name);
+void WriteIntSetting(const QString& name, int value);
+void WriteBoolSetting(const QString& name, bool value); // stored as 1 or 0
+void WriteStringSetting(const QString& name, const QString& value);
+
+// Protected secrets: only sealed bytes are stored. A missing value, or one that cannot be
+// opened with this user's key, reads as "" (and is not an error). WriteSecretSetting returns
+// false, and stores nothing, when no key could be had.
+QString ReadSecretSetting(const QString& name);
+bool WriteSecretSetting(const QString& name, const QString& text);
+
+// The open base's file name (sBaseName) and its favourites file name: the base name without
+// its four-character extension, plus ".fav" ("Family.VTX" -> "Family.fav"; a name of four
+// characters or fewer gives ".fav").
+QString CurrentBaseName();
+QString FavouritesFileName();
+QString FavouritesFileNameOf(const QString& baseName);
+
+} // namespace vantrel
