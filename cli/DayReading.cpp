@@ -1,7 +1,9 @@
 #include "DayReading.h"
 
 #include "Ucycles.h"
+#include "Umoon.h"
 #include "Uprofile.h"
+#include "Uzodiac.h"
 
 namespace vantrel::cli {
 
@@ -31,6 +33,19 @@ JsonObject dayReading(const Date& birth, const Date& date) {
     o.add(QStringLiteral("band"), bandName(BandStateAt(t)));
     const Rgb c = DayColour(t);
     o.add(QStringLiteral("colour"), Json::intArray({c.r, c.g, c.b}));
+    const int moonDay = MoonDayOf(DayNumber(date));
+    o.add(QStringLiteral("moonDay"), moonDay);
+    o.add(QStringLiteral("moonPage"), MoonPageName(moonDay));
+    const QString hexagram = HexagramOf(t); // character 1 is the bottom line
+    o.add(QStringLiteral("hexagram"), hexagram);
+    o.add(QStringLiteral("hexagramPage"), HexagramPageName(ReversedHexagram(hexagram)));
+    // The signs of the date itself; the Chinese ones are null outside the table's years.
+    const std::optional<Signs> signs = SignsOf(date);
+    o.add(QStringLiteral("zodiac"), ZodiacSignOf(date.day, date.month));
+    o.add(QStringLiteral("animal"),
+          signs ? Json::number(static_cast<long long>(signs->animal)) : Json::null());
+    o.add(QStringLiteral("element"),
+          signs ? Json::number(static_cast<long long>(signs->element)) : Json::null());
     return o;
 }
 

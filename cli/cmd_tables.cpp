@@ -1,0 +1,72 @@
+// vantrel-cli tables: shows the three correlation tables of a folder, or writes the defaults.
+#include "Command.h"
+#include "CorrelationTables.h"
+#include "Json.h"
+#include "TablesFolder.h"
+
+#include <QDir>
+
+using namespace vantrel;
+using namespace vantrel::cli;
+
+static Json rowsOf(const CorrelationTable& table) {
+    QList<Json> rows;
+    for (int r = 1; r <= table.size(); ++r) {
+        QList<Json> row;
+        for (int c = 1; c <= table.size(); ++c)
+            row << Json::number(static_cast<long long>(table.value(r, c)));
+        rows << Json::array(row);
+    }
+    return Json::array(rows);
+}
+
+static int showTables(const Arguments& args) {
+    const QString folder = tablesFolder(args, QStringLiteral("dir"));
+    CorrelationTables tables;
+    const TableLoadStatus status = LoadCorrelationTables(folder, tables);
+    if (status.failed())
+        throw RefusedError(status.fullMessage().toStdString());
+    JsonObject o;
+    o.add(QStringLiteral("zodiac"), rowsOf(tables.zodiac));
+    o.add(QStringLiteral("chinese"), rowsOf(tables.chinese));
+    o.add(QStringLiteral("element"), rowsOf(tables.element));
+    printLine(o.text());
+    // A damaged file still shows what it holds (missing cells as 0), and the damage is reported.
+    if (!status.ok()) {
+        printError(status.fullMessage());
+        return Refused;
+    }
+    return Success;
+}
+
+static int resetTables(const Arguments& args) {
+    const QString folder = args.required(QStringLiteral("dir"));
+    if (!QDir(folder).exists())
+        throw RefusedError(QStringLiteral("No such folder: %1").arg(folder).toStdString());
+    const TableLoadStatus status = SaveCorrelationTables(folder, CorrelationTables::defaults());
+    if (status.failed())
+        throw RefusedError(status.message.toStdString());
+    QList<Json> files;
+    for (CorrelationKind kind :
+         {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element})
+        files << Json::string(QDir(folder).filePath(CorrelationFileName(kind)));
+    printLine(JsonObject().add(QStringLiteral("written"), Json::array(files)).text());
+    return Success;
+}
+
+static int runTables(const QStringList& words) {
+    const Arguments args(words, {});
+    const QString action = args.positional(0, "action (show or reset)");
+    if (args.positional().size() > 1)
+        throw UsageError("one action expected");
+    if (action == QLatin1String("show"))
+        return showTables(args);
+    if (action == QLatin1String("reset"))
+        return resetTables(args);
+    throw UsageError("unknown action; expected show or reset");
+}
+
+static CommandRegistration
+    tablesCommand("tables",
+                  "tables show [--dir DIR] | tables reset --dir DIR  (the correlation table files)",
+                  runTables);

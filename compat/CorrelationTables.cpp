@@ -1,0 +1,231 @@
+#include "CorrelationTables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+
+namespace vantrel {
+
+namespace {
+
+// Rows of the default tables, row 1 first.
+constexpr int32_t kZodiacDefaults[12][12] = {
+    {0, 0, 0, 0, 100, 0, 0, 100, 0, 0, 100, 0}, {0, 100, 100, 0, 0, 100, 0, 0, 0, 0, 100, 0},
+    {0, 100, 0, 0, 0, 0, 100, 0, 0, 0, 100, 0}, {0, 0, 0, 0, 0, 100, 0, 100, 0, 100, 100, 0},
+    {100, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 0, 100},
+    {0, 100, 100, 0, 0, 0, 0, 0, 0, 0, 100, 0}, {100, 0, 0, 0, 0, 0, 0, 100, 0, 0, 100, 0},
+    {0, 0, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0}, {0, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0, 0},
+    {100, 0, 100, 0, 0, 0, 0, 100, 0, 0, 0, 0}, {0, 0, 0, 100, 100, 100, 0, 0, 0, 100, 0, 0},
+};
+
+constexpr int32_t kChineseDefaults[12][12] = {
+    {0, 100, 0, 0, 100, 100, -100, 0, 100, 0, 0, 0},
+    {100, 0, 0, 0, 0, 100, 0, -100, 0, 100, 0, 0},
+    {0, 0, 0, 0, 0, -100, 100, -100, 0, -100, 100, 80},
+    {-100, -100, 0, 0, 80, 0, 0, 100, 0, -100, 100, 100},
+    {100, -100, 0, 0, 0, 80, 0, -100, 100, 0, -100, -100},
+    {80, 100, -100, 80, 80, 0, 80, 80, -100, 80, 0, -100},
+    {0, -100, 80, -100, 50, 50, -100, 100, 50, 50, 80, 0},
+    {-100, -100, -50, 100, -50, -50, 100, -50, -50, -50, -100, 100},
+    {100, 0, -100, 0, 100, 0, 0, 0, 100, 0, 0, -100},
+    {-100, 100, 0, -100, 100, 100, 0, 0, 0, -100, -100, 0},
+    {0, -100, 80, 80, -100, 0, 80, -100, 0, -100, 0, 0},
+    {0, 0, 0, 100, 0, -100, 0, 100, -100, 0, 0, -100},
+};
+
+// Row = the man's element, column = the woman's (1 Metal, 2 Water, 3 Wood, 4 Fire, 5 Earth).
+constexpr int32_t kElementDefaults[5][5] = {
+    {-100, 100, 30, -100, -50}, {100, 30, 70, -100, -50}, {30, 70, -100, 30, 100},
+    {-50, -100, 30, 100, 70},   {100, -50, -100, 70, 70},
+};
+
+constexpr int kCellBytes = 4;
+
+QString filePath(const QString& folder, CorrelationKind kind) {
+    return QDir(folder).filePath(CorrelationFileName(kind));
+}
+
+TableLoadStatus failure(const QString& message, const QString& detail = {}) {
+    return {TableLoadStatus::Failed, message, detail};
+}
+
+} // namespace
+
+CorrelationTable::CorrelationTable(CorrelationKind kind)
+    : m_kind(kind), m_size(kind == CorrelationKind::Element ? 5 : 12) {}
+
+CorrelationTable CorrelationTable::defaults(CorrelationKind kind) {
+    CorrelationTable t(kind);
+    for (int r = 1; r <= t.size(); ++r)
+        for (int c = 1; c <= t.size(); ++c)
+            t.setValue(r, c,
+                       kind == CorrelationKind::Zodiac    ? kZodiacDefaults[r - 1][c - 1]
+                       : kind == CorrelationKind::Chinese ? kChineseDefaults[r - 1][c - 1]
+                                                          : kElementDefaults[r - 1][c - 1]);
+    return t;
+}
+
+CorrelationTables CorrelationTables::defaults() {
+    return {CorrelationTable::defaults(CorrelationKind::Zodiac),
+            CorrelationTable::defaults(CorrelationKind::Chinese),
+            CorrelationTable::defaults(CorrelationKind::Element)};
+}
+
+CorrelationTable& CorrelationTables::table(CorrelationKind kind) {
+    return kind == CorrelationKind::Zodiac    ? zodiac
+           : kind == CorrelationKind::Chinese ? chinese
+                                              : element;
+}
+
+const CorrelationTable& CorrelationTables::table(CorrelationKind kind) const {
+    return const_cast<CorrelationTables*>(this)->table(kind);
+}
+
+QString CorrelationFileName(CorrelationKind kind) {
+    switch (kind) {
+    case CorrelationKind::Zodiac:
+        return QStringLiteral("corZodiac.dat");
+    case CorrelationKind::Chinese:
+        return QStringLiteral("corChZodiac.dat");
+    case CorrelationKind::Element:
+        return QStringLiteral("corChElement.dat");
+    }
+    return {};
+}
+
+int CorrelationGridSide(CorrelationKind kind) {
+    return kind == CorrelationKind::Element ? 7 : 14;
+}
+
+int CorrelationFileSize(CorrelationKind kind) {
+    const int side = CorrelationGridSide(kind);
+    return side * side * kCellBytes;
+}
+
+bool ParseIntegerText(const QString& text, int32_t& value) {
+    int i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    if (i == text.size())
+        return false;
+    int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch < u'0' || ch > u'9')
+            return false;
+        magnitude = magnitude * 10 + (ch - u'0');
+        if (magnitude > int64_t(std::numeric_limits<int32_t>::max()) + 1)
+            return false;
+    }
+    const int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > std::numeric_limits<int32_t>::max())
+        return false;
+    value = static_cast<int32_t>(signedValue);
+    return true;
+}
+
+QString NotAnIntegerMessage(const QString& text) {
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+QByteArray SerializeCorrelationTable(const CorrelationTable& table) {
+    const int side = CorrelationGridSide(table.kind());
+    QByteArray bytes(side * side * kCellBytes, '\0');
+    for (int i = 0; i < side; ++i) {
+        for (int j = 0; j < side; ++j) {
+            // Border cells carry the index number of their row or column.
+            const bool border = i == 0 || j == 0 || i == side - 1 || j == side - 1;
+            const int32_t v = border ? (i == 0 || i == side - 1 ? j : i) : table.value(i, j);
+            const QByteArray text = QByteArray::number(v);
+            // A value wider than a cell cannot be written whole; the dialog keeps values within
+            // -100..100, which always fit.
+            const QByteArray cell = text.left(kCellBytes);
+            bytes.replace((side * i + j) * kCellBytes, cell.size(), cell);
+        }
+    }
+    return bytes;
+}
+
+TableLoadStatus ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
+                                      const QString& fileName) {
+    const int side = CorrelationGridSide(table.kind());
+    const int expected = side * side * kCellBytes;
+    const int wholeCells = std::min<qsizetype>(bytes.size(), expected) / kCellBytes;
+    CorrelationTable loaded = table;
+    for (int cell = 0; cell < wholeCells; ++cell) {
+        const QByteArray raw = bytes.mid(cell * kCellBytes, kCellBytes);
+        const qsizetype nul = raw.indexOf('\0');
+        const QString text = QString::fromLatin1(nul < 0 ? raw : raw.left(nul));
+        int32_t v = 0;
+        if (!ParseIntegerText(text, v)) {
+            return failure(
+                NotAnIntegerMessage(text),
+                QStringLiteral("file %1, byte offset %2").arg(fileName).arg(cell * kCellBytes));
+        }
+        loaded.setValue(cell / side, cell % side, v); // border cells fall outside and are dropped
+    }
+    table = loaded;
+    if (bytes.size() != expected) {
+        return {TableLoadStatus::Damaged,
+                QStringLiteral("File %1 is damaged: %2 bytes instead of %3; %4 of %5 cells read")
+                    .arg(fileName)
+                    .arg(bytes.size())
+                    .arg(expected)
+                    .arg(wholeCells)
+                    .arg(side * side),
+                {}};
+    }
+    return {};
+}
+
+TableLoadStatus LoadCorrelationTable(const QString& path, CorrelationTable& table) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
+    // Read at most one byte more than a good file holds: enough to tell that it is too long.
+    const QByteArray bytes = file.read(CorrelationFileSize(table.kind()) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failure(QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
+    TableLoadStatus status = ParseCorrelationTable(bytes, table, QDir::toNativeSeparators(path));
+    if (status.code == TableLoadStatus::Damaged && bytes.size() > CorrelationFileSize(table.kind()))
+        status.message = QStringLiteral("File %1 is damaged: longer than %2 bytes")
+                             .arg(QDir::toNativeSeparators(path))
+                             .arg(CorrelationFileSize(table.kind()));
+    return status;
+}
+
+TableLoadStatus SaveCorrelationTable(const QString& path, const CorrelationTable& table) {
+    QSaveFile file(path);
+    const QByteArray bytes = SerializeCorrelationTable(table);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return failure(QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path)));
+    return {};
+}
+
+TableLoadStatus LoadCorrelationTables(const QString& folder, CorrelationTables& tables) {
+    TableLoadStatus first;
+    for (CorrelationKind kind :
+         {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element}) {
+        const TableLoadStatus s = LoadCorrelationTable(filePath(folder, kind), tables.table(kind));
+        if (s.failed())
+            return s;
+        if (first.ok() && !s.ok())
+            first = s;
+    }
+    return first;
+}
+
+TableLoadStatus SaveCorrelationTables(const QString& folder, const CorrelationTables& tables) {
+    for (CorrelationKind kind :
+         {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element}) {
+        const TableLoadStatus s = SaveCorrelationTable(filePath(folder, kind), tables.table(kind));
+        if (s.failed())
+            return s;
+    }
+    return {};
+}
+
+} // namespace vantrel

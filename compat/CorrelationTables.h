@@ -1,0 +1,123 @@
+#pragma once
+// The three correlation tables of the horoscope scores and their files.
+//
+//   corZodiac.dat / corChZodiac.dat / corChElement.dat  --LoadCorrelationTables-->
+//   CorrelationTables (in memory, read by the scoring)  --SaveCorrelationTables--> files
+//
+// File layout (no header): a square grid of (N + 1) x (N + 1) cells of 4 bytes in row-major
+// order, N = 13 for the zodiac and Chinese tables (784 bytes) and 6 for the element table
+// (196 bytes). A cell holds its value as decimal ASCII at its start, followed by one NUL when
+// shorter than 4 characters. Entry (r, c) is grid cell (r, c); row and column 0 and the last
+// row and column are border cells that hold index numbers.
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace vantrel {
+
+enum class CorrelationKind { Zodiac, Chinese, Element };
+
+class CorrelationTable {
+public:
+    static constexpr int kMaxSize = 12;
+
+    explicit CorrelationTable(CorrelationKind kind = CorrelationKind::Zodiac);
+
+    CorrelationKind kind() const { return m_kind; }
+    // Indices run 1..size(): 12 for the zodiac and Chinese tables, 5 for the element table.
+    int size() const { return m_size; }
+    bool contains(int row, int column) const {
+        return row >= 1 && row <= m_size && column >= 1 && column <= m_size;
+    }
+    // Values out of range read as 0 and are not written.
+    int32_t value(int row, int column) const {
+        return contains(row, column) ? m_cells[(row - 1) * kMaxSize + (column - 1)] : 0;
+    }
+    void setValue(int row, int column, int32_t v) {
+        if (contains(row, column))
+            m_cells[(row - 1) * kMaxSize + (column - 1)] = v;
+    }
+    // Unchecked read for the scoring's hot path; row and column must be in 1..size().
+    int32_t at(int row, int column) const { return m_cells[(row - 1) * kMaxSize + (column - 1)]; }
+
+    // The shipped defaults of this kind of table.
+    static CorrelationTable defaults(CorrelationKind kind);
+
+    friend bool operator==(const CorrelationTable&, const CorrelationTable&) = default;
+
+private:
+    CorrelationKind m_kind;
+    int m_size;
+    std::array<int32_t, kMaxSize * kMaxSize> m_cells{};
+};
+
+struct CorrelationTables {
+    CorrelationTable zodiac{CorrelationKind::Zodiac};
+    CorrelationTable chinese{CorrelationKind::Chinese};
+    CorrelationTable element{CorrelationKind::Element};
+
+    static CorrelationTables defaults();
+    CorrelationTable& table(CorrelationKind kind);
+    const CorrelationTable& table(CorrelationKind kind) const;
+
+    // The first profile's sign is the row, the second's the column.
+    int32_t ZodiacCorrelation(int row, int column) const { return zodiac.value(row, column); }
+    int32_t ChineseCorrelation(int row, int column) const { return chinese.value(row, column); }
+    // The man's element is the row, the woman's the column.
+    int32_t ElementCorrelation(int man, int woman) const { return element.value(man, woman); }
+
+    friend bool operator==(const CorrelationTables&, const CorrelationTables&) = default;
+};
+
+// "corZodiac.dat", "corChZodiac.dat", "corChElement.dat".
+QString CorrelationFileName(CorrelationKind kind);
+// Grid side of the file (14 or 7) and its length in bytes (784 or 196).
+int CorrelationGridSide(CorrelationKind kind);
+int CorrelationFileSize(CorrelationKind kind);
+
+// The file image of a table; border cells hold their index numbers.
+QByteArray SerializeCorrelationTable(const CorrelationTable& table);
+
+struct TableLoadStatus {
+    enum Code { Ok, Damaged, Failed };
+    Code code = Ok;
+    // The message as the user sees it: "Cannot open file %s", "'%s' is not a valid integer
+    // value", "Cannot create file %s", or the damage of a file with the wrong length.
+    QString message;
+    // Where a conversion error happened ("file ..., byte offset ..."), for a fuller report.
+    QString detail;
+    bool ok() const { return code == Ok; }
+    bool failed() const { return code == Failed; }
+    QString fullMessage() const {
+        return detail.isEmpty() ? message : message + QStringLiteral(" (") + detail + u')';
+    }
+};
+
+// Parses a file image into `table`. A cell that does not parse fails the load and leaves
+// `table` unchanged. An image of the wrong length loads the whole cells it holds (the others
+// keep their values) and reports the damage. `fileName` only names the file in messages.
+TableLoadStatus ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
+                                      const QString& fileName = {});
+
+// One file; the load leaves `table` unchanged when it fails.
+TableLoadStatus LoadCorrelationTable(const QString& path, CorrelationTable& table);
+// Replaces the file atomically; on failure the old file stays as it was.
+TableLoadStatus SaveCorrelationTable(const QString& path, const CorrelationTable& table);
+
+// The three files of `folder` (with or without a trailing '/'). Loading stops at the first
+// failing file; tables already read keep what they read. A damaged file does not stop it: the
+// result then reports the first damage.
+TableLoadStatus LoadCorrelationTables(const QString& folder, CorrelationTables& tables);
+// Writes zodiac, Chinese, element in that order and stops at the first failure; files written
+// before it stay written.
+TableLoadStatus SaveCorrelationTables(const QString& folder, const CorrelationTables& tables);
+
+// The signed decimal integer of a text ("-" alone, "", "+", "1a" and numbers outside 32 bits are
+// not integers). The conversion the table files and the grid editor share.
+bool ParseIntegerText(const QString& text, int32_t& value);
+QString NotAnIntegerMessage(const QString& text);
+
+} // namespace vantrel
