@@ -1,0 +1,46 @@
+#pragma once
+// Orders profile names as the user's locale does, without regard to letter case.
+//
+// Sorting compares sort keys (byte strings whose plain byte order is the collation order), so
+// the collator runs once per name, never once per comparison.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct UCollator;
+
+namespace vantrel {
+
+class NameCollator {
+public:
+    // locale: an ICU locale name such as "de_DE"; empty for the user's locale.
+    explicit NameCollator(const QString& locale = {});
+    ~NameCollator();
+    NameCollator(const NameCollator&) = delete;
+    NameCollator& operator=(const NameCollator&) = delete;
+
+    // Appends the sort key of the text to keys and returns its length in bytes.
+    uint32_t appendSortKey(const char16_t* text, int32_t length, std::vector<uint8_t>& keys) const;
+    QByteArray sortKey(QStringView text) const;
+
+    // The shared collator of the user's locale.
+    static std::shared_ptr<const NameCollator> forUserLocale();
+
+private:
+    UCollator* m_collator = nullptr;
+};
+
+// Byte order of two sort keys.
+inline int compareSortKeys(const uint8_t* a, uint32_t aLength, const uint8_t* b, uint32_t bLength) {
+    const uint32_t n = aLength < bLength ? aLength : bLength;
+    for (uint32_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return aLength < bLength ? -1 : (aLength > bLength ? 1 : 0);
+}
+
+} // namespace vantrel

@@ -1,0 +1,100 @@
+#include "ProfileEditing.h"
+
+namespace vantrel {
+
+namespace {
+
+ProfileEditResult refused(ProfileEditError error, QString message) {
+    return {error, std::move(message), -1};
+}
+
+ProfileEditResult emptyName() {
+    return refused(ProfileEditError::EmptyName, QStringLiteral("Please enter the Profile's Name"));
+}
+
+ProfileEditResult duplicateName() {
+    return refused(ProfileEditError::DuplicateName,
+                   QStringLiteral("Such Name already exists, choose another one please"));
+}
+
+ProfileEditResult noSuchProfile(const QString& name) {
+    return refused(ProfileEditError::NoSuchProfile,
+                   QStringLiteral("No profile named \"%1\" in the base").arg(name));
+}
+
+} // namespace
+
+int findProfile(const ProfileTable& table, const QString& name) {
+    const std::vector<int> matches = table.indexesOf(name);
+    for (int index : matches)
+        if (table.nameAt(index) == name)
+            return index;
+    return matches.empty() ? -1 : matches.front();
+}
+
+QString ProfileEditResult::textKey() const {
+    switch (error) {
+    case ProfileEditError::EmptyName:
+        return QStringLiteral("Text.PleaseEnterTheProfilesName");
+    case ProfileEditError::DuplicateName:
+        return QStringLiteral("Text.SuchNameExists");
+    case ProfileEditError::LastProfile:
+        return QStringLiteral("Text.ListShouldContainAtLeastOneProfile");
+    default:
+        return {};
+    }
+}
+
+ProfileRecord recordOf(const ProfileInput& input) {
+    ProfileRecord r;
+    r.firstLast = input.name;
+    r.day = int16_t(input.birth.day);
+    r.month = int16_t(input.birth.month);
+    r.year = input.birth.year;
+    r.male = input.male;
+    return r;
+}
+
+ProfileEditResult addProfile(ProfileTable& table, const ProfileInput& input) {
+    if (input.name.isEmpty())
+        return emptyName();
+    if (const QString problem = table.nameProblem(input.name); !problem.isEmpty())
+        return refused(ProfileEditError::NameNotStored, problem);
+    if (table.indexOf(input.name) >= 0)
+        return duplicateName();
+    if (Status s = table.append(recordOf(input)); !s)
+        return refused(ProfileEditError::NameNotStored, s.message());
+    return {ProfileEditError::None, {}, table.currentIndex()};
+}
+
+ProfileEditResult editProfile(ProfileTable& table, const QString& oldName,
+                              const ProfileInput& input) {
+    if (input.name.isEmpty())
+        return emptyName();
+    const int index = findProfile(table, oldName);
+    if (index < 0)
+        return noSuchProfile(oldName);
+    if (const QString problem = table.nameProblem(input.name); !problem.isEmpty())
+        return refused(ProfileEditError::NameNotStored, problem);
+    // Another profile with the new name blocks the change; the profile itself may take its
+    // own name in another letter case.
+    for (int other : table.indexesOf(input.name))
+        if (other != index)
+            return duplicateName();
+    if (Status s = table.edit(index, recordOf(input)); !s)
+        return refused(ProfileEditError::NameNotStored, s.message());
+    return {ProfileEditError::None, {}, table.currentIndex()};
+}
+
+ProfileEditResult deleteProfile(ProfileTable& table, const QString& name) {
+    const int index = findProfile(table, name);
+    if (index < 0)
+        return noSuchProfile(name);
+    if (table.count() == 1)
+        return refused(ProfileEditError::LastProfile,
+                       QStringLiteral("List should contain at least one Profile"));
+    table.remove(index);
+    return {};
+}
+
+} // namespace vantrel

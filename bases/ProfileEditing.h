@@ -1,0 +1,56 @@
+#pragma once
+// The rules for adding, editing and deleting the profiles of a base, shared by the profile
+// dialogs and the command line. Each operation changes the table only when it is allowed; the
+// caller saves the base after a success.
+//
+// Rules: a name is required and must fit the name field (40 characters of the base's code
+// page); names are unique without regard to letter case, though a profile may change the case
+// of its own name; the last profile of a base is not deleted.
+
+#include "Date.h"
+#include "ProfileTable.h"
+
+namespace vantrel {
+
+struct ProfileInput {
+    QString name;
+    Date birth;
+    bool male = true;
+};
+
+enum class ProfileEditError {
+    None,
+    EmptyName,     // "Please enter the Profile's Name"
+    NameNotStored, // too long, or characters outside the code page
+    DuplicateName, // "Such Name already exists, choose another one please"
+    LastProfile,   // "List should contain at least one Profile"
+    NoSuchProfile,
+};
+
+struct ProfileEditResult {
+    ProfileEditError error = ProfileEditError::None;
+    QString message; // English text for the user
+    int index = -1;  // the record's position after a successful add or edit
+
+    bool ok() const { return error == ProfileEditError::None; }
+    // The interface-text key whose English default is message, or empty.
+    QString textKey() const;
+};
+
+// Add Profile: refused for an empty name, a name the base cannot store, or a name already in
+// the base without regard to letter case.
+ProfileEditResult addProfile(ProfileTable& table, const ProfileInput& input);
+// Edit Profile: changes the profile named oldName (its exact spelling first, else without
+// regard to case) to input. Refused when another profile already has the new name.
+ProfileEditResult editProfile(ProfileTable& table, const QString& oldName,
+                              const ProfileInput& input);
+// Delete Profile: refused for the last profile of the base.
+ProfileEditResult deleteProfile(ProfileTable& table, const QString& name);
+
+// The profile a name refers to: the record spelt exactly so, else the first one equal without
+// regard to letter case; -1 when there is none.
+int findProfile(const ProfileTable& table, const QString& name);
+// The record a profile input stands for.
+ProfileRecord recordOf(const ProfileInput& input);
+
+} // namespace vantrel

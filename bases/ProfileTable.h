@@ -1,0 +1,130 @@
+#pragma once
+// ProfileTable: the open profile base in memory, kept sorted by FirstLast without regard to
+// letter case under the user's locale; names that compare equal stay in record-number order.
+//
+//   *.VTX --load--> records (code-page bytes) --sort keys, once per record--> sorted order
+//   append / edit / remove --> the record moves to its sorted place at once --save--> *.VTX
+//
+// Records are held compactly (names as code-page bytes with one sort key each) so that a base
+// of a million profiles loads and sorts in well under a second and a few dozen megabytes.
+
+#include "CodePage.h"
+#include "DatasetFormat.h"
+#include "NameCollator.h"
+#include "Status.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+// One profile as the table hands it out; std::nullopt and a null name are null values.
+struct ProfileRecord {
+    QString firstLast;
+    std::optional<int16_t> day;
+    std::optional<int16_t> month;
+    std::optional<int32_t> year;
+    std::optional<bool> male;
+    int32_t recId = 0; // internal record number: 1, 2, 3 ... in load order; never saved
+
+    friend bool operator==(const ProfileRecord&, const ProfileRecord&) = default;
+};
+
+class ProfileTable {
+public:
+    static constexpr int32_t kNameCharacters = 40;
+    // FirstLast string 40, Day int16, Month int16, Year int32, Male boolean.
+    static const DatasetSchema& schema();
+
+    explicit ProfileTable(
+        CodePage codePage = CodePage::defaultCodePage(),
+        std::shared_ptr<const NameCollator> collator = NameCollator::forUserLocale());
+
+    const CodePage& codePage() const { return m_codePage; }
+
+    int count() const { return int(m_order.size()); }
+    bool isEmpty() const { return m_order.empty(); }
+    // The record at a position of the sorted order, 0 .. count() - 1.
+    ProfileRecord at(int index) const;
+    QString nameAt(int index) const;
+
+    // The current record, as a dataset's cursor: -1 when the table is empty.
+    int currentIndex() const { return m_current; }
+    void setCurrentIndex(int index);
+    ProfileRecord current() const { return at(m_current); }
+    bool first();
+    bool next(); // false, staying on the last record, at the end
+    bool eof() const { return m_current < 0 || m_current >= count(); }
+
+    // Position of the first record whose FirstLast equals name without regard to letter case,
+    // or -1. locate also makes it the current record; a miss leaves the cursor where it was.
+    int indexOf(const QString& name) const;
+    int locate(const QString& name);
+    // Every position whose name equals name without regard to letter case, in table order.
+    std::vector<int> indexesOf(const QString& name) const;
+
+    // The message for a name this table cannot store (too long or characters outside the code
+    // page); empty when it fits.
+    QString nameProblem(const QString& name) const;
+
+    // Changes. Each one puts the record at its sorted place and makes it current; they fail,
+    // changing nothing, for a name the table cannot store.
+    Status append(const ProfileRecord& record);
+    Status edit(int index, const ProfileRecord& record); // record.recId is ignored
+    void remove(int index);                              // the following record becomes current
+    void clear();
+
+    // Clears the table, fills it from the file, sorts it and makes the first record current.
+    // On failure the table is left as it was and the message names the file and the problem.
+    Status load(const QString& path);
+    Status loadFromBytes(QByteArrayView bytes, DatasetReadResult* details = nullptr);
+    // Writes the complete file in sorted order, replacing the old one atomically: a failed save
+    // leaves the previous file whole.
+    Status save(const QString& path) const;
+    QByteArray toBytes() const;
+
+private:
+    struct Slot {
+        int32_t recId = 0;
+        int32_t year = 0;
+        int16_t day = 0;
+        int16_t month = 0;
+        uint8_t nameLength = 0;
+        uint8_t flags = 0;
+        uint32_t keyOffset = 0;
+        uint32_t keyLength = 0;
+        char name[kNameCharacters]{};
+    };
+    enum SlotFlags : uint8_t {
+        NameNull = 1,
+        DayNull = 2,
+        MonthNull = 4,
+        YearNull = 8,
+        MaleNull = 16,
+        Male = 32,
+    };
+
+    ProfileRecord recordOf(const Slot& slot) const;
+    Status fillSlot(Slot& slot, const ProfileRecord& record) const;
+    void computeKey(Slot& slot);
+    const uint8_t* keyOf(const Slot& slot) const { return m_keys.data() + slot.keyOffset; }
+    bool slotLess(uint32_t a, uint32_t b) const;
+    int insertOrdered(uint32_t slotIndex);
+    void sortAll();
+    void compactKeys();
+
+    CodePage m_codePage;
+    std::shared_ptr<const NameCollator> m_collator;
+    std::vector<Slot> m_slots;
+    std::vector<uint32_t> m_freeSlots;
+    std::vector<uint32_t> m_order; // slot indexes in sorted order
+    std::vector<uint8_t> m_keys;   // sort keys of all slots
+    size_t m_deadKeyBytes = 0;
+    int32_t m_nextRecId = 1;
+    int m_current = -1;
+};
+
+} // namespace vantrel

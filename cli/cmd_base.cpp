@@ -1,0 +1,190 @@
+// vantrel-cli base: lists and changes the profiles of a base file (*.VTX) with the rules of
+// the profile dialogs, and moves profiles to and from CSV.
+#include "Command.h"
+#include "DateArgs.h"
+#include "Json.h"
+
+#include "DatasetTable.h"
+#include "ProfileCsv.h"
+#include "ProfileEditing.h"
+#include "ProfileTable.h"
+
+#include <QFileInfo>
+
+using namespace vantrel;
+using namespace vantrel::cli;
+
+namespace {
+
+const char* const kUsage =
+    "base list FILE | base add FILE --name N --birth YYYY-MM-DD --sex M|F"
+    " | base edit FILE --name OLD [--new-name N] [--birth YYYY-MM-DD] [--sex M|F]"
+    " | base delete FILE --name N | base import FILE --csv IN | base export FILE --csv OUT"
+    "  (every one takes --codepage NAME, default windows-1252)";
+
+CodePage codePageOption(const Arguments& args) {
+    const QString name = args.option(QStringLiteral("codepage"))
+                             .value_or(QString::fromLatin1(CodePage::kDefaultName));
+    QString error;
+    const std::optional<CodePage> page = CodePage::find(name, &error);
+    if (!page)
+        throw UsageError(QStringLiteral("--codepage: %1").arg(error).toStdString());
+    return *page;
+}
+
+bool sexOption(const Arguments& args, bool fallback) {
+    const std::optional<QString> sex = args.option(QStringLiteral("sex"));
+    if (!sex)
+        return fallback;
+    if (sex->compare(QLatin1String("M"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (sex->compare(QLatin1String("F"), Qt::CaseInsensitive) == 0)
+        return false;
+    throw UsageError(QStringLiteral("--sex takes M or F, not '%1'").arg(*sex).toStdString());
+}
+
+[[noreturn]] void refuse(const QString& message) {
+    throw RefusedError(message.toStdString());
+}
+
+void check(const Status& status) {
+    if (!status)
+        refuse(status.message());
+}
+
+// Loads the base; a missing file gives an empty table when allowed to be created.
+ProfileTable loadBase(const QString& path, const CodePage& codePage, bool createWhenMissing) {
+    ProfileTable table(codePage);
+    if (createWhenMissing && !QFileInfo::exists(path))
+        return table;
+    check(table.load(path));
+    return table;
+}
+
+Json jsonOf(const ProfileRecord& r) {
+    auto number = [](const auto& v) {
+        return v ? Json::number(static_cast<long long>(*v)) : Json::null();
+    };
+    JsonObject o;
+    o.add(QStringLiteral("name"), r.firstLast.isNull() ? Json::null() : Json::string(r.firstLast));
+    o.add(QStringLiteral("day"), number(r.day));
+    o.add(QStringLiteral("month"), number(r.month));
+    o.add(QStringLiteral("year"), number(r.year));
+    o.add(QStringLiteral("male"), r.male ? Json::boolean(*r.male) : Json::null());
+    return o.toJson();
+}
+
+void checkEdit(const ProfileEditResult& result) {
+    if (!result.ok())
+        refuse(result.message);
+}
+
+int list(const QString& file, const Arguments& args) {
+    const ProfileTable table = loadBase(file, codePageOption(args), false);
+    QList<Json> items;
+    items.reserve(table.count());
+    for (int i = 0; i < table.count(); ++i)
+        items << jsonOf(table.at(i));
+    printLine(Json::array(items).text());
+    return Success;
+}
+
+int add(const QString& file, const Arguments& args) {
+    ProfileInput input;
+    input.name = args.required(QStringLiteral("name"));
+    input.birth = dateOption(args, QStringLiteral("birth"));
+    if (!args.option(QStringLiteral("sex")))
+        throw UsageError("missing --sex");
+    input.male = sexOption(args, true);
+    ProfileTable table = loadBase(file, codePageOption(args), true);
+    const ProfileEditResult result = addProfile(table, input);
+    checkEdit(result);
+    check(table.save(file));
+    printLine(jsonOf(table.at(result.index)).text());
+    return Success;
+}
+
+int edit(const QString& file, const Arguments& args) {
+    const QString oldName = args.required(QStringLiteral("name"));
+    const std::optional<QString> birthText = args.option(QStringLiteral("birth"));
+    const Date birth = birthText ? parseDate(*birthText, "--birth") : Date{};
+    ProfileTable table = loadBase(file, codePageOption(args), false);
+    const int index = findProfile(table, oldName);
+    if (index < 0)
+        refuse(QStringLiteral("No profile named \"%1\" in %2").arg(oldName, file));
+    // Unchanged parts keep their stored values.
+    const ProfileRecord old = table.at(index);
+    ProfileInput input;
+    input.name = args.option(QStringLiteral("new-name")).value_or(old.firstLast);
+    input.birth =
+        birthText ? birth : Date{old.day.value_or(0), old.month.value_or(0), old.year.value_or(0)};
+    input.male = sexOption(args, old.male.value_or(false));
+    const ProfileEditResult result = editProfile(table, oldName, input);
+    checkEdit(result);
+    check(table.save(file));
+    printLine(jsonOf(table.at(result.index)).text());
+    return Success;
+}
+
+int remove(const QString& file, const Arguments& args) {
+    const QString name = args.required(QStringLiteral("name"));
+    ProfileTable table = loadBase(file, codePageOption(args), false);
+    checkEdit(deleteProfile(table, name));
+    check(table.save(file));
+    printLine(JsonObject()
+                  .add(QStringLiteral("deleted"), name)
+                  .add(QStringLiteral("count"), table.count())
+                  .text());
+    return Success;
+}
+
+int import(const QString& file, const Arguments& args) {
+    const QString csvPath = args.required(QStringLiteral("csv"));
+    ProfileTable table = loadBase(file, codePageOption(args), true);
+    QByteArray csv;
+    check(readWholeFile(csvPath, csv));
+    QList<ProfileCsvRow> rows;
+    if (Status s = readProfileCsv(csv, rows); !s)
+        refuse(QStringLiteral("%1: %2").arg(csvPath, s.message()));
+    if (Status s = importProfiles(table, rows); !s)
+        refuse(QStringLiteral("%1: %2").arg(csvPath, s.message()));
+    check(table.save(file));
+    printLine(JsonObject()
+                  .add(QStringLiteral("imported"), int(rows.size()))
+                  .add(QStringLiteral("count"), table.count())
+                  .text());
+    return Success;
+}
+
+int exportCsv(const QString& file, const Arguments& args) {
+    const QString csvPath = args.required(QStringLiteral("csv"));
+    const ProfileTable table = loadBase(file, codePageOption(args), false);
+    check(writeWholeFile(csvPath, writeProfileCsv(table)));
+    printLine(JsonObject().add(QStringLiteral("exported"), table.count()).text());
+    return Success;
+}
+
+int runBase(const QStringList& words) {
+    const Arguments args(words, {});
+    const QString action = args.positional(0, "action (list, add, edit, delete, import, export)");
+    const QString file = args.positional(1, "FILE");
+    if (args.positional().size() > 2)
+        throw UsageError(QStringLiteral("unexpected '%1'").arg(args.positional()[2]).toStdString());
+    if (action == QLatin1String("list"))
+        return list(file, args);
+    if (action == QLatin1String("add"))
+        return add(file, args);
+    if (action == QLatin1String("edit"))
+        return edit(file, args);
+    if (action == QLatin1String("delete"))
+        return remove(file, args);
+    if (action == QLatin1String("import"))
+        return import(file, args);
+    if (action == QLatin1String("export"))
+        return exportCsv(file, args);
+    throw UsageError(QStringLiteral("unknown action '%1'").arg(action).toStdString());
+}
+
+} // namespace
+
+static CommandRegistration baseCommand("base", kUsage, runBase);

@@ -1,0 +1,324 @@
+// ProfileTable: sorted order under every change, lookups by name, code pages, loading the
+// selected profile, and whole-file loads and saves.
+#include "DatasetBytes.h"
+#include "ProfileLoading.h"
+#include "ProfileTable.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace vantrel;
+
+namespace {
+
+QStringList names(const ProfileTable& table) {
+    QStringList list;
+    for (int i = 0; i < table.count(); ++i)
+        list << table.nameAt(i);
+    return list;
+}
+
+ProfileRecord person(const char* name, int16_t day = 1, int16_t month = 1, int32_t year = 1980,
+                     bool male = true) {
+    return {QString::fromUtf8(name), day, month, year, male};
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestProfileTable : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // A file in any order loads sorted without regard to case; equal names keep load order,
+    // and a save writes that order.
+    void loadSorts() {
+        DatasetBytes file;
+        file.header().profileDescriptors();
+        int day = 1;
+        for (const char* name : {"Zack", "anna", "bob", "Anna", "Carl", "ANNA", "Aaron"})
+            file.profile(name, int16_t(day++), 1, 1980, true);
+        ProfileTable table;
+        QVERIFY(table.loadFromBytes(file.bytes));
+        const QStringList sorted{"Aaron", "anna", "Anna", "ANNA", "bob", "Carl", "Zack"};
+        QCOMPARE(names(table), sorted);
+        QCOMPARE(table.currentIndex(), 0);
+        QCOMPARE(table.at(2).day, 4); // the second "anna" of the file
+        QCOMPARE(table.at(2).recId, 4);
+        ProfileTable again;
+        QVERIFY(again.loadFromBytes(table.toBytes()));
+        QCOMPARE(names(again), sorted);
+        QCOMPARE(again.at(2).day, 4);
+    }
+
+    void accentsAndCase() {
+        ProfileTable table;
+        for (const char* name : {"Zoë Müller", "anna", "Bob", "Ágnes Kovács", "Émile", "Aaron",
+                                 "zack", "José Álvarez", "Jose"})
+            QVERIFY(table.append(person(name)));
+        QCOMPARE(names(table), (QStringList{"Aaron", "Ágnes Kovács", "anna", "Bob", "Émile", "Jose",
+                                            "José Álvarez", "zack", "Zoë Müller"}));
+    }
+
+    // Appending, renaming and removing keep the order at once; the changed record is current.
+    void changesKeepOrder() {
+        ProfileTable table;
+        for (const char* name : {"Carl", "Anna", "Eve"})
+            QVERIFY(table.append(person(name)));
+        QCOMPARE(table.currentIndex(), 2); // Eve
+        QVERIFY(table.append(person("bea")));
+        QCOMPARE(table.currentIndex(), 1);
+        QCOMPARE(names(table), (QStringList{"Anna", "bea", "Carl", "Eve"}));
+
+        QVERIFY(table.edit(table.indexOf(QStringLiteral("Eve")), person("Aaron", 2, 3, 1990)));
+        QCOMPARE(names(table), (QStringList{"Aaron", "Anna", "bea", "Carl"}));
+        QCOMPARE(table.currentIndex(), 0);
+        QCOMPARE(table.current().year, 1990);
+
+        table.remove(1);
+        QCOMPARE(names(table), (QStringList{"Aaron", "bea", "Carl"}));
+        QCOMPARE(table.currentIndex(), 1);
+        table.remove(2);
+        QCOMPARE(table.currentIndex(), 1);
+        table.remove(0);
+        table.remove(0);
+        QVERIFY(table.isEmpty());
+        QCOMPARE(table.currentIndex(), -1);
+        QVERIFY(!table.first());
+    }
+
+    // Equal names keep record-number order also when one of them is renamed back and forth.
+    void equalNamesByRecordNumber() {
+        ProfileTable table;
+        QVERIFY(table.append(person("anna", 1)));
+        QVERIFY(table.append(person("Anna", 2)));
+        QVERIFY(table.append(person("ANNA", 3)));
+        QVERIFY(table.edit(0, person("Zed", 1)));
+        QVERIFY(table.edit(table.indexOf(QStringLiteral("zed")), person("anna", 1)));
+        QCOMPARE(names(table), (QStringList{"anna", "Anna", "ANNA"}));
+        QCOMPARE(table.at(0).recId, 1);
+    }
+
+    void locate() {
+        ProfileTable table;
+        for (const char* name : {"Bob", "anna", "Anna", "Zoë"})
+            QVERIFY(table.append(person(name)));
+        QCOMPARE(table.locate(QStringLiteral("ANNA")), 0); // the first of the equal names
+        QCOMPARE(table.locate(QStringLiteral("zoË")), 3);
+        QCOMPARE(table.currentIndex(), 3);
+        QCOMPARE(table.locate(QStringLiteral("Ann")), -1);
+        QCOMPARE(table.currentIndex(), 3); // a miss leaves the cursor
+        QCOMPARE(table.indexesOf(QStringLiteral("anna")), (std::vector<int>{0, 1}));
+        QCOMPARE(table.indexOf(QStringLiteral("Zoe")), -1); // accents count
+    }
+
+    void loadProfileByName() {
+        ProfileTable table;
+        QVERIFY(table.append(person("Anna", 5, 3, 1975, false)));
+        QVERIFY(table.append(person("Bob", 9, 12, 1960, true)));
+        Profile p;
+        p.targetDay = 14;
+        p.targetMonth = 12;
+        p.targetYear = 2026;
+        p.dayCount = 77;
+        LoadProfileByName(p, table, QStringLiteral("anna"));
+        QCOMPARE(p.name, QStringLiteral("Anna"));
+        QCOMPARE(p.birth(), (Date{5, 3, 1975}));
+        QVERIFY(!p.male);
+        QCOMPARE(table.currentIndex(), 0);
+        QCOMPARE(p.target(), (Date{14, 12, 2026}));
+        QCOMPARE(p.dayCount, 77);
+
+        table.setCurrentIndex(1);
+        LoadProfileByName(p, table, QStringLiteral("Nobody"));
+        QCOMPARE(p.name, QStringLiteral("Bob")); // the current record when no name matches
+        QCOMPARE(table.currentIndex(), 1);
+    }
+
+    void storableNames_data() {
+        QTest::addColumn<QString>("codePage");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("stored"); // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1252 accents") << "windows-1252"
+                                      << "Zoë Ñúñez"
+                                      << QByteArray("Zo\xEB \xD1\xFA\xF1"
+                                                    "ez")
+                                      << "";
+        QTest::newRow("1252 euro") << "windows-1252"
+                                   << "€ Œ" << QByteArray("\x80 \x8C") << "";
+        QTest::newRow("1251 Cyrillic")
+            << "windows-1251"
+            << "Иван Ёж" << QByteArray("\xC8\xE2\xE0\xED \xA8\xE6") << "";
+        QTest::newRow("1250 Czech") << "windows-1250"
+                                    << "Dvořák" << QByteArray("Dvo\xF8\xE1k") << "";
+        QTest::newRow("Cyrillic in 1252")
+            << "windows-1252"
+            << "Иван Ива" << QByteArray()
+            << "The name \"Иван Ива\" has characters that code page windows-1252 cannot store: "
+               "\"И\", \"в\", \"а\", \"н\"";
+        QTest::newRow("emoji")
+            << "windows-1251"
+            << "Аня 😀" << QByteArray()
+            << "The name \"Аня 😀\" has characters that code page windows-1251 cannot store: \"😀\"";
+        QTest::newRow("zero character")
+            << "windows-1252" << QString(QStringLiteral("A") + QChar(0) + QStringLiteral("B"))
+            << QByteArray()
+            << QString(QStringLiteral("The name \"A") + QChar(0) +
+                       QStringLiteral(
+                           "B\" has characters that code page windows-1252 cannot store: \"") +
+                       QChar(0) + QStringLiteral("\""));
+        QTest::newRow("40 characters")
+            << "windows-1252" << QString(40, QChar(0xE9)) << QByteArray(40, '\xE9') << "";
+        QTest::newRow("41 characters")
+            << "windows-1252" << QString(41, QLatin1Char('a')) << QByteArray()
+            << "The name \"" + QString(41, QLatin1Char('a')) +
+                   "\" has 41 characters, more than the 40 it can hold";
+    }
+    void storableNames() {
+        QFETCH(QString, codePage);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, message);
+        ProfileTable table(*CodePage::find(codePage));
+        const Status status = table.append({name, 1, 1, 1990, true});
+        if (stored.isEmpty()) {
+            QVERIFY(!status.ok());
+            QCOMPARE(status.message(), message);
+            QVERIFY(table.isEmpty());
+            return;
+        }
+        QVERIFY2(status.ok(), qPrintable(status.message()));
+        const QByteArray bytes = table.toBytes();
+        QCOMPARE(bytes.mid(85 + 4, stored.size() + 1), stored + '\0');
+        ProfileTable read(*CodePage::find(codePage));
+        QVERIFY(read.loadFromBytes(bytes));
+        QCOMPARE(read.nameAt(0), name);
+    }
+
+    void unknownCodePages() {
+        QString error;
+        QVERIFY(!CodePage::find(QStringLiteral("windows-9999"), &error));
+        QCOMPARE(error, QStringLiteral("unknown code page 'windows-9999'"));
+        QVERIFY(!CodePage::find(QStringLiteral("utf-8"), &error));
+        QCOMPARE(error, QStringLiteral("'utf-8' is not a single-byte code page"));
+        for (const QString& name : CodePage::windowsCodePages())
+            QVERIFY2(CodePage::find(name), qPrintable(name));
+    }
+
+    // Every byte of a code page reads and writes back unchanged, unassigned ones included.
+    void everyByteRoundTrips() {
+        for (const char* name : {"windows-1252", "windows-1251", "windows-874"}) {
+            const CodePage page = *CodePage::find(QString::fromLatin1(name));
+            QByteArray all;
+            for (int b = 1; b < 256; ++b)
+                all += char(b);
+            QCOMPARE(page.encode(page.decode(all)), std::optional<QByteArray>(all));
+        }
+    }
+
+    void fileRoundTrip() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Family.VTX"));
+        ProfileTable table;
+        QVERIFY(table.append(person("Zoë Müller", 29, 2, 2000, false)));
+        QVERIFY(table.append({QString(), std::nullopt, 7, std::nullopt, std::nullopt, 0}));
+        QVERIFY(table.append(person("José Álvarez", 31, 12, 1920, true)));
+        QVERIFY(table.save(path));
+        ProfileTable read;
+        QVERIFY(read.load(path));
+        QCOMPARE(read.count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            ProfileRecord expected = table.at(i);
+            expected.recId = i + 1; // numbered again in load order
+            QCOMPARE(read.at(i), expected);
+        }
+        QCOMPARE(readFile(path), table.toBytes());
+    }
+
+    void loadFailures() {
+        QTemporaryDir dir;
+        ProfileTable table;
+        QVERIFY(table.append(person("Kept")));
+        const QString missing = dir.filePath(QStringLiteral("Missing.VTX"));
+        Status s = table.load(missing);
+        QCOMPARE(s.message(),
+                 QStringLiteral("Cannot open %1: No such file or directory").arg(missing));
+        const QString damaged = dir.filePath(QStringLiteral("Damaged.VTX"));
+        QVERIFY(writeFile(damaged, DatasetBytes()
+                                       .header()
+                                       .count(1)
+                                       .raw(int32_t(2))
+                                       .raw(uint16_t(2))
+                                       .raw(uint16_t(300))
+                                       .bytes));
+        s = table.load(damaged);
+        QCOMPARE(s.message(), damaged + QStringLiteral(": The data is incorrect"));
+        QCOMPARE(names(table), QStringList{"Kept"});
+    }
+
+    // A save that fails part way leaves the previous file whole. A file size limit makes the
+    // write fail even for root, whom a read-only folder does not stop.
+    void failedSaveKeepsOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Base.VTX"));
+        ProfileTable small;
+        QVERIFY(small.append(person("Anna")));
+        QVERIFY(small.save(path));
+        const QByteArray before = readFile(path);
+
+        ProfileTable big;
+        for (int i = 0; i < 2000; ++i)
+            QVERIFY(big.append(person(qPrintable(QStringLiteral("Person %1").arg(i)))));
+        rlimit old{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old;
+        limit.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const Status status = big.save(path);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!status.ok());
+        QVERIFY2(status.message().startsWith(QStringLiteral("Cannot save ") + path),
+                 qPrintable(status.message()));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Base.VTX"}); // no leftovers
+    }
+
+    void saveIntoReadOnlyFolder() {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Base.VTX"));
+        ProfileTable table;
+        QVERIFY(table.append(person("Anna")));
+        QVERIFY(table.save(path));
+        const QByteArray before = readFile(path);
+        QVERIFY(table.append(person("Bob")));
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const Status status = table.save(path);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!status.ok());
+        QCOMPARE(readFile(path), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfileTable)
+#include "test_profile_table.moc"
