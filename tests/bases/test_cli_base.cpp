@@ -92,7 +92,7 @@ private slots:
                     .exitCode == 0);
         QByteArray bytes = readFile(base);
         bytes[85 + 9] = '\0';      // Day's flag
-        bytes[85 + 9 + 10] = '\0'; // Male's flag
+        bytes[85 + 20] = '\0'; // Male's flag
         QVERIFY(writeFile(base, bytes));
         QCOMPARE(cli({"base", "list", base}).out,
                  QStringLiteral(
