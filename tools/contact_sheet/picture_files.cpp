@@ -1,0 +1,67 @@
+// vantrel-picture-files PROGRAM_FOLDER: writes the language flags (Text/<language>.BMP) and the
+// ICQ application icons (vt_online.ico, vt_offline.ico) into a program folder.
+#include "Pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cstdio>
+
+using namespace vantrel;
+
+namespace {
+
+bool writeImage(const QString& path, const QImage& image, const char* format) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vantrel-picture-files PROGRAM_FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("Text"))) {
+        std::fprintf(stderr, "vantrel-picture-files: cannot create %s/Text\n", argv[1]);
+        return 1;
+    }
+    int failures = 0;
+    for (const QString& language :
+         {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Русский")}) {
+        // A plain 24-bit bitmap, as menu pictures have always been.
+        const QImage flag =
+            Pictures::languageFlag(language, 1).convertToFormat(QImage::Format_RGB888);
+        const QString path = folder.filePath(QStringLiteral("Text/%1.BMP").arg(language));
+        if (!writeImage(path, flag, "bmp")) {
+            std::fprintf(stderr, "vantrel-picture-files: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    for (const bool online : {true, false}) {
+        const QString path = folder.filePath(online ? QStringLiteral("vt_online.ico")
+                                                    : QStringLiteral("vt_offline.ico"));
+        if (!writeImage(
+                path,
+                Pictures::applicationIcon(online, 32, 1).convertToFormat(QImage::Format_ARGB32),
+                "ico")) {
+            std::fprintf(stderr, "vantrel-picture-files: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
