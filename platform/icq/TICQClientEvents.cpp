@@ -1,0 +1,319 @@
+// The receiving side of TICQClient: SNACs from the server turned into events.
+#include "TICQClient.h"
+
+#include "IcqLogin.h"
+#include "IcqMessages.h"
+#include "IcqMeta.h"
+
+namespace vantrel::icq {
+
+void TICQClient::handleSnac(const Snac& snac) {
+    const quint16 family = snac.header.family;
+    const quint16 sub = snac.header.subtype;
+    if (family == 0x17) {
+        if (sub == 0x07 && m_phase == Phase::Authorizing) {
+            const auto key = parseMd5Key(snac.body);
+            if (!key) {
+                fail(ERR_PROTOCOL, QStringLiteral("The login server sent an unreadable key."));
+                return;
+            }
+            sendSnac(0x17, 0x02, buildMd5Login(m_uin, *key, m_password.toUtf8()));
+        } else if (sub == 0x03 && m_phase == Phase::Authorizing) {
+            handleAuthReply(snac.body);
+        } else if (sub == 0x01 && m_phase == Phase::Authorizing) {
+            fail(ERR_LOGIN, QStringLiteral("The login server refused the login request."));
+        }
+        return;
+    }
+    if (m_phase == Phase::Authorizing)
+        return; // nothing else belongs to the authorization server
+    if (family == 0x01) {
+        handleServiceSnac(snac);
+        return;
+    }
+    if (m_phase != Phase::Online)
+        return;
+    switch (family) {
+    case 0x03:
+        if (sub == 0x0B) {
+            const auto online = parseUserOnline(snac.body);
+            if (!online) {
+                emit OnError(ERR_PROTOCOL,
+                             QStringLiteral("Unreadable contact status from the server."));
+                return;
+            }
+            const quint32 generation = m_generation;
+            emit OnStatusChange(online->uin, online->status);
+            if (generation == m_generation)
+                emit OnOnlineInfo(online->uin, online->internalIp, online->externalIp, online->port,
+                                  online->protocolVersion);
+        } else if (sub == 0x0C) {
+            if (const auto uin = parseUserOffline(snac.body))
+                emit OnUserOffline(*uin);
+        }
+        return;
+    case 0x04:
+        handleMessageSnac(snac);
+        return;
+    case 0x13:
+        if (sub == 0x06) {
+            const auto list = parseServerList(snac.body);
+            if (!list) {
+                emit OnError(ERR_PROTOCOL,
+                             QStringLiteral("Unreadable contact list from the server."));
+                return;
+            }
+            emit OnServerListRecv(*list);
+        } else if (sub == 0x0F) {
+            emit OnServerListRecv({}); // the stored list is unchanged and empty for us
+        } else if (sub == 0x1C) {
+            if (const auto uin = parseAddedYou(snac.body))
+                emit OnAddedYou(*uin);
+        }
+        return;
+    case 0x15:
+        if (sub == 0x03) {
+            const auto reply = parseMetaReply(snac.body);
+            if (!reply) {
+                emit OnError(ERR_PROTOCOL,
+                             QStringLiteral("Unreadable directory reply from the server."));
+                return;
+            }
+            handleMetaReply(*reply);
+        } else if (sub == 0x01) {
+            emit OnError(ERR_WARNING,
+                         QStringLiteral("The ICQ directory could not answer the request."));
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void TICQClient::handleMessageSnac(const Snac& snac) {
+    const quint16 sub = snac.header.subtype;
+    if (sub == 0x07) {
+        const auto message = parseIncomingMessage(snac.body);
+        if (!message) {
+            emit OnError(ERR_PROTOCOL,
+                         QStringLiteral("An unreadable message arrived and was skipped."));
+            return;
+        }
+        handleIncomingMessage(*message);
+    } else if (sub == 0x0B) {
+        const auto ack = parseClientAck(snac.body);
+        if (!ack)
+            return;
+        const quint32 id = cookieId(ack->cookie);
+        const auto it = m_pendingMessages.constFind(id);
+        if (it == m_pendingMessages.cend() || it->uin != ack->uin)
+            return;
+        m_pendingMessages.erase(it);
+        emit OnAdvancedMsgAck(ack->uin, id, ack->acceptType, ack->acceptMessage);
+    } else if (sub == 0x0C) {
+        // The server took the message; for a plain message that is its acknowledgement,
+        // a channel 2 message waits for the recipient's own.
+        const auto ack = parseServerAck(snac.body);
+        if (!ack)
+            return;
+        const quint32 id = cookieId(ack->cookie);
+        const auto it = m_pendingMessages.constFind(id);
+        if (it == m_pendingMessages.cend() || it->channel2 || it->uin != ack->uin)
+            return;
+        m_pendingMessages.erase(it);
+        emit OnAdvancedMsgAck(ack->uin, id, ACC_NORMAL, QString());
+    } else if (sub == 0x01) {
+        const quint32 id = m_messageBySnac.take(snac.header.requestId);
+        const auto it = m_pendingMessages.find(id);
+        if (it == m_pendingMessages.end())
+            return;
+        ByteReader r(snac.body);
+        const quint16 code = r.u16();
+        if (it->channel2 && code == 0x0004) {
+            // The recipient is offline: send it again as a plain message for the server to
+            // keep; its acknowledgement completes the message.
+            it->channel2 = false;
+            const quint32 snacId =
+                sendSnac(0x04, 0x06,
+                         buildChannel1Message(makeCookie(id, id ^ 0x5A5A5A5A), it->uin, it->text));
+            m_messageBySnac.insert(snacId, id);
+            return;
+        }
+        const quint32 uin = it->uin;
+        m_pendingMessages.erase(it);
+        emit OnError(ERR_WARNING,
+                     QStringLiteral("The message to %1 could not be delivered.").arg(uin));
+    }
+}
+
+quint8 TICQClient::acceptTypeForOwnStatus() const {
+    switch (m_status & 0xFFFF) {
+    case S_AWAY:
+        return ACC_AWAY;
+    case S_NA:
+        return ACC_NA;
+    case S_OCCUPIED:
+        return ACC_NO_OCCUPIED;
+    case S_DND:
+        return ACC_NO_DND;
+    default:
+        return ACC_NORMAL;
+    }
+}
+
+void TICQClient::handleIncomingMessage(const IncomingMessage& message) {
+    if (message.channel == 2) {
+        if (!message.isRequest || message.extension.isEmpty())
+            return;
+        const quint8 accept = acceptTypeForOwnStatus();
+        sendSnac(0x04, 0x0B, buildChannel2Ack(message, accept));
+        if (accept == ACC_NO_OCCUPIED || accept == ACC_NO_DND)
+            return; // refused: the sender is told it was not delivered
+    }
+    if (message.kind == MTYPE_ADDED) {
+        emit OnAddedYou(message.uin);
+        return;
+    }
+    if (message.kind != MTYPE_PLAIN)
+        return;
+    emit OnMessageRecv(m_plainText ? rtfToPlainText(message.text) : message.text, message.uin);
+}
+
+void TICQClient::handleMetaReply(const MetaReply& reply) {
+    if (reply.type == META_OFFLINE_MESSAGE) {
+        const auto message = parseOfflineMessage(reply.data);
+        if (!message) {
+            emit OnError(ERR_PROTOCOL,
+                         QStringLiteral("An unreadable offline message was skipped."));
+            return;
+        }
+        if (message->kind == MTYPE_ADDED)
+            emit OnAddedYou(message->uin);
+        else if (message->kind == MTYPE_PLAIN)
+            emit OnOfflineMsgRecv(message->sent,
+                                  m_plainText ? rtfToPlainText(message->text) : message->text,
+                                  message->uin);
+        return;
+    }
+    if (reply.type == META_OFFLINE_DONE) {
+        sendSnac(0x15, 0x02, buildMetaRequest(m_uin, META_OFFLINE_DELETE, ++m_metaSequence, {}));
+        return;
+    }
+    if (reply.type != META_REPLY)
+        return;
+    const auto it = m_pendingMeta.constFind(reply.sequence);
+    if (it == m_pendingMeta.cend())
+        return;
+    const PendingMeta pending = *it;
+    handleMetaInfo(reply, pending);
+}
+
+void TICQClient::handleMetaInfo(const MetaReply& reply, const PendingMeta& pending) {
+    const bool success = reply.result == kMetaSuccess;
+    const quint32 uin = pending.uin;
+    auto unreadable = [this] {
+        emit OnError(ERR_PROTOCOL,
+                     QStringLiteral("An unreadable user information reply was skipped."));
+    };
+    switch (pending.kind) {
+    case MetaKind::Search: {
+        const bool last = reply.subtype == META_FOUND_LAST;
+        if (reply.subtype != META_FOUND && !last)
+            return;
+        if (last)
+            m_pendingMeta.remove(reply.sequence);
+        if (!success) {
+            emit OnUserNotFound();
+            return;
+        }
+        const auto user = parseFoundUser(reply.data);
+        if (!user) {
+            unreadable();
+            return;
+        }
+        emit OnUserFound(*user, last);
+        return;
+    }
+    case MetaKind::ShortInfo: {
+        if (reply.subtype != META_SHORT)
+            return;
+        m_pendingMeta.remove(reply.sequence);
+        auto info =
+            success ? parseShortInfo(reply.data) : std::optional<IcqShortInfo>(IcqShortInfo{});
+        if (!info) {
+            unreadable();
+            return;
+        }
+        info->UIN = uin;
+        emit OnUserInfoShort(*info);
+        return;
+    }
+    case MetaKind::FullInfo:
+        break;
+    }
+    // Full information: seven replies, each reported by its event; a failed reply is reported
+    // empty so that the seven always arrive.
+    switch (reply.subtype) {
+    case META_GENERAL: {
+        auto info = success ? parseGeneralInfo(reply.data)
+                            : std::optional<IcqGeneralInfo>(IcqGeneralInfo{});
+        if (!info)
+            return unreadable();
+        info->UIN = uin;
+        emit OnUserGeneralInfo(*info);
+        return;
+    }
+    case META_MORE: {
+        auto info = success ? parseMoreInfo(reply.data) : std::optional<IcqMoreInfo>(IcqMoreInfo{});
+        if (!info)
+            return unreadable();
+        info->UIN = uin;
+        emit OnUserInfoMore(*info);
+        return;
+    }
+    case META_WORK: {
+        auto info = success ? parseWorkInfo(reply.data) : std::optional<IcqWorkInfo>(IcqWorkInfo{});
+        if (!info)
+            return unreadable();
+        info->UIN = uin;
+        emit OnUserWorkInfo(*info);
+        return;
+    }
+    case META_ABOUT: {
+        const auto about = success ? parseAboutInfo(reply.data) : std::optional<QString>(QString());
+        if (!about)
+            return unreadable();
+        emit OnUserInfoAbout(uin, *about);
+        return;
+    }
+    case META_EMAILS: {
+        const auto emails =
+            success ? parseEmails(reply.data) : std::optional<QStringList>(QStringList());
+        if (!emails)
+            return unreadable();
+        emit OnUserInfoMoreEmails(uin, *emails);
+        return;
+    }
+    case META_INTERESTS: {
+        const auto interests =
+            success ? parseInterests(reply.data) : std::optional<QStringList>(QStringList());
+        if (!interests)
+            return unreadable();
+        emit OnUserInfoInterests(uin, *interests);
+        return;
+    }
+    case META_BACKGROUND: {
+        m_pendingMeta.remove(reply.sequence); // the last of the seven
+        const auto background =
+            success ? parseBackground(reply.data) : std::optional<Background>(Background{});
+        if (!background)
+            return unreadable();
+        emit OnUserInfoBackground(uin, background->pasts, background->affiliations);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace vantrel::icq

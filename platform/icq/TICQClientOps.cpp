@@ -1,0 +1,138 @@
+// The operations of TICQClient: status, contacts, messages and directory requests.
+#include "TICQClient.h"
+
+#include "IcqMessages.h"
+#include "IcqMeta.h"
+
+#include <QRandomGenerator>
+
+namespace vantrel::icq {
+
+bool TICQClient::requireOnline(const char* what) {
+    if (m_phase == Phase::Online)
+        return true;
+    emit OnError(ERR_WARNING, QStringLiteral("Not connected: cannot %1.").arg(QLatin1String(what)));
+    return false;
+}
+
+void TICQClient::SetStatus(quint32 status) {
+    m_status = status;
+    if (m_phase == Phase::Online)
+        sendStatus();
+}
+
+quint16 TICQClient::sendMeta(quint16 subtype, const QByteArray& data) {
+    const quint16 sequence = ++m_metaSequence;
+    sendSnac(0x15, 0x02, buildMetaSubRequest(m_uin, sequence, subtype, data));
+    return sequence;
+}
+
+void TICQClient::SearchWhitePages(const QString& firstName, const QString& lastName,
+                                  const QString& nickName, const QString& email, quint16 minAge,
+                                  quint16 maxAge, quint8 gender, const QString& language,
+                                  const QString& city, const QString& country,
+                                  const QString& company, const QString& department,
+                                  const QString& position, const QString& occupation,
+                                  const QString& organization, const QString& organizationKeywords,
+                                  const QString& past, const QString& pastKeywords,
+                                  const QString& keyword, bool onlineOnly) {
+    if (!requireOnline("search"))
+        return;
+    WhitePagesQuery q;
+    q.firstName = firstName;
+    q.lastName = lastName;
+    q.nickName = nickName;
+    q.email = email;
+    q.minAge = minAge;
+    q.maxAge = maxAge;
+    q.gender = gender;
+    q.language = language;
+    q.city = city;
+    q.country = country;
+    q.company = company;
+    q.department = department;
+    q.position = position;
+    q.occupation = occupation;
+    q.organisation = organization;
+    q.organisationKeywords = organizationKeywords;
+    q.past = past;
+    q.pastKeywords = pastKeywords;
+    q.keywords = keyword;
+    q.onlineOnly = onlineOnly;
+    const quint16 sequence = sendMeta(META_REQ_WHITE_PAGES, whitePagesData(q));
+    m_pendingMeta.insert(sequence, {MetaKind::Search, 0});
+}
+
+void TICQClient::SearchByUIN(quint32 uin) {
+    if (!requireOnline("search"))
+        return;
+    const quint16 sequence = sendMeta(META_REQ_SEARCH_UIN, searchUinData(uin));
+    m_pendingMeta.insert(sequence, {MetaKind::Search, uin});
+}
+
+void TICQClient::RequestInfo(quint32 uin) {
+    if (!requireOnline("request user information") || uin == 0)
+        return;
+    ByteWriter w;
+    w.u32le(uin);
+    const quint16 sequence = sendMeta(META_REQ_FULL_INFO, w.data());
+    m_pendingMeta.insert(sequence, {MetaKind::FullInfo, uin});
+}
+
+void TICQClient::RequestInfoShort(quint32 uin) {
+    if (!requireOnline("request user information") || uin == 0)
+        return;
+    ByteWriter w;
+    w.u32le(uin);
+    const quint16 sequence = sendMeta(META_REQ_SHORT_INFO, w.data());
+    m_pendingMeta.insert(sequence, {MetaKind::ShortInfo, uin});
+}
+
+bool TICQClient::AddContact(quint32 uin) {
+    if (uin == 0)
+        return false;
+    const QString text = QString::number(uin);
+    if (m_contacts.contains(text))
+        return false;
+    m_contacts.append(text);
+    if (m_phase == Phase::Online)
+        sendSnac(0x03, 0x04, buildUinList({text}));
+    return true;
+}
+
+void TICQClient::RemoveContact(quint32 uin) {
+    const QString text = QString::number(uin);
+    if (m_contacts.removeAll(text) > 0 && m_phase == Phase::Online)
+        sendSnac(0x03, 0x05, buildUinList({text}));
+}
+
+void TICQClient::RequestContactList() {
+    if (!requireOnline("load the contact list"))
+        return;
+    sendSnac(0x13, 0x04, {});
+}
+
+quint32 TICQClient::SendMessageAdvanced(quint32 uin, const QString& text) {
+    if (!requireOnline("send a message") || uin == 0)
+        return 0;
+    const quint32 id = ++m_messageId;
+    const QByteArray cookie = makeCookie(id, QRandomGenerator::global()->generate());
+    const quint32 snacId =
+        sendSnac(0x04, 0x06, buildChannel2Message(cookie, uin, text, m_channel2Sequence--));
+    m_pendingMessages.insert(id, {uin, text, true});
+    m_messageBySnac.insert(snacId, id);
+    return id;
+}
+
+quint32 TICQClient::SendMessage(quint32 uin, const QString& text) {
+    if (!requireOnline("send a message") || uin == 0)
+        return 0;
+    const quint32 id = ++m_messageId;
+    const QByteArray cookie = makeCookie(id, QRandomGenerator::global()->generate());
+    const quint32 snacId = sendSnac(0x04, 0x06, buildChannel1Message(cookie, uin, text));
+    m_pendingMessages.insert(id, {uin, text, false});
+    m_messageBySnac.insert(snacId, id);
+    return id;
+}
+
+} // namespace vantrel::icq
