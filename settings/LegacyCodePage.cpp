@@ -43,24 +43,6 @@ std::optional<QString> decodeCodePage(const QByteArray& bytes, const QByteArray&
     return text;
 }
 
-std::optional<QByteArray> encodeCodePage(const QString& text, const QByteArray& codePage) {
-    Converter converter = openConverter(codePage);
-    if (!converter)
-        return std::nullopt;
-    if (text.isEmpty())
-        return QByteArray();
-    QByteArray bytes(text.size() * 4, Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        ucnv_fromUChars(converter.get(), bytes.data(), static_cast<int32_t>(bytes.size()),
-                        reinterpret_cast<const UChar*>(text.constData()),
-                        static_cast<int32_t>(text.size()), &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    bytes.truncate(length);
-    return bytes;
-}
-
 bool isValidUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString ignored = decoder.decode(bytes);

@@ -12,8 +12,6 @@ namespace vantrel {
 
 // Decodes bytes in the named code page; nothing when ICU does not know the code page.
 std::optional<QString> decodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
-// Encodes text in the named code page (unmappable characters become the page's substitute).
-std::optional<QByteArray> encodeCodePage(const QString& text, const QByteArray& codePage);
 
 bool isValidUtf8(const QByteArray& bytes);
 

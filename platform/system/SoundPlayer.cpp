@@ -1,6 +1,8 @@
 #include "SoundPlayer.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -19,6 +21,8 @@ SoundPlayer::SoundPlayer() : QObject(QCoreApplication::instance()) {
 void SoundPlayer::play(const QString& wavFile) {
     m_file = wavFile;
     m_effect->stop();
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return; // no device: silence, and nothing to report
     const QUrl url = QUrl::fromLocalFile(wavFile);
     m_pending = true;
     if (m_effect->source() == url)

@@ -1,0 +1,141 @@
+// The texts and settings commands, run as a user would run them.
+#include "RegistryKey.h"
+#include "Uconstants.h"
+#include "Uregistry.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QByteArray out, err;
+};
+
+// The child shares this test's private HOME and XDG folders, and so its settings key.
+Run cli(const QStringList& arguments) {
+    QProcess p;
+    p.start(qEnvironmentVariable("VANTREL_BIN_DIR") + "/vantrel-cli", arguments);
+    Run r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+const QString kShipped = QStringLiteral(VANTREL_SOURCE_DIR "/data");
+
+} // namespace
+
+class SettingsCliTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("VANTREL_BIN_DIR"))
+            QSKIP("VANTREL_BIN_DIR is not set (run through ctest)");
+    }
+    void init() { registry::openKey()->clear(); }
+
+    void textsOfALanguageInTableOrder() {
+        const Run r = cli({"texts", "--language", "Deutsch", "--program-folder", kShipped});
+        QCOMPARE(r.code, 0);
+        const QJsonObject texts = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(texts.size(), 278);
+        QCOMPARE(texts.value("Text.Exit").toString(), QStringLiteral("Beenden"));
+        QCOMPARE(texts.value("Text.BiorhythmsCompatibility").toString(),
+                 QStringLiteral(" Biorhythmus-Verträglichkeit "));
+        // Keys come out in table order.
+        QVERIFY(r.out.indexOf("\"Text.Profile\"") < r.out.indexOf("\"Text.NewProfile\""));
+        QVERIFY(r.out.indexOf("\"Text.Sound\"") < r.out.indexOf("\"Text.SoundEffects\""));
+    }
+
+    void textsFollowTheStoredLanguage() {
+        WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Русский"));
+        Run r = cli({"texts", "--program-folder", kShipped});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(QJsonDocument::fromJson(r.out).object().value("Text.Wisdom").toString(),
+                 QStringLiteral("Мудрость"));
+
+        WriteStringSetting(QStringLiteral("sLanguage"), QString());
+        r = cli({"texts", "--program-folder", kShipped});
+        QCOMPARE(QJsonDocument::fromJson(r.out).object().value("Text.Wisdom").toString(),
+                 QStringLiteral("Wisdom"));
+    }
+
+    void textsRefuseWhatIsNotThere_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown language")
+            << QStringList{"texts", "--language", "Klingon", "--program-folder", kShipped} << 1
+            << "No language 'Klingon'";
+        QTest::newRow("path as language")
+            << QStringList{"texts", "--language", "../Text/Deutsch", "--program-folder", kShipped}
+            << 1 << "No language";
+        QTest::newRow("missing program folder")
+            << QStringList{"texts", "--program-folder", "/no/such/folder"} << 1
+            << "/no/such/folder does not exist";
+        QTest::newRow("stray word") << QStringList{"texts", "Deutsch"} << 2 << "unexpected";
+    }
+    void textsRefuseWhatIsNotThere() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const Run r = cli(arguments);
+        QCOMPARE(r.code, code);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+    }
+
+    void settingsListShowsDefaultsAndHidesSecrets() {
+        QVERIFY(WriteSecretSetting(QStringLiteral("sCQ_Pass"), QStringLiteral("Tr0ub4dor&3")));
+        WriteIntSetting(QStringLiteral("cCND"), 0xECFDFF);
+        const Run r = cli({"settings", "list"});
+        QCOMPARE(r.code, 0);
+        QVERIFY(!r.out.contains("Tr0ub4dor"));
+        const QJsonObject values = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(values.size(), 34);
+        QCOMPARE(values.value("cCND").toInt(), 0xECFDFF);
+        QCOMPARE(values.value("bHEMI").toBool(), true);
+        QCOMPARE(values.value("nCombo").toInt(), 0);
+        QCOMPARE(values.value("sCodePage").toString(), QStringLiteral("windows-1252"));
+        QCOMPARE(values.value("sCQ_Pass").toString(), QStringLiteral("set"));
+        QCOMPARE(values.value("sCQ_P_Pass").toString(), QString());
+        // Reading stored the defaults, as the program's own reads do.
+        QVERIFY(registry::contains(QStringLiteral("bSymmetryChZodiac")));
+    }
+
+    void settingsGet_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("boolean")
+            << "bSymmetryZodiac" << 0
+            << QByteArray(R"({"name": "bSymmetryZodiac", "kind": "boolean", "value": true})");
+        QTest::newRow("colour") << "cGRID" << 0
+                                << QByteArray(R"({"name": "cGRID", "kind": "colour", "value": 0})");
+        QTest::newRow("unset secret")
+            << "sCQ_P_Pass" << 0
+            << QByteArray(R"({"name": "sCQ_P_Pass", "kind": "secret", "value": ""})");
+        QTest::newRow("unknown") << "sNoSuchValue" << 1 << QByteArray();
+    }
+    void settingsGet() {
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QFETCH(QByteArray, expected);
+        const Run r = cli({"settings", "get", name});
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.out.trimmed(), expected);
+    }
+};
+
+QTEST_MAIN(SettingsCliTest)
+#include "test_settings_cli.moc"
