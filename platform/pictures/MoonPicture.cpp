@@ -77,6 +77,12 @@ void paintMoonDisc(QPainter& painter, QPointF centre, qreal radius, int day, boo
     painter.setBrush(night);
     painter.drawPath(disc);
 
+    // A thin rim keeps the dark limb visible on every day; the light covers it on the lit limb.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x4a, 0x53, 0x6a, 160), radius / 26.0));
+    painter.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setPen(Qt::NoPen);
+
     const QPainterPath lit = litPath(centre, radius, phaseAngle(day)).intersected(disc);
     QRadialGradient light(centre - QPointF(radius * 0.25, radius * 0.3), radius * 1.3);
     light.setColorAt(0, QColor(0xff, 0xfb, 0xea));
@@ -95,10 +101,6 @@ void paintMoonDisc(QPainter& painter, QPointF centre, qreal radius, int day, boo
         painter.setBrush(QColor(0x14, 0x18, 0x24, 120));
         painter.drawPath(sea.intersected(disc.subtracted(lit)));
     }
-    // A thin rim keeps the outline visible on every day.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x4a, 0x53, 0x6a, 160), radius / 26.0));
-    painter.drawEllipse(box);
     painter.restore();
 }
 
