@@ -1,0 +1,21 @@
+// vantrel: the desktop program.
+#include "StartUp.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Korvash"));
+    QApplication::setApplicationName(QStringLiteral("Vantrel 5.07"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantrel 5.07"));
+    QString error;
+    const auto options = vantrel::ParseStartOptions(app.arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "vantrel: %s\n%s\n", qPrintable(error),
+                     qPrintable(vantrel::StartUsage()));
+        return 2;
+    }
+    return vantrel::RunProgram(app, *options);
+}

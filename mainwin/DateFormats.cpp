@@ -1,0 +1,35 @@
+#include "DateFormats.h"
+
+#include <QLocale>
+
+namespace vantrel {
+
+const QStringList& LongDatePictures() {
+    static const QStringList pictures = {
+        QStringLiteral("d MMMM, yyyy"),  QStringLiteral("dd MMMM, yyyy"),
+        QStringLiteral("d MMM, yyyy"),   QStringLiteral("d MMM yy"),
+        QStringLiteral("dd MMM, yyyy"),  QStringLiteral("ddd, d MMM yyyy"),
+        QStringLiteral("ddd, d MMM yy"), QStringLiteral("ddd, dd MMM yyyy"),
+        QStringLiteral("dd-MM-yy"),      QStringLiteral("dd-MM-yyyy"),
+        QStringLiteral("MMMM d, yyyy"),  QStringLiteral("yy.MM.dd"),
+        QStringLiteral("yyyy.MM.dd"),    QStringLiteral("yyyy MMM d"),
+        QStringLiteral("yyyy MMMM d")};
+    return pictures;
+}
+
+const QStringList& ShortDatePictures() {
+    static const QStringList pictures = {
+        QStringLiteral("d MMM yy"), QStringLiteral("d MMM, yyyy"), QStringLiteral("dd MMM, yyyy"),
+        QStringLiteral("dd-MM-yy"), QStringLiteral("MM d, yyyy"),  QStringLiteral("yy.MM.dd"),
+        QStringLiteral("yy MMM d")};
+    return pictures;
+}
+
+QString FormatDate(const Date& date, const QStringList& pictures, int index) {
+    if (!date.isValid() || pictures.isEmpty())
+        return {};
+    const QString& picture = pictures.value(index, pictures.first());
+    return QLocale().toString(date.toQDate(), picture).left(40);
+}
+
+} // namespace vantrel

@@ -1,0 +1,69 @@
+#include "ImageControl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vantrel {
+
+ImageControl::ImageControl(const QString& name, QWidget* parent, const QRect& geometry)
+    : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ImageControl::setImage(const QImage& image) {
+    m_buffer = nullptr;
+    m_image = image;
+    update();
+}
+
+void ImageControl::showBuffer(const QImage* buffer) {
+    m_buffer = buffer;
+    update();
+}
+
+void ImageControl::clear() {
+    m_buffer = nullptr;
+    m_image = QImage();
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    const QImage& shown = image();
+    if (shown.isNull())
+        return;
+    QPainter p(this);
+    if (shown.devicePixelRatio() != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(0, 0), shown.deviceIndependentSize()), shown);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event);
+}
+void ImageControl::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event);
+}
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+QString HintTooltip(const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString HintStatus(const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+void SetHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(HintTooltip(hint));
+    widget->setStatusTip(HintStatus(hint));
+}
+
+} // namespace vantrel

@@ -1,0 +1,235 @@
+#pragma once
+// The main window: the selected profile on the left, the month calendar in the middle, the
+// current date on the right and the 30-day diagram with its navigation below. It owns the open
+// base, the selected profile and the current date (the calendar's), refreshes everything that
+// depends on them, and opens the other windows from its menu and tool bar.
+//
+//   Combo1Click --> birth refresh (left side) --> GoTodayClick --> normal refresh:
+//   day count, age, moon, DrawDiagram (buffers -> Image1, Image2, ImageBars), signs
+
+#include "ImageControl.h"
+#include "ProfileTable.h"
+#include "Ugraph.h"
+#include "Uprofile.h"
+
+#include <QCalendarWidget>
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace vantrel {
+
+class TSplash1;
+
+class TMainForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm1(QWidget* parent = nullptr);
+    ~TMainForm1() override;
+
+    // Start-up hooks: the splash that the first show advances (may be null).
+    void setSplash(TSplash1* splash) { m_splash = splash; }
+    // The first show: open the base, fill the list, apply the options, select the profile.
+    // Returns false when the base could not be opened (the window is then closing).
+    bool FormShow();
+    bool firstShowPending() const { return m_firstShowPending; }
+
+    // State read by other windows.
+    ProfileTable& profileTable() { return m_table; }
+    const Profile& selectedProfile() const { return m_profile; }
+    Date currentDate() const;
+    Date today() const { return m_today; }
+    void setToday(const Date& today) { m_today = today; }
+
+    // Main-window services.
+    void Combo1Click();
+    void SelectClick();
+    void GoTodayClick();
+    void RRRsbtnClick();
+    void FFFsbtnClick();
+    void MonthRR1Click();
+    void MonthFF1Click();
+    void YearRR1Click();
+    void YearFF1Click();
+    void RRRClick();
+    void FFFClick();
+    void YRR1Click();
+    void YFF1Click();
+    void DelayTimer1Timer();
+    void ColorPanel1Click();
+    void NextGreenZone1Click();
+    void NextRedZone1Click();
+    void Exit1Click();
+    void DrawDiagram();
+    void RefreshDayPanel();
+    void HideDescriptionViewer() {}
+    void StepDayForward();
+    void StepDayBack();
+    void StepDays(int n);
+    void setCalendarDate(const Date& date);
+    // Applies the Options set in force (CurrentSettings) to this window and selects the
+    // profile again, as the Options dialog's OK does.
+    void ApplyOptions(bool atStart);
+    // Texts of the interface from the TextTable; run again when the language changes.
+    void ApplyTexts();
+    // The idle step: one automatic step for whichever toggle is down.
+    void IdleStep();
+    // Where "Cannot open" and other errors of the start go; a message box unless replaced.
+    using MessageSink = std::function<void(const QString& text, const QString& caption)>;
+    void setErrorSink(MessageSink sink) { m_errorSink = std::move(sink); }
+    // Skips the closing fade (scripted runs).
+    void setFadeOnClose(bool fade) { m_fadeOnClose = fade; }
+    // The renderer, for benchmarks and tests.
+    const DiagramRenderer& renderer() const { return m_renderer; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildUpperPanel(QWidget* panel);
+    void buildLowerPanel(QWidget* panel);
+    void buildMenu();
+    void buildToolBar();
+    void buildLanguageMenu();
+    void paintBackgrounds();
+    bool openBaseAtStart();
+    void fillProfileList();
+    void splashProgress(int delay, int from, int to);
+    void showMoon(int32_t dayNumber, ImageControl* image, QLabel* label);
+    void showSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
+                   ImageControl* element);
+    void drawHexagram(int32_t dayCount);
+    void paintDayColour(int32_t t);
+    void setValueLabels(const std::array<int, 6>& values);
+    void releaseToggles(bool days, bool years);
+    void updateIdle();
+    void Image1MouseDown(QMouseEvent* event);
+    void Image1MouseMove(QMouseEvent* event);
+    void Image1MouseUp(QMouseEvent* event);
+    void nextBand(BandState colour);
+    void fadeOut();
+    void setStatusText(const QString& text);
+    QString longDate(const Date& date) const;
+    QString shortDate(const Date& date) const;
+    DiagramInput diagramInput(int32_t t0) const;
+    void refreshRatio();
+
+    // Controls, by their design names.
+    QToolBar* ToolBar1 = nullptr;
+    QWidget* CoolBar1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    ImageControl* LeftImage1 = nullptr;
+    ImageControl* RightImage1 = nullptr;
+    ImageControl* DiagrImage1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLabel* ProfileDate1 = nullptr;
+    QLabel* MP1 = nullptr;
+    QLabel* MP2 = nullptr;
+    ImageControl* MoonIm1 = nullptr;
+    ImageControl* MoonIm2 = nullptr;
+    QLabel* LabelMoon1 = nullptr;
+    QLabel* LabelMoon2 = nullptr;
+    QLabel* ProfAgeLabel0 = nullptr;
+    QLabel* InYearsLabel0 = nullptr;
+    QLabel* InDaysLabel0 = nullptr;
+    QLabel* Years1 = nullptr;
+    QLabel* Days1 = nullptr;
+    std::array<QCheckBox*, 6> cycleBoxes{};
+    std::array<QLabel*, 6> cycleNames{};
+    std::array<QLabel*, 6> cycleValues{};
+    QCalendarWidget* CCalendar1 = nullptr;
+    QLabel* CurrentCndDate1 = nullptr;
+    QPushButton* GoToday = nullptr;
+    QWidget* HexPanel1 = nullptr;
+    ImageControl* HexImage1 = nullptr;
+    QWidget* Panel3 = nullptr;
+    QWidget* Panel7 = nullptr;
+    ImageControl* ZodIm1 = nullptr;
+    ImageControl* ChZodIm1 = nullptr;
+    ImageControl* ChEIm1 = nullptr;
+    ImageControl* ZodIm2 = nullptr;
+    ImageControl* ChZodIm2 = nullptr;
+    ImageControl* ChEIm2 = nullptr;
+    QGroupBox* CompareBox1 = nullptr;
+    QLabel* DateLabelCur = nullptr;
+    std::array<QLabel*, 4> DateLabels{};
+    QFrame* StatePanel1 = nullptr;
+    QFrame* Panel8 = nullptr;
+    ImageControl* ImageBars = nullptr;
+    ImageControl* ImageBarsCompat = nullptr;
+    QFrame* PanelImage1 = nullptr;
+    ImageControl* Image1 = nullptr;
+    QPushButton* Select = nullptr;
+    QFrame* Panel4 = nullptr;
+    ImageControl* Image2 = nullptr;
+    QToolButton* YRR1 = nullptr;
+    QToolButton* YFF1 = nullptr;
+    QToolButton* YearRR1 = nullptr;
+    QToolButton* YearFF1 = nullptr;
+    QToolButton* MonthRR1 = nullptr;
+    QToolButton* MonthFF1 = nullptr;
+    QToolButton* RRRsbtn = nullptr;
+    QToolButton* FFFsbtn = nullptr;
+    QToolButton* RRR = nullptr;
+    QToolButton* FFF = nullptr;
+    QFrame* ColorPanel1 = nullptr;
+    std::array<QLabel*, 4> colourCaptions{}; // ColorLabel1/2, TheDayLabel1/2
+    QWidget* CompatPanel1 = nullptr;
+    QLabel* ExtBioLabel1 = nullptr;
+    QPushButton* btnBestFit = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+    QTimer* DelayTimer1 = nullptr;
+    QTimer* m_idleTimer = nullptr;
+    QMenu* PopupCol1 = nullptr;
+    QMenu* Language1 = nullptr;
+    QToolButton* btnCompare1 = nullptr;
+    QToolButton* btnCompGraph1 = nullptr;
+
+    // State.
+    ProfileTable m_table;
+    Profile m_profile;
+    Profile m_partner;
+    Date m_today;
+    Date m_savedDate;
+    int m_birthShown = 0;
+    int m_widestName = 0;
+    int m_dragDay = 0;
+    bool m_dragging = false;
+    bool m_searchListStale = true;
+    bool m_firstShowPending = true;
+    bool m_idleInstalled = false;
+    bool m_languageMenuBuilt = false;
+    bool m_fadeOnClose = true;
+    bool m_closing = false;
+    bool m_screenWatched = false;
+    TSplash1* m_splash = nullptr;
+    MessageSink m_errorSink;
+    DiagramRenderer m_renderer;
+    DiagramPictures m_pictures;
+    QImage m_hexBuffer;
+    QImage m_colourBuffer;
+};
+
+} // namespace vantrel

@@ -1,0 +1,359 @@
+// The main window's controls and their layout, in logical pixels of the 560 x 364 client area.
+#include "MainForm.h"
+
+#include "Gradfill.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kClientWidth = 560;
+constexpr int kToolBarHeight = 26;
+constexpr int kUpperHeight = 169;
+constexpr int kLowerHeight = 152;
+constexpr int kStatusHeight = 17;
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& r) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    return l;
+}
+
+QFrame* panel(const QString& name, QWidget* parent, const QRect& r) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(r);
+    return f;
+}
+
+QToolButton* speedButton(const QString& name, QWidget* parent, const QRect& r,
+                         const QString& caption, bool toggle) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    b->setText(caption);
+    b->setCheckable(toggle);
+    b->setAutoRaise(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QColor colourOf(uint32_t bgr) {
+    return bgrColour(bgr);
+}
+
+} // namespace
+
+void TMainForm1::buildWindow() {
+    setObjectName(QStringLiteral("MainForm1"));
+    // A compact face, as the fixed layout is measured for it.
+    QFont face = font();
+    face.setPixelSize(11);
+    setFont(face);
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    central->setFixedSize(kClientWidth, kToolBarHeight + kUpperHeight + kLowerHeight);
+    setCentralWidget(central);
+
+    CoolBar1 = new QWidget(central);
+    CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
+    CoolBar1->setGeometry(0, 0, kClientWidth, kToolBarHeight);
+    ToolBar1 = new QToolBar(CoolBar1);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(0, 0, kClientWidth, kToolBarHeight);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+
+    Panel1 =
+        panel(QStringLiteral("Panel1"), central, {0, kToolBarHeight, kClientWidth, kUpperHeight});
+    buildUpperPanel(Panel1);
+    Panel2 = panel(QStringLiteral("Panel2"), central,
+                   {0, kToolBarHeight + kUpperHeight, kClientWidth, kLowerHeight});
+    buildLowerPanel(Panel2);
+
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(kStatusHeight + 2);
+    StatusPanel0 = new QLabel(bar);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setFixedWidth(465);
+    StatusPanel1 = new QLabel(bar);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1->setFixedWidth(70);
+    StatusPanel1->setAlignment(Qt::AlignCenter);
+    bar->addWidget(StatusPanel0);
+    bar->addWidget(StatusPanel1);
+    setStatusBar(bar);
+
+    DelayTimer1 = new QTimer(this);
+    DelayTimer1->setObjectName(QStringLiteral("DelayTimer1"));
+    connect(DelayTimer1, &QTimer::timeout, this, &TMainForm1::DelayTimer1Timer);
+    // Stands in for the application's idle event: a zero timer runs when the event queue is
+    // empty, and only while an automatic step toggle is down.
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setObjectName(QStringLiteral("IdleStepper"));
+    m_idleTimer->setInterval(0);
+    connect(m_idleTimer, &QTimer::timeout, this, &TMainForm1::IdleStep);
+
+    buildMenu();
+    buildToolBar();
+}
+
+void TMainForm1::buildUpperPanel(QWidget* upper) {
+    // Left: the profile.
+    LeftImage1 = new ImageControl(QStringLiteral("LeftImage1"), upper, {2, 2, 159, 164});
+    GroupBox1 = new QGroupBox(upper);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(2, 2, 159, 164);
+    Combo1 = new QComboBox(GroupBox1);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(6, 16, 147, 22);
+    Combo1->setMaxVisibleItems(20);
+    ProfileDate1 = label(QStringLiteral("ProfileDate1"), {}, GroupBox1, {6, 40, 147, 15});
+    MP1 = label(QStringLiteral("MP1"), QStringLiteral("Moon phase:"), GroupBox1, {6, 57, 84, 15});
+    MoonIm1 = new ImageControl(QStringLiteral("MoonIm1"), GroupBox1, {93, 56, 60, 60});
+    SetHint(MoonIm1, QStringLiteral("|Moon Phase for profile's Birthday"));
+    LabelMoon1 = label(QStringLiteral("LabelMoon1"), {}, MoonIm1, {2, 44, 20, 14});
+    LabelMoon1->setStyleSheet(QStringLiteral("color: white"));
+    ProfAgeLabel0 = label(QStringLiteral("ProfAgeLabel0"), QStringLiteral("Profile's Age:"),
+                          GroupBox1, {6, 73, 84, 15});
+    InYearsLabel0 = label(QStringLiteral("InYearsLabel0"), QStringLiteral("In years:"), GroupBox1,
+                          {6, 87, 50, 15});
+    Years1 = label(QStringLiteral("Years1"), {}, GroupBox1, {56, 87, 36, 15});
+    InDaysLabel0 = label(QStringLiteral("InDaysLabel0"), QStringLiteral("In days:"), GroupBox1,
+                         {6, 101, 50, 15});
+    Days1 = label(QStringLiteral("Days1"), {}, GroupBox1, {56, 101, 40, 15});
+    auto* btnFoto1 = new QToolButton(GroupBox1);
+    btnFoto1->setObjectName(QStringLiteral("btnFoto1"));
+    btnFoto1->hide();
+    auto* btnProfDescr1 = new QToolButton(GroupBox1);
+    btnProfDescr1->setObjectName(QStringLiteral("btnProfDescr1"));
+    btnProfDescr1->hide();
+
+    // Rows of the cycles: primary on the left, derived on the right.
+    static const char* boxNames[6] = {"ckbPhys",    "ckbEmot",    "ckbIntel",
+                                      "ckbMastery", "ckbPassion", "ckbWisdom"};
+    static const char* nameLabels[6] = {"PhysLabel0",   "EmotLabel0",   "IntelLabel0",
+                                        "MasteryLabel", "PassionLabel", "WisdomLabel"};
+    static const char* valueLabels[6] = {"Prof1SP",   "Prof1SE",   "Prof1SN",
+                                         "MasterySP", "PassionSP", "WisdomSP"};
+    static const char* percentLabels[6] = {"LP1", "LP2", "LP3", "RP1", "RP2", "RP3"};
+    static const char* captions[6] = {"Physical", "Emotional", "Intellectual",
+                                      "Mastery",  "Passion",   "Wisdom"};
+    // Name colours: red, aqua, lime for the primaries, fuchsia, yellow and pale green.
+    static const uint32_t nameColours[6] = {0x0000FF, 0xFFFF00, 0x00FF00,
+                                            0xFF00FF, 0x00FFFF, 0xCEFD77};
+
+    RightImage1 = new ImageControl(QStringLiteral("RightImage1"), upper, {399, 2, 159, 164});
+    GroupBox2 = new QGroupBox(upper);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(399, 2, 159, 164);
+
+    for (int k = 0; k < 6; ++k) {
+        QWidget* box = k < 3 ? GroupBox1 : GroupBox2;
+        const int y = 117 + 15 * (k % 3);
+        auto* check = new QCheckBox(box);
+        check->setObjectName(QString::fromLatin1(boxNames[k]));
+        check->setGeometry(6, y, 16, 15);
+        check->setChecked(k < 3);
+        cycleBoxes[k] = check;
+        auto* name = label(QString::fromLatin1(nameLabels[k]), QString::fromLatin1(captions[k]),
+                           box, {24, y, 80, 15});
+        QFont f = name->font();
+        f.setUnderline(true);
+        name->setFont(f);
+        name->setCursor(Qt::PointingHandCursor);
+        name->setStyleSheet(QStringLiteral("color: %1").arg(colourOf(nameColours[k]).name()));
+        cycleNames[k] = name;
+        auto* value = label(QString::fromLatin1(valueLabels[k]), {}, box, {104, y, 34, 15});
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cycleValues[k] = value;
+        label(QString::fromLatin1(percentLabels[k]), QStringLiteral("%"), box, {140, y, 12, 15});
+        connect(check, &QCheckBox::clicked, this, [this] { DrawDiagram(); });
+    }
+
+    // Centre: the calendar and the two sign panels.
+    CCalendar1 = new QCalendarWidget(upper);
+    CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
+    CCalendar1->setGeometry(166, 4, 228, 122);
+    CCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    CCalendar1->setGridVisible(false);
+    CCalendar1->setNavigationBarVisible(true);
+    CCalendar1->setMinimumDate(QDate(1, 1, 1));
+    CCalendar1->setMaximumDate(QDate(9999, 12, 31));
+    SetHint(CCalendar1, QStringLiteral("|Double click to select Date"));
+    connect(CCalendar1, &QCalendarWidget::activated, this, [this] { SelectClick(); });
+
+    Panel3 = panel(QStringLiteral("Panel3"), upper, {166, 130, 113, 36});
+    ZodIm1 = new ImageControl(QStringLiteral("ZodIm1"), Panel3, {1, 2, 32, 32});
+    ChZodIm1 = new ImageControl(QStringLiteral("ChZodIm1"), Panel3, {34, 2, 64, 32});
+    ChEIm1 = new ImageControl(QStringLiteral("ChEIm1"), Panel3, {98, 2, 15, 32});
+    Panel7 = panel(QStringLiteral("Panel7"), upper, {281, 130, 113, 36});
+    ZodIm2 = new ImageControl(QStringLiteral("ZodIm2"), Panel7, {1, 2, 32, 32});
+    ChZodIm2 = new ImageControl(QStringLiteral("ChZodIm2"), Panel7, {34, 2, 64, 32});
+    ChEIm2 = new ImageControl(QStringLiteral("ChEIm2"), Panel7, {98, 2, 15, 32});
+
+    // Right: the current date.
+    CurrentCndDate1 = label(QStringLiteral("CurrentCndDate1"), {}, GroupBox2, {6, 16, 147, 16});
+    CurrentCndDate1->setAlignment(Qt::AlignCenter);
+    QFont bold = CurrentCndDate1->font();
+    bold.setBold(true);
+    CurrentCndDate1->setFont(bold);
+    GoToday = new QPushButton(QStringLiteral("Set Today"), GroupBox2);
+    GoToday->setObjectName(QStringLiteral("GoToday"));
+    GoToday->setGeometry(6, 34, 80, 21);
+    SetHint(GoToday, QStringLiteral("|Press button to select Todays date"));
+    connect(GoToday, &QPushButton::clicked, this, &TMainForm1::GoTodayClick);
+    MoonIm2 = new ImageControl(QStringLiteral("MoonIm2"), GroupBox2, {93, 56, 60, 60});
+    LabelMoon2 = label(QStringLiteral("LabelMoon2"), {}, MoonIm2, {2, 44, 20, 14});
+    LabelMoon2->setStyleSheet(QStringLiteral("color: white"));
+    HexPanel1 = panel(QStringLiteral("HexPanel1"), GroupBox2, {20, 57, 47, 60});
+    HexImage1 = new ImageControl(QStringLiteral("HexImage1"), HexPanel1, {1, 1, 45, 58});
+    Combo2 = new QComboBox(GroupBox2);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setGeometry(6, 16, 147, 22);
+    Combo2->hide();
+    MP2 = label(QStringLiteral("MP2"), QStringLiteral("Moon phase"), GroupBox2, {6, 57, 84, 15});
+    MP2->hide();
+    for (const char* name : {"btnFoto2", "btnProfDescr2"}) {
+        auto* b = new QToolButton(GroupBox2);
+        b->setObjectName(QString::fromLatin1(name));
+        b->hide();
+    }
+    auto* btnSignum1 = new QToolButton(upper);
+    btnSignum1->setObjectName(QStringLiteral("btnSignum1"));
+    btnSignum1->hide();
+
+    CompareBox1 = new QGroupBox(QStringLiteral(" Biorhythms Compatibility "), upper);
+    CompareBox1->setObjectName(QStringLiteral("CompareBox1"));
+    CompareBox1->setGeometry(166, 4, 228, 162);
+    CompareBox1->hide();
+}
+
+void TMainForm1::buildLowerPanel(QWidget* lower) {
+    DiagrImage1 = new ImageControl(QStringLiteral("DiagrImage1"), lower, {0, 0, 560, 152});
+
+    DateLabelCur = label(QStringLiteral("DateLabelCur"), {}, lower, {61, 1, 60, 14});
+    for (int k = 0; k < 4; ++k) {
+        DateLabels[k] = label(QStringLiteral("DateLabel%1").arg(k), {}, lower, {0, 1, 60, 14});
+    }
+
+    Panel8 = panel(QStringLiteral("Panel8"), lower, {4, 16, 53, 120});
+    Panel8->setAutoFillBackground(true);
+    StatePanel1 = panel(QStringLiteral("StatePanel1"), Panel8, {2, 2, 49, 102});
+    StatePanel1->setAutoFillBackground(true);
+    ImageBars = new ImageControl(QStringLiteral("ImageBars"), StatePanel1, {1, 1, 47, 100});
+    ImageBarsCompat =
+        new ImageControl(QStringLiteral("ImageBarsCompat"), StatePanel1, {1, 1, 47, 100});
+    ImageBarsCompat->hide();
+    static const char* letters[3] = {"P", "E", "I"};
+    static const char* letterNames[3] = {"PLabel1", "ELabel1", "ILabel1"};
+    static const uint32_t letterColours[3] = {0x0000FF, 0xFFFF00, 0x00FF00};
+    for (int k = 0; k < 3; ++k) {
+        auto* l = label(QString::fromLatin1(letterNames[k]), QString::fromLatin1(letters[k]),
+                        Panel8, {5 + 15 * k, 104, 15, 14});
+        l->setAlignment(Qt::AlignCenter);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setStyleSheet(QStringLiteral("color: %1").arg(colourOf(letterColours[k]).name()));
+    }
+
+    PanelImage1 = panel(QStringLiteral("PanelImage1"), lower, {60, 16, 402, 102});
+    PanelImage1->setFrameShape(QFrame::Box);
+    Image1 = new ImageControl(QStringLiteral("Image1"), PanelImage1, {1, 1, 400, 100});
+    Image1->setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(Image1, &ImageControl::mousePressed, this, &TMainForm1::Image1MouseDown);
+    connect(Image1, &ImageControl::mouseMoved, this, &TMainForm1::Image1MouseMove);
+    connect(Image1, &ImageControl::mouseReleased, this, &TMainForm1::Image1MouseUp);
+    Select = new QPushButton(PanelImage1);
+    Select->setObjectName(QStringLiteral("Select"));
+    Select->hide();
+    SetHint(Select, QStringLiteral("|Click here to Select Date and View Graph"));
+    connect(Select, &QPushButton::clicked, this, &TMainForm1::SelectClick);
+
+    Panel4 = panel(QStringLiteral("Panel4"), lower, {60, 120, 402, 12});
+    Panel4->setFrameShape(QFrame::Box);
+    Image2 = new ImageControl(QStringLiteral("Image2"), Panel4, {1, 1, 400, 10});
+
+    // Navigation: backward on the left, forward on the right.
+    const int left = 466, right = 488, w = 21, h = 20;
+    YRR1 = speedButton(QStringLiteral("YRR1"), lower, {left, 16, w, h}, QStringLiteral("«"), true);
+    YFF1 = speedButton(QStringLiteral("YFF1"), lower, {right, 16, w, h}, QStringLiteral("»"), true);
+    YearRR1 =
+        speedButton(QStringLiteral("YearRR1"), lower, {left, 37, w, h}, QStringLiteral("Y"), false);
+    YearFF1 = speedButton(QStringLiteral("YearFF1"), lower, {right, 37, w, h}, QStringLiteral("Y"),
+                          false);
+    MonthRR1 = speedButton(QStringLiteral("MonthRR1"), lower, {left, 58, w, h}, QStringLiteral("M"),
+                           false);
+    MonthFF1 = speedButton(QStringLiteral("MonthFF1"), lower, {right, 58, w, h},
+                           QStringLiteral("M"), false);
+    RRRsbtn =
+        speedButton(QStringLiteral("RRRsbtn"), lower, {left, 79, w, h}, QStringLiteral("D"), false);
+    FFFsbtn = speedButton(QStringLiteral("FFFsbtn"), lower, {right, 79, w, h}, QStringLiteral("D"),
+                          false);
+    RRR = speedButton(QStringLiteral("RRR"), lower, {left, 100, w, h}, QStringLiteral("‹"), true);
+    FFF = speedButton(QStringLiteral("FFF"), lower, {right, 100, w, h}, QStringLiteral("›"), true);
+    connect(YRR1, &QToolButton::clicked, this, &TMainForm1::YRR1Click);
+    connect(YFF1, &QToolButton::clicked, this, &TMainForm1::YFF1Click);
+    connect(YearRR1, &QToolButton::clicked, this, &TMainForm1::YearRR1Click);
+    connect(YearFF1, &QToolButton::clicked, this, &TMainForm1::YearFF1Click);
+    connect(MonthRR1, &QToolButton::clicked, this, &TMainForm1::MonthRR1Click);
+    connect(MonthFF1, &QToolButton::clicked, this, &TMainForm1::MonthFF1Click);
+    connect(RRRsbtn, &QToolButton::clicked, this, &TMainForm1::RRRsbtnClick);
+    connect(FFFsbtn, &QToolButton::clicked, this, &TMainForm1::FFFsbtnClick);
+    connect(RRR, &QToolButton::clicked, this, &TMainForm1::RRRClick);
+    connect(FFF, &QToolButton::clicked, this, &TMainForm1::FFFClick);
+
+    ColorPanel1 = panel(QStringLiteral("ColorPanel1"), lower, {512, 16, 44, 116});
+    ColorPanel1->setFrameShape(QFrame::Box);
+    ColorPanel1->setAutoFillBackground(true);
+    ColorPanel1->setCursor(Qt::PointingHandCursor);
+    ColorPanel1->installEventFilter(this);
+    // Shadowed captions: a dark copy one pixel down and right under the light one.
+    static const char* names[4] = {"ColorLabel2", "ColorLabel1", "TheDayLabel2", "TheDayLabel1"};
+    for (int k = 0; k < 4; ++k) {
+        const bool shadow = k % 2 == 0;
+        const bool dayLine = k >= 2;
+        auto* l =
+            label(QString::fromLatin1(names[k]),
+                  dayLine ? QStringLiteral("of The Day") : QStringLiteral("Color"), ColorPanel1,
+                  {1 + (shadow ? 1 : 0), (dayLine ? 62 : 40) + (shadow ? 1 : 0), 42, 28});
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setWordWrap(true);
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        f.setBold(true);
+        l->setFont(f);
+        l->setStyleSheet(shadow ? QStringLiteral("color: black") : QStringLiteral("color: white"));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        colourCaptions[k] = l;
+    }
+
+    CompatPanel1 = new QWidget(lower);
+    CompatPanel1->setObjectName(QStringLiteral("CompatPanel1"));
+    CompatPanel1->hide();
+    ExtBioLabel1 = label(QStringLiteral("ExtBioLabel1"), {}, lower, {0, 0, 10, 10});
+    ExtBioLabel1->hide();
+    btnBestFit = new QPushButton(lower);
+    btnBestFit->setObjectName(QStringLiteral("btnBestFit"));
+    btnBestFit->hide();
+}
+
+} // namespace vantrel

@@ -1,0 +1,173 @@
+// The refreshes of the main window's pictures: the diagram area, the day panel, the moon, the
+// signs, the hexagram, the colour of the day and the window backgrounds.
+#include "MainForm.h"
+
+#include "CurrentSettings.h"
+#include "Gradfill.h"
+#include "Uconstants.h"
+#include "Umoon.h"
+#include "Uzodiac.h"
+#include "VantrelLib.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace vantrel {
+
+DiagramInput TMainForm1::diagramInput(int32_t t0) const {
+    const CurrentSettings& s = currentSettings();
+    DiagramInput in;
+    in.t0 = t0;
+    in.date = currentDate();
+    in.weekStartsMonday = s.nSWeek == 0;
+    in.background = uint32_t(s.cDIAGR);
+    in.grid = uint32_t(s.cGRID);
+    in.average = s.bAver;
+    in.criticalDays = s.bCritDays;
+    for (int k = 0; k < 6; ++k)
+        in.shown[k] = cycleBoxes[k]->isChecked();
+    return in;
+}
+
+void TMainForm1::setValueLabels(const std::array<int, 6>& values) {
+    for (int k = 0; k < 6; ++k)
+        cycleValues[k]->setText(QString::number(values[k]));
+}
+
+void TMainForm1::DrawDiagram() {
+    const Date date = currentDate();
+    const QString longText = longDate(date);
+    CurrentCndDate1->setText(longText);
+    GoToday->setEnabled(date != m_today);
+    SetTargetDate(m_profile, date);
+    const int32_t t0 = DayCount(m_profile);
+    drawHexagram(t0);
+    DateLabelCur->setText(shortDate(date));
+
+    const DiagramOutput out = m_renderer.Draw(diagramInput(t0), m_pictures);
+    // Date labels under the week lines, replaced only when they change.
+    for (int k = 0; k < 4; ++k) {
+        const int offset = out.weekOffsets[k];
+        const QDate day = date.toQDate().addDays(offset);
+        const QString text = shortDate(Date::fromQDate(day));
+        if (DateLabels[k]->text() != text)
+            DateLabels[k]->setText(text);
+        DateLabels[k]->move(WeekLabelX(offset), DateLabels[k]->y());
+    }
+    setValueLabels(out.values);
+    ImageBars->update();
+    paintDayColour(t0);
+    SetHint(Image1, QStringLiteral("|") +
+                        Txt(QStringLiteral("Text.SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom")) +
+                        QLatin1Char(' ') + longText + QStringLiteral("        ") +
+                        Txt(QStringLiteral("Text.1VerticalLine1Day")));
+    SetHint(MoonIm2, QStringLiteral("|") + Txt(QStringLiteral("Text.MoonPhaseFor")) +
+                         QLatin1Char(' ') + longText);
+    Image2->update();
+    Image1->update();
+}
+
+void TMainForm1::RefreshDayPanel() {
+    const Date date = currentDate();
+    CurrentCndDate1->setText(longDate(date));
+    DateLabelCur->setText(shortDate(date));
+    SetTargetDate(m_profile, date);
+    const int32_t t = DayCount(m_profile);
+    Days1->setText(QString::number(t));
+    Years1->setText(FormatAge(AgeInYears(m_profile)));
+    showMoon(TargetDayNumber(m_profile), MoonIm2, LabelMoon2);
+    std::array<int, 6> values{};
+    for (CycleKind k : kAllCycles)
+        values[int(k)] = CycleDisplayValue(k, t);
+    setValueLabels(values);
+    paintDayColour(t);
+    m_renderer.DrawBars(t, diagramInput(t), m_pictures);
+    ImageBars->update();
+    drawHexagram(t);
+}
+
+void TMainForm1::showMoon(int32_t dayNumber, ImageControl* image, QLabel* label) {
+    const int moonDay = MoonDayOf(dayNumber);
+    const PictureResult picture =
+        VantrelLib::picture(MoonPictureName(moonDay, currentSettings().bHEMI), devicePixelRatioF());
+    if (picture)
+        image->setImage(*picture.image);
+    label->setText(QString::number(moonDay));
+}
+
+void TMainForm1::showSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
+                           ImageControl* element) {
+    const auto signs = SignsOf(date);
+    if (!signs) {
+        for (ImageControl* c : {zodiac, animal, element}) {
+            c->clear();
+            SetHint(c, {});
+        }
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    auto show = [ratio](ImageControl* control, const QString& name, const QString& hintKey) {
+        const PictureResult picture = VantrelLib::picture(name, ratio);
+        if (picture)
+            control->setImage(*picture.image);
+        SetHint(control, Txt(hintKey));
+    };
+    show(zodiac, ZodiacPictureName(signs->zodiac), ZodiacTextKey(signs->zodiac));
+    show(animal, AnimalPictureName(signs->animal), AnimalTextKey(signs->animal));
+    show(element, ElementPictureName(signs->element), ElementTextKey(signs->element));
+}
+
+void TMainForm1::drawHexagram(int32_t dayCount) {
+    const int ratio = m_renderer.devicePixelRatio();
+    if (m_hexBuffer.isNull() || int(m_hexBuffer.devicePixelRatio()) != ratio) {
+        m_hexBuffer = QImage(45 * ratio, 58 * ratio, QImage::Format_RGB32);
+        m_hexBuffer.setDevicePixelRatio(ratio);
+        HexImage1->showBuffer(&m_hexBuffer);
+    }
+    m_hexBuffer.fill(Qt::black);
+    const QString lines = HexagramOf(dayCount);
+    QPainter p(&m_hexBuffer);
+    for (int j = 1; j <= 6 && j <= lines.size(); ++j) {
+        const PictureResult picture =
+            VantrelLib::picture(HexagramLinePictureName(lines.at(j - 1)), ratio);
+        if (picture)
+            p.drawImage(QPointF(kHexagramLineX, hexagramLineY(j)), *picture.image);
+    }
+    p.end();
+    HexImage1->update();
+}
+
+void TMainForm1::paintDayColour(int32_t t) {
+    const Rgb c = DayColour(t);
+    QPalette palette = ColorPanel1->palette();
+    palette.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
+    ColorPanel1->setPalette(palette);
+    const QString hint = QStringLiteral("RGB: %1.%2.%3   - ").arg(c.r).arg(c.g).arg(c.b) +
+                         Txt(QStringLiteral("Text.TheCombinationOfThreeBasicColors"));
+    SetHint(ColorPanel1, hint);
+}
+
+void TMainForm1::paintBackgrounds() {
+    const CurrentSettings& s = currentSettings();
+    const qreal ratio = devicePixelRatioF();
+    auto gradient = [&](ImageControl* control, bool single) {
+        QImage image(control->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        GradientFill(image, uint32_t(s.cBIOBK1), uint32_t(s.cBIOBK2), single, false, true);
+        control->setImage(image);
+    };
+    gradient(LeftImage1, false);
+    gradient(RightImage1, false);
+    gradient(DiagrImage1, true);
+    // The sign panels take the second base colour.
+    for (QWidget* w : {Panel3, Panel7}) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, bgrColour(uint32_t(s.cBIOBK2)));
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+    }
+}
+
+} // namespace vantrel

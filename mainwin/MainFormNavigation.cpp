@@ -1,0 +1,288 @@
+// Selecting a profile, the date refreshes and every way of moving the date: steps, automatic
+// stepping, band searches and dragging over the diagram.
+#include "MainForm.h"
+
+#include "CurrentSettings.h"
+#include "DateSteps.h"
+#include "ProfileLoading.h"
+#include "Uconstants.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace vantrel {
+
+void TMainForm1::Combo1Click() {
+    HideDescriptionViewer();
+    if (btnCompare1 && btnCompare1->isChecked())
+        return; // the comparison view refreshes itself
+    HexPanel1->setVisible(currentSettings().bIChing);
+    releaseToggles(true, true);
+    if (Combo1->count() == 0 || m_table.isEmpty())
+        return;
+    LoadProfileByName(m_profile, m_table, Combo1->currentText());
+    SetTargetDate(m_profile, m_today);
+    m_birthShown = 0;
+    const Date birth = m_profile.birth();
+    setCalendarDate(birth);
+    ProfileDate1->setText(longDate(birth));
+    SelectClick();
+    GoTodayClick();
+    setWindowTitle(QStringLiteral("Vantrel 5.07 - ") + Txt(QStringLiteral("Text.Profile")) +
+                   QStringLiteral(": ") + m_profile.name);
+    CCalendar1->setFocus();
+}
+
+void TMainForm1::SelectClick() {
+    Days1->clear();
+    Years1->clear();
+    const Date date = currentDate();
+    if (m_birthShown == 0) {
+        // The birth refresh: the left side shows the birth date's moon and signs.
+        m_birthShown = date.day;
+        SetTargetDate(m_profile, date);
+        showMoon(BirthDayNumber(m_profile), MoonIm1, LabelMoon1);
+        GoToday->show();
+        showSigns(date, ZodIm1, ChZodIm1, ChEIm1);
+        return;
+    }
+    SetTargetDate(m_profile, date);
+    Days1->setText(QString::number(DayCount(m_profile)));
+    Years1->setText(FormatAge(AgeInYears(m_profile)));
+    showMoon(TargetDayNumber(m_profile), MoonIm2, LabelMoon2);
+    DrawDiagram();
+    showSigns(date, ZodIm2, ChZodIm2, ChEIm2);
+}
+
+void TMainForm1::GoTodayClick() {
+    HideDescriptionViewer();
+    setCalendarDate(m_today);
+    SelectClick();
+}
+
+void TMainForm1::StepDayForward() {
+    Date d = currentDate();
+    if (stepDayForward(d))
+        setCalendarDate(d);
+}
+
+void TMainForm1::StepDayBack() {
+    Date d = currentDate();
+    if (stepDayBack(d))
+        setCalendarDate(d);
+}
+
+void TMainForm1::StepDays(int n) {
+    Date d = currentDate();
+    stepDays(d, n);
+    setCalendarDate(d);
+}
+
+void TMainForm1::RRRsbtnClick() {
+    HideDescriptionViewer();
+    StepDayBack();
+    SelectClick();
+}
+
+void TMainForm1::FFFsbtnClick() {
+    HideDescriptionViewer();
+    StepDayForward();
+    SelectClick();
+}
+
+void TMainForm1::MonthRR1Click() {
+    HideDescriptionViewer();
+    Date d = currentDate();
+    if (stepMonthBack(d))
+        setCalendarDate(d);
+    SelectClick();
+}
+
+void TMainForm1::MonthFF1Click() {
+    HideDescriptionViewer();
+    Date d = currentDate();
+    if (stepMonthForward(d))
+        setCalendarDate(d);
+    SelectClick();
+}
+
+void TMainForm1::YearRR1Click() {
+    HideDescriptionViewer();
+    Date d = currentDate();
+    if (stepYearBack(d))
+        setCalendarDate(d);
+    SelectClick();
+}
+
+void TMainForm1::YearFF1Click() {
+    HideDescriptionViewer();
+    Date d = currentDate();
+    if (stepYearForward(d))
+        setCalendarDate(d);
+    SelectClick();
+}
+
+// Automatic stepping. With nPOS 0 every idle moment makes a step; otherwise the day toggles
+// run on DelayTimer1 every -nPOS milliseconds while the idle handler is removed.
+void TMainForm1::RRRClick() {
+    FFF->setChecked(false);
+    const int pos = currentSettings().nPOS;
+    if (RRR->isChecked() && pos != 0) {
+        m_idleInstalled = false;
+        DelayTimer1->setInterval(-pos);
+        DelayTimer1->start();
+    } else {
+        DelayTimer1->stop();
+        m_idleInstalled = true;
+    }
+    updateIdle();
+}
+
+void TMainForm1::FFFClick() {
+    RRR->setChecked(false);
+    const int pos = currentSettings().nPOS;
+    if (FFF->isChecked() && pos != 0) {
+        m_idleInstalled = false;
+        DelayTimer1->setInterval(-pos);
+        DelayTimer1->start();
+    } else {
+        DelayTimer1->stop();
+        m_idleInstalled = true;
+    }
+    updateIdle();
+}
+
+void TMainForm1::YRR1Click() {
+    YFF1->setChecked(false);
+    SelectClick();
+    updateIdle();
+}
+
+void TMainForm1::YFF1Click() {
+    YRR1->setChecked(false);
+    SelectClick();
+    updateIdle();
+}
+
+void TMainForm1::DelayTimer1Timer() {
+    if (FFF->isChecked())
+        FFFsbtnClick();
+    if (RRR->isChecked())
+        RRRsbtnClick();
+}
+
+void TMainForm1::IdleStep() {
+    if (RRR->isChecked())
+        RRRsbtnClick();
+    if (FFF->isChecked())
+        FFFsbtnClick();
+    if (YRR1->isChecked())
+        YearRR1Click();
+    if (YFF1->isChecked())
+        YearFF1Click();
+}
+
+void TMainForm1::updateIdle() {
+    const bool anyDown =
+        RRR->isChecked() || FFF->isChecked() || YRR1->isChecked() || YFF1->isChecked();
+    if (m_idleInstalled && anyDown && !m_closing)
+        m_idleTimer->start();
+    else
+        m_idleTimer->stop();
+}
+
+// Releasing the day toggles also stops their timer and gives the idle handler back, so the
+// year toggles keep working afterwards.
+void TMainForm1::releaseToggles(bool days, bool years) {
+    if (days) {
+        RRR->setChecked(false);
+        FFF->setChecked(false);
+        if (DelayTimer1->isActive()) {
+            DelayTimer1->stop();
+            m_idleInstalled = true;
+        }
+    }
+    if (years) {
+        YRR1->setChecked(false);
+        YFF1->setChecked(false);
+    }
+    updateIdle();
+}
+
+void TMainForm1::ColorPanel1Click() {
+    releaseToggles(true, false);
+}
+
+void TMainForm1::nextBand(BandState colour) {
+    HideDescriptionViewer();
+    Date last;
+    const auto start = NextBandStart(colour, m_profile.birth(), currentDate(), &last);
+    if (start) {
+        setCalendarDate(*start);
+    } else {
+        // No band start before the end of the calendar's range: stay, and say so.
+        setStatusText(Txt(colour == BandState::Green ? QStringLiteral("Text.NextGreenBand")
+                                                     : QStringLiteral("Text.NextRedBand")) +
+                      QStringLiteral(": -"));
+    }
+    SelectClick();
+}
+
+void TMainForm1::NextGreenZone1Click() {
+    if (!m_profile.name.isEmpty())
+        nextBand(BandState::Green);
+}
+
+void TMainForm1::NextRedZone1Click() {
+    if (!m_profile.name.isEmpty())
+        nextBand(BandState::Red);
+}
+
+// Dragging over the diagram shows the pointed day in the day panel; the diagram keeps the 30
+// days from the date of the press, and the release restores that date.
+void TMainForm1::Image1MouseDown(QMouseEvent* event) {
+    if (btnCompare1 && btnCompare1->isChecked())
+        return;
+    if (event->button() == Qt::RightButton) {
+        PopupCol1->popup(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() != Qt::LeftButton || FFF->isChecked() || RRR->isChecked() ||
+        m_profile.name.isEmpty())
+        return;
+    m_savedDate = currentDate();
+    m_dragDay = std::clamp(int(event->position().x()) * kDiagramDays / Image1->width(), 0,
+                           kDiagramDays - 1);
+    m_dragging = true;
+    StepDays(m_dragDay);
+    RefreshDayPanel();
+}
+
+void TMainForm1::Image1MouseMove(QMouseEvent* event) {
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    const int day = std::clamp(int(event->position().x()) * kDiagramDays / Image1->width(), 0,
+                               kDiagramDays - 1);
+    if (day != m_dragDay) {
+        StepDays(day - m_dragDay);
+        m_dragDay = day;
+        RefreshDayPanel();
+    }
+    QCoreApplication::processEvents();
+}
+
+void TMainForm1::Image1MouseUp(QMouseEvent* event) {
+    if (!m_dragging || event->button() != Qt::LeftButton)
+        return;
+    m_dragging = false;
+    setCalendarDate(m_savedDate);
+    RefreshDayPanel();
+}
+
+} // namespace vantrel

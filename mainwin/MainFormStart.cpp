@@ -1,0 +1,173 @@
+// The first show of the main window: the backgrounds, the pictures, the base named in the
+// settings, the profile list, the settings in force and the first selection.
+#include "MainForm.h"
+
+#include "CurrentSettings.h"
+#include "Gradfill.h"
+#include "Languages.h"
+#include "Pictures.h"
+#include "ProgramFolder.h"
+#include "Splash.h"
+#include "Uregistry.h"
+#include "VantrelLib.h"
+#include "WindowPlacement.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <QToolButton>
+
+namespace vantrel {
+
+void TMainForm1::splashProgress(int delay, int from, int to) {
+    if (m_firstShowPending && m_splash)
+        m_splash->SplashProgress(delay, from, to);
+}
+
+bool TMainForm1::FormShow() {
+    RestorePlacement(*this);
+    // 1. Backgrounds, with the splash advancing from 120 to 170.
+    paintBackgrounds();
+    for (int k = 0; k < 10; ++k)
+        splashProgress(20, 120 + 5 * k, 125 + 5 * k);
+    // 2. Compare mode is off.
+    CompatPanel1->hide();
+    ExtBioLabel1->hide();
+    splashProgress(200, 170, 200);
+
+    // 4. The hexagram background, the hexagram lines and the strip slices.
+    const qreal ratio = m_renderer.devicePixelRatio();
+    drawHexagram(0);
+    for (const char* name : {"HEXLINE1", "HEXLINE0", "BARGRN1PX", "BARRED1PX"}) {
+        const PictureResult picture = VantrelLib::picture(QString::fromLatin1(name), ratio);
+        if (!picture) {
+            if (m_errorSink)
+                m_errorSink(picture.error, QStringLiteral("Error"));
+            else
+                QMessageBox::critical(this, QStringLiteral("Error"), picture.error);
+            return false;
+        }
+        if (QLatin1String(name) == QLatin1String("BARGRN1PX"))
+            m_pictures.greenSlice = *picture.image;
+        else if (QLatin1String(name) == QLatin1String("BARRED1PX"))
+            m_pictures.redSlice = *picture.image;
+    }
+    m_pictures.physicalBar = Pictures::stateBar(Pictures::BarCycle::Physical, ratio);
+    m_pictures.emotionalBar = Pictures::stateBar(Pictures::BarCycle::Emotional, ratio);
+    m_pictures.intellectualBar = Pictures::stateBar(Pictures::BarCycle::Intellectual, ratio);
+
+    // 5. The base named in the settings.
+    if (!openBaseAtStart())
+        return false;
+    // 6. The profile list.
+    fillProfileList();
+    // 7, 8. Toggles up; hints go to the status line; the idle stepper is in place.
+    RRR->setChecked(false);
+    FFF->setChecked(false);
+    m_idleInstalled = true;
+    // 9, 10. The stored profile; a position past the end of the list selects the first one.
+    m_birthShown = 0;
+    CurrentCndDate1->setText(longDate(currentDate()));
+    if (Combo1->count() > 0) {
+        Combo1->setCurrentIndex(0);
+        const int stored = ReadIntSetting(QStringLiteral("nCombo"));
+        if (stored >= 0 && stored < Combo1->count())
+            Combo1->setCurrentIndex(stored);
+    }
+    // 11. The settings in force, applied once; this ends by selecting the profile.
+    ApplyOptions(true);
+    // 12. The search window's list is filled when that window exists.
+    m_searchListStale = false;
+    // 13. The language in force and its menu.
+    currentSettings().LanguageName = ReadStringSetting(QStringLiteral("sLanguage"));
+    if (!m_languageMenuBuilt)
+        buildLanguageMenu();
+    // 14, 15.
+    splashProgress(100, 200, 220);
+    splashProgress(200, 220, 231);
+    splashProgress(400, 231, 232);
+    m_firstShowPending = false;
+    return true;
+}
+
+bool TMainForm1::openBaseAtStart() {
+    const QString name = CurrentBaseName();
+    StatusPanel1->setText(name);
+    const Status status = m_table.load(ProgramFolder::dataFolder() + name);
+    if (status.ok())
+        return true;
+    const QString text = QStringLiteral("Cannot open ") + name;
+    if (m_errorSink)
+        m_errorSink(text, QStringLiteral("Error"));
+    else
+        QMessageBox::critical(this, QStringLiteral("Error"), text);
+    m_fadeOnClose = false; // nothing has been drawn yet
+    QTimer::singleShot(0, this, &QWidget::close);
+    return false;
+}
+
+void TMainForm1::fillProfileList() {
+    Combo1->clear();
+    m_widestName = 0;
+    const QFontMetrics metrics(font());
+    const qreal ratio = devicePixelRatioF();
+    QIcon icons[2];
+    for (int k = 0; k < 2; ++k)
+        icons[k] = QIcon(QPixmap::fromImage(Pictures::sexImage(k, ratio)));
+    Combo1->setIconSize(QSize(16, 16));
+    Combo1->blockSignals(true);
+    for (int i = 0; i < m_table.count(); ++i) {
+        const ProfileRecord record = m_table.at(i);
+        m_widestName = std::max(m_widestName, metrics.horizontalAdvance(record.firstLast));
+        Combo1->addItem(icons[record.male.value_or(false) ? 0 : 1], record.firstLast);
+    }
+    Combo1->blockSignals(false);
+    // The drop-down is as wide as the widest name plus room for the picture.
+    Combo1->view()->setMinimumWidth(m_widestName + 25);
+    Combo1->setProperty("dropDownWidth", m_widestName + 25);
+}
+
+void TMainForm1::ApplyOptions(bool atStart) {
+    CurrentSettings& s = currentSettings();
+    const int oldBase1 = s.cBIOBK1, oldBase2 = s.cBIOBK2;
+    // The set was read from the store when the program started; the first application
+    // writes it back, so every value exists in the store from then on.
+    if (atStart)
+        WriteOptionsToStore(s);
+    CCalendar1->setFirstDayOfWeek(s.nSWeek == 0 ? Qt::Monday : Qt::Sunday);
+    // Input controls take the controls' colours.
+    const QColor background = bgrColour(uint32_t(s.cCND));
+    const QColor text = bgrColour(uint32_t(s.cCNDTXT));
+    for (QWidget* w : {static_cast<QWidget*>(CCalendar1), static_cast<QWidget*>(Combo1),
+                       static_cast<QWidget*>(Combo2)}) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Base, background);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::ButtonText, text);
+        w->setPalette(palette);
+    }
+    QTextCharFormat weekday;
+    weekday.setForeground(text);
+    weekday.setBackground(background);
+    CCalendar1->setWeekdayTextFormat(Qt::Saturday, weekday);
+    CCalendar1->setWeekdayTextFormat(Qt::Sunday, weekday);
+    for (QWidget* w : {static_cast<QWidget*>(StatePanel1), static_cast<QWidget*>(Panel8)}) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, bgrColour(uint32_t(s.cDIAGR)));
+        w->setPalette(palette);
+    }
+    const Qt::CursorShape moonCursor = s.bLunHrsc ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    MoonIm1->setCursor(moonCursor);
+    MoonIm2->setCursor(moonCursor);
+    s.HighlightColour = HighlightColourOf(s.cCND);
+    if (!atStart && (oldBase1 != s.cBIOBK1 || oldBase2 != s.cBIOBK2))
+        paintBackgrounds();
+    Combo1Click();
+}
+
+} // namespace vantrel

@@ -1,0 +1,172 @@
+#include "StartUp.h"
+
+#include "CurrentSettings.h"
+#include "MainForm.h"
+#include "MiscForm.h"
+#include "ProgramFolder.h"
+#include "RegistryKey.h"
+#include "SettingsCatalogue.h"
+#include "Splash.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace vantrel {
+
+QString StartUsage() {
+    return QStringLiteral("usage: vantrel [--no-splash] [--program-folder DIR]\n"
+                          "       vantrel [--program-folder DIR] [--profile NAME] [--date "
+                          "YYYY-MM-DD] --grab FILE.png");
+}
+
+std::optional<StartOptions> ParseStartOptions(const QStringList& arguments, QString* error) {
+    StartOptions options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        auto value = [&](const char* what) -> std::optional<QString> {
+            if (i + 1 >= arguments.size()) {
+                *error = QStringLiteral("%1 needs a value").arg(QString::fromLatin1(what));
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (word == QLatin1String("--no-splash")) {
+            options.splash = false;
+        } else if (word.startsWith(QLatin1String("--program-folder="))) {
+            options.programFolder = word.section(QLatin1Char('='), 1);
+        } else if (word == QLatin1String("--program-folder")) {
+            const auto v = value("--program-folder");
+            if (!v)
+                return std::nullopt;
+            options.programFolder = *v;
+        } else if (word == QLatin1String("--profile")) {
+            const auto v = value("--profile");
+            if (!v)
+                return std::nullopt;
+            options.profile = *v;
+        } else if (word == QLatin1String("--date")) {
+            const auto v = value("--date");
+            if (!v)
+                return std::nullopt;
+            options.date = Date::fromIso(*v);
+            if (!options.date.isValid()) {
+                *error = QStringLiteral("--date takes a date as YYYY-MM-DD, not '%1'").arg(*v);
+                return std::nullopt;
+            }
+        } else if (word == QLatin1String("--grab")) {
+            const auto v = value("--grab");
+            if (!v)
+                return std::nullopt;
+            options.grabFile = *v;
+        } else {
+            *error = QStringLiteral("unknown option '%1'").arg(word);
+            return std::nullopt;
+        }
+    }
+    if (options.grabFile.isEmpty() && (!options.profile.isEmpty() || options.date.isValid())) {
+        *error = QStringLiteral("--profile and --date go with --grab");
+        return std::nullopt;
+    }
+    if (!options.grabFile.isEmpty())
+        options.splash = false;
+    return options;
+}
+
+void SeedFirstStart() {
+    if (registry::contains(QStringLiteral("sBaseName")) ||
+        registry::contains(QStringLiteral("cDIAGR")))
+        return;
+    registry::setValue(QStringLiteral("sBaseName"), QString::fromLatin1(kSampleBaseName));
+    for (const SettingInfo& info : settingsCatalogue())
+        if (info.optionsGroup && info.kind == SettingKind::Colour && info.resetNumber)
+            registry::setValue(QString::fromLatin1(info.name), *info.resetNumber);
+}
+
+bool SelectProfileAndDate(TMainForm1& window, const QString& profile, const Date& date) {
+    auto* combo = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    if (!profile.isEmpty()) {
+        const int index = combo->findText(profile, Qt::MatchFixedString);
+        if (index < 0)
+            return false;
+        combo->setCurrentIndex(index);
+        window.Combo1Click();
+    }
+    if (date.isValid()) {
+        window.setCalendarDate(date);
+        window.SelectClick();
+    }
+    return true;
+}
+
+static void showError(const QString& text) {
+    std::fprintf(stderr, "vantrel: %s\n", qPrintable(text));
+}
+
+int RunProgram(QApplication& app, const StartOptions& options) {
+    const ProgramFolder::Choice folder = ProgramFolder::resolve(options.programFolder);
+    if (!folder.ok()) {
+        showError(folder.error);
+        if (options.grabFile.isEmpty())
+            QMessageBox::critical(nullptr, QStringLiteral("Error"), folder.error);
+        return 1;
+    }
+    currentSettings().ProgramFolder = folder.folder;
+    SeedFirstStart();
+
+    auto window = std::make_unique<TMainForm1>();
+    TMiscForm1 holder; // never shown
+    std::unique_ptr<TSplash1> splash;
+    if (options.splash) {
+        splash = std::make_unique<TSplash1>();
+        splash->show();
+        splash->repaint();
+        window->setSplash(splash.get());
+    }
+    auto progress = [&](int delay, int from, int to) {
+        if (splash)
+            splash->SplashProgress(delay, from, to);
+    };
+    progress(20, 0, 10);
+    // The settings in force, as the Options window reads them when it is created.
+    ReadOptionsFromStore(currentSettings());
+    for (int k = 0; k <= 8; ++k)
+        progress(20, 10 * k + 10, 10 * k + 20);
+    progress(20, 100, 110);
+    progress(20, 110, 120);
+
+    if (!options.grabFile.isEmpty()) {
+        window->setErrorSink([](const QString& text, const QString&) { showError(text); });
+        window->setFadeOnClose(false);
+    }
+    window->show();
+    const bool shown = window->FormShow();
+    window->setSplash(nullptr);
+    splash.reset();
+    if (!shown) {
+        QCoreApplication::processEvents();
+        return 1;
+    }
+    if (options.grabFile.isEmpty())
+        return app.exec();
+
+    // The scripted picture.
+    if (!SelectProfileAndDate(*window, options.profile, options.date)) {
+        showError(QStringLiteral("no profile named '%1' in the base").arg(options.profile));
+        return 1;
+    }
+    QCoreApplication::processEvents();
+    const QImage picture = window->grab().toImage();
+    QSaveFile file(options.grabFile);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+        showError(QStringLiteral("cannot write %1: %2").arg(options.grabFile, file.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace vantrel

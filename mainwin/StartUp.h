@@ -1,0 +1,44 @@
+#pragma once
+// The program's start: the command line, the program folder, the first-start settings, the
+// order in which the windows are built with the splash between them, and the scripted picture
+// of the main window (--grab).
+
+#include "Date.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QApplication;
+
+namespace vantrel {
+
+class TMainForm1;
+
+struct StartOptions {
+    bool splash = true;
+    QString programFolder; // --program-folder DIR
+    QString profile;       // --profile NAME (with --grab)
+    Date date;             // --date YYYY-MM-DD (with --grab)
+    QString grabFile;      // --grab FILE.png: save a picture of the main window and exit
+};
+
+// The options of `arguments` (the program name first), or nothing with `error` set.
+std::optional<StartOptions> ParseStartOptions(const QStringList& arguments, QString* error);
+QString StartUsage();
+
+// On the very first start (nothing stored yet) the settings name the shipped sample base and
+// take the Options dialog's reset colours, so a new user sees a working, readable window.
+// A stored empty base name is left as it is.
+void SeedFirstStart();
+constexpr const char* kSampleBaseName = "Sample.VTX";
+
+// Builds the windows in order and runs the program; returns the exit code.
+int RunProgram(QApplication& app, const StartOptions& options);
+
+// Selects a profile by name (letter case ignored) and a date in a main window that has been
+// shown; false when there is no such profile.
+bool SelectProfileAndDate(TMainForm1& window, const QString& profile, const Date& date);
+
+} // namespace vantrel
