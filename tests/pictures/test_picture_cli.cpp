@@ -1,5 +1,7 @@
 // vantrel-cli picture, end to end: the written PNG, the JSON line, and the refusals.
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,10 +64,11 @@ void TestPictureCli::writesThePicture() {
                       scaleArgs);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.out.startsWith(QStringLiteral("{\"name\":\"%1\",\"file\":").arg(name)),
-             qPrintable(r.out));
-    QVERIFY(r.out.contains(
-        QStringLiteral("\"width\":%1,\"height\":%2").arg(pixels.width()).arg(pixels.height())));
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(json.value(QStringLiteral("name")).toString(), name);
+    QCOMPARE(json.value(QStringLiteral("file")).toString(), file);
+    QCOMPARE(json.value(QStringLiteral("width")).toInt(), pixels.width());
+    QCOMPARE(json.value(QStringLiteral("height")).toInt(), pixels.height());
     QImage written(file, "PNG");
     QCOMPARE(written.size(), pixels);
     // The picture carries something besides its background.

@@ -1,0 +1,49 @@
+// vantrel-cli picture: writes one named picture of the picture library as a PNG file.
+#include "Command.h"
+#include "Json.h"
+
+#include "VantrelLib.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+
+using namespace vantrel;
+using namespace vantrel::cli;
+
+static int runPicture(const QStringList& words) {
+    const Arguments args(words, {});
+    const QString name = args.positional(0, "picture NAME");
+    const QString out = args.required(QStringLiteral("out"));
+    const QString scaleText = args.option(QStringLiteral("scale")).value_or(QStringLiteral("1"));
+    if (scaleText != QLatin1String("1") && scaleText != QLatin1String("2"))
+        throw UsageError(
+            QStringLiteral("--scale takes 1 or 2, not '%1'").arg(scaleText).toStdString());
+    const int scale = scaleText.toInt();
+
+    const PictureResult result = VantrelLib::picture(name, scale);
+    if (!result)
+        throw RefusedError(result.error.toStdString());
+
+    // Written whole or not at all.
+    QSaveFile file(out);
+    QImageWriter writer(&file, "png");
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(*result.image) || !file.commit())
+        throw RefusedError(
+            QStringLiteral("Cannot write %1: %2").arg(out, file.errorString()).toStdString());
+
+    const QSize logical = *VantrelLib::logicalSize(name);
+    printLine(JsonObject()
+                  .add(QStringLiteral("name"), name)
+                  .add(QStringLiteral("file"), out)
+                  .add(QStringLiteral("scale"), scale)
+                  .add(QStringLiteral("width"), result.image->width())
+                  .add(QStringLiteral("height"), result.image->height())
+                  .add(QStringLiteral("logicalWidth"), logical.width())
+                  .add(QStringLiteral("logicalHeight"), logical.height())
+                  .text());
+    return Success;
+}
+
+static CommandRegistration pictureCommand(
+    "picture", "picture NAME --out FILE.png [--scale 1|2]  (a named picture, e.g. M7N, ZODIAC12)",
+    runPicture);
