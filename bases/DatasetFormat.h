@@ -85,7 +85,8 @@ struct FieldValue {
     // The little-endian value of a fixed field, zero-extended from the bytes read.
     template <typename T> T fixed() const {
         T value{};
-        std::memcpy(&value, data, size < qsizetype(sizeof(T)) ? size_t(size) : sizeof(T));
+        if (data && size > 0)
+            std::memcpy(&value, data, size < qsizetype(sizeof(T)) ? size_t(size) : sizeof(T));
         return value;
     }
     // The characters of a string value: up to its first zero byte, at most maxCharacters.

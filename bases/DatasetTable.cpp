@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <unistd.h>
+
 namespace vantrel {
 
 namespace {
@@ -47,8 +49,12 @@ QVariant toVariant(const FieldDef& field, const FieldValue& v, const CodePage& c
         return QTime::fromMSecsSinceStartOfDay(v.fixed<int32_t>());
     case FieldKind::DateTime:
         return dateTimeFromStored(v.fixed<double>());
-    case FieldKind::WideString:
-        return QString(reinterpret_cast<const QChar*>(v.data), v.size / 2);
+    case FieldKind::WideString: {
+        // The file's bytes need not be aligned for 16-bit access.
+        QString text(v.size / 2, Qt::Uninitialized);
+        std::memcpy(text.data(), v.data, size_t(text.size()) * 2);
+        return text;
+    }
     default: // packed decimal and the blob kinds
         return QByteArray(v.data, v.size);
     }
@@ -188,7 +194,10 @@ Status writeWholeFile(const QString& path, QByteArrayView bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
+    // On disk before it replaces the old file, so even a system crash leaves one whole file.
+    const bool written = file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() &&
+                         ::fsync(file.handle()) == 0;
+    if (!written || !file.commit())
         return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
     return Status::success();
 }

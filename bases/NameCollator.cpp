@@ -26,18 +26,18 @@ NameCollator::~NameCollator() {
 
 uint32_t NameCollator::appendSortKey(const char16_t* text, int32_t length,
                                      std::vector<uint8_t>& keys) const {
-    const size_t start = keys.size();
-    int32_t room = length * 4 + 16;
-    for (;;) {
-        keys.resize(start + room);
-        const int32_t needed = ucol_getSortKey(m_collator, reinterpret_cast<const UChar*>(text),
-                                               length, keys.data() + start, room);
-        if (needed <= room) {
-            keys.resize(start + needed);
-            return static_cast<uint32_t>(needed);
-        }
-        room = needed;
+    // Short names fit the buffer on the stack; longer keys are asked for again at their size.
+    uint8_t buffer[512];
+    const UChar* u = reinterpret_cast<const UChar*>(text);
+    const int32_t needed = ucol_getSortKey(m_collator, u, length, buffer, int32_t(sizeof buffer));
+    if (needed <= int32_t(sizeof buffer)) {
+        keys.insert(keys.end(), buffer, buffer + needed);
+    } else {
+        const size_t start = keys.size();
+        keys.resize(start + size_t(needed));
+        ucol_getSortKey(m_collator, u, length, keys.data() + start, needed);
     }
+    return uint32_t(needed);
 }
 
 QByteArray NameCollator::sortKey(QStringView text) const {

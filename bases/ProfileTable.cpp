@@ -2,7 +2,12 @@
 
 #include "DatasetTable.h"
 
+#include <QSaveFile>
+
 #include <algorithm>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace vantrel {
 
@@ -35,10 +40,14 @@ const DatasetSchema& ProfileTable::schema() {
 ProfileTable::ProfileTable(CodePage codePage, std::shared_ptr<const NameCollator> collator)
     : m_codePage(std::move(codePage)), m_collator(std::move(collator)) {}
 
+QString ProfileTable::nameOf(const Slot& s) const {
+    return (s.flags & NameNull) ? QString()
+                                : m_codePage.decode(m_names.data() + s.nameOffset, s.nameLength);
+}
+
 ProfileRecord ProfileTable::recordOf(const Slot& s) const {
     ProfileRecord r;
-    if (!(s.flags & NameNull))
-        r.firstLast = m_codePage.decode(s.name, s.nameLength);
+    r.firstLast = nameOf(s);
     if (!(s.flags & DayNull))
         r.day = s.day;
     if (!(s.flags & MonthNull))
@@ -60,8 +69,7 @@ ProfileRecord ProfileTable::at(int index) const {
 QString ProfileTable::nameAt(int index) const {
     if (index < 0 || index >= count())
         return {};
-    const Slot& s = m_slots[m_order[size_t(index)]];
-    return (s.flags & NameNull) ? QString() : m_codePage.decode(s.name, s.nameLength);
+    return nameOf(m_slots[m_order[size_t(index)]]);
 }
 
 void ProfileTable::setCurrentIndex(int index) {
@@ -84,18 +92,18 @@ QString ProfileTable::nameProblem(const QString& name) const {
     return textFieldProblem(name, kNameCharacters, m_codePage, QStringLiteral("name"));
 }
 
-Status ProfileTable::fillSlot(Slot& s, const ProfileRecord& r) const {
-    s.flags = 0;
-    s.nameLength = 0;
-    if (r.firstLast.isNull()) {
-        s.flags |= NameNull;
-    } else {
-        const std::optional<QByteArray> bytes = m_codePage.encode(r.firstLast);
+Status ProfileTable::fillSlot(Slot& s, const ProfileRecord& r) {
+    std::optional<QByteArray> bytes;
+    if (!r.firstLast.isNull()) {
+        bytes = m_codePage.encode(r.firstLast);
         if (!bytes || bytes->size() > kNameCharacters)
             return Status::failure(nameProblem(r.firstLast));
-        s.nameLength = uint8_t(bytes->size());
-        std::copy(bytes->cbegin(), bytes->cend(), s.name);
     }
+    s.flags = bytes ? 0 : NameNull;
+    s.nameOffset = uint32_t(m_names.size());
+    s.nameLength = bytes ? uint8_t(bytes->size()) : 0;
+    if (bytes)
+        m_names.insert(m_names.end(), bytes->cbegin(), bytes->cend());
     s.day = r.day.value_or(0);
     s.month = r.month.value_or(0);
     s.year = r.year.value_or(0);
@@ -106,10 +114,11 @@ Status ProfileTable::fillSlot(Slot& s, const ProfileRecord& r) const {
 
 void ProfileTable::computeKey(Slot& s) {
     char16_t text[kNameCharacters];
+    const char* name = m_names.data() + s.nameOffset;
     for (int i = 0; i < s.nameLength; ++i)
-        text[i] = m_codePage.toUnicode(static_cast<unsigned char>(s.name[i]));
+        text[i] = m_codePage.toUnicode(static_cast<unsigned char>(name[i]));
     s.keyOffset = uint32_t(m_keys.size());
-    s.keyLength = m_collator->appendSortKey(text, s.nameLength, m_keys);
+    s.keyLength = uint16_t(m_collator->appendSortKey(text, s.nameLength, m_keys));
 }
 
 bool ProfileTable::slotLess(uint32_t a, uint32_t b) const {
@@ -146,19 +155,24 @@ void ProfileTable::sortAll() {
         m_order[i] = entries[i].slot;
 }
 
-void ProfileTable::compactKeys() {
-    if (m_deadKeyBytes < (1u << 16) || m_deadKeyBytes < m_keys.size() / 2)
+void ProfileTable::compactStores() {
+    if (m_deadBytes < (1u << 16) || m_deadBytes < (m_keys.size() + m_names.size()) / 2)
         return;
+    std::vector<char> names;
     std::vector<uint8_t> keys;
-    keys.reserve(m_keys.size() - m_deadKeyBytes);
     for (uint32_t index : m_order) {
         Slot& s = m_slots[index];
-        const uint32_t offset = uint32_t(keys.size());
+        const uint32_t nameOffset = uint32_t(names.size());
+        names.insert(names.end(), m_names.data() + s.nameOffset,
+                     m_names.data() + s.nameOffset + s.nameLength);
+        s.nameOffset = nameOffset;
+        const uint32_t keyOffset = uint32_t(keys.size());
         keys.insert(keys.end(), keyOf(s), keyOf(s) + s.keyLength);
-        s.keyOffset = offset;
+        s.keyOffset = keyOffset;
     }
+    m_names = std::move(names);
     m_keys = std::move(keys);
-    m_deadKeyBytes = 0;
+    m_deadBytes = 0;
 }
 
 int ProfileTable::indexOf(const QString& name) const {
@@ -181,9 +195,7 @@ std::vector<int> ProfileTable::indexesOf(const QString& name) const {
         const Slot& s = m_slots[*it];
         if (compareSortKeys(keyOf(s), s.keyLength, k, kLength) != 0)
             break;
-        const QString stored =
-            (s.flags & NameNull) ? QString() : m_codePage.decode(s.name, s.nameLength);
-        if (stored.compare(name, Qt::CaseInsensitive) == 0)
+        if (nameOf(s).compare(name, Qt::CaseInsensitive) == 0)
             found.push_back(int(it - m_order.begin()));
     }
     return found;
@@ -220,14 +232,15 @@ Status ProfileTable::edit(int index, const ProfileRecord& record) {
         return Status::failure(QStringLiteral("no record at position %1").arg(index));
     const uint32_t slotIndex = m_order[size_t(index)];
     Slot s = m_slots[slotIndex];
+    const size_t oldBytes = s.keyLength + s.nameLength;
     if (Status status = fillSlot(s, record); !status)
         return status;
-    m_deadKeyBytes += s.keyLength;
+    m_deadBytes += oldBytes;
     computeKey(s);
     m_slots[slotIndex] = s;
     m_order.erase(m_order.begin() + index);
     m_current = insertOrdered(slotIndex);
-    compactKeys();
+    compactStores();
     return Status::success();
 }
 
@@ -235,19 +248,20 @@ void ProfileTable::remove(int index) {
     if (index < 0 || index >= count())
         return;
     const uint32_t slotIndex = m_order[size_t(index)];
-    m_deadKeyBytes += m_slots[slotIndex].keyLength;
+    m_deadBytes += m_slots[slotIndex].keyLength + m_slots[slotIndex].nameLength;
     m_freeSlots.push_back(slotIndex);
     m_order.erase(m_order.begin() + index);
     m_current = isEmpty() ? -1 : std::min(index, count() - 1);
-    compactKeys();
+    compactStores();
 }
 
 void ProfileTable::clear() {
     m_slots.clear();
     m_freeSlots.clear();
     m_order.clear();
+    m_names.clear();
     m_keys.clear();
-    m_deadKeyBytes = 0;
+    m_deadBytes = 0;
     m_nextRecId = 1;
     m_current = -1;
 }
@@ -256,15 +270,17 @@ Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* deta
     ProfileTable loaded(m_codePage, m_collator);
     // A profile record takes at least 19 bytes; reserving by that costs address space only.
     loaded.m_slots.reserve(size_t(bytes.size() / 19));
+    loaded.m_names.reserve(size_t(bytes.size()));
     const DatasetReadResult result =
         readDataset(bytes, schema(), [&loaded](std::span<const FieldValue> v) {
             Slot s;
             s.recId = loaded.m_nextRecId++;
             s.flags = 0;
+            s.nameOffset = uint32_t(loaded.m_names.size());
             if (v[FirstLast].present) {
                 const QByteArrayView name = v[FirstLast].stringBytes(kNameCharacters);
                 s.nameLength = uint8_t(name.size());
-                std::copy(name.begin(), name.end(), s.name);
+                loaded.m_names.insert(loaded.m_names.end(), name.begin(), name.end());
             } else {
                 s.nameLength = 0;
                 s.flags |= NameNull;
@@ -287,10 +303,7 @@ Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* deta
     if (!bytes.isEmpty() && result.boundFields == 0)
         return Status::failure(dataIncorrectMessage());
 
-    size_t nameBytes = 0;
-    for (const Slot& s : loaded.m_slots)
-        nameBytes += s.nameLength;
-    loaded.m_keys.reserve(nameBytes * 2 + loaded.m_slots.size() * 8);
+    loaded.m_keys.reserve(loaded.m_names.size() * 4 + loaded.m_slots.size() * 8);
     loaded.m_order.resize(loaded.m_slots.size());
     for (size_t i = 0; i < loaded.m_slots.size(); ++i) {
         loaded.computeKey(loaded.m_slots[i]);
@@ -311,27 +324,67 @@ Status ProfileTable::load(const QString& path) {
     return Status::success();
 }
 
-QByteArray ProfileTable::toBytes() const {
-    qsizetype size = 100;
-    for (uint32_t index : m_order)
-        size += 4 + m_slots[index].nameLength + 1 + 3 + 3 + 5 + 3;
-    QByteArray bytes;
-    bytes.reserve(size);
-    DatasetWriter writer(bytes);
-    writer.writeHeader(schema());
+template <typename Sink> void ProfileTable::writeFile(Sink&& sink) const {
+    QByteArray header;
+    DatasetWriter(header).writeHeader(schema());
+    sink(header.constData(), size_t(header.size()));
+    // Records go through a buffer of about a megabyte that is filled by plain copies: appending
+    // piece by piece costs more than the copying itself for a large base.
+    constexpr size_t kBufferSize = 1 << 20;
+    constexpr size_t kLargestRecord = 4 + kNameCharacters + 1 + 3 + 3 + 5 + 3;
+    std::vector<char> buffer(kBufferSize + kLargestRecord);
+    char* out = buffer.data();
+    auto put = [&out](const void* data, size_t n) {
+        std::memcpy(out, data, n);
+        out += n;
+    };
+    auto putFixed = [&](bool present, const auto& value) {
+        *out++ = present ? 1 : 0;
+        if (present) {
+            put(&value, sizeof value);
+        } else {
+            std::memset(out, 0, sizeof value);
+            out += sizeof value;
+        }
+    };
     for (uint32_t index : m_order) {
         const Slot& s = m_slots[index];
-        writer.writeString(QByteArrayView(s.name, s.nameLength));
-        writer.writeFixed(!(s.flags & DayNull), s.day);
-        writer.writeFixed(!(s.flags & MonthNull), s.month);
-        writer.writeFixed(!(s.flags & YearNull), s.year);
-        writer.writeFixed(!(s.flags & MaleNull), uint16_t((s.flags & Male) ? 1 : 0));
+        const int32_t n = s.nameLength + 1;
+        put(&n, 4);
+        put(m_names.data() + s.nameOffset, s.nameLength);
+        *out++ = 0;
+        putFixed(!(s.flags & DayNull), s.day);
+        putFixed(!(s.flags & MonthNull), s.month);
+        putFixed(!(s.flags & YearNull), s.year);
+        putFixed(!(s.flags & MaleNull), uint16_t((s.flags & Male) ? 1 : 0));
+        if (size_t(out - buffer.data()) >= kBufferSize) {
+            sink(buffer.data(), size_t(out - buffer.data()));
+            out = buffer.data();
+        }
     }
+    sink(buffer.data(), size_t(out - buffer.data()));
+}
+
+QByteArray ProfileTable::toBytes() const {
+    QByteArray bytes;
+    writeFile([&bytes](const char* data, size_t n) { bytes.append(data, qsizetype(n)); });
     return bytes;
 }
 
 Status ProfileTable::save(const QString& path) const {
-    return writeWholeFile(path, toBytes());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
+    bool written = true;
+    writeFile([&](const char* data, size_t n) {
+        written = written && file.write(data, qint64(n)) == qint64(n);
+    });
+    // On disk before it replaces the old file, so even a system crash leaves one whole file.
+    if (written)
+        written = file.flush() && ::fsync(file.handle()) == 0;
+    if (!written || !file.commit())
+        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
+    return Status::success();
 }
 
 } // namespace vantrel

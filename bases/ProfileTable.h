@@ -87,16 +87,17 @@ public:
     QByteArray toBytes() const;
 
 private:
+    // 24 bytes a record; names and sort keys live in two shared byte stores.
     struct Slot {
         int32_t recId = 0;
         int32_t year = 0;
         int16_t day = 0;
         int16_t month = 0;
+        uint32_t nameOffset = 0;
+        uint32_t keyOffset = 0;
+        uint16_t keyLength = 0;
         uint8_t nameLength = 0;
         uint8_t flags = 0;
-        uint32_t keyOffset = 0;
-        uint32_t keyLength = 0;
-        char name[kNameCharacters]{};
     };
     enum SlotFlags : uint8_t {
         NameNull = 1,
@@ -108,21 +109,26 @@ private:
     };
 
     ProfileRecord recordOf(const Slot& slot) const;
-    Status fillSlot(Slot& slot, const ProfileRecord& record) const;
+    QString nameOf(const Slot& slot) const;
+    // Fills everything but the record number and the sort key; the name goes to m_names.
+    Status fillSlot(Slot& slot, const ProfileRecord& record);
     void computeKey(Slot& slot);
     const uint8_t* keyOf(const Slot& slot) const { return m_keys.data() + slot.keyOffset; }
     bool slotLess(uint32_t a, uint32_t b) const;
     int insertOrdered(uint32_t slotIndex);
     void sortAll();
-    void compactKeys();
+    void compactStores();
+    // Hands the file's bytes to sink(const char*, size_t) in pieces.
+    template <typename Sink> void writeFile(Sink&& sink) const;
 
     CodePage m_codePage;
     std::shared_ptr<const NameCollator> m_collator;
     std::vector<Slot> m_slots;
     std::vector<uint32_t> m_freeSlots;
     std::vector<uint32_t> m_order; // slot indexes in sorted order
+    std::vector<char> m_names;     // names of all slots, code-page bytes
     std::vector<uint8_t> m_keys;   // sort keys of all slots
-    size_t m_deadKeyBytes = 0;
+    size_t m_deadBytes = 0;        // bytes of both stores no slot uses any more
     int32_t m_nextRecId = 1;
     int m_current = -1;
 };

@@ -91,7 +91,7 @@ private slots:
         QVERIFY(cli({"base", "add", base, "--name", "Anna", "--birth", "1975-03-05", "--sex", "F"})
                     .exitCode == 0);
         QByteArray bytes = readFile(base);
-        bytes[85 + 9] = '\0';      // Day's flag
+        bytes[85 + 9] = '\0';  // Day's flag
         bytes[85 + 20] = '\0'; // Male's flag
         QVERIFY(writeFile(base, bytes));
         QCOMPARE(cli({"base", "list", base}).out,
