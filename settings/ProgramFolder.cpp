@@ -54,7 +54,9 @@ ProgramFolder::Choice ProgramFolder::choose(const QString& overrideFolder,
                                             const QString& installedDataFolder) {
     if (!overrideFolder.isEmpty()) {
         if (!QFileInfo(overrideFolder).isDir())
-            return {{}, QStringLiteral("Program folder %1 does not exist").arg(overrideFolder)};
+            return {{},
+                    QStringLiteral("Program folder %1 does not exist or is not a folder")
+                        .arg(overrideFolder)};
         return {withSlash(overrideFolder), {}};
     }
     const QFileInfo besideExecutable(executableFolder + QStringLiteral("/Data"));
