@@ -332,8 +332,9 @@ template <typename Sink> void ProfileTable::writeFile(Sink&& sink) const {
     // piece by piece costs more than the copying itself for a large base.
     constexpr size_t kBufferSize = 1 << 20;
     constexpr size_t kLargestRecord = 4 + kNameCharacters + 1 + 3 + 3 + 5 + 3;
-    std::vector<char> buffer(kBufferSize + kLargestRecord);
-    char* out = buffer.data();
+    const size_t bufferSize = std::min(kBufferSize, m_order.size() * kLargestRecord);
+    const std::unique_ptr<char[]> buffer(new char[bufferSize + kLargestRecord]);
+    char* out = buffer.get();
     auto put = [&out](const void* data, size_t n) {
         std::memcpy(out, data, n);
         out += n;
@@ -357,12 +358,12 @@ template <typename Sink> void ProfileTable::writeFile(Sink&& sink) const {
         putFixed(!(s.flags & MonthNull), s.month);
         putFixed(!(s.flags & YearNull), s.year);
         putFixed(!(s.flags & MaleNull), uint16_t((s.flags & Male) ? 1 : 0));
-        if (size_t(out - buffer.data()) >= kBufferSize) {
-            sink(buffer.data(), size_t(out - buffer.data()));
-            out = buffer.data();
+        if (size_t(out - buffer.get()) >= bufferSize) {
+            sink(buffer.get(), size_t(out - buffer.get()));
+            out = buffer.get();
         }
     }
-    sink(buffer.data(), size_t(out - buffer.data()));
+    sink(buffer.get(), size_t(out - buffer.get()));
 }
 
 QByteArray ProfileTable::toBytes() const {

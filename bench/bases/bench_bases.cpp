@@ -5,6 +5,7 @@
 #include "DatasetTable.h"
 #include "ProfileTable.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -71,6 +72,7 @@ void BM_BaseLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(table.count());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 BENCHMARK(BM_BaseLoad)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
