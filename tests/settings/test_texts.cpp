@@ -244,6 +244,18 @@ private slots:
         QCOMPARE(table.text(QStringLiteral("Text.Exit")), QStringLiteral("Exit"));
     }
 
+    void languageFilesWithoutUtf8UseTheStoredCodePage() {
+        const QString folder = m_dir.path() + "/legacy/";
+        writeFile(folder + "Text/Legacy/lang.ini", "[Legacy]\nText.Exit=\xC2\xFB\xF5\xEE\xE4\n");
+        ProgramFolder::setCurrent(folder);
+        TextTable table;
+        LoadLanguage(QStringLiteral("Legacy"), table); // windows-1252 when nothing is stored
+        QCOMPARE(table.text(QStringLiteral("Text.Exit")), QStringLiteral("Âûõîä"));
+        WriteStringSetting(QStringLiteral("sCodePage"), QStringLiteral("windows-1251"));
+        LoadLanguage(QStringLiteral("Legacy"), table);
+        QCOMPARE(table.text(QStringLiteral("Text.Exit")), QStringLiteral("Выход"));
+    }
+
     void choosingALanguageLoadsStoresAndAnnounces() {
         const QString folder = m_dir.path() + "/choose/";
         writeFile(folder + "Text/Deutsch.BMP", "BM");
