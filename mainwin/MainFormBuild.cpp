@@ -338,7 +338,7 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
         QFont f = l->font();
-        f.setPointSizeF(f.pointSizeF() * 0.85);
+        f.setPixelSize(10);
         f.setBold(true);
         l->setFont(f);
         l->setStyleSheet(shadow ? QStringLiteral("color: black") : QStringLiteral("color: white"));

@@ -1,0 +1,82 @@
+#pragma once
+// A program folder of its own for each test: a Data folder with the bases a test needs, a clean
+// settings key, and a main window started on it with a fixed "today".
+
+#include "CurrentSettings.h"
+#include "MainForm.h"
+#include "ProfileTable.h"
+#include "ProgramFolder.h"
+#include "RegistryKey.h"
+#include "Uregistry.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace vantrel::testing {
+
+struct Person {
+    QString name;
+    Date birth;
+    bool male;
+};
+
+class MainFormFixture {
+public:
+    MainFormFixture() {
+        QDir(m_folder.path()).mkpath(QStringLiteral("Data"));
+        registry::openKey()->clear();
+        ProgramFolder::setCurrent(m_folder.path() + QLatin1Char('/'));
+        currentSettings().ProgramFolder = ProgramFolder::current();
+    }
+
+    void writeBase(const QString& fileName, const QList<Person>& people) {
+        ProfileTable table;
+        for (const Person& p : people) {
+            ProfileRecord r;
+            r.firstLast = p.name;
+            r.day = int16_t(p.birth.day);
+            r.month = int16_t(p.birth.month);
+            r.year = p.birth.year;
+            r.male = p.male;
+            table.append(r);
+        }
+        table.save(ProgramFolder::dataFolder() + fileName);
+    }
+
+    // Starts the window as the program does; false when the first show failed.
+    bool start(const QString& baseName, int nCombo = 0, const Date& today = {14, 12, 2026}) {
+        WriteStringSetting(QStringLiteral("sBaseName"), baseName);
+        WriteIntSetting(QStringLiteral("nCombo"), nCombo);
+        ReadOptionsFromStore(currentSettings());
+        window = std::make_unique<TMainForm1>();
+        window->setToday(today);
+        window->setFadeOnClose(false);
+        window->setErrorSink([this](const QString& text, const QString& caption) {
+            errors.append(caption + QStringLiteral(": ") + text);
+        });
+        window->show();
+        return window->FormShow();
+    }
+
+    template <typename T> T* find(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<TMainForm1> window;
+    QStringList errors;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+inline QList<Person> samplePeople() {
+    return {{QStringLiteral("Anna Leap"), {29, 2, 2000}, false},
+            {QStringLiteral("Bruno Marsh"), {17, 5, 1990}, true},
+            {QStringLiteral("Carla Stone"), {3, 9, 1975}, false},
+            {QStringLiteral("Dmitri Vale"), {14, 12, 2026}, true}};
+}
+
+} // namespace vantrel::testing

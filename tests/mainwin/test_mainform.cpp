@@ -1,0 +1,370 @@
+// The main window driven through its controls' object names: start-up with good and bad
+// bases, profile selection, date navigation to the range ends, automatic stepping, dragging
+// over the diagram, the menus and the status line.
+#include "MainFormFixture.h"
+
+#include "DateFormats.h"
+#include "Uconstants.h"
+#include "Ugraph.h"
+#include "Uzodiac.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+Q_DECLARE_METATYPE(vantrel::Date)
+
+namespace {
+Date d(int year, int month, int day) {
+    return {day, month, year};
+}
+Date calendarOf(const MainFormFixture& f) {
+    return Date::fromQDate(f.find<QCalendarWidget>("CCalendar1")->selectedDate());
+}
+QString text(const MainFormFixture& f, const char* label) {
+    return f.find<QLabel>(label)->text();
+}
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsTheStoredProfileToday();
+    void storedPositionOfTheList_data();
+    void storedPositionOfTheList();
+    void emptyBase();
+    void baseThatCannotBeOpened_data();
+    void baseThatCannotBeOpened();
+    void leapDayProfile();
+    void navigation_data();
+    void navigation();
+    void dragShowsThePointedDayAndRestores();
+    void dragStartingOn31January();
+    void pressWhileAutoStepping();
+    void automaticStepping();
+    void weekLabelsFollowTheWeekStart();
+    void exitWritesTheListPositionCloseDoesNot();
+    void menusAndToolBar();
+    void hintsGoToTheStatusLine();
+};
+
+void TestMainForm::startShowsTheStoredProfileToday() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    QCOMPARE(f.find<QComboBox>("Combo1")->count(), 4);
+    QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), QStringLiteral("Bruno Marsh"));
+    QCOMPARE(calendarOf(f), d(2026, 12, 14));
+    QVERIFY(!f.find<QPushButton>("GoToday")->isEnabled());
+    QCOMPARE(text(f, "Days1"), QString::number(DayCountBetween(d(1990, 5, 17), d(2026, 12, 14))));
+    QCOMPARE(text(f, "Prof1SP"), QString::number(CycleDisplayValue(CycleKind::Physical, 13360)));
+    QCOMPARE(text(f, "StatusPanel1"), QStringLiteral("People.VTX"));
+    QVERIFY(f.window->windowTitle().endsWith(QStringLiteral(": Bruno Marsh")));
+    // The diagram was drawn from today, and its first column is the current day.
+    const QImage& diagram = f.find<ImageControl>("Image1")->image();
+    QCOMPARE(diagram.size(), QSize(400, 100));
+    QVERIFY(f.errors.isEmpty());
+    // One step forward enables Set Today again.
+    f.find<QToolButton>("FFFsbtn")->click();
+    QVERIFY(f.find<QPushButton>("GoToday")->isEnabled());
+    f.find<QPushButton>("GoToday")->click();
+    QCOMPARE(calendarOf(f), d(2026, 12, 14));
+}
+
+void TestMainForm::storedPositionOfTheList_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("a position of the list") << 3 << 3;
+    QTest::newRow("past the end selects the first") << 99 << 0;
+    QTest::newRow("none stored by an empty list") << -1 << 0;
+}
+
+void TestMainForm::storedPositionOfTheList() {
+    QFETCH(int, stored);
+    QFETCH(int, selected);
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), stored));
+    QCOMPARE(f.find<QComboBox>("Combo1")->currentIndex(), selected);
+    QVERIFY(!text(f, "ProfileDate1").isEmpty());
+    QVERIFY(!text(f, "Days1").isEmpty());
+}
+
+void TestMainForm::emptyBase() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("Empty.VTX"), {});
+    QVERIFY(f.start(QStringLiteral("Empty.VTX")));
+    auto* combo = f.find<QComboBox>("Combo1");
+    QCOMPARE(combo->count(), 0);
+    QCOMPARE(combo->property("dropDownWidth").toInt(), 25);
+    QVERIFY(f.errors.isEmpty());
+    // Navigation and the band search do nothing harmful without a profile.
+    f.find<QToolButton>("FFFsbtn")->click();
+    f.window->NextGreenZone1Click();
+    f.find<ImageControl>("Image1")->setFocus();
+    QTest::mouseClick(f.find<ImageControl>("Image1"), Qt::LeftButton, {}, QPoint(10, 10));
+}
+
+void TestMainForm::baseThatCannotBeOpened_data() {
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("missing") << QStringLiteral("Missing.VTX") << false;
+    QTest::newRow("damaged") << QStringLiteral("Broken.VTX") << true;
+    QTest::newRow("stored empty: the folder itself") << QString() << false;
+}
+
+void TestMainForm::baseThatCannotBeOpened() {
+    QFETCH(QString, baseName);
+    QFETCH(bool, damaged);
+    MainFormFixture f;
+    if (damaged) {
+        QFile file(ProgramFolder::dataFolder() + baseName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a base at all");
+    }
+    QVERIFY(!f.start(baseName));
+    QCOMPARE(f.errors, QStringList{QStringLiteral("Error: Cannot open ") + baseName});
+    QTRY_VERIFY(!f.window->isVisible()); // the window closes, which ends the program
+}
+
+void TestMainForm::leapDayProfile() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 0));
+    QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), QStringLiteral("Anna Leap"));
+    QCOMPARE(text(f, "ProfileDate1"), FormatDate(d(2000, 2, 29), LongDatePictures(), 0));
+    // The left side shows the signs of 29 February 2000: Pisces.
+    QCOMPARE(f.find<ImageControl>("ZodIm1")->toolTip(), Txt(ZodiacTextKey(3)));
+    QCOMPARE(calendarOf(f), d(2026, 12, 14));
+}
+
+void TestMainForm::navigation_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Date>("from");
+    QTest::addColumn<Date>("once");
+    QTest::addColumn<Date>("twice");
+    QTest::newRow("month back from 31 March")
+        << "MonthRR1" << d(2026, 3, 31) << d(2026, 2, 24) << d(2026, 1, 24);
+    QTest::newRow("month back from 15 January")
+        << "MonthRR1" << d(2026, 1, 15) << d(2025, 12, 15) << d(2025, 11, 15);
+    QTest::newRow("month forward from 31 January")
+        << "MonthFF1" << d(2026, 1, 31) << d(2026, 2, 24) << d(2026, 3, 24);
+    QTest::newRow("year back from 29 February")
+        << "YearRR1" << d(2000, 2, 29) << d(1999, 2, 22) << d(1998, 2, 22);
+    QTest::newRow("year forward from 29 February")
+        << "YearFF1" << d(2000, 2, 29) << d(2001, 2, 22) << d(2002, 2, 22);
+    QTest::newRow("day back at the start of the range")
+        << "RRRsbtn" << d(1647, 1, 1) << d(1646, 12, 31) << d(1646, 12, 31);
+    QTest::newRow("day forward at the end of the range")
+        << "FFFsbtn" << d(2643, 12, 31) << d(2644, 1, 1) << d(2644, 1, 1);
+    QTest::newRow("year back stops in 1646")
+        << "YearRR1" << d(1647, 6, 1) << d(1646, 6, 1) << d(1646, 6, 1);
+}
+
+void TestMainForm::navigation() {
+    QFETCH(QString, button);
+    QFETCH(Date, from);
+    QFETCH(Date, once);
+    QFETCH(Date, twice);
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    f.window->setCalendarDate(from);
+    f.window->SelectClick();
+    auto* b = f.window->findChild<QToolButton*>(button);
+    QVERIFY(b);
+    b->click();
+    QCOMPARE(calendarOf(f).toIso(), once.toIso());
+    // The refresh ran: the day count follows the calendar.
+    QCOMPARE(text(f, "Days1"), QString::number(DayCountBetween(d(1990, 5, 17), once)));
+    b->click();
+    QCOMPARE(calendarOf(f).toIso(), twice.toIso());
+}
+
+void TestMainForm::dragShowsThePointedDayAndRestores() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    auto* image = f.find<ImageControl>("Image1");
+    const int t0 = DayCountBetween(d(1990, 5, 17), d(2026, 12, 14));
+    const QImage before = image->image().copy();
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(0, 50));
+    QCOMPARE(text(f, "Days1"), QString::number(t0));
+    QMouseEvent move(QEvent::MouseMove, QPointF(399, 50), image->mapToGlobal(QPointF(399, 50)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(image, &move);
+    QCOMPARE(text(f, "Days1"), QString::number(t0 + 29));
+    QCOMPARE(text(f, "Prof1SP"), QString::number(CycleDisplayValue(CycleKind::Physical, t0 + 29)));
+    QCOMPARE(image->image(), before); // the diagram keeps the days from the press
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(399, 50));
+    QCOMPARE(calendarOf(f), d(2026, 12, 14));
+    QCOMPARE(text(f, "Days1"), QString::number(t0));
+}
+
+void TestMainForm::dragStartingOn31January() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    f.window->setCalendarDate(d(2027, 1, 31));
+    f.window->SelectClick();
+    auto* image = f.find<ImageControl>("Image1");
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(40, 50)); // offset 3: 3 February
+    QCOMPARE(calendarOf(f), d(2027, 2, 3));
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 50), image->mapToGlobal(QPointF(200, 50)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(image, &move);
+    QCOMPARE(calendarOf(f), d(2027, 2, 15));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(200, 50));
+    QCOMPARE(calendarOf(f), d(2027, 1, 31));
+}
+
+void TestMainForm::pressWhileAutoStepping() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    WriteIntSetting(QStringLiteral("nPOS"), -1000); // slow, so nothing steps during the test
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    auto* rrr = f.find<QToolButton>("RRR");
+    rrr->click();
+    QVERIFY(rrr->isChecked());
+    const Date before = calendarOf(f);
+    QTest::mousePress(f.find<ImageControl>("Image1"), Qt::LeftButton, {}, QPoint(300, 50));
+    QCOMPARE(calendarOf(f), before);
+    // Pressing FFF releases RRR; a click on the colour panel releases FFF.
+    f.find<QToolButton>("FFF")->click();
+    QVERIFY(!rrr->isChecked());
+    QVERIFY(f.find<QToolButton>("FFF")->isChecked());
+    QTest::mouseClick(f.find<QFrame>("ColorPanel1"), Qt::LeftButton);
+    QVERIFY(!f.find<QToolButton>("FFF")->isChecked());
+    QVERIFY(!f.find<QTimer>("DelayTimer1")->isActive());
+}
+
+void TestMainForm::automaticStepping() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    WriteIntSetting(QStringLiteral("nPOS"), -200);
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    auto* fff = f.find<QToolButton>("FFF");
+    fff->click();
+    auto* timer = f.find<QTimer>("DelayTimer1");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(calendarOf(f), d(2026, 12, 15), 2000);
+    fff->click(); // released: the timer stops
+    QVERIFY(!timer->isActive());
+
+    // With nPOS 0 the year toggles step at every idle moment.
+    currentSettings().nPOS = 0;
+    f.window->GoTodayClick();
+    auto* yrr = f.find<QToolButton>("YRR1");
+    yrr->click();
+    QTRY_VERIFY_WITH_TIMEOUT(calendarOf(f).year <= 2024, 2000);
+    f.find<QToolButton>("YFF1")->click(); // releases YRR1
+    QVERIFY(!yrr->isChecked());
+    f.find<QToolButton>("YFF1")->click();
+    QVERIFY(!f.find<QTimer>("IdleStepper")->isActive());
+}
+
+void TestMainForm::weekLabelsFollowTheWeekStart() {
+    for (int week : {0, 1}) {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        WriteIntSetting(QStringLiteral("nSWeek"), week);
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 1)); // today is a Monday
+        const int first = week == 0 ? 7 : 6;
+        auto* label = f.find<QLabel>("DateLabel0");
+        QCOMPARE(label->x(), WeekLabelX(first));
+        QCOMPARE(label->text(), FormatDate(d(2026, 12, 14 + first), ShortDatePictures(), 0));
+        QCOMPARE(f.find<QCalendarWidget>("CCalendar1")->firstDayOfWeek(),
+                 week == 0 ? Qt::Monday : Qt::Sunday);
+    }
+}
+
+void TestMainForm::exitWritesTheListPositionCloseDoesNot() {
+    {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 3));
+        f.find<QComboBox>("Combo1")->setCurrentIndex(1);
+        f.window->close();
+        QCOMPARE(ReadIntSetting(QStringLiteral("nCombo")), 3);
+    }
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 3));
+    f.find<QComboBox>("Combo1")->setCurrentIndex(1);
+    f.window->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    QCOMPARE(ReadIntSetting(QStringLiteral("nCombo")), 1);
+    QVERIFY(!f.window->isVisible());
+}
+
+void TestMainForm::menusAndToolBar() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    const struct {
+        const char* name;
+        const char* shortcut;
+        bool enabled;
+    } items[] = {
+        {"New1", "Ctrl+Alt+N", false},        {"EditProfile1", "Ctrl+Alt+E", false},
+        {"Delete1", "Ctrl+Alt+D", false},     {"SearchforProfile1", "Ctrl+Alt+S", false},
+        {"Compare1", "Ctrl+Alt+C", false},    {"Print1", "Ctrl+Alt+P", false},
+        {"Exit1", "Ctrl+Alt+X", true},        {"NextGreenZone1", "Ctrl+Alt+G", true},
+        {"NextRedZone1", "Ctrl+Alt+R", true}, {"Preferences1", "Ctrl+F9", false},
+        {"Database1", "Ctrl+F10", false},     {"HoroscopeCorrelations1", "Ctrl+F3", false},
+        {"VantrelHelp1", "F1", true},         {"ThisdayinaHistory1", "Ctrl+Alt+H", false},
+        {"About1", "Ctrl+F1", false},
+    };
+    for (const auto& item : items) {
+        auto* a = f.window->findChild<QAction*>(QString::fromLatin1(item.name));
+        QVERIFY2(a, item.name);
+        QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
+        QCOMPARE(a->isEnabled(), item.enabled);
+    }
+    QStringList order;
+    for (QAction* a : f.find<QToolBar>("ToolBar1")->actions())
+        order << (a->isSeparator() ? QStringLiteral("|") : a->objectName().chopped(6));
+    QCOMPARE(
+        order.join(QLatin1Char(' ')),
+        QStringLiteral("Add1 btnEditProfile1 Del1 | btnCompare1 btnCompGraph1 SearchProfile1 | "
+                       "btnOpenICQ1 | btnSave1 btnPrint1 btnPref1 btnCalc1 | btnAbout1 "
+                       "HelpToolButton1 | btnExit1"));
+    // Next green band from the menu lands on the first day of a green band.
+    f.window->findChild<QAction*>(QStringLiteral("NextGreenZone1"))->trigger();
+    const int t = DayCountBetween(d(1990, 5, 17), calendarOf(f));
+    QCOMPARE(WholeDayBand(t), BandState::Green);
+    QVERIFY(WholeDayBand(t - 1) != BandState::Green);
+    QVERIFY(calendarOf(f) > d(2026, 12, 14));
+}
+
+void TestMainForm::hintsGoToTheStatusLine() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    auto* goToday = f.find<QPushButton>("GoToday");
+    QVERIFY(goToday->toolTip().isEmpty()); // "|" hints show no tooltip
+    QCOMPARE(goToday->statusTip(), Txt(QStringLiteral("Text.PressButtonToSelectTodaysDate")));
+    auto* del = f.find<QToolButton>("Del1");
+    QCOMPARE(del->toolTip(), Txt(QStringLiteral("Text.DeleteProfile")));
+    QStatusTipEvent tip(goToday->statusTip());
+    QApplication::sendEvent(f.window.get(), &tip);
+    QCOMPARE(text(f, "StatusPanel0"), goToday->statusTip());
+    QVERIFY(f.find<ImageControl>("Image1")->statusTip().startsWith(
+        Txt(QStringLiteral("Text.SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom"))));
+    // The client area keeps its size.
+    QCOMPARE(f.find<QWidget>("ClientArea")->size(), QSize(560, 347));
+}
+
+QTEST_MAIN(TestMainForm)
+#include "test_mainform.moc"
