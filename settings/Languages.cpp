@@ -54,6 +54,15 @@ void ChooseLanguage(const QString& language) {
     emit languageEvents().languageChanged(language);
 }
 
+QStringList SignHintNames(const TextTable& table) {
+    // The animals, elements and signs stand next to one another in the table.
+    const qsizetype first = TextTable::indexOf(QStringLiteral("Text.Rat"));
+    QStringList names;
+    for (qsizetype i = 0; i < 29; ++i)
+        names << table.textAt(first + i);
+    return names;
+}
+
 LanguageEvents& languageEvents() {
     static LanguageEvents events;
     return events;

@@ -29,6 +29,11 @@ TextTable::LoadResult LoadLanguage(const QString& language,
 // the windows (languageEvents().languageChanged) so they push the new texts.
 void ChooseLanguage(const QString& language);
 
+// The 29 sign names the main window's sign pictures take their hints from: the 12 Chinese
+// animals (Rat first), the 5 elements (Metal first) and the 12 zodiac signs (Capricorn first).
+// A zodiac sign t (1..12) is entry 16 + t, an animal t entry t - 1, an element t entry 11 + t.
+QStringList SignHintNames(const TextTable& table = TextTable::instance());
+
 class LanguageEvents : public QObject {
     Q_OBJECT
 signals:

@@ -116,6 +116,17 @@ private slots:
         QCOMPARE(table.text(QStringLiteral("Text.Unknown")), QStringLiteral("Text.Unknown"));
     }
 
+    void signHintNames() {
+        const QStringList names = SignHintNames(TextTable());
+        QCOMPARE(names.size(), 29);
+        QCOMPARE(names.at(1 - 1), QStringLiteral("Rat"));        // animal 1
+        QCOMPARE(names.at(12 - 1), QStringLiteral("Boar"));      // animal 12
+        QCOMPARE(names.at(11 + 1), QStringLiteral("Metal"));     // element 1
+        QCOMPARE(names.at(11 + 5), QStringLiteral("Earth"));     // element 5
+        QCOMPARE(names.at(16 + 1), QStringLiteral("Capricorn")); // zodiac 1
+        QCOMPARE(names.at(16 + 12), QStringLiteral("Sagittarius"));
+    }
+
     void readerValues_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected"); // the value of Text.Exit in section [Lang]
