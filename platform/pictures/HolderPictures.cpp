@@ -130,12 +130,21 @@ QImage drawFace(int level, qreal dpr) {
     painter.drawEllipse(QPointF(14.7, 14.8), 0.8, 0.9);
     painter.drawEllipse(QPointF(26.7, 14.8), 0.8, 0.9);
 
-    // Brows slant down towards the middle for the worst matches and rise for the best.
+    // Brows slant down towards the middle for the worst matches, relax, and arch up gladly for
+    // the best.
     QPen brow(ink, 1.8, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(brow);
-    const qreal slant = (0.5 - t) * 5.0;
-    painter.drawLine(QPointF(10, 10 - slant * 0.4), QPointF(17, 10 + slant * 0.6));
-    painter.drawLine(QPointF(30, 10 - slant * 0.4), QPointF(23, 10 + slant * 0.6));
+    painter.setBrush(Qt::NoBrush);
+    const qreal slant = qMax(0.0, 0.5 - t) * 6.0;
+    const qreal lift = qMax(0.0, t - 0.5) * 3.0;
+    for (const int side : {-1, 1}) {
+        QPainterPath arc;
+        const qreal outer = 20 + side * 10, inner = 20 + side * 3;
+        arc.moveTo(outer, 10.5 - slant * 0.4 - lift * 0.3);
+        arc.quadTo((outer + inner) / 2, 9.5 - lift * 1.2 + slant * 0.1, inner,
+                   10.5 + slant * 0.6 - lift * 0.3);
+        painter.drawPath(arc);
+    }
 
     // Mouth: a frown that straightens and turns into a wide open smile.
     const qreal curve = (t - 0.4) * 14; // negative = frown
