@@ -1,0 +1,326 @@
+// vantrel-cli icq: an ICQ session for scripts: sign on, look people up, send and listen.
+#include "Command.h"
+#include "IcqCliSession.h"
+#include "IcqTables.h"
+#include "Json.h"
+
+#include <QDeadlineTimer>
+
+using namespace vantrel;
+using namespace vantrel::cli;
+using namespace vantrel::icq;
+
+static Json number(quint32 n) {
+    return Json::number(static_cast<long long>(n));
+}
+
+static Json stringArray(const QStringList& items) {
+    QList<Json> out;
+    for (const QString& s : items)
+        out << Json::string(s);
+    return Json::array(out);
+}
+
+static JsonObject foundUserJson(const IcqFoundUser& u) {
+    JsonObject o;
+    o.add(QStringLiteral("uin"), number(u.UIN))
+        .add(QStringLiteral("nick"), u.Nick)
+        .add(QStringLiteral("firstName"), u.FirstName)
+        .add(QStringLiteral("lastName"), u.LastName)
+        .add(QStringLiteral("email"), u.Email)
+        .add(QStringLiteral("status"), int(u.Status))
+        .add(QStringLiteral("gender"), int(u.Gender))
+        .add(QStringLiteral("age"), int(u.Age))
+        .add(QStringLiteral("authorize"), u.Authorize);
+    return o;
+}
+
+static quint32 statusArgument(const QString& text) {
+    static const QList<QPair<const char*, quint32>> names = {
+        {"online", S_ONLINE},      {"away", S_AWAY}, {"na", S_NA},
+        {"occupied", S_OCCUPIED},  {"dnd", S_DND},   {"ffc", S_FFC},
+        {"invisible", S_INVISIBLE}};
+    for (const auto& [name, value] : names)
+        if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return value;
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 0);
+    if (!ok)
+        throw UsageError(QStringLiteral("status takes a number or one of online, away, na, "
+                                        "occupied, dnd, ffc, invisible, not '%1'")
+                             .arg(text)
+                             .toStdString());
+    return value;
+}
+
+static void printLoggedIn(TICQClient& client) {
+    printLine(JsonObject()
+                  .add(QStringLiteral("loggedIn"), client.LoggedIn())
+                  .add(QStringLiteral("status"), number(client.Status()))
+                  .text());
+}
+
+// The seven replies to a full information request as one object.
+static int runInfo(IcqCliSession& session, quint32 uin) {
+    TICQClient& c = session.client();
+    JsonObject general, more, work;
+    QString about;
+    QStringList interests, emails, pasts, affiliations;
+    int replies = 0;
+    QObject::connect(&c, &TICQClient::OnUserGeneralInfo, &c, [&](const IcqGeneralInfo& g) {
+        ++replies;
+        general.add(QStringLiteral("nick"), g.NickName)
+            .add(QStringLiteral("firstName"), g.FirstName)
+            .add(QStringLiteral("lastName"), g.LastName)
+            .add(QStringLiteral("email"), g.Email)
+            .add(QStringLiteral("city"), g.City)
+            .add(QStringLiteral("state"), g.State)
+            .add(QStringLiteral("phone"), g.Phone)
+            .add(QStringLiteral("fax"), g.Fax)
+            .add(QStringLiteral("street"), g.Street)
+            .add(QStringLiteral("cellular"), g.Cellular)
+            .add(QStringLiteral("zip"), g.Zip)
+            .add(QStringLiteral("country"), g.Country)
+            .add(QStringLiteral("timeZone"), int(g.TimeZone))
+            .add(QStringLiteral("publishEmail"), g.PublishEmail);
+    });
+    QObject::connect(&c, &TICQClient::OnUserInfoMore, &c, [&](const IcqMoreInfo& m) {
+        ++replies;
+        more.add(QStringLiteral("age"), int(m.Age))
+            .add(QStringLiteral("gender"), int(m.Gender))
+            .add(QStringLiteral("homePage"), m.HomePage)
+            .add(QStringLiteral("birthYear"), int(m.BirthYear))
+            .add(QStringLiteral("birthMonth"), int(m.BirthMonth))
+            .add(QStringLiteral("birthDay"), int(m.BirthDay))
+            .add(QStringLiteral("languages"), stringArray({m.Lang1, m.Lang2, m.Lang3}));
+    });
+    QObject::connect(&c, &TICQClient::OnUserWorkInfo, &c, [&](const IcqWorkInfo& w) {
+        ++replies;
+        work.add(QStringLiteral("city"), w.WCity)
+            .add(QStringLiteral("state"), w.WState)
+            .add(QStringLiteral("phone"), w.WPhone)
+            .add(QStringLiteral("fax"), w.WFax)
+            .add(QStringLiteral("address"), w.FAddress)
+            .add(QStringLiteral("zip"), w.WZip)
+            .add(QStringLiteral("country"), w.WCountry)
+            .add(QStringLiteral("company"), w.WCompany)
+            .add(QStringLiteral("department"), w.WDepartment)
+            .add(QStringLiteral("position"), w.WPosition)
+            .add(QStringLiteral("occupation"), w.WOccupation)
+            .add(QStringLiteral("homePage"), w.WHomePage);
+    });
+    QObject::connect(&c, &TICQClient::OnUserInfoAbout, &c, [&](quint32, const QString& text) {
+        ++replies;
+        about = text;
+    });
+    QObject::connect(&c, &TICQClient::OnUserInfoInterests, &c, [&](quint32, const QStringList& l) {
+        ++replies;
+        interests = l;
+    });
+    QObject::connect(&c, &TICQClient::OnUserInfoMoreEmails, &c, [&](quint32, const QStringList& l) {
+        ++replies;
+        emails = l;
+    });
+    QObject::connect(&c, &TICQClient::OnUserInfoBackground, &c,
+                     [&](quint32, const QStringList& p, const QStringList& a) {
+                         ++replies;
+                         pasts = p;
+                         affiliations = a;
+                     });
+    c.RequestInfo(uin);
+    if (!session.waitFor([&] { return replies >= 7; }, session.timeoutMs()))
+        throw RefusedError(QStringLiteral("icq: only %1 of the 7 information replies arrived")
+                               .arg(replies)
+                               .toStdString());
+    printLine(JsonObject()
+                  .add(QStringLiteral("uin"), number(uin))
+                  .add(QStringLiteral("general"), general.toJson())
+                  .add(QStringLiteral("more"), more.toJson())
+                  .add(QStringLiteral("about"), about)
+                  .add(QStringLiteral("work"), work.toJson())
+                  .add(QStringLiteral("interests"), stringArray(interests))
+                  .add(QStringLiteral("emails"), stringArray(emails))
+                  .add(QStringLiteral("pasts"), stringArray(pasts))
+                  .add(QStringLiteral("affiliations"), stringArray(affiliations))
+                  .text());
+    return Success;
+}
+
+// Prints every user found until the search is complete; none found is no error.
+static int waitForSearch(IcqCliSession& session) {
+    TICQClient& c = session.client();
+    bool complete = false;
+    QObject::connect(&c, &TICQClient::OnUserFound, &c, [&](const IcqFoundUser& u, bool last) {
+        printLine(foundUserJson(u).text());
+        complete = complete || last;
+    });
+    QObject::connect(&c, &TICQClient::OnUserNotFound, &c, [&] { complete = true; });
+    if (!session.waitFor([&] { return complete; }, session.timeoutMs()))
+        throw RefusedError("icq: the search got no complete answer");
+    return Success;
+}
+
+static int runSearch(IcqCliSession& session, const Arguments& args) {
+    auto text = [&](const char* name) {
+        return args.option(QLatin1String(name)).value_or(QString());
+    };
+    const int minAge = args.intOption(QStringLiteral("age-min"), 0);
+    const int maxAge = args.intOption(QStringLiteral("age-max"), minAge ? 120 : 0);
+    const int gender = args.intOption(QStringLiteral("gender"), 0);
+    if (minAge < 0 || maxAge < 0 || minAge > 255 || maxAge > 255 || minAge > maxAge)
+        throw UsageError(
+            "--age-min and --age-max take ages from 0 to 255, the first not above the second");
+    if (gender < 0 || gender > 2)
+        throw UsageError("--gender takes 0 (any), 1 (female) or 2 (male)");
+    for (const auto& [option, table] :
+         {std::pair{"country", CodeTable::Country}, std::pair{"language", CodeTable::Language}}) {
+        const QString value = text(option);
+        if (!value.isEmpty() && !codeOfName(table, value))
+            throw UsageError(QStringLiteral("unknown --%1 '%2'")
+                                 .arg(QLatin1String(option), value)
+                                 .toStdString());
+    }
+    session.client().SearchWhitePages(
+        text("first"), text("last"), text("nick"), text("email"), static_cast<quint16>(minAge),
+        static_cast<quint16>(maxAge), static_cast<quint8>(gender), text("language"), text("city"),
+        text("country"), QString(), QString(), QString(), QString(), QString(), QString(),
+        QString(), QString(), text("keyword"), args.flag(QStringLiteral("online")));
+    return waitForSearch(session);
+}
+
+static int runSend(IcqCliSession& session, quint32 uin, const QString& message) {
+    TICQClient& c = session.client();
+    quint32 id = 0;
+    std::optional<int> acceptType;
+    QString acceptMessage;
+    QObject::connect(&c, &TICQClient::OnAdvancedMsgAck, &c,
+                     [&](quint32, quint32 ackId, quint8 type, const QString& text) {
+                         if (ackId == id) {
+                             acceptType = type;
+                             acceptMessage = text;
+                         }
+                     });
+    id = c.SendMessageAdvanced(uin, message);
+    if (!session.waitFor([&] { return acceptType.has_value(); }, session.timeoutMs()))
+        throw RefusedError("icq: the message was not acknowledged");
+    printLine(JsonObject()
+                  .add(QStringLiteral("uin"), number(uin))
+                  .add(QStringLiteral("id"), number(id))
+                  .add(QStringLiteral("acceptType"), *acceptType)
+                  .add(QStringLiteral("acceptMessage"), acceptMessage)
+                  .text());
+    return Success;
+}
+
+// Every event as one JSON line, for the given number of seconds.
+static int runListen(IcqCliSession& session, int seconds) {
+    TICQClient& c = session.client();
+    auto event = [](const char* name) {
+        JsonObject o;
+        o.add(QStringLiteral("event"), name);
+        return o;
+    };
+    QObject::connect(&c, &TICQClient::OnMessageRecv, &c, [&](const QString& msg, quint32 uin) {
+        printLine(event("OnMessageRecv")
+                      .add(QStringLiteral("uin"), number(uin))
+                      .add(QStringLiteral("msg"), msg)
+                      .text());
+    });
+    QObject::connect(&c, &TICQClient::OnOfflineMsgRecv, &c,
+                     [&](const QDateTime& when, const QString& msg, quint32 uin) {
+                         printLine(event("OnOfflineMsgRecv")
+                                       .add(QStringLiteral("uin"), number(uin))
+                                       .add(QStringLiteral("msg"), msg)
+                                       .add(QStringLiteral("dateTime"), when.toString(Qt::ISODate))
+                                       .text());
+                     });
+    QObject::connect(&c, &TICQClient::OnStatusChange, &c, [&](quint32 uin, quint32 status) {
+        printLine(event("OnStatusChange")
+                      .add(QStringLiteral("uin"), number(uin))
+                      .add(QStringLiteral("status"), number(status))
+                      .text());
+    });
+    QObject::connect(&c, &TICQClient::OnUserOffline, &c, [&](quint32 uin) {
+        printLine(event("OnUserOffline").add(QStringLiteral("uin"), number(uin)).text());
+    });
+    QObject::connect(
+        &c, &TICQClient::OnOnlineInfo, &c,
+        [&](quint32 uin, const QString& internal, const QString& external, quint16 port, quint16) {
+            printLine(event("OnOnlineInfo")
+                          .add(QStringLiteral("uin"), number(uin))
+                          .add(QStringLiteral("internalIP"), internal)
+                          .add(QStringLiteral("externalIP"), external)
+                          .add(QStringLiteral("port"), int(port))
+                          .text());
+        });
+    QObject::connect(&c, &TICQClient::OnAddedYou, &c, [&](quint32 uin) {
+        printLine(event("OnAddedYou").add(QStringLiteral("uin"), number(uin)).text());
+    });
+    QObject::connect(&c, &TICQClient::OnError, &c, [&](int type, const QString& message) {
+        printLine(event("OnError")
+                      .add(QStringLiteral("type"), type)
+                      .add(QStringLiteral("message"), message)
+                      .text());
+    });
+    session.login(S_ONLINE);
+    session.waitFor([] { return false; }, seconds * 1000);
+    c.Disconnect();
+    return Success;
+}
+
+static int runIcq(const QStringList& words) {
+    const Arguments args(words, {QStringLiteral("online"), QStringLiteral("proxy-resolve")});
+    const QString command = args.positional(0, "COMMAND");
+    static const QStringList commands = {QStringLiteral("login"),      QStringLiteral("info"),
+                                         QStringLiteral("search-uin"), QStringLiteral("search"),
+                                         QStringLiteral("send"),       QStringLiteral("listen"),
+                                         QStringLiteral("status")};
+    if (!commands.contains(command))
+        throw UsageError(QStringLiteral("unknown icq command '%1'").arg(command).toStdString());
+    IcqCliSession session(args);
+    TICQClient& c = session.client();
+    if (command == QLatin1String("listen")) {
+        bool ok = false;
+        const int seconds = args.positional(1, "SECONDS").toInt(&ok);
+        if (!ok || seconds < 0 || seconds > 86400)
+            throw UsageError("listen takes 0 to 86400 seconds");
+        return runListen(session, seconds);
+    }
+    if (command == QLatin1String("status")) {
+        session.login(statusArgument(args.positional(1, "VALUE")));
+        printLoggedIn(c);
+        c.Disconnect();
+        return Success;
+    }
+    // Check the command's own arguments before going on line.
+    quint32 uin = 0;
+    if (command == QLatin1String("info") || command == QLatin1String("search-uin") ||
+        command == QLatin1String("send"))
+        uin = uinArgument(args.positional(1, "UIN"), "UIN");
+    const QString text = command == QLatin1String("send") ? args.positional(2, "TEXT") : QString();
+    session.login(S_ONLINE);
+    int code = Success;
+    if (command == QLatin1String("login"))
+        printLoggedIn(c);
+    else if (command == QLatin1String("info"))
+        code = runInfo(session, uin);
+    else if (command == QLatin1String("search-uin")) {
+        c.SearchByUIN(uin);
+        code = waitForSearch(session);
+    } else if (command == QLatin1String("search"))
+        code = runSearch(session, args);
+    else if (command == QLatin1String("send"))
+        code = runSend(session, uin, text);
+    c.Disconnect();
+    return code;
+}
+
+static CommandRegistration icqCommand(
+    "icq",
+    "icq --server HOST:PORT --uin N [--socks4|--socks5 HOST:PORT] [--proxy-user U] "
+    "[--proxy-resolve] [--timeout SECONDS] COMMAND  (password in VANTREL_ICQ_PASSWORD, proxy "
+    "password in VANTREL_ICQ_PROXY_PASSWORD); COMMAND: login | info UIN | search-uin UIN | "
+    "search [--first F] [--last L] [--nick N] [--email E] [--age-min N --age-max N] "
+    "[--gender 0|1|2] [--city C] [--country C] [--language L] [--keyword K] [--online] | "
+    "send UIN TEXT | listen SECONDS | status VALUE",
+    runIcq);
