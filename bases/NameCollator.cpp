@@ -46,6 +46,14 @@ QByteArray NameCollator::sortKey(QStringView text) const {
     return QByteArray(reinterpret_cast<const char*>(key.data()), qsizetype(key.size()));
 }
 
+std::unique_ptr<NameCollator> NameCollator::clone() const {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* copy = ucol_clone(m_collator, &status);
+    if (U_FAILURE(status) || !copy)
+        return nullptr;
+    return std::unique_ptr<NameCollator>(new NameCollator(copy));
+}
+
 std::shared_ptr<const NameCollator> NameCollator::forUserLocale() {
     static const auto collator = std::make_shared<const NameCollator>();
     return collator;

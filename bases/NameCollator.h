@@ -27,10 +27,14 @@ public:
     uint32_t appendSortKey(const char16_t* text, int32_t length, std::vector<uint8_t>& keys) const;
     QByteArray sortKey(QStringView text) const;
 
+    // An independent copy for use on another thread.
+    std::unique_ptr<NameCollator> clone() const;
+
     // The shared collator of the user's locale.
     static std::shared_ptr<const NameCollator> forUserLocale();
 
 private:
+    explicit NameCollator(UCollator* collator) : m_collator(collator) {}
     UCollator* m_collator = nullptr;
 };
 

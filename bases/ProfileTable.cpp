@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include <unistd.h>
 
@@ -113,12 +114,45 @@ Status ProfileTable::fillSlot(Slot& s, const ProfileRecord& r) {
 }
 
 void ProfileTable::computeKey(Slot& s) {
+    computeKey(s, *m_collator, m_keys);
+}
+
+void ProfileTable::computeKey(Slot& s, const NameCollator& collator,
+                              std::vector<uint8_t>& keys) const {
     char16_t text[kNameCharacters];
     const char* name = m_names.data() + s.nameOffset;
     for (int i = 0; i < s.nameLength; ++i)
         text[i] = m_codePage.toUnicode(static_cast<unsigned char>(name[i]));
-    s.keyOffset = uint32_t(m_keys.size());
-    s.keyLength = uint16_t(m_collator->appendSortKey(text, s.nameLength, m_keys));
+    s.keyOffset = uint32_t(keys.size());
+    s.keyLength = uint16_t(collator.appendSortKey(text, s.nameLength, keys));
+}
+
+// Large bases share the work between two threads: the second half of the records gets its
+// keys from a copy of the collator into a store of its own, appended afterwards.
+void ProfileTable::computeAllKeys() {
+    const size_t n = m_slots.size();
+    std::unique_ptr<NameCollator> second =
+        n >= kParallelRecords && std::thread::hardware_concurrency() > 1 ? m_collator->clone()
+                                                                         : nullptr;
+    const size_t half = second ? n / 2 : n;
+    std::vector<uint8_t> secondKeys;
+    std::thread worker;
+    if (second) {
+        secondKeys.reserve(m_keys.capacity() / 2);
+        worker = std::thread([&] {
+            for (size_t i = half; i < n; ++i)
+                computeKey(m_slots[i], *second, secondKeys);
+        });
+    }
+    for (size_t i = 0; i < half; ++i)
+        computeKey(m_slots[i]);
+    if (!second)
+        return;
+    worker.join();
+    const uint32_t base = uint32_t(m_keys.size());
+    m_keys.insert(m_keys.end(), secondKeys.begin(), secondKeys.end());
+    for (size_t i = half; i < n; ++i)
+        m_slots[i].keyOffset += base;
 }
 
 bool ProfileTable::slotLess(uint32_t a, uint32_t b) const {
@@ -146,13 +180,34 @@ void ProfileTable::sortAll() {
         const Slot& s = m_slots[m_order[i]];
         entries[i] = {keyPrefix(keyOf(s), s.keyLength), m_order[i]};
     }
-    std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
+    auto less = [this](const Entry& a, const Entry& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         return slotLess(a.slot, b.slot);
-    });
-    for (size_t i = 0; i < entries.size(); ++i)
-        m_order[i] = entries[i].slot;
+    };
+    // Large bases: each half sorted on its own thread, then merged.
+    const bool parallel =
+        entries.size() >= kParallelRecords && std::thread::hardware_concurrency() > 1;
+    const auto middle = entries.begin() + (parallel ? qsizetype(entries.size() / 2) : 0);
+    std::thread worker;
+    if (parallel)
+        worker = std::thread([&] { std::sort(middle, entries.end(), less); });
+    std::sort(entries.begin(), parallel ? middle : entries.end(), less);
+    if (!parallel) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            m_order[i] = entries[i].slot;
+        return;
+    }
+    worker.join();
+    auto a = entries.begin();
+    auto b = middle;
+    auto out = m_order.begin();
+    while (a != middle && b != entries.end())
+        *out++ = less(*b, *a) ? (b++)->slot : (a++)->slot;
+    for (; a != middle; ++a)
+        *out++ = a->slot;
+    for (; b != entries.end(); ++b)
+        *out++ = b->slot;
 }
 
 void ProfileTable::compactStores() {
@@ -305,10 +360,9 @@ Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* deta
 
     loaded.m_keys.reserve(loaded.m_names.size() * 4 + loaded.m_slots.size() * 8);
     loaded.m_order.resize(loaded.m_slots.size());
-    for (size_t i = 0; i < loaded.m_slots.size(); ++i) {
-        loaded.computeKey(loaded.m_slots[i]);
+    for (size_t i = 0; i < loaded.m_slots.size(); ++i)
         loaded.m_order[i] = uint32_t(i);
-    }
+    loaded.computeAllKeys();
     loaded.sortAll();
     loaded.first();
     *this = std::move(loaded);

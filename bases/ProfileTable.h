@@ -36,6 +36,8 @@ struct ProfileRecord {
 class ProfileTable {
 public:
     static constexpr int32_t kNameCharacters = 40;
+    // Loads of at least this many records compute sort keys and sort on two threads.
+    static constexpr size_t kParallelRecords = 50'000;
     // FirstLast string 40, Day int16, Month int16, Year int32, Male boolean.
     static const DatasetSchema& schema();
 
@@ -113,6 +115,8 @@ private:
     // Fills everything but the record number and the sort key; the name goes to m_names.
     Status fillSlot(Slot& slot, const ProfileRecord& record);
     void computeKey(Slot& slot);
+    void computeKey(Slot& slot, const NameCollator& collator, std::vector<uint8_t>& keys) const;
+    void computeAllKeys();
     const uint8_t* keyOf(const Slot& slot) const { return m_keys.data() + slot.keyOffset; }
     bool slotLess(uint32_t a, uint32_t b) const;
     int insertOrdered(uint32_t slotIndex);

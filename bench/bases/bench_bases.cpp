@@ -74,7 +74,13 @@ void BM_BaseLoad(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
 }
-BENCHMARK(BM_BaseLoad)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// Large loads use a second thread: CPU time counts both.
+BENCHMARK(BM_BaseLoad)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BaseSave(benchmark::State& state) {
     ProfileTable table;

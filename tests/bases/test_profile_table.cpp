@@ -66,6 +66,37 @@ private slots:
         QCOMPARE(again.at(2).day, 4);
     }
 
+    // Large loads compute keys and sort on two threads; the result is the same order.
+    void largeLoadSorts() {
+        const int n = int(ProfileTable::kParallelRecords) + 1001;
+        DatasetBytes file;
+        file.header().profileDescriptors();
+        uint32_t x = 12345;
+        for (int i = 0; i < n; ++i) {
+            x = x * 1103515245u + 12345u;
+            // Few distinct names in several letter cases, so equal names are plentiful.
+            QByteArray name = "Name " + QByteArray::number((x >> 8) % 5000);
+            if (x & 0x10000)
+                name = name.toUpper();
+            file.profile(name.constData(), int16_t(1 + i % 28), 1, 1900 + i % 100, true);
+        }
+        ProfileTable table;
+        QVERIFY(table.loadFromBytes(file.bytes));
+        QCOMPARE(table.count(), n);
+        NameCollator collator;
+        QByteArray previousKey = collator.sortKey(table.nameAt(0));
+        for (int i = 1; i < n; ++i) {
+            const QByteArray key = collator.sortKey(table.nameAt(i));
+            const int c = compareSortKeys(reinterpret_cast<const uint8_t*>(previousKey.constData()),
+                                          uint32_t(previousKey.size()),
+                                          reinterpret_cast<const uint8_t*>(key.constData()),
+                                          uint32_t(key.size()));
+            if (c > 0 || (c == 0 && table.at(i - 1).recId >= table.at(i).recId))
+                QFAIL(qPrintable(QStringLiteral("out of order at %1").arg(i)));
+            previousKey = key;
+        }
+    }
+
     void accentsAndCase() {
         ProfileTable table;
         for (const char* name : {"Zoë Müller", "anna", "Bob", "Ágnes Kovács", "Émile", "Aaron",
