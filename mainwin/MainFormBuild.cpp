@@ -195,6 +195,13 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     CCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     CCalendar1->setGridVisible(false);
     CCalendar1->setNavigationBarVisible(true);
+    // Six weeks, the weekday names and the month bar must fit in 122 pixels.
+    QFont small = font();
+    small.setPixelSize(10);
+    CCalendar1->setFont(small);
+    if (QWidget* navigation =
+            CCalendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
+        navigation->setFixedHeight(18);
     CCalendar1->setMinimumDate(QDate(1, 1, 1));
     CCalendar1->setMaximumDate(QDate(9999, 12, 31));
     SetHint(CCalendar1, QStringLiteral("|Double click to select Date"));
@@ -249,7 +256,9 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
 void TMainForm1::buildLowerPanel(QWidget* lower) {
     DiagrImage1 = new ImageControl(QStringLiteral("DiagrImage1"), lower, {0, 0, 560, 152});
 
-    DateLabelCur = label(QStringLiteral("DateLabelCur"), {}, lower, {61, 1, 60, 14});
+    // The current date sits above the state bars, clear of the week-line dates.
+    DateLabelCur = label(QStringLiteral("DateLabelCur"), {}, lower, {2, 1, 57, 14});
+    DateLabelCur->setAlignment(Qt::AlignCenter);
     for (int k = 0; k < 4; ++k) {
         DateLabels[k] = label(QStringLiteral("DateLabel%1").arg(k), {}, lower, {0, 1, 60, 14});
     }
