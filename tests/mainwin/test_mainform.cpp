@@ -4,6 +4,7 @@
 #include "MainFormFixture.h"
 
 #include "DateFormats.h"
+#include "StartUp.h"
 #include "Uconstants.h"
 #include "Ugraph.h"
 #include "Uzodiac.h"
@@ -57,6 +58,7 @@ private slots:
     void exitWritesTheListPositionCloseDoesNot();
     void menusAndToolBar();
     void hintsGoToTheStatusLine();
+    void firstStartSeedsTheSampleBase();
 };
 
 void TestMainForm::startShowsTheStoredProfileToday() {
@@ -364,6 +366,19 @@ void TestMainForm::hintsGoToTheStatusLine() {
         Txt(QStringLiteral("Text.SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom"))));
     // The client area keeps its size.
     QCOMPARE(f.find<QWidget>("ClientArea")->size(), QSize(560, 347));
+}
+
+void TestMainForm::firstStartSeedsTheSampleBase() {
+    MainFormFixture f; // a clean settings key
+    SeedFirstStart();
+    QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), QString::fromLatin1(kSampleBaseName));
+    QCOMPARE(ReadIntSetting(QStringLiteral("cGRID")), 0x828282);
+    QCOMPARE(ReadIntSetting(QStringLiteral("cDIAGR")), 0);
+    // A base name stored empty stays empty: only the very first start is seeded.
+    registry::openKey()->clear();
+    WriteStringSetting(QStringLiteral("sBaseName"), QString());
+    SeedFirstStart();
+    QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), QString());
 }
 
 QTEST_MAIN(TestMainForm)
