@@ -7,6 +7,7 @@
 
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <cmath>
 #include <numbers>
@@ -59,49 +60,103 @@ double moonLitFraction(int day) {
     return (1 - std::cos(phaseAngle(day))) / 2;
 }
 
-void paintMoonDisc(QPainter& painter, QPointF centre, qreal radius, int day, bool southern) {
-    painter.save();
-    if (southern) {
-        painter.translate(centre.x() * 2, 0);
-        painter.scale(-1, 1);
-    }
-    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    QPainterPath disc;
-    disc.addEllipse(box);
+namespace {
 
-    // The unlit disc, faintly lit by the earth so that the new moon still shows.
-    QRadialGradient night(centre, radius);
-    night.setColorAt(0, QColor(0x2a, 0x31, 0x44));
-    night.setColorAt(1, QColor(0x1a, 0x1f, 0x2d));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(night);
-    painter.drawPath(disc);
-
-    // A thin rim keeps the dark limb visible on every day; the light covers it on the lit limb.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x4a, 0x53, 0x6a, 160), radius / 26.0));
-    painter.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.setPen(Qt::NoPen);
-
-    const QPainterPath lit = litPath(centre, radius, phaseAngle(day)).intersected(disc);
-    QRadialGradient light(centre - QPointF(radius * 0.25, radius * 0.3), radius * 1.3);
-    light.setColorAt(0, QColor(0xff, 0xfb, 0xea));
-    light.setColorAt(0.7, QColor(0xf0, 0xe8, 0xcc));
-    light.setColorAt(1, QColor(0xd0, 0xc6, 0xa6));
-    painter.setBrush(light);
-    painter.drawPath(lit);
-
-    // Seas: darker on the lit part, barely visible on the dark part.
+// Soft-edged patches (seas or bright ray craters) over the disc, in the disc's own coordinates.
+void paintPatches(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
     for (const Sea& s : Seas) {
-        QPainterPath sea;
-        sea.addEllipse(QPointF(centre.x() + s.x * radius, centre.y() + s.y * radius), s.rx * radius,
-                       s.ry * radius);
-        painter.setBrush(QColor(0xbf, 0xb8, 0xa2, 200));
-        painter.drawPath(sea.intersected(lit));
-        painter.setBrush(QColor(0x14, 0x18, 0x24, 120));
-        painter.drawPath(sea.intersected(disc.subtracted(lit)));
+        painter.save();
+        painter.translate(centre.x() + s.x * radius, centre.y() + s.y * radius);
+        painter.scale(s.rx * radius, s.ry * radius);
+        QRadialGradient patch(QPointF(0, 0), 1);
+        QColor edge = colour;
+        edge.setAlpha(0);
+        QColor inner = colour;
+        inner.setAlpha(colour.alpha() * 4 / 5);
+        patch.setColorAt(0, colour);
+        patch.setColorAt(0.65, inner);
+        patch.setColorAt(1, edge);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(patch);
+        painter.drawEllipse(QPointF(0, 0), 1, 1);
+        painter.restore();
     }
-    painter.restore();
+}
+
+// The whole moon of that day on a transparent square of side 2 × radius, drawn at the scale.
+// The light is composed through an antialiased mask of the lit part, so the terminator is smooth
+// across the seas too.
+QImage moonFace(qreal radius, int day, qreal scale) {
+    const QSize side(qCeil(2 * radius), qCeil(2 * radius));
+    const QPointF centre(radius, radius);
+    const QRectF box(0, 0, 2 * radius, 2 * radius);
+
+    // The unlit disc, faintly lit by the earth so that the new moon still shows, with a thin rim.
+    QImage face = makeCanvas(side, scale);
+    {
+        QPainter p(&face);
+        prepare(p);
+        QRadialGradient night(centre, radius);
+        night.setColorAt(0, QColor(0x2a, 0x31, 0x44));
+        night.setColorAt(1, QColor(0x1a, 0x1f, 0x2d));
+        p.setPen(Qt::NoPen);
+        p.setBrush(night);
+        p.drawEllipse(box);
+        paintPatches(p, centre, radius, QColor(0x0c, 0x10, 0x1a, 110));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0x4a, 0x53, 0x6a, 160), radius / 26.0));
+        p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    // The sunlit face over the whole disc.
+    QImage light = makeCanvas(side, scale);
+    {
+        QPainter p(&light);
+        prepare(p);
+        QRadialGradient sun(centre - QPointF(radius * 0.25, radius * 0.3), radius * 1.3);
+        sun.setColorAt(0, QColor(0xff, 0xfb, 0xea));
+        sun.setColorAt(0.7, QColor(0xf0, 0xe8, 0xcc));
+        sun.setColorAt(1, QColor(0xd0, 0xc6, 0xa6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sun);
+        p.drawEllipse(box);
+        paintPatches(p, centre, radius, QColor(0xa6, 0x9f, 0x88, 160));
+        // Two bright young craters.
+        p.setBrush(QColor(255, 255, 250, 200));
+        p.drawEllipse(centre + QPointF(-0.12 * radius, 0.74 * radius), radius * 0.06,
+                      radius * 0.06);
+        p.drawEllipse(centre + QPointF(-0.38 * radius, -0.02 * radius), radius * 0.05,
+                      radius * 0.05);
+    }
+    QImage mask = makeCanvas(side, scale);
+    {
+        QPainter p(&mask);
+        prepare(p);
+        QPainterPath disc;
+        disc.addEllipse(box);
+        p.fillPath(litPath(centre, radius, phaseAngle(day)).intersected(disc), Qt::black);
+    }
+    {
+        QPainter p(&light);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.drawImage(QPointF(0, 0), mask);
+    }
+    {
+        QPainter p(&face);
+        p.drawImage(QPointF(0, 0), light);
+    }
+    return face;
+}
+
+} // namespace
+
+void paintMoonDisc(QPainter& painter, QPointF centre, qreal radius, int day, bool southern) {
+    const qreal scale = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
+    QImage face = moonFace(radius, day, scale);
+    if (southern) {
+        face = face.mirrored(true, false);
+        face.setDevicePixelRatio(scale);
+    }
+    painter.drawImage(QPointF(centre.x() - radius, centre.y() - radius), face);
 }
 
 QImage drawMoon(int day, bool southern, qreal dpr) {
