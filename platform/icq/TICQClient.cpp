@@ -278,6 +278,13 @@ void TICQClient::handleServiceSnac(const Snac& snac) {
         if (!r.ok())
             ack.u16(1);
         sendSnac(0x01, 0x08, ack.data());
+        // Own information and the limits of each service, as clients of the time asked; the
+        // answers are not needed to go on.
+        sendSnac(0x01, 0x0E, {});
+        sendSnac(0x02, 0x02, {});
+        sendSnac(0x03, 0x02, {});
+        sendSnac(0x04, 0x04, {});
+        sendSnac(0x09, 0x02, {});
         finishSignOn();
     }
     // 01,0F (own info), 01,13 (message of the day), 01,0A (rate change): nothing to do.

@@ -189,6 +189,9 @@ private:
     void sendStatus();
     quint8 acceptTypeForOwnStatus() const;
     bool requireOnline(const char* what);
+    // Servers take about 8000 bytes of message; longer texts are refused, not cut.
+    static constexpr qsizetype kMaxMessageBytes = 7000;
+    bool messageFits(const QString& text);
 
     // Ends the connection: protocol errors and lost connections report OnError (when a
     // message is given) and OnConnectionFailed; a requested disconnect reports nothing.

@@ -112,8 +112,16 @@ void TICQClient::RequestContactList() {
     sendSnac(0x13, 0x04, {});
 }
 
+bool TICQClient::messageFits(const QString& text) {
+    if (encodeText(text).size() <= kMaxMessageBytes)
+        return true;
+    emit OnError(ERR_WARNING, QStringLiteral("The message is too long to send (at most %1 bytes).")
+                                  .arg(kMaxMessageBytes));
+    return false;
+}
+
 quint32 TICQClient::SendMessageAdvanced(quint32 uin, const QString& text) {
-    if (!requireOnline("send a message") || uin == 0)
+    if (!requireOnline("send a message") || uin == 0 || !messageFits(text))
         return 0;
     const quint32 id = ++m_messageId;
     const QByteArray cookie = makeCookie(id, QRandomGenerator::global()->generate());
@@ -125,7 +133,7 @@ quint32 TICQClient::SendMessageAdvanced(quint32 uin, const QString& text) {
 }
 
 quint32 TICQClient::SendMessage(quint32 uin, const QString& text) {
-    if (!requireOnline("send a message") || uin == 0)
+    if (!requireOnline("send a message") || uin == 0 || !messageFits(text))
         return 0;
     const quint32 id = ++m_messageId;
     const QByteArray cookie = makeCookie(id, QRandomGenerator::global()->generate());

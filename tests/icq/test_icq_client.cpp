@@ -276,6 +276,11 @@ void TestIcqClient::sentMessageAcknowledgements() {
     QCOMPARE(acks[0][3].toString(), acceptMessage);
     QCOMPARE(h.server.messages.last().text, QStringLiteral("Hallo, Rosa – wie geht's?"));
     QCOMPARE(h.server.messages.last().channel, quint16(2));
+    // A text beyond what servers take is refused whole, not cut.
+    QSignalSpy errors(&h.client, &TICQClient::OnError);
+    QCOMPARE(h.client.SendMessageAdvanced(kFriendUin, QString(7001, QLatin1Char('x'))), 0u);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors[0][0].toInt(), int(ERR_WARNING));
     // A second message gets a new id.
     const quint32 second = h.client.SendMessageAdvanced(kFriendUin, QStringLiteral("again"));
     QVERIFY(second != first);
