@@ -41,6 +41,8 @@ private slots:
     void garbageFromTheServer();
     void operationsWhileOfflineReportAnError();
     void lostConnectionAfterLogin();
+    void disconnectFromAHandlerStopsTheRest();
+    void richTextKeptWhenAskedTo();
 };
 
 void TestIcqClient::loginWithEitherPasswordMethod_data() {
@@ -653,6 +655,32 @@ void TestIcqClient::lostConnectionAfterLogin() {
     QVERIFY(!h.client.LoggedIn());
     // And it can sign on again.
     QVERIFY(h.login());
+}
+
+void TestIcqClient::disconnectFromAHandlerStopsTheRest() {
+    IcqHarness h;
+    QVERIFY(h.login());
+    QSignalSpy change(&h.client, &TICQClient::OnStatusChange);
+    QSignalSpy failed(&h.client, &TICQClient::OnConnectionFailed);
+    connect(&h.client, &TICQClient::OnStatusChange, &h.client, [&h] { h.client.Disconnect(); });
+    // Two frames in one read: the second must not be handled after the disconnect.
+    h.server.sendUserOnline(kFriendUin, S_AWAY, 0, 0, 0);
+    h.server.sendUserOnline(kStrangerUin, S_AWAY, 0, 0, 0);
+    QVERIFY(change.wait(3000));
+    QTest::qWait(200);
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(failed.count(), 0); // asked for: no failure reported
+    QVERIFY(!h.client.LoggedIn());
+}
+
+void TestIcqClient::richTextKeptWhenAskedTo() {
+    IcqHarness h;
+    h.client.setConvertToPlaintext(false);
+    QVERIFY(h.login());
+    QSignalSpy received(&h.client, &TICQClient::OnMessageRecv);
+    h.server.sendMessage(kFriendUin, 2, "{\\rtf1 hi\\par}");
+    QVERIFY(received.wait(3000));
+    QCOMPARE(received[0][0].toString(), QStringLiteral("{\\rtf1 hi\\par}"));
 }
 
 QTEST_GUILESS_MAIN(TestIcqClient)
