@@ -27,7 +27,7 @@ static int runDiagram(const QStringList& words) {
     input.t0 = DayCountBetween(birth, date);
     input.date = date;
     DiagramRenderer renderer(scale);
-    const DiagramOutput result = renderer.Draw(input, BuiltinDiagramPictures());
+    const DiagramOutput result = renderer.Draw(input, LoadDiagramPictures(scale));
 
     // The picture is written whole or not at all.
     QSaveFile file(out);

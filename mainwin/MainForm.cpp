@@ -99,6 +99,7 @@ void TMainForm1::refreshRatio() {
     Image1->showBuffer(&m_renderer.diagram());
     Image2->showBuffer(&m_renderer.band());
     ImageBars->showBuffer(&m_renderer.bars());
+    m_pictures = LoadDiagramPictures(m_renderer.devicePixelRatio());
     paintBackgrounds();
     if (!m_profile.name.isEmpty())
         SelectClick();

@@ -42,23 +42,20 @@ bool TMainForm1::FormShow() {
     // 4. The hexagram background, the hexagram lines and the strip slices.
     const qreal ratio = m_renderer.devicePixelRatio();
     drawHexagram(0);
-    for (const char* name : {"HEXLINE1", "HEXLINE0", "BARGRN1PX", "BARRED1PX"}) {
-        const PictureResult picture = VantrelLib::picture(QString::fromLatin1(name), ratio);
-        if (!picture) {
-            if (m_errorSink)
-                m_errorSink(picture.error, QStringLiteral("Error"));
-            else
-                QMessageBox::critical(this, QStringLiteral("Error"), picture.error);
-            return false;
-        }
-        if (QLatin1String(name) == QLatin1String("BARGRN1PX"))
-            m_pictures.greenSlice = *picture.image;
-        else if (QLatin1String(name) == QLatin1String("BARRED1PX"))
-            m_pictures.redSlice = *picture.image;
+    QString missing;
+    for (const char* name : {"HEXLINE1", "HEXLINE0"})
+        if (const PictureResult picture = VantrelLib::picture(QString::fromLatin1(name), ratio);
+            !picture)
+            missing = picture.error;
+    if (missing.isEmpty())
+        m_pictures = LoadDiagramPictures(ratio, &missing);
+    if (!missing.isEmpty()) {
+        if (m_errorSink)
+            m_errorSink(missing, QStringLiteral("Error"));
+        else
+            QMessageBox::critical(this, QStringLiteral("Error"), missing);
+        return false;
     }
-    m_pictures.physicalBar = Pictures::stateBar(Pictures::BarCycle::Physical, ratio);
-    m_pictures.emotionalBar = Pictures::stateBar(Pictures::BarCycle::Emotional, ratio);
-    m_pictures.intellectualBar = Pictures::stateBar(Pictures::BarCycle::Intellectual, ratio);
 
     // 5. The base named in the settings.
     if (!openBaseAtStart())

@@ -1,6 +1,8 @@
 #include "Ugraph.h"
 
 #include "Gradfill.h"
+#include "Pictures.h"
+#include "VantrelLib.h"
 
 #include <QPainter>
 
@@ -289,38 +291,22 @@ void DiagramRenderer::DrawBars(int32_t t, const DiagramInput& in, const DiagramP
     DrawStateBars(t, m_bars, pictures, in.grid, in.background);
 }
 
-DiagramPictures BuiltinDiagramPictures() {
-    static const uint32_t shades[3][13] = {
-        {0xA20000, 0xF50000, 0xB2C2B8, 0x8B988E, 0x333333, 0x591B1B, 0x890000, 0xA20000, 0xBD0000,
-         0xDA0000, 0xF50000, 0xFF0F0F, 0xFF2525},
-        {0x007AA5, 0x00B6F8, 0xC5B1B6, 0x9D898E, 0x353535, 0x0C536D, 0x00698D, 0x007AA5, 0x008FC0,
-         0x00A5DD, 0x00B6F8, 0x12C0FF, 0x27C6FF},
-        {0x249012, 0x24F500, 0xB8B6BE, 0x908E95, 0x333333, 0x304A2B, 0x2D6821, 0x249012, 0x1EB804,
-         0x21DA00, 0x24F500, 0x33FF0F, 0x45FF25},
-    };
-    QImage bars[3];
-    for (int k = 0; k < 3; ++k) {
-        bars[k] = QImage(13, 50, QImage::Format_RGB32);
-        for (int y = 0; y < 50; ++y)
-            for (int x = 0; x < 13; ++x)
-                bars[k].setPixel(x, y, 0xFF000000u | shades[k][x]);
+DiagramPictures LoadDiagramPictures(qreal devicePixelRatio, QString* error) {
+    DiagramPictures pictures;
+    const PictureResult green = VantrelLib::picture(QStringLiteral("BARGRN1PX"), devicePixelRatio);
+    const PictureResult red = VantrelLib::picture(QStringLiteral("BARRED1PX"), devicePixelRatio);
+    if (!green || !red) {
+        if (error)
+            *error = green ? red.error : green.error;
+        return pictures;
     }
-    auto slice = [](QRgb light, QRgb dark) {
-        QImage image(1, kBandHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kBandHeight; ++y) {
-            const int f = std::abs(2 * y - (kBandHeight - 1)); // bright in the middle
-            const auto mixChannel = [f](int a, int b) {
-                return (a * (kBandHeight - f) + b * f) / kBandHeight;
-            };
-            image.setPixel(0, y,
-                           qRgb(mixChannel(qRed(light), qRed(dark)),
-                                mixChannel(qGreen(light), qGreen(dark)),
-                                mixChannel(qBlue(light), qBlue(dark))));
-        }
-        return image;
-    };
-    return {slice(qRgb(0x30, 0xF0, 0x30), qRgb(0x00, 0x60, 0x00)),
-            slice(qRgb(0xFF, 0x30, 0x30), qRgb(0x70, 0x00, 0x00)), bars[0], bars[1], bars[2]};
+    pictures.greenSlice = *green.image;
+    pictures.redSlice = *red.image;
+    pictures.physicalBar = Pictures::stateBar(Pictures::BarCycle::Physical, devicePixelRatio);
+    pictures.emotionalBar = Pictures::stateBar(Pictures::BarCycle::Emotional, devicePixelRatio);
+    pictures.intellectualBar =
+        Pictures::stateBar(Pictures::BarCycle::Intellectual, devicePixelRatio);
+    return pictures;
 }
 
 } // namespace vantrel

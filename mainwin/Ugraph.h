@@ -145,8 +145,8 @@ private:
     CurvePoints m_points;
 };
 
-// Default pictures built in code from the shading tables (the picture library supplies its
-// own when present): 13x50 bars and 1x10 strip slices.
-DiagramPictures BuiltinDiagramPictures();
+// The pictures of the picture library for a pixel ratio: the state bars and the strip slices
+// "BARGRN1PX" and "BARRED1PX". Empty pictures and `error` set when a slice is missing.
+DiagramPictures LoadDiagramPictures(qreal devicePixelRatio, QString* error = nullptr);
 
 } // namespace vantrel

@@ -8,7 +8,7 @@ using namespace vantrel;
 
 static void BM_DrawDiagram(benchmark::State& state) {
     DiagramRenderer renderer;
-    const DiagramPictures pictures = BuiltinDiagramPictures();
+    const DiagramPictures pictures = LoadDiagramPictures(1.0);
     DiagramInput input;
     input.date = {14, 12, 2026};
     input.shown.fill(true);

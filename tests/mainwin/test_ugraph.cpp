@@ -55,7 +55,7 @@ void TestUgraph::birthDateRingsAndRedStrip() {
     DiagramInput in;
     in.date = d(2000, 3, 1);
     in.t0 = 0;
-    r.Draw(in, BuiltinDiagramPictures());
+    r.Draw(in, LoadDiagramPictures(1.0));
     const QImage& img = r.diagram();
     // Three concentric rings around (0, 50): the outlines of radius 3, 4 and 5 lie side by
     // side right of the left edge, the centre is filled with the background.
@@ -99,7 +99,7 @@ void TestUgraph::weekLines() {
     // Keep month lines out of the way: the first of the month lies 30 days or more ahead only on
     // the first day of a 31-day month, so read the week lines alone from the output and pixels.
     DiagramRenderer r;
-    const DiagramOutput out = r.Draw(linesOnly(date, monday), BuiltinDiagramPictures());
+    const DiagramOutput out = r.Draw(linesOnly(date, monday), LoadDiagramPictures(1.0));
     QCOMPARE(QList<int>(out.weekOffsets.begin(), out.weekOffsets.end()), offsets);
     QCOMPARE(out.fifthWeekLine, fifth);
     for (int offset : offsets) {
@@ -126,7 +126,7 @@ void TestUgraph::monthLines() {
     QFETCH(Date, date);
     QFETCH(QList<int>, offsets);
     DiagramRenderer r;
-    const DiagramOutput out = r.Draw(linesOnly(date), BuiltinDiagramPictures());
+    const DiagramOutput out = r.Draw(linesOnly(date), LoadDiagramPictures(1.0));
     QCOMPARE(out.monthLines, offsets.size());
     for (int offset : offsets) {
         const int x = WeekLineX(offset);
@@ -148,7 +148,7 @@ void TestUgraph::valuesAreWrittenWithCurvesOff() {
     DiagramRenderer r;
     DiagramInput in = linesOnly(d(2026, 12, 14));
     in.t0 = DayCountBetween(d(1990, 5, 17), in.date);
-    const DiagramOutput out = r.Draw(in, BuiltinDiagramPictures());
+    const DiagramOutput out = r.Draw(in, LoadDiagramPictures(1.0));
     for (CycleKind k : kAllCycles)
         QCOMPARE(out.values[int(k)], CycleDisplayValue(k, in.t0));
     // No curve colour anywhere and no critical ring.
@@ -160,7 +160,7 @@ void TestUgraph::valuesAreWrittenWithCurvesOff() {
 }
 
 void TestUgraph::stateBarsRiseAndHang() {
-    const DiagramPictures pictures = BuiltinDiagramPictures();
+    const DiagramPictures pictures = LoadDiagramPictures(1.0);
     QImage bars(kBarsWidth, kBarsHeight, QImage::Format_RGB32);
     // t = 6: physical 48*sin(2pi*6/23) = 47.8 -> rises 47; intellectual at 6/33 rises too.
     // t = 17: physical sin(2pi*17/23) < 0 -> hangs.
@@ -181,7 +181,7 @@ void TestUgraph::stateBarsRiseAndHang() {
 }
 
 void TestUgraph::compatibilityBars() {
-    const DiagramPictures pictures = BuiltinDiagramPictures();
+    const DiagramPictures pictures = LoadDiagramPictures(1.0);
     QImage bars(kBarsWidth, kBarsHeight, QImage::Format_RGB32);
     // 14 days apart: the emotional cycles (28) are opposed, so its bar hangs the full 48.
     DrawCompatibilityBars(-14, bars, pictures, 0x828282, 0);
@@ -235,7 +235,7 @@ void TestUgraph::blendOnColour() {
 
 void TestUgraph::highDensityKeepsTheLayout() {
     DiagramRenderer r(2.0);
-    const DiagramOutput out = r.Draw(linesOnly(d(2026, 12, 14)), BuiltinDiagramPictures());
+    const DiagramOutput out = r.Draw(linesOnly(d(2026, 12, 14)), LoadDiagramPictures(1.0));
     QCOMPARE(r.diagram().size(), QSize(800, 200));
     QCOMPARE(r.band().size(), QSize(800, 20));
     QCOMPARE(r.bars().size(), QSize(94, 200));
