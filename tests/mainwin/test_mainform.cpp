@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -59,6 +60,7 @@ private slots:
     void menusAndToolBar();
     void hintsGoToTheStatusLine();
     void firstStartSeedsTheSampleBase();
+    void languageMenuChangesTheTexts();
 };
 
 void TestMainForm::startShowsTheStoredProfileToday() {
@@ -379,6 +381,29 @@ void TestMainForm::firstStartSeedsTheSampleBase() {
     WriteStringSetting(QStringLiteral("sBaseName"), QString());
     SeedFirstStart();
     QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), QString());
+}
+
+void TestMainForm::languageMenuChangesTheTexts() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
+    QDir(ProgramFolder::current()).mkpath(QStringLiteral("Text/Deutsch"));
+    QVERIFY(QFile::copy(source + QStringLiteral("Deutsch.BMP"),
+                        ProgramFolder::textFolder() + QStringLiteral("Deutsch.BMP")));
+    QVERIFY(QFile::copy(source + QStringLiteral("Deutsch/lang.ini"),
+                        ProgramFolder::textFolder() + QStringLiteral("Deutsch/lang.ini")));
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    auto* exit = f.window->findChild<QAction*>(QStringLiteral("Exit1"));
+    QCOMPARE(exit->text(), QStringLiteral("Exit"));
+    auto* deutsch = f.window->findChild<QAction*>(QStringLiteral("Language_Deutsch"));
+    QVERIFY(deutsch);
+    QVERIFY(!deutsch->isChecked());
+    deutsch->trigger();
+    QCOMPARE(exit->text(), QStringLiteral("Beenden"));
+    QCOMPARE(f.find<QToolButton>("btnExit1")->toolTip(), QStringLiteral("Beenden"));
+    QCOMPARE(f.find<QGroupBox>("GroupBox2")->title(), QStringLiteral(" Aktuelles Datum "));
+    QCOMPARE(ReadStringSetting(QStringLiteral("sLanguage")), QStringLiteral("Deutsch"));
+    TextTable::instance().resetToDefaults();
 }
 
 QTEST_MAIN(TestMainForm)
