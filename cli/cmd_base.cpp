@@ -4,6 +4,7 @@
 #include "DateArgs.h"
 #include "Json.h"
 
+#include "BaseNames.h"
 #include "DatasetTable.h"
 #include "ProfileCsv.h"
 #include "ProfileEditing.h"
@@ -170,6 +171,9 @@ int runBase(const QStringList& words) {
     const QString file = args.positional(1, "FILE");
     if (args.positional().size() > 2)
         throw UsageError(QStringLiteral("unexpected '%1'").arg(args.positional()[2]).toStdString());
+    // The file's name must be one the program can use as a base name.
+    if (const QString problem = baseFileNameProblem(QFileInfo(file).fileName()); !problem.isEmpty())
+        refuse(QStringLiteral("%1: %2").arg(file, problem));
     if (action == QLatin1String("list"))
         return list(file, args);
     if (action == QLatin1String("add"))

@@ -1,0 +1,65 @@
+#include "BaseFolder.h"
+
+#include "BaseNames.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace vantrel {
+
+QStringList listBases(const QString& dataFolder) {
+    QDir dir(dataFolder);
+    QStringList names;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Readable, QDir::Unsorted);
+    for (const QFileInfo& info : entries)
+        if (info.fileName().endsWith(QLatin1String(kBaseExtension), Qt::CaseInsensitive) &&
+            info.fileName().size() > int(qstrlen(kBaseExtension)))
+            names << info.fileName();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
+    return names;
+}
+
+int indexOfBase(const QStringList& listed, const QString& fileName) {
+    for (int i = 0; i < listed.size(); ++i)
+        if (listed[i].compare(fileName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+BaseResult checkNewBaseName(const QStringList& listed, const QString& name) {
+    if (const QString problem = baseNameProblem(name); !problem.isEmpty())
+        return {BaseError::BadName, problem};
+    if (indexOfBase(listed, baseFileNameOf(name)) >= 0)
+        return {BaseError::NameExists,
+                QStringLiteral("Such Name already exists, choose another one please")};
+    return {};
+}
+
+BaseResult deleteBaseFiles(const QString& dataFolder, const QStringList& listed,
+                           const QString& fileName, const QString& favouritesFileName) {
+    if (listed.size() <= 1)
+        return {BaseError::LastBase, QStringLiteral("Cannot delete the last Database")};
+    if (const QString problem = baseFileNameProblem(fileName); !problem.isEmpty())
+        return {BaseError::BadName, problem};
+    const QDir dir(dataFolder);
+    QFile base(dir.filePath(fileName));
+    if (!base.remove())
+        return {BaseError::FileError,
+                QStringLiteral("Cannot delete %1: %2").arg(fileName, base.errorString())};
+    QFile favourites(dir.filePath(favouritesFileName));
+    if (favourites.exists() && !favourites.remove())
+        return {BaseError::FileError, QStringLiteral("The base was deleted, but not %1: %2")
+                                          .arg(favouritesFileName, favourites.errorString())};
+    return {};
+}
+
+} // namespace vantrel

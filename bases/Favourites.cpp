@@ -1,0 +1,141 @@
+#include "Favourites.h"
+
+#include "NameCollator.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+
+namespace vantrel {
+
+Favourites::Favourites(CodePage codePage) : m_codePage(std::move(codePage)) {}
+
+void Favourites::sortNames(QStringList& names) {
+    const std::shared_ptr<const NameCollator> collator = NameCollator::forUserLocale();
+    std::vector<std::pair<QByteArray, QString>> keyed;
+    keyed.reserve(names.size());
+    for (const QString& name : names)
+        keyed.emplace_back(collator->sortKey(name), name);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = keyed[size_t(i)].second;
+}
+
+QStringList Favourites::parse(const QByteArray& bytes, const CodePage& codePage) {
+    QStringList names;
+    QSet<QString> seen;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    auto take = [&](qsizetype end) {
+        if (end > start) {
+            const QString name = codePage.decode(bytes.constData() + start, end - start);
+            if (!seen.contains(name)) {
+                seen.insert(name);
+                names << name;
+            }
+        }
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            take(i);
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    take(n);
+    sortNames(names);
+    return names;
+}
+
+QByteArray Favourites::serialize(const QStringList& names, const CodePage& codePage,
+                                 QString* error) {
+    QByteArray bytes;
+    for (const QString& name : names) {
+        const std::optional<QByteArray> encoded = codePage.encode(name);
+        if (!encoded) {
+            if (error)
+                *error = QStringLiteral("The name \"%1\" cannot be written in the code page %2")
+                             .arg(name, codePage.name());
+            return {};
+        }
+        bytes += *encoded;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+Status Favourites::load(const QString& path) {
+    m_names.clear();
+    QFile file(path);
+    if (!file.exists())
+        return Status::success();
+    if (!file.open(QIODevice::ReadOnly))
+        return Status::failure(
+            QStringLiteral("Cannot read the favourites %1: %2").arg(path, file.errorString()));
+    m_names = parse(file.readAll(), m_codePage);
+    return Status::success();
+}
+
+namespace {
+
+Status writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Status::failure(
+            QStringLiteral("Cannot save the favourites %1: %2").arg(path, file.errorString()));
+    return Status::success();
+}
+
+} // namespace
+
+Status Favourites::save(const QString& path, bool* written) const {
+    if (written)
+        *written = false;
+    QString error;
+    const QByteArray bytes = serialize(m_names, m_codePage, &error);
+    if (!error.isEmpty())
+        return Status::failure(error);
+    QFile old(path);
+    if (old.exists()) {
+        if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
+            return Status::success();
+    } else if (bytes.isEmpty()) {
+        return Status::success();
+    }
+    if (Status s = writeAtomically(path, bytes); !s)
+        return s;
+    if (written)
+        *written = true;
+    return Status::success();
+}
+
+Status Favourites::createEmpty(const QString& path) {
+    return writeAtomically(path, {});
+}
+
+bool Favourites::add(const QString& name) {
+    if (name.isEmpty() || m_names.contains(name))
+        return false;
+    m_names << name;
+    sortNames(m_names);
+    return true;
+}
+
+bool Favourites::remove(const QString& name) {
+    return m_names.removeOne(name);
+}
+
+int Favourites::prune(const QStringList& keep) {
+    const QSet<QString> kept(keep.begin(), keep.end());
+    const qsizetype before = m_names.size();
+    m_names.removeIf([&](const QString& name) { return !kept.contains(name); });
+    return int(before - m_names.size());
+}
+
+} // namespace vantrel

@@ -1,0 +1,57 @@
+#pragma once
+// The favourite profiles of a base, kept in the favourites file beside it ("Family.fav" beside
+// "Family.VTX"): plain text in the base's code page, one name per line in sorted order.
+//
+//   file (CR, LF or CR LF line ends) --load--> sorted names --add / remove / prune-->
+//   --save (CR LF, only when the bytes differ from the file's, replaced atomically)--> file
+//
+// Names compare exactly (letter case counts); the order ignores letter case, as the lists do.
+
+#include "CodePage.h"
+#include "Status.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vantrel {
+
+class Favourites {
+public:
+    explicit Favourites(CodePage codePage = CodePage::defaultCodePage());
+
+    const QStringList& names() const { return m_names; }
+    int count() const { return int(m_names.size()); }
+    bool contains(const QString& name) const { return m_names.contains(name); }
+
+    // Parsing and writing the file's bytes; empty lines are skipped, a name listed twice is
+    // kept once.
+    static QStringList parse(const QByteArray& bytes, const CodePage& codePage);
+    static QByteArray serialize(const QStringList& names, const CodePage& codePage,
+                                QString* error = nullptr);
+
+    // Replaces the list with the file's names. A missing file gives an empty list; an
+    // unreadable one fails and empties the list.
+    Status load(const QString& path);
+    // Writes the list unless the file already holds exactly these bytes (a missing file counts
+    // as empty). A failed save leaves the file as it was. changed reports whether it wrote.
+    Status save(const QString& path, bool* written = nullptr) const;
+    // Creates an empty file (the favourites of a new base), replacing any old one.
+    static Status createEmpty(const QString& path);
+
+    // Each returns whether the list changed.
+    bool add(const QString& name); // at its sorted place; nothing when already there
+    bool remove(const QString& name);
+    // Drops every name that is not in keep (exact comparison); returns how many went.
+    int prune(const QStringList& keep);
+    void clear() { m_names.clear(); }
+
+    // Sorts names the way the lists show them: by the user's locale, without regard to case.
+    static void sortNames(QStringList& names);
+
+private:
+    CodePage m_codePage;
+    QStringList m_names;
+};
+
+} // namespace vantrel

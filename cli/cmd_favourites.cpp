@@ -1,0 +1,100 @@
+// vantrel-cli favourites: the favourite profiles of a base, kept in the favourites file beside
+// the base file (Family.fav beside Family.VTX), with the rules of the Search window: only
+// profiles of the base can be added, a name is kept once, the file is rewritten only when its
+// content changes.
+#include "Command.h"
+#include "Json.h"
+
+#include "BaseNames.h"
+#include "Favourites.h"
+#include "ProfileTable.h"
+#include "Uregistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace vantrel;
+using namespace vantrel::cli;
+
+namespace {
+
+const char* const kUsage =
+    "favourites list BASE | favourites add BASE NAME | favourites remove BASE NAME"
+    "  (BASE: the base file, e.g. Data/Family.VTX; --codepage NAME, default windows-1252)";
+
+[[noreturn]] void refuse(const QString& message) {
+    throw RefusedError(message.toStdString());
+}
+
+CodePage codePageOption(const Arguments& args) {
+    const QString name = args.option(QStringLiteral("codepage"))
+                             .value_or(QString::fromLatin1(CodePage::kDefaultName));
+    QString error;
+    const std::optional<CodePage> page = CodePage::find(name, &error);
+    if (!page)
+        throw UsageError(QStringLiteral("--codepage: %1").arg(error).toStdString());
+    return *page;
+}
+
+Json namesJson(const QStringList& names) {
+    QList<Json> items;
+    for (const QString& name : names)
+        items << Json::string(name);
+    return Json::array(items);
+}
+
+int runFavourites(const QStringList& words) {
+    const Arguments args(words, {});
+    const QString action = args.positional(0, "action (list, add, remove)");
+    const QString base = args.positional(1, "BASE");
+    const bool takesName = action == QLatin1String("add") || action == QLatin1String("remove");
+    if (action != QLatin1String("list") && !takesName)
+        throw UsageError(QStringLiteral("unknown action '%1'").arg(action).toStdString());
+    const QString name = takesName ? args.positional(2, "NAME") : QString();
+    if (args.positional().size() > (takesName ? 3 : 2))
+        throw UsageError(QStringLiteral("unexpected '%1'")
+                             .arg(args.positional()[takesName ? 3 : 2])
+                             .toStdString());
+
+    const QFileInfo baseInfo(base);
+    if (const QString problem = baseFileNameProblem(baseInfo.fileName()); !problem.isEmpty())
+        refuse(QStringLiteral("%1: %2").arg(base, problem));
+    const CodePage codePage = codePageOption(args);
+    const QString path = QDir(baseInfo.path()).filePath(FavouritesFileNameOf(baseInfo.fileName()));
+    Favourites favourites(codePage);
+    if (Status s = favourites.load(path); !s)
+        refuse(s.message());
+
+    bool changed = false;
+    if (action == QLatin1String("add")) {
+        // Only a profile of the base can be a favourite, spelt exactly as the base has it.
+        ProfileTable table(codePage);
+        if (Status s = table.load(base); !s)
+            refuse(s.message());
+        bool found = false;
+        for (int index : table.indexesOf(name))
+            found = found || table.nameAt(index) == name;
+        if (!found)
+            refuse(QStringLiteral("No profile named \"%1\" in %2").arg(name, base));
+        changed = favourites.add(name);
+    } else if (action == QLatin1String("remove")) {
+        if (!favourites.remove(name))
+            refuse(QStringLiteral("\"%1\" is not a favourite of %2").arg(name, base));
+        changed = true;
+    }
+    if (changed)
+        if (Status s = favourites.save(path); !s)
+            refuse(s.message());
+
+    JsonObject out;
+    out.add(QStringLiteral("file"), QDir::toNativeSeparators(path));
+    if (takesName)
+        out.add(QStringLiteral("changed"), changed);
+    out.add(QStringLiteral("favourites"), namesJson(favourites.names()));
+    printLine(out.text());
+    return Success;
+}
+
+} // namespace
+
+static CommandRegistration favouritesCommand("favourites", kUsage, runFavourites);

@@ -1,0 +1,129 @@
+// vantrel-cli favourites and the base names vantrel-cli base refuses, end to end.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run cli(const QStringList& arguments) {
+    QProcess process;
+    process.start(qEnvironmentVariable("VANTREL_BIN_DIR") + QStringLiteral("/vantrel-cli"),
+                  arguments);
+    if (!process.waitForFinished(30000))
+        qFatal("vantrel-cli did not finish");
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+            QString::fromUtf8(process.readAllStandardError()).trimmed()};
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList favouritesOf(const Run& r) {
+    QStringList names;
+    const QJsonArray a = QJsonDocument::fromJson(r.out.toUtf8()).object()["favourites"].toArray();
+    for (const auto& v : a)
+        names << v.toString();
+    return names;
+}
+
+} // namespace
+
+class TestCliFavourites : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        const QString base = path("Family.VTX");
+        for (const char* name : {"Vuve", "anna", "Bob"})
+            QCOMPARE(
+                cli({"base", "add", base, "--name", name, "--birth", "1980-01-02", "--sex", "F"})
+                    .exitCode,
+                0);
+    }
+
+    void addListRemove() {
+        const QString base = path("Family.VTX");
+        const QString fav = path("Family.fav");
+        Run r = cli({"favourites", "list", base});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(favouritesOf(r), QStringList());
+        QVERIFY(!QFile::exists(fav));
+
+        QCOMPARE(cli({"favourites", "add", base, "Vuve"}).exitCode, 0);
+        r = cli({"favourites", "add", base, "anna"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(favouritesOf(r), (QStringList{"anna", "Vuve"}));
+        QCOMPARE(readFile(fav), QByteArray("anna\r\nVuve\r\n"));
+
+        // Twice is once; the file is not rewritten.
+        const QDateTime before = QFileInfo(fav).lastModified();
+        QTest::qWait(20);
+        r = cli({"favourites", "add", base, "anna"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object()["changed"].toBool(), false);
+        QCOMPARE(QFileInfo(fav).lastModified(), before);
+
+        QCOMPARE(cli({"favourites", "remove", base, "Vuve"}).exitCode, 0);
+        QCOMPARE(readFile(fav), QByteArray("anna\r\n"));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("inError");
+        const QString base = path("Family.VTX");
+        QTest::newRow("not in the base")
+            << QStringList{"favourites", "add", base, "Zed"} << 1 << "No profile";
+        QTest::newRow("other letter case")
+            << QStringList{"favourites", "add", base, "ANNA"} << 1 << "No profile";
+        QTest::newRow("not a favourite")
+            << QStringList{"favourites", "remove", base, "Bob"} << 1 << "not a favourite";
+        QTest::newRow("unsafe base name")
+            << QStringList{"favourites", "list", path("a:b.VTX")} << 1 << "\":\"";
+        QTest::newRow("missing name") << QStringList{"favourites", "add", base} << 2 << "NAME";
+        QTest::newRow("unknown action") << QStringList{"favourites", "sort", base} << 2 << "sort";
+        QTest::newRow("base: star")
+            << QStringList{"base", "list", path("all*.VTX")} << 1 << "\"*\"";
+        QTest::newRow("base: control")
+            << QStringList{"base",    "add",        path("a\tb.VTX"), "--name", "A",
+                           "--birth", "2000-01-01", "--sex",          "M"}
+            << 1 << "control";
+        QTest::newRow("base: reserved")
+            << QStringList{"base",    "add",        path("NUL.VTX"), "--name", "A",
+                           "--birth", "2000-01-01", "--sex",         "M"}
+            << 1 << "reserved";
+        QTest::newRow("base: trailing dot")
+            << QStringList{"base", "list", path("x..VTX")} << 1 << "dot";
+    }
+    void refusals() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, inError);
+        const Run r = cli(arguments);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(inError), qPrintable(r.err));
+        QCOMPARE(r.out, QString());
+        QVERIFY(!QFile::exists(path("NUL.VTX")));
+        QVERIFY(!QFile::exists(path("a\tb.VTX")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliFavourites)
+#include "test_cli_favourites.moc"

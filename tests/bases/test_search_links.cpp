@@ -1,0 +1,90 @@
+// Typing a name in the Search window, and the web links of a profile.
+#include "NameSearch.h"
+#include "ProfileLinks.h"
+
+#include <QTest>
+
+using namespace vantrel;
+
+class TestSearchLinks : public QObject {
+    Q_OBJECT
+private slots:
+    void typedNameFindsEntry_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("flexible");
+        QTest::addColumn<int>("expected");
+        // The sorted list the Search window shows.
+        QTest::newRow("prefix, any case") << "an" << false << 1;
+        QTest::newRow("prefix upper") << "AND" << false << 2;
+        QTest::newRow("flexible, first containing") << "an" << true << 1;
+        QTest::newRow("flexible inside") << "OAN" << true << 4;
+        QTest::newRow("prefix not inside") << "oan" << false << -1;
+        QTest::newRow("longer than every name") << "Andreas Maximilian" << false << -1;
+        QTest::newRow("empty matches first") << "" << false << 0;
+        QTest::newRow("empty flexible matches nothing") << "" << true << -1;
+        QTest::newRow("umlaut case") << "ÖZ" << false << 5;
+    }
+    void typedNameFindsEntry() {
+        QFETCH(QString, typed);
+        QFETCH(bool, flexible);
+        QFETCH(int, expected);
+        const QStringList entries{"Bea", "anna", "Andreas", "Cid", "Joanna", "özlem"};
+        QCOMPARE(findTypedName(entries, typed, flexible, QLocale::c()), expected);
+    }
+
+    void flexibleSearchFindsJoanna() {
+        const QStringList entries{"Bea", "Cid", "Joanna", "Vuve"};
+        QCOMPARE(findTypedName(entries, "an", false), -1);
+        QCOMPARE(findTypedName(entries, "an", true), 2);
+        QCOMPARE(topRowFor(2), 1);
+        QCOMPARE(topRowFor(0), 0);
+    }
+
+    void membersBaseOpensMemberPages() {
+        Profile p;
+        p.name = "jo&ann 7";
+        const MemberSite site{"members.example.org", "abcdefgh1=123456789"};
+        const ProfileLinks links = profileLinksOf(p, "Dating.VTX", site);
+        const QString page = "https://members.example.org/profile_view.php?Member=jo%26ann%207";
+        QCOMPARE(links.photo, page + "&abcdefgh1=123456789");
+        QCOMPARE(links.description, links.photo);
+        // The hints never show the access parameter.
+        QCOMPARE(links.photoHint, page);
+        QCOMPARE(links.descriptionHint, page);
+    }
+
+    void otherBasesOpenPublicSearches_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("other base") << "Family.VTX"
+                                    << "members.example.org";
+        QTest::newRow("members base in another case") << "dating.VTX"
+                                                      << "members.example.org";
+        QTest::newRow("no host configured") << "Dating.VTX"
+                                            << "";
+        QTest::newRow("host that is no host") << "Dating.VTX"
+                                              << "evil.org/x?";
+    }
+    void otherBasesOpenPublicSearches() {
+        QFETCH(QString, base);
+        QFETCH(QString, host);
+        Profile p;
+        p.name = "Anna Berg";
+        const ProfileLinks links = profileLinksOf(p, base, MemberSite{host, "abcdefgh1=123456789"});
+        QCOMPARE(links.photo, ImageSearchUrl(p));
+        QCOMPARE(links.description, WebSearchUrl(p));
+        QCOMPARE(links.photoHint, links.photo);
+        QCOMPARE(links.descriptionHint, links.description);
+    }
+
+    void malformedAccessParameterIsLeftOut() {
+        Profile p;
+        p.name = "m1";
+        const ProfileLinks links =
+            profileLinksOf(p, "Dating.VTX", MemberSite{"example.org", "x=1&admin=1"});
+        QCOMPARE(links.photo, QStringLiteral("https://example.org/profile_view.php?Member=m1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearchLinks)
+#include "test_search_links.moc"
