@@ -1,0 +1,22 @@
+#pragma once
+// Message boxes of the base windows. They all go through one function so that a scripted run
+// (the tests) can answer them instead of a user.
+
+#include <QMessageBox>
+
+#include <functional>
+
+namespace vantrel {
+
+using MessageAsker = std::function<QMessageBox::StandardButton(
+    QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& caption,
+    QMessageBox::StandardButtons buttons)>;
+
+// Shows the message (or hands it to the installed asker) and returns the button pressed.
+QMessageBox::StandardButton askUser(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                    const QString& caption,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// Replaces the message boxes; an empty function restores them.
+void setMessageAsker(MessageAsker asker);
+
+} // namespace vantrel

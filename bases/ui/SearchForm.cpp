@@ -1,0 +1,326 @@
+#include "SearchForm.h"
+
+#include "BaseMessages.h"
+#include "ControlColours.h"
+#include "CurrentSettings.h"
+#include "NameSearch.h"
+#include "Pictures.h"
+#include "ProfileTable.h"
+#include "Uconstants.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kRowHeight = 16;
+
+// A row: the sex picture in a square of the row's height at the left edge, the name 5 pixels
+// right of it, centred vertically.
+class ProfileRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette& p = option.palette;
+        painter->fillRect(option.rect, selected ? p.highlight() : p.base());
+        const QRect square(option.rect.left(), option.rect.top(), option.rect.height(),
+                           option.rect.height());
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        icon.paint(painter, square);
+        painter->setPen(selected ? p.highlightedText().color() : p.text().color());
+        painter->drawText(option.rect.adjusted(square.width() + 5, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+    }
+};
+
+QStringList entriesOf(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+QListWidget* newProfileList(const char* name, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setItemDelegate(new ProfileRowDelegate(list));
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setMinimumSize(170, 12 * kRowHeight);
+    return list;
+}
+
+} // namespace
+
+TSearchForm1::TSearchForm1(QWidget* parent) : BackgroundDialog(parent) {
+    setObjectName(QStringLiteral("SearchForm1"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    NameLabel1 = new QLabel(this);
+    NameLabel1->setObjectName(QStringLiteral("NameLabel1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(ProfileTable::kNameCharacters);
+    Edit1->installEventFilter(this);
+    cbFlex1 = new QCheckBox(this);
+    cbFlex1->setObjectName(QStringLiteral("cbFlex1"));
+    FlexibleLabel1 = new QLabel(this);
+    FlexibleLabel1->setObjectName(QStringLiteral("FlexibleLabel1"));
+    FlexibleLabel1->setBuddy(cbFlex1);
+
+    ListBox1 = newProfileList("ListBox1", this);
+    FavoriteBox1 = newProfileList("FavoriteBox1", this);
+    for (QListWidget* list : {ListBox1, FavoriteBox1}) {
+        list->installEventFilter(this);
+        connect(list, &QListWidget::itemClicked, this,
+                [this, list] { putSelectedNameInField(list); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] { takeProfile(false); });
+    }
+
+    btnAddToFav1 = new QPushButton(this);
+    btnAddToFav1->setObjectName(QStringLiteral("btnAddToFav1"));
+    btnDelFomFav1 = new QToolButton(this);
+    btnDelFomFav1->setObjectName(QStringLiteral("btnDelFomFav1"));
+    btnDelFomFav1->setIcon(QIcon(
+        QPixmap::fromImage(Pictures::toolIcon(Pictures::DeleteProfileIcon, devicePixelRatioF()))));
+    btnDelFomFav1->setAutoRaise(true);
+    btnDelFomFav1->setEnabled(false);
+
+    BitBtn1 = new QPushButton(QStringLiteral("1"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("2"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    ApplyLabel1 = new QLabel(this);
+    ApplyLabel1->setObjectName(QStringLiteral("ApplyLabel1"));
+    ApplyLabel1->setAlignment(Qt::AlignCenter);
+
+    connect(Edit1, &QLineEdit::textEdited, this, &TSearchForm1::Edit1Change);
+    connect(cbFlex1, &QCheckBox::clicked, this, &TSearchForm1::cbFlex1Click);
+    connect(btnAddToFav1, &QPushButton::clicked, this, &TSearchForm1::btnAddToFav1Click);
+    connect(btnDelFomFav1, &QToolButton::clicked, this, &TSearchForm1::btnDelFomFav1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TSearchForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TSearchForm1::BitBtn2Click);
+
+    auto* top = new QGridLayout;
+    top->addWidget(NameLabel1, 0, 0);
+    top->addWidget(Edit1, 0, 1);
+    auto* flex = new QHBoxLayout;
+    flex->addWidget(cbFlex1);
+    flex->addWidget(FlexibleLabel1);
+    flex->addStretch();
+    top->addLayout(flex, 1, 1);
+    auto* favButtons = new QHBoxLayout;
+    favButtons->addWidget(btnAddToFav1);
+    favButtons->addWidget(btnDelFomFav1);
+    favButtons->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addLayout(favButtons);
+    right->addWidget(FavoriteBox1, 1);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(ListBox1, 1);
+    lists->addLayout(right, 1);
+    auto* take = new QHBoxLayout;
+    take->addStretch();
+    take->addWidget(BitBtn1);
+    take->addWidget(ApplyLabel1);
+    take->addWidget(BitBtn2);
+    take->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(lists, 1);
+    layout->addLayout(take);
+    ApplyTexts();
+    resize(440, 380);
+    m_active = ListBox1;
+}
+
+void TSearchForm1::ApplyTexts() {
+    setWindowTitle(Txt(QStringLiteral("Text.SearchForProfileByName")));
+    NameLabel1->setText(Txt(QStringLiteral("Text.Name")));
+    FlexibleLabel1->setText(Txt(QStringLiteral("Text.FlexibleSearch")));
+    btnAddToFav1->setText(Txt(QStringLiteral("Text.Addtofavorite")));
+    ApplyLabel1->setText(Txt(QStringLiteral("Text.Apply")));
+    btnDelFomFav1->setToolTip(Txt(QStringLiteral("Text.Delete")));
+    BitBtn1->setToolTip(Txt(QStringLiteral("Text.Apply")) + QStringLiteral(" 1"));
+    BitBtn2->setToolTip(Txt(QStringLiteral("Text.Apply")) + QStringLiteral(" 2"));
+}
+
+void TSearchForm1::setHost(Host host) {
+    m_host = std::move(host);
+    m_favourites =
+        Favourites(m_host.table ? m_host.table->codePage() : CodePage::defaultCodePage());
+}
+
+QListWidgetItem* TSearchForm1::newEntry(const QString& name, QListWidget* list) const {
+    bool male = true;
+    if (m_host.table) {
+        const int index = m_host.table->indexOf(name);
+        male = index >= 0 && m_host.table->at(index).male.value_or(false);
+    }
+    const QIcon icon(QPixmap::fromImage(Pictures::sexImage(male ? 0 : 1, devicePixelRatioF())));
+    return new QListWidgetItem(icon, name, list);
+}
+
+void TSearchForm1::fillFavouritesBox() {
+    FavoriteBox1->clear();
+    for (const QString& name : m_favourites.names())
+        newEntry(name, FavoriteBox1);
+}
+
+void TSearchForm1::saveFavourites() {
+    const QString path = m_host.favouritesPath ? m_host.favouritesPath() : QString();
+    if (path.isEmpty())
+        return;
+    if (Status s = m_favourites.save(path); !s) {
+        askUser(this, QMessageBox::Critical, s.message(), QStringLiteral("Error"));
+        // The list shows what the file holds.
+        m_favourites.load(path);
+        fillFavouritesBox();
+    }
+}
+
+void TSearchForm1::activate(bool byUser) {
+    // 1. The favourites of the open base.
+    m_favourites =
+        Favourites(m_host.table ? m_host.table->codePage() : CodePage::defaultCodePage());
+    if (m_host.favouritesPath)
+        m_favourites.load(m_host.favouritesPath());
+    // 2. A changed main list is copied, and favourites it no longer holds are dropped.
+    if (m_host.listStale && *m_host.listStale && m_host.mainListEntries) {
+        ListBox1->clear();
+        const QStringList entries = m_host.mainListEntries();
+        for (const QString& name : entries)
+            newEntry(name, ListBox1);
+        *m_host.listStale = false;
+        if (ListBox1->count() > 0)
+            ListBox1->setCurrentRow(0);
+        m_favourites.prune(entries);
+        saveFavourites();
+    }
+    fillFavouritesBox();
+    // 3. The second profile only in compare mode.
+    BitBtn2->setEnabled(m_host.compareMode && m_host.compareMode() && m_host.takeSecond);
+    makeActive(m_active ? m_active : ListBox1);
+    // 4.
+    if (byUser)
+        Edit1->setFocus();
+}
+
+void TSearchForm1::clearLists() {
+    ListBox1->clear();
+    FavoriteBox1->clear();
+    m_favourites.clear();
+}
+
+QStringList TSearchForm1::favourites() const {
+    return entriesOf(FavoriteBox1);
+}
+
+void TSearchForm1::showEvent(QShowEvent* event) {
+    BackgroundDialog::showEvent(event);
+    paintWithControlColours(Edit1);
+    activate(true);
+}
+
+void TSearchForm1::Edit1Change() {
+    const int match = findTypedName(entriesOf(ListBox1), Edit1->text(), cbFlex1->isChecked());
+    if (match < 0)
+        return;
+    ListBox1->setCurrentRow(match);
+    ListBox1->scrollToItem(ListBox1->item(topRowFor(match)), QAbstractItemView::PositionAtTop);
+}
+
+void TSearchForm1::cbFlex1Click() {
+    Edit1Change();
+    Edit1->setFocus();
+}
+
+void TSearchForm1::makeActive(QListWidget* list) {
+    m_active = list;
+    QListWidget* other = list == ListBox1 ? FavoriteBox1 : ListBox1;
+    paintWithControlColours(list);
+    paintControl(other, kInactiveListColour, unsigned(currentSettings().cCNDTXT));
+    btnAddToFav1->setEnabled(list == ListBox1);
+    btnDelFomFav1->setEnabled(list == FavoriteBox1);
+}
+
+void TSearchForm1::putSelectedNameInField(QListWidget* list) {
+    if (QListWidgetItem* item = list->currentItem()) {
+        Edit1->setText(item->text());
+        Edit1->setCursorPosition(int(Edit1->text().size()));
+    }
+}
+
+bool TSearchForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == ListBox1 || watched == FavoriteBox1))
+        makeActive(static_cast<QListWidget*>(watched));
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Down || key == Qt::Key_Up) && ListBox1->count() > 0) {
+            const int row = ListBox1->currentRow();
+            const int next = key == Qt::Key_Down ? std::min(row + 1, ListBox1->count() - 1)
+                                                 : std::max(row - 1, 0);
+            ListBox1->setCurrentRow(next);
+            putSelectedNameInField(ListBox1);
+            return true;
+        }
+    }
+    return BackgroundDialog::eventFilter(watched, event);
+}
+
+void TSearchForm1::btnAddToFav1Click() {
+    QListWidgetItem* item = ListBox1->currentItem();
+    if (!item || !m_favourites.add(item->text()))
+        return;
+    fillFavouritesBox();
+    saveFavourites();
+}
+
+void TSearchForm1::btnDelFomFav1Click() {
+    QListWidgetItem* item = FavoriteBox1->currentItem();
+    if (!item || !m_favourites.remove(item->text()))
+        return;
+    fillFavouritesBox();
+    saveFavourites();
+}
+
+void TSearchForm1::takeProfile(bool second) {
+    QListWidget* list = m_active ? m_active : ListBox1;
+    if (!list->currentItem() && list->count() > 0)
+        list->setCurrentRow(0);
+    QListWidgetItem* item = list->currentItem();
+    const auto& take = second ? m_host.takeSecond : m_host.takeFirst;
+    // A name the main list does not hold changes nothing.
+    if (item && take)
+        take(item->text());
+    accept();
+}
+
+void TSearchForm1::BitBtn1Click() {
+    takeProfile(false);
+}
+
+void TSearchForm1::BitBtn2Click() {
+    takeProfile(true);
+}
+
+} // namespace vantrel

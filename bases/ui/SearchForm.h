@@ -1,0 +1,88 @@
+#pragma once
+// The Search window: finds a profile of the open base by typing the start of its name (or any
+// part, with flexible search) and makes it the main window's first or second profile. It also
+// keeps the base's favourite profiles, saved in the favourites file beside the base.
+//
+//   main list (copied when marked stale) --> ListBox1 --typing / Up / Down--> selection
+//   favourites file --> FavoriteBox1 --add / delete / pruning--> favourites file
+
+#include "BackgroundDialog.h"
+#include "Favourites.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QToolButton;
+
+namespace vantrel {
+
+class ProfileTable;
+
+class TSearchForm1 : public BackgroundDialog {
+    Q_OBJECT
+public:
+    // What the window reads from and hands to the main window.
+    struct Host {
+        ProfileTable* table = nullptr;                // sexes of the names, code page
+        std::function<QStringList()> mainListEntries; // the profile list
+        bool* listStale = nullptr;                    // the stale-list flag
+        std::function<bool()> compareMode;            // the second profile can be taken
+        std::function<QString()> favouritesPath;      // of the open base
+        // Select the name in the first / second profile list and run its selection action;
+        // false when that list has no such entry.
+        std::function<bool(const QString&)> takeFirst;
+        std::function<bool(const QString&)> takeSecond;
+    };
+
+    explicit TSearchForm1(QWidget* parent = nullptr);
+    void setHost(Host host);
+
+    // Refreshes the lists (see the comment atop); byUser puts the focus into the name field.
+    void activate(bool byUser);
+    // Empties both lists (the base is being replaced).
+    void clearLists();
+    // The favourites of the open base, as the list shows them.
+    QStringList favourites() const;
+
+    void Edit1Change();
+    void cbFlex1Click();
+    void btnAddToFav1Click();
+    void btnDelFomFav1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void ApplyTexts();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillFavouritesBox();
+    void saveFavourites();
+    void makeActive(QListWidget* list);
+    void putSelectedNameInField(QListWidget* list);
+    void takeProfile(bool second);
+    QListWidgetItem* newEntry(const QString& name, QListWidget* list) const;
+
+    Host m_host;
+    Favourites m_favourites;
+    QListWidget* m_active = nullptr;
+    QLabel* NameLabel1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QCheckBox* cbFlex1 = nullptr;
+    QLabel* FlexibleLabel1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* btnAddToFav1 = nullptr;
+    QToolButton* btnDelFomFav1 = nullptr;
+    QListWidget* FavoriteBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QLabel* ApplyLabel1 = nullptr;
+};
+
+} // namespace vantrel

@@ -1,0 +1,192 @@
+#include "frmBaseManager.h"
+
+#include "BaseFolder.h"
+#include "BaseMessages.h"
+#include "BaseNames.h"
+#include "ControlColours.h"
+#include "Favourites.h"
+#include "Pictures.h"
+#include "ProfileActions.h"
+#include "ProfileTable.h"
+#include "Uconstants.h"
+#include "Uregistry.h"
+#include "frmNewBase.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+TfrmBaseManager1::TfrmBaseManager1(ProfileActions& actions, TfrmNewBase1& newBase, QWidget* parent)
+    : BackgroundDialog(parent), m_actions(actions), m_newBase(newBase) {
+    setObjectName(QStringLiteral("frmBaseManager1"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    BasesListBox1 = new QListWidget(this);
+    BasesListBox1->setObjectName(QStringLiteral("BasesListBox1"));
+    BasesListBox1->setIconSize(QSize(16, 16));
+    BasesListBox1->setSpacing(1);
+    BasesListBox1->installEventFilter(this);
+    btnNew = new QPushButton(this);
+    btnNew->setObjectName(QStringLiteral("btnNew"));
+    btnLoad = new QPushButton(this);
+    btnLoad->setObjectName(QStringLiteral("btnLoad"));
+    btnDelete = new QPushButton(this);
+    btnDelete->setObjectName(QStringLiteral("btnDelete"));
+    btnExit = new QPushButton(this);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    connect(btnNew, &QPushButton::clicked, this, &TfrmBaseManager1::btnNewClick);
+    connect(btnLoad, &QPushButton::clicked, this, &TfrmBaseManager1::btnLoadClick);
+    connect(btnDelete, &QPushButton::clicked, this, &TfrmBaseManager1::btnDeleteClick);
+    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BasesListBox1, &QListWidget::itemDoubleClicked, this, &TfrmBaseManager1::btnLoadClick);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {btnNew, btnLoad, btnDelete})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(btnExit);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(BasesListBox1, 1);
+    layout->addLayout(buttons);
+    ApplyTexts();
+    resize(380, 260);
+}
+
+void TfrmBaseManager1::ApplyTexts() {
+    setWindowTitle(Txt(QStringLiteral("Text.DatabaseManager")));
+    btnNew->setText(Txt(QStringLiteral("Text.New")));
+    btnLoad->setText(Txt(QStringLiteral("Text.Load")));
+    btnDelete->setText(Txt(QStringLiteral("Text.Delete")));
+    btnExit->setText(Txt(QStringLiteral("Text.Exit")));
+}
+
+QStringList TfrmBaseManager1::listedNames() const {
+    QStringList names;
+    for (int i = 0; i < BasesListBox1->count(); ++i)
+        names << BasesListBox1->item(i)->text();
+    return names;
+}
+
+void TfrmBaseManager1::setBaseName(const QString& name) {
+    WriteStringSetting(QStringLiteral("sBaseName"), name);
+    m_actions.link().showBaseName(name);
+}
+
+void TfrmBaseManager1::FormShow() {
+    BasesListBox1->clear();
+    const QIcon icon(QPixmap::fromImage(
+        Pictures::toolIcon(Pictures::BaseListIcon, BasesListBox1->devicePixelRatioF())));
+    const QStringList names = listBases(m_actions.link().dataFolder());
+    for (const QString& name : names)
+        new QListWidgetItem(icon, name, BasesListBox1);
+    const int current = indexOfBase(names, CurrentBaseName());
+    BasesListBox1->setCurrentRow(current);
+    if (current < 0)
+        BasesListBox1->clearSelection();
+}
+
+void TfrmBaseManager1::showEvent(QShowEvent* event) {
+    BackgroundDialog::showEvent(event);
+    FormShow();
+    paintWithControlColours(BasesListBox1);
+    BasesListBox1->setFocus();
+}
+
+bool TfrmBaseManager1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == BasesListBox1 && event->type() == QEvent::FocusIn)
+        paintWithControlColours(BasesListBox1);
+    return BackgroundDialog::eventFilter(watched, event);
+}
+
+void TfrmBaseManager1::btnLoadClick() {
+    QListWidgetItem* item = BasesListBox1->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString name = item->text();
+    if (const QString problem = baseFileNameProblem(name); !problem.isEmpty()) {
+        askUser(this, QMessageBox::Warning, problem, Txt(QStringLiteral("Text.Warning")));
+        return;
+    }
+    m_actions.clearBase();
+    setBaseName(name);
+    m_actions.loadBase();
+    accept();
+}
+
+void TfrmBaseManager1::btnDeleteClick() {
+    if (BasesListBox1->count() == 1) {
+        askUser(this, QMessageBox::Warning, QStringLiteral("Cannot delete the last Database"),
+                QStringLiteral("Warning"));
+        return;
+    }
+    QListWidgetItem* item = BasesListBox1->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString name = item->text();
+    const QString question =
+        Txt(QStringLiteral("Text.Delete")) + u' ' + name + QStringLiteral(" ?");
+    if (askUser(this, QMessageBox::Question, question, Txt(QStringLiteral("Text.Deleting")),
+                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    // The files go first: when the system refuses, the open base stays as it is.
+    const BaseResult deleted = deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,
+                                               FavouritesFileNameOf(name));
+    if (!deleted.ok()) {
+        askUser(this, QMessageBox::Critical, deleted.message, QStringLiteral("Error"));
+        // Go on only when the base file itself is gone (its favourites file stayed).
+        if (deleted.error != BaseError::FileError ||
+            QFile::exists(m_actions.link().dataFolder() + name))
+            return;
+    }
+    m_actions.clearBase();
+    delete BasesListBox1->takeItem(BasesListBox1->row(item));
+    setBaseName(BasesListBox1->item(0)->text());
+    BasesListBox1->setCurrentRow(0);
+    m_actions.loadBase();
+}
+
+void TfrmBaseManager1::btnNewClick() {
+    if (m_newBase.exec() != QDialog::Accepted)
+        return;
+    const QString oldName = CurrentBaseName();
+    const QString typed = m_newBase.typedName();
+    const BaseResult check = checkNewBaseName(listedNames(), typed);
+    if (check.error == BaseError::NameExists) {
+        askUser(this, QMessageBox::Warning, Txt(QStringLiteral("Text.SuchNameExists")),
+                Txt(QStringLiteral("Text.Warning")));
+        return;
+    }
+    if (!check.ok()) {
+        askUser(this, QMessageBox::Warning, check.message, Txt(QStringLiteral("Text.Warning")));
+        return;
+    }
+    const QString fileName = baseFileNameOf(typed);
+    m_actions.clearBase();
+    setBaseName(fileName);
+    // The new base exists once its first profile is saved; the favourites file follows it.
+    m_actions.addProfile();
+    const QString favourites = m_actions.link().dataFolder() + FavouritesFileNameOf(fileName);
+    if (!m_actions.link().table->isEmpty() && Favourites::createEmpty(favourites).ok()) {
+        const QIcon icon(QPixmap::fromImage(
+            Pictures::toolIcon(Pictures::BaseListIcon, BasesListBox1->devicePixelRatioF())));
+        new QListWidgetItem(icon, fileName, BasesListBox1);
+    } else {
+        if (!m_actions.link().table->isEmpty()) {
+            // The base was saved but its favourites file could not be made: take it back.
+            QFile::remove(m_actions.basePath());
+            askUser(this, QMessageBox::Critical, QStringLiteral("Cannot create %1").arg(favourites),
+                    QStringLiteral("Error"));
+        }
+        setBaseName(oldName);
+        m_actions.clearBase();
+        m_actions.loadBase();
+    }
+    m_actions.link().showBaseName(CurrentBaseName());
+    accept();
+}
+
+} // namespace vantrel

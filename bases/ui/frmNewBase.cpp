@@ -1,0 +1,68 @@
+#include "frmNewBase.h"
+
+#include "BaseNames.h"
+#include "ControlColours.h"
+#include "Uconstants.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vantrel {
+
+TfrmNewBase1::TfrmNewBase1(QWidget* parent) : BackgroundDialog(parent) {
+    setObjectName(QStringLiteral("frmNewBase1"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lablName = new QLabel(this);
+    lablName->setObjectName(QStringLiteral("lablName"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(kMaxBaseNameLength);
+    Edit1->setMinimumWidth(220);
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(btnOk, &QPushButton::clicked, this, &TfrmNewBase1::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* field = new QHBoxLayout;
+    field->addWidget(lablName);
+    field->addWidget(Edit1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(field);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    ApplyTexts();
+    setFixedSize(sizeHint());
+}
+
+void TfrmNewBase1::ApplyTexts() {
+    setWindowTitle(Txt(QStringLiteral("Text.NewDatabase")));
+    lablName->setText(Txt(QStringLiteral("Text.Name")));
+    btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
+}
+
+QString TfrmNewBase1::typedName() const {
+    return Edit1->text().trimmed();
+}
+
+void TfrmNewBase1::btnOkClick() {
+    if (!Edit1->text().trimmed().isEmpty())
+        accept();
+}
+
+void TfrmNewBase1::showEvent(QShowEvent* event) {
+    BackgroundDialog::showEvent(event);
+    paintWithControlColours(Edit1);
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+} // namespace vantrel

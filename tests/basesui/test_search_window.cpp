@@ -1,0 +1,152 @@
+// The Search window through the object names of its controls: typing, flexible search, the
+// Up and Down keys, the favourites and their pruning, taking a profile.
+#include "BasesUiFixture.h"
+
+#include "CurrentSettings.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString selectedName(QListWidget* list) {
+    return list->currentItem() ? list->currentItem()->text() : QString();
+}
+
+} // namespace
+
+class TestSearchWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BaseFixture> m_f;
+    QLineEdit* edit() { return child<QLineEdit>(&m_f->search, "Edit1"); }
+    QListWidget* list() { return child<QListWidget>(&m_f->search, "ListBox1"); }
+    QListWidget* favourites() { return child<QListWidget>(&m_f->search, "FavoriteBox1"); }
+
+private slots:
+    void init() {
+        m_f = std::make_unique<BaseFixture>();
+        QDir().mkpath(m_f->data());
+        m_f->writeBase("Family.VTX", {"Bea", "Carl", "Joanna", "Paul", "Vuve"});
+        m_f->open("Family.VTX");
+        m_f->search.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_f->search));
+    }
+    void cleanup() { m_f.reset(); }
+
+    void typingSelectsFirstMatch() {
+        QCOMPARE(list()->count(), 5);
+        QVERIFY(!m_f->stale);
+        QCOMPARE(m_f->search.windowTitle(), QStringLiteral("Search for Profile by Name"));
+        QTest::keyClicks(edit(), "pa");
+        QCOMPARE(selectedName(list()), QStringLiteral("Paul"));
+        // Without a match the selection stays.
+        QTest::keyClicks(edit(), "x");
+        QCOMPARE(selectedName(list()), QStringLiteral("Paul"));
+    }
+
+    void flexibleSearchFindsJoanna() {
+        QTest::keyClicks(edit(), "an");
+        QCOMPARE(selectedName(list()), QStringLiteral("Bea")); // no name starts with "an"
+        child<QCheckBox>(&m_f->search, "cbFlex1")->click();
+        QCOMPARE(selectedName(list()), QStringLiteral("Joanna"));
+    }
+
+    void downStaysOnTheLastEntry() {
+        list()->setCurrentRow(3);
+        QTest::keyClick(edit(), Qt::Key_Down);
+        QCOMPARE(selectedName(list()), QStringLiteral("Vuve"));
+        QTest::keyClick(edit(), Qt::Key_Down);
+        QCOMPARE(selectedName(list()), QStringLiteral("Vuve"));
+        QCOMPARE(edit()->text(), QStringLiteral("Vuve"));
+        QCOMPARE(edit()->cursorPosition(), 4);
+        list()->setCurrentRow(0);
+        QTest::keyClick(edit(), Qt::Key_Up);
+        QCOMPARE(selectedName(list()), QStringLiteral("Bea"));
+        QCOMPARE(edit()->text(), QStringLiteral("Bea"));
+    }
+
+    void favouritesAreKeptOnceAndPrunedAfterDeletions() {
+        const QString file = m_f->data() + "Family.fav";
+        auto* add = child<QPushButton>(&m_f->search, "btnAddToFav1");
+        for (const char* name : {"Paul", "Carl", "Joanna", "Carl"}) {
+            list()->setCurrentItem(list()->findItems(name, Qt::MatchExactly).value(0));
+            add->click();
+        }
+        QCOMPARE(readFile(file), QByteArray("Carl\r\nJoanna\r\nPaul\r\n"));
+        QCOMPARE(m_f->search.favourites(), (QStringList{"Carl", "Joanna", "Paul"}));
+
+        // Two adjacent favourites' profiles leave the base; the next activation drops them.
+        m_f->search.hide();
+        for (const char* name : {"Carl", "Joanna"}) {
+            m_f->combo1->setCurrentIndex(m_f->combo1->findText(name));
+            LoadProfileByName(m_f->profile, m_f->table, name);
+            QVERIFY(m_f->actions->deleteProfile());
+        }
+        QVERIFY(m_f->stale);
+        m_f->search.show();
+        QCOMPARE(list()->count(), 3);
+        QCOMPARE(m_f->search.favourites(), QStringList{"Paul"});
+        QCOMPARE(readFile(file), QByteArray("Paul\r\n"));
+
+        // Deleting the favourite itself.
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(favourites(), &in);
+        favourites()->setCurrentRow(0);
+        auto* del = child<QToolButton>(&m_f->search, "btnDelFomFav1");
+        QVERIFY(del->isEnabled());
+        QVERIFY(!add->isEnabled());
+        del->click();
+        QCOMPARE(readFile(file), QByteArray());
+    }
+
+    void activeListHasTheControlColours() {
+        currentSettings().cCND = 0x00FFEEDD;
+        currentSettings().cCNDTXT = 0x00102030;
+        const QColor silver(0xC0, 0xC0, 0xC0), controls(0xDD, 0xEE, 0xFF);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(favourites(), &in);
+        QCOMPARE(favourites()->palette().color(QPalette::Base), controls);
+        QCOMPARE(favourites()->palette().color(QPalette::Text), QColor(0x30, 0x20, 0x10));
+        QCOMPARE(list()->palette().color(QPalette::Base), silver);
+        QApplication::sendEvent(list(), &in);
+        QCOMPARE(list()->palette().color(QPalette::Base), controls);
+        QCOMPARE(favourites()->palette().color(QPalette::Base), silver);
+        QVERIFY(child<QPushButton>(&m_f->search, "btnAddToFav1")->isEnabled());
+        QVERIFY(!child<QToolButton>(&m_f->search, "btnDelFomFav1")->isEnabled());
+    }
+
+    void takingAProfileAndTheSecondButton() {
+        QVERIFY(!child<QPushButton>(&m_f->search, "BitBtn2")->isEnabled());
+        QTest::keyClicks(edit(), "v");
+        child<QPushButton>(&m_f->search, "BitBtn1")->click();
+        QVERIFY(!m_f->search.isVisible());
+        QCOMPARE(m_f->combo1->currentText(), QStringLiteral("Vuve"));
+        QCOMPARE(m_f->profile.name, QStringLiteral("Vuve"));
+    }
+
+    void favouritesReadWithAnyLineEnd() {
+        m_f->search.hide();
+        QFile f(m_f->data() + "Family.fav");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Vuve\rBea\nPaul");
+        f.close();
+        m_f->search.show();
+        QCOMPARE(m_f->search.favourites(), (QStringList{"Bea", "Paul", "Vuve"}));
+    }
+};
+
+QTEST_MAIN(TestSearchWindow)
+#include "test_search_window.moc"
