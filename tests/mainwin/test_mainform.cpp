@@ -103,6 +103,11 @@ void TestMainForm::storedPositionOfTheList() {
     QCOMPARE(f.find<QComboBox>("Combo1")->currentIndex(), selected);
     QVERIFY(!text(f, "ProfileDate1").isEmpty());
     QVERIFY(!text(f, "Days1").isEmpty());
+    // Choosing another entry in the list selects that profile.
+    auto* combo = f.find<QComboBox>("Combo1");
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    QCOMPARE(text(f, "ProfileDate1"), FormatDate(d(1975, 9, 3), LongDatePictures(), 0));
 }
 
 void TestMainForm::emptyBase() {
