@@ -284,6 +284,32 @@ private slots:
         QVERIFY(!manager.isVisible());
     }
 
+    void failedSaveSaysSoAndChangesNothing() {
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        f.writeBase("Family.VTX", {"Anna", "Bob"});
+        f.open("Family.VTX");
+        // The base file can no longer be replaced: a folder with content stands in its place.
+        QVERIFY(QFile::remove(f.data() + "Family.VTX"));
+        QVERIFY(QDir().mkpath(f.data() + "Family.VTX/keep"));
+        answerProfileDialog("Carl");
+        QVERIFY(!f.actions->addProfile());
+        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(f.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(f.table.count(), 2);
+        QCOMPARE(f.combo1->count(), 2);
+        f.combo1->setCurrentIndex(1);
+        LoadProfileByName(f.profile, f.table, "Bob");
+        QVERIFY(!f.actions->deleteProfile());
+        QCOMPARE(f.table.count(), 2);
+        QCOMPARE(f.combo1->count(), 2);
+        answerProfileDialog("Bobby");
+        QVERIFY(!f.actions->editProfile());
+        QCOMPARE(f.table.nameAt(1), QStringLiteral("Bob"));
+        QCOMPARE(f.combo1->itemText(1), QStringLiteral("Bob"));
+        QVERIFY(QFileInfo(f.data() + "Family.VTX/keep").isDir());
+    }
+
     void baseThatCannotBeOpenedClosesTheWindow() {
         BaseFixture f;
         QDir().mkpath(f.data());
