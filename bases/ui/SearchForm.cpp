@@ -237,6 +237,7 @@ QStringList TSearchForm1::favourites() const {
 
 void TSearchForm1::showEvent(QShowEvent* event) {
     BackgroundDialog::showEvent(event);
+    ApplyTexts(); // the language may have changed since the last use
     paintWithControlColours(Edit1);
     activate(true);
 }

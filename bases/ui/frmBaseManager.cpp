@@ -91,6 +91,7 @@ void TfrmBaseManager1::FormShow() {
 
 void TfrmBaseManager1::showEvent(QShowEvent* event) {
     BackgroundDialog::showEvent(event);
+    ApplyTexts(); // the language may have changed since the last use
     FormShow();
     paintWithControlColours(BasesListBox1);
     BasesListBox1->setFocus();

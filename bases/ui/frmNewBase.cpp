@@ -60,6 +60,7 @@ void TfrmNewBase1::btnOkClick() {
 
 void TfrmNewBase1::showEvent(QShowEvent* event) {
     BackgroundDialog::showEvent(event);
+    ApplyTexts(); // the language may have changed since the last use
     paintWithControlColours(Edit1);
     Edit1->setFocus();
     Edit1->selectAll();
