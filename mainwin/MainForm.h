@@ -10,6 +10,7 @@
 #include "ImageControl.h"
 #include "ProfileTable.h"
 #include "Ugraph.h"
+#include "ProfileActions.h"
 #include "Uprofile.h"
 
 #include <QCalendarWidget>
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -33,6 +35,9 @@ class QToolButton;
 namespace vantrel {
 
 class TSplash1;
+class TSearchForm1;
+class TfrmBaseManager1;
+class TfrmNewBase1;
 
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
@@ -73,6 +78,13 @@ public:
     void NextGreenZone1Click();
     void NextRedZone1Click();
     void Exit1Click();
+    // Profiles and bases (MainFormProfiles.cpp).
+    void Add1Click();
+    void btnEditProfile1Click();
+    void Del1Click();
+    void SearchforProfile1Click();
+    void Database1Click();
+    TSearchForm1* searchForm() const { return SearchForm1; }
     void DrawDiagram();
     void RefreshDayPanel();
     void HideDescriptionViewer() {}
@@ -130,6 +142,11 @@ private:
     QString shortDate(const Date& date) const;
     DiagramInput diagramInput(int32_t t0) const;
     void refreshRatio();
+    void buildProfileWindows();
+    Profile panelProfile(int panel) const;
+    // The hints of the photo and description buttons of panel 1 or 2 (0: both).
+    void showProfileLinks(int panel = 0);
+    void openProfileLink(int panel, bool photo);
 
     // Controls, by their design names.
     QToolBar* ToolBar1 = nullptr;
@@ -226,6 +243,10 @@ private:
     bool m_screenWatched = false;
     TSplash1* m_splash = nullptr;
     MessageSink m_errorSink;
+    TSearchForm1* SearchForm1 = nullptr;
+    TfrmNewBase1* frmNewBase1 = nullptr;
+    TfrmBaseManager1* frmBaseManager1 = nullptr;
+    std::unique_ptr<ProfileActions> m_profileActions;
     DiagramRenderer m_renderer;
     DiagramPictures m_pictures;
     QImage m_hexBuffer;

@@ -113,6 +113,7 @@ void TMainForm1::buildWindow() {
 
     buildMenu();
     buildToolBar();
+    buildProfileWindows();
 }
 
 void TMainForm1::buildUpperPanel(QWidget* upper) {

@@ -7,6 +7,7 @@
 #include "Languages.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "SearchForm.h"
 #include "Splash.h"
 #include "Uregistry.h"
 #include "VantrelLib.h"
@@ -77,8 +78,11 @@ bool TMainForm1::FormShow() {
     }
     // 11. The settings in force, applied once; this ends by selecting the profile.
     ApplyOptions(true);
-    // 12. The search window's list is filled when that window exists.
-    m_searchListStale = false;
+    // 12. The search window copies the list, and the profile links take their hints.
+    m_searchListStale = true;
+    if (SearchForm1)
+        SearchForm1->activate(false);
+    showProfileLinks();
     // 13. The language in force and its menu.
     currentSettings().LanguageName = ReadStringSetting(QStringLiteral("sLanguage"));
     if (!m_languageMenuBuilt)

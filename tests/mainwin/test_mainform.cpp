@@ -326,12 +326,12 @@ void TestMainForm::menusAndToolBar() {
         const char* shortcut;
         bool enabled;
     } items[] = {
-        {"New1", "Ctrl+Alt+N", false},        {"EditProfile1", "Ctrl+Alt+E", false},
-        {"Delete1", "Ctrl+Alt+D", false},     {"SearchforProfile1", "Ctrl+Alt+S", false},
+        {"New1", "Ctrl+Alt+N", true},         {"EditProfile1", "Ctrl+Alt+E", true},
+        {"Delete1", "Ctrl+Alt+D", true},      {"SearchforProfile1", "Ctrl+Alt+S", true},
         {"Compare1", "Ctrl+Alt+C", false},    {"Print1", "Ctrl+Alt+P", false},
         {"Exit1", "Ctrl+Alt+X", true},        {"NextGreenZone1", "Ctrl+Alt+G", true},
         {"NextRedZone1", "Ctrl+Alt+R", true}, {"Preferences1", "Ctrl+F9", false},
-        {"Database1", "Ctrl+F10", false},     {"HoroscopeCorrelations1", "Ctrl+F3", false},
+        {"Database1", "Ctrl+F10", true},      {"HoroscopeCorrelations1", "Ctrl+F3", false},
         {"VantrelHelp1", "F1", true},         {"ThisdayinaHistory1", "Ctrl+Alt+H", false},
         {"About1", "Ctrl+F1", false},
     };

@@ -1,0 +1,209 @@
+// Profiles and bases from the main window: add, edit and delete profiles, the Search window,
+// the Database Manager, and the web links of the profile panels' photo and description buttons.
+#include "MainForm.h"
+
+#include "CurrentSettings.h"
+#include "Gradfill.h"
+#include "ImageControl.h"
+#include "ProfileActions.h"
+#include "ProfileLinks.h"
+#include "ProgramFolder.h"
+#include "SearchForm.h"
+#include "ShellOpen.h"
+#include "Uregistry.h"
+#include "frmBaseManager.h"
+#include "frmNewBase.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace vantrel {
+
+namespace {
+
+// Runs a function whenever the watched widget is shown.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QObject* parent, std::function<void()> onShow)
+        : QObject(parent), m_onShow(std::move(onShow)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            m_onShow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onShow;
+};
+
+QImage baseGradient(QSize size, qreal ratio) {
+    const CurrentSettings& s = currentSettings();
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    GradientFill(image, uint32_t(s.cBIOBK1), uint32_t(s.cBIOBK2), false, false, true);
+    return image;
+}
+
+} // namespace
+
+void TMainForm1::buildProfileWindows() {
+    SearchForm1 = new TSearchForm1(this);
+    frmNewBase1 = new TfrmNewBase1(this);
+
+    MainWindowLink link;
+    link.window = this;
+    link.table = &m_table;
+    link.profile = &m_profile;
+    link.combo1 = Combo1;
+    link.combo2 = Combo2;
+    link.searchListStale = &m_searchListStale;
+    link.searchForm = SearchForm1;
+    link.dataFolder = [] { return ProgramFolder::dataFolder(); };
+    link.showBaseName = [this](const QString& name) { StatusPanel1->setText(name); };
+    link.setCalendarDate = [this](const Date& date) { setCalendarDate(date); };
+    link.fillProfileList = [this] { fillProfileList(); };
+    link.profileChanged = [this] {
+        ProfileDate1->setText(longDate(m_profile.birth()));
+        SelectClick();
+        GoTodayClick();
+        showProfileLinks();
+    };
+    link.selectionAction = [this] {
+        Combo1Click();
+        showProfileLinks();
+    };
+    link.closeWindow = [this] {
+        m_fadeOnClose = false;
+        close();
+    };
+    link.dialogBackground = [this] { return baseGradient(QSize(360, 160), devicePixelRatioF()); };
+    m_profileActions = std::make_unique<ProfileActions>(std::move(link));
+    frmBaseManager1 = new TfrmBaseManager1(*m_profileActions, *frmNewBase1, this);
+
+    TSearchForm1::Host host;
+    host.table = &m_table;
+    host.listStale = &m_searchListStale;
+    host.mainListEntries = [this] {
+        QStringList names;
+        for (int i = 0; i < Combo1->count(); ++i)
+            names << Combo1->itemText(i);
+        return names;
+    };
+    host.compareMode = [this] { return btnCompare1 && btnCompare1->isChecked(); };
+    host.favouritesPath = [] { return ProgramFolder::dataFolder() + FavouritesFileName(); };
+    host.takeFirst = [this](const QString& name) {
+        const int index = Combo1->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            return false;
+        Combo1->setCurrentIndex(index);
+        Combo1Click();
+        showProfileLinks();
+        return true;
+    };
+    // The second profile goes to the compare mode's list, whose selection runs the comparison.
+    host.takeSecond = [this](const QString& name) {
+        const int index = Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            return false;
+        Combo2->setCurrentIndex(index);
+        emit Combo2->activated(index);
+        return true;
+    };
+    SearchForm1->setHost(std::move(host));
+
+    // Menu items and tool buttons.
+    auto wire = [this](const char* action, const char* button, void (TMainForm1::*handler)()) {
+        if (auto* a = findChild<QAction*>(QLatin1String(action))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, handler);
+        }
+        if (!button)
+            return;
+        if (auto* b = ToolBar1->findChild<QToolButton*>(QLatin1String(button))) {
+            b->setEnabled(true);
+            connect(b, &QToolButton::clicked, this, handler);
+        }
+    };
+    wire("New1", "Add1", &TMainForm1::Add1Click);
+    wire("EditProfile1", "btnEditProfile1", &TMainForm1::btnEditProfile1Click);
+    wire("Delete1", "Del1", &TMainForm1::Del1Click);
+    wire("SearchforProfile1", "SearchProfile1", &TMainForm1::SearchforProfile1Click);
+    wire("Database1", nullptr, &TMainForm1::Database1Click);
+
+    // The photo and description buttons of both panels.
+    for (int panel = 1; panel <= 2; ++panel) {
+        for (bool photo : {true, false}) {
+            const QString name =
+                QString::fromLatin1(photo ? "btnFoto%1" : "btnProfDescr%1").arg(panel);
+            auto* button = findChild<QToolButton*>(name);
+            if (!button)
+                continue;
+            connect(button, &QToolButton::clicked, this,
+                    [this, panel, photo] { openProfileLink(panel, photo); });
+            button->installEventFilter(
+                new ShowWatcher(button, [this, panel] { showProfileLinks(panel); }));
+        }
+    }
+    connect(Combo1, &QComboBox::activated, this, [this] { showProfileLinks(1); });
+    connect(Combo2, &QComboBox::currentTextChanged, this, [this] { showProfileLinks(2); });
+}
+
+void TMainForm1::Add1Click() {
+    m_profileActions->addProfile();
+}
+
+void TMainForm1::btnEditProfile1Click() {
+    m_profileActions->editProfile();
+}
+
+void TMainForm1::Del1Click() {
+    m_profileActions->deleteProfile();
+}
+
+void TMainForm1::SearchforProfile1Click() {
+    SearchForm1->setBackground(baseGradient(SearchForm1->size(), devicePixelRatioF()));
+    SearchForm1->exec();
+}
+
+void TMainForm1::Database1Click() {
+    frmBaseManager1->setBackground(baseGradient(frmBaseManager1->size(), devicePixelRatioF()));
+    frmNewBase1->setBackground(baseGradient(frmNewBase1->size(), devicePixelRatioF()));
+    frmBaseManager1->exec();
+}
+
+Profile TMainForm1::panelProfile(int panel) const {
+    if (panel == 1)
+        return m_profile;
+    Profile partner;
+    partner.name = Combo2->currentText();
+    return partner;
+}
+
+void TMainForm1::showProfileLinks(int panel) {
+    if (panel == 0) {
+        showProfileLinks(1);
+        showProfileLinks(2);
+        return;
+    }
+    const ProfileLinks links =
+        profileLinksOf(panelProfile(panel), StatusPanel1->text(), memberSiteOfBuild());
+    // Hints never show the members' access parameter.
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("btnFoto%1").arg(panel)))
+        SetHint(b, links.photoHint);
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("btnProfDescr%1").arg(panel)))
+        SetHint(b, links.descriptionHint);
+}
+
+void TMainForm1::openProfileLink(int panel, bool photo) {
+    const ProfileLinks links =
+        profileLinksOf(panelProfile(panel), StatusPanel1->text(), memberSiteOfBuild());
+    // Only http and https links are handed to the desktop; a failure there is not reported.
+    openWebLink(QUrl(photo ? links.photo : links.description));
+}
+
+} // namespace vantrel

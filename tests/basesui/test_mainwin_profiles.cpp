@@ -1,0 +1,130 @@
+// The base windows from the main window: the menu items and tool buttons, adding a profile, the
+// Search window taking a profile, the Database Manager, and the hints of the profile links.
+#include "../mainwin/MainFormFixture.h"
+
+#include "BaseMessages.h"
+#include "ProfileLinks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+void onModal(const QString& objectName, std::function<void(QDialog*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, objectName, act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != objectName)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestMainwinProfiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        setMessageAsker([](auto...) { return QMessageBox::Yes; });
+    }
+    void cleanup() { setMessageAsker({}); }
+
+    void profileCommandsAreEnabled() {
+        MainFormFixture f;
+        f.writeBase("Family.VTX", samplePeople());
+        QVERIFY(f.start("Family.VTX"));
+        for (const char* name :
+             {"New1", "EditProfile1", "Delete1", "SearchforProfile1", "Database1"})
+            QVERIFY2(f.find<QAction>(name)->isEnabled(), name);
+        for (const char* name : {"Add1", "btnEditProfile1", "Del1", "SearchProfile1"})
+            QVERIFY2(f.find<QToolButton>(name)->isEnabled(), name);
+    }
+
+    void addingFromTheMenuSelectsTheNewProfile() {
+        MainFormFixture f;
+        f.writeBase("Family.VTX", samplePeople());
+        QVERIFY(f.start("Family.VTX"));
+        onModal("AddProfile1", [](QDialog* d) {
+            d->findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(1985, 7, 4));
+            d->findChild<QLineEdit*>("Edit1")->setText("Berta Lind");
+            d->findChild<QPushButton*>("BitBtn1")->click();
+        });
+        f.find<QAction>("New1")->trigger();
+        auto* combo = f.find<QComboBox>("Combo1");
+        QCOMPARE(combo->count(), 5);
+        QCOMPARE(combo->currentText(), QStringLiteral("Berta Lind"));
+        QCOMPARE(f.window->selectedProfile().name, QStringLiteral("Berta Lind"));
+        ProfileTable saved;
+        QVERIFY(saved.load(ProgramFolder::dataFolder() + "Family.VTX").ok());
+        QCOMPARE(saved.count(), 5);
+    }
+
+    void searchWindowTakesTheFirstProfile() {
+        MainFormFixture f;
+        f.writeBase("Family.VTX", samplePeople());
+        QVERIFY(f.start("Family.VTX"));
+        onModal("SearchForm1", [](QDialog* d) {
+            QCOMPARE(d->findChild<QListWidget*>("ListBox1")->count(), 4);
+            QVERIFY(!d->findChild<QPushButton*>("BitBtn2")->isEnabled());
+            QTest::keyClicks(d->findChild<QLineEdit*>("Edit1"), "car");
+            d->findChild<QPushButton*>("BitBtn1")->click();
+        });
+        f.find<QToolButton>("SearchProfile1")->click();
+        QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), QStringLiteral("Carla Stone"));
+        QCOMPARE(f.window->selectedProfile().name, QStringLiteral("Carla Stone"));
+    }
+
+    void managerLoadsAnotherBase() {
+        MainFormFixture f;
+        f.writeBase("Family.VTX", samplePeople());
+        f.writeBase("Work.VTX", {{"Zed Quill", {1, 1, 1990}, true}});
+        QVERIFY(f.start("Family.VTX"));
+        onModal("frmBaseManager1", [](QDialog* d) {
+            d->findChild<QListWidget*>("BasesListBox1")->setCurrentRow(1);
+            d->findChild<QPushButton*>("btnLoad")->click();
+        });
+        f.find<QAction>("Database1")->trigger();
+        QCOMPARE(f.find<QComboBox>("Combo1")->count(), 1);
+        QCOMPARE(f.window->selectedProfile().name, QStringLiteral("Zed Quill"));
+        QCOMPARE(CurrentBaseName(), QStringLiteral("Work.VTX"));
+    }
+
+    void linkHintsFollowTheSelectedProfile() {
+        MainFormFixture f;
+        f.writeBase("Dating.VTX", samplePeople());
+        QVERIFY(f.start("Dating.VTX"));
+        auto* combo = f.find<QComboBox>("Combo1");
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        Profile p;
+        p.name = "Bruno Marsh";
+        const ProfileLinks links = profileLinksOf(p, "Dating.VTX", memberSiteOfBuild());
+        QCOMPARE(f.find<QToolButton>("btnFoto1")->toolTip(), links.photoHint);
+        QCOMPARE(f.find<QToolButton>("btnProfDescr1")->toolTip(), links.descriptionHint);
+        if (!memberSiteOfBuild().accessParameter.isEmpty())
+            QVERIFY(!f.find<QToolButton>("btnFoto1")
+                         ->toolTip()
+                         .contains(memberSiteOfBuild().accessParameter));
+    }
+};
+
+QTEST_MAIN(TestMainwinProfiles)
+#include "test_mainwin_profiles.moc"
