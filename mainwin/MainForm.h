@@ -8,9 +8,9 @@
 //   day count, age, moon, DrawDiagram (buffers -> Image1, Image2, ImageBars), signs
 
 #include "ImageControl.h"
+#include "ProfileActions.h"
 #include "ProfileTable.h"
 #include "Ugraph.h"
-#include "ProfileActions.h"
 #include "Uprofile.h"
 
 #include <QCalendarWidget>

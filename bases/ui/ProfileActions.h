@@ -9,6 +9,7 @@
 #include "Date.h"
 #include "Uprofile.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
