@@ -1,46 +1,16 @@
 #include "LegacyCodePage.h"
 
+#include "CodePage.h"
+
 #include <QStringDecoder>
-
-#include <unicode/ucnv.h>
-
-#include <memory>
 
 namespace vantrel {
 
-namespace {
-
-struct ConverterCloser {
-    void operator()(UConverter* c) const { ucnv_close(c); }
-};
-using Converter = std::unique_ptr<UConverter, ConverterCloser>;
-
-Converter openConverter(const QByteArray& codePage) {
-    UErrorCode status = U_ZERO_ERROR;
-    Converter converter(ucnv_open(codePage.constData(), &status));
-    if (U_FAILURE(status))
-        return nullptr;
-    return converter;
-}
-
-} // namespace
-
 std::optional<QString> decodeCodePage(const QByteArray& bytes, const QByteArray& codePage) {
-    Converter converter = openConverter(codePage);
-    if (!converter)
+    const auto page = CodePage::find(QString::fromLatin1(codePage));
+    if (!page)
         return std::nullopt;
-    if (bytes.isEmpty())
-        return QString();
-    // A single-byte page never needs more than two UTF-16 units per byte.
-    QString text(bytes.size() * 2, Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(text.data()),
-                                         static_cast<int32_t>(text.size()), bytes.constData(),
-                                         static_cast<int32_t>(bytes.size()), &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    text.truncate(length);
-    return text;
+    return page->decode(bytes);
 }
 
 bool isValidUtf8(const QByteArray& bytes) {

@@ -1,7 +1,7 @@
 #pragma once
 // Text of the program's older files: UTF-8 when the bytes say so (a byte-order mark, or valid
 // UTF-8 throughout), otherwise the single-byte legacy code page named by sCodePage
-// ("windows-1252", "windows-1251", ...), converted with ICU.
+// ("windows-1252", "windows-1251", ...), converted by the code pages of the base files.
 
 #include <QByteArray>
 #include <QString>
