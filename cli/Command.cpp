@@ -12,7 +12,9 @@ static std::map<QString, RegisteredCommand>& commandTable() {
     return table;
 }
 
-const std::map<QString, RegisteredCommand>& registeredCommands() { return commandTable(); }
+const std::map<QString, RegisteredCommand>& registeredCommands() {
+    return commandTable();
+}
 
 CommandRegistration::CommandRegistration(const char* name, const char* usage, CommandFunction run) {
     commandTable()[QString::fromLatin1(name)] = {QString::fromUtf8(usage), std::move(run)};
@@ -50,7 +52,9 @@ QString Arguments::required(const QString& name) const {
     return *v;
 }
 
-bool Arguments::flag(const QString& name) const { return m_flags.contains(name); }
+bool Arguments::flag(const QString& name) const {
+    return m_flags.contains(name);
+}
 
 QString Arguments::positional(int i, const char* what) const {
     if (i >= m_positional.size())
@@ -65,7 +69,8 @@ int Arguments::intOption(const QString& name, int fallback) const {
     bool ok = false;
     const int n = v->toInt(&ok);
     if (!ok)
-        throw UsageError(QStringLiteral("--%1 takes a whole number, not '%2'").arg(name, *v).toStdString());
+        throw UsageError(
+            QStringLiteral("--%1 takes a whole number, not '%2'").arg(name, *v).toStdString());
     return n;
 }
 

@@ -13,7 +13,9 @@ namespace vantrel::cli {
 class Json {
 public:
     static Json null() { return Json(QStringLiteral("null")); }
-    static Json boolean(bool b) { return Json(b ? QStringLiteral("true") : QStringLiteral("false")); }
+    static Json boolean(bool b) {
+        return Json(b ? QStringLiteral("true") : QStringLiteral("false"));
+    }
     static Json number(long long n) { return Json(QString::number(n)); }
     static Json number(double d);
     static Json string(const QString& s);
@@ -34,9 +36,15 @@ private:
 class JsonObject {
 public:
     JsonObject& add(const QString& key, const Json& value);
-    JsonObject& add(const QString& key, const QString& value) { return add(key, Json::string(value)); }
-    JsonObject& add(const QString& key, const char* value) { return add(key, Json::string(QString::fromUtf8(value))); }
-    JsonObject& add(const QString& key, int value) { return add(key, Json::number(static_cast<long long>(value))); }
+    JsonObject& add(const QString& key, const QString& value) {
+        return add(key, Json::string(value));
+    }
+    JsonObject& add(const QString& key, const char* value) {
+        return add(key, Json::string(QString::fromUtf8(value)));
+    }
+    JsonObject& add(const QString& key, int value) {
+        return add(key, Json::number(static_cast<long long>(value)));
+    }
     JsonObject& add(const QString& key, bool value) { return add(key, Json::boolean(value)); }
     Json toJson() const;
     QString text() const { return toJson().text(); }

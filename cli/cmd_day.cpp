@@ -27,7 +27,8 @@ static int runDay(const QStringList& words) {
         const Date birth = parts.size() == 2 ? Date::fromIso(parts[0]) : Date{};
         const Date date = parts.size() == 2 ? Date::fromIso(parts[1]) : Date{};
         if (!birth.isValid() || !date.isValid()) {
-            printError(QStringLiteral("line %1: expected \"BIRTH DATE\" as YYYY-MM-DD YYYY-MM-DD, got '%2'")
+            printError(QStringLiteral(
+                           "line %1: expected \"BIRTH DATE\" as YYYY-MM-DD YYYY-MM-DD, got '%2'")
                            .arg(lineNumber)
                            .arg(line));
             code = Refused;
@@ -39,5 +40,6 @@ static int runDay(const QStringList& words) {
 }
 
 static CommandRegistration dayCommand(
-    "day", "day --birth YYYY-MM-DD --date YYYY-MM-DD | day --batch  (lines \"BIRTH DATE\" on stdin)",
+    "day",
+    "day --birth YYYY-MM-DD --date YYYY-MM-DD | day --batch  (lines \"BIRTH DATE\" on stdin)",
     runDay);

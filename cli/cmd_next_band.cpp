@@ -15,8 +15,8 @@ static int runNextBand(const QStringList& words) {
     const Date birth = dateOption(args, QStringLiteral("birth"));
     const Date from = dateOption(args, QStringLiteral("from"));
     Date last;
-    const auto found = NextBandStart(colour == QLatin1String("green") ? BandState::Green : BandState::Red,
-                                     birth, from, &last);
+    const auto found = NextBandStart(
+        colour == QLatin1String("green") ? BandState::Green : BandState::Red, birth, from, &last);
     JsonObject o;
     o.add(QStringLiteral("date"), (found ? *found : last).toIso());
     o.add(QStringLiteral("found"), found.has_value());

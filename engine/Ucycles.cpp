@@ -114,9 +114,7 @@ BandState WholeDayBand(int32_t t) {
 }
 
 Rgb DayColour(int32_t t) {
-    auto channel = [t](CycleKind k) {
-        return static_cast<int>(127.0 * PrimarySine(k, t) + 127.0);
-    };
+    auto channel = [t](CycleKind k) { return static_cast<int>(127.0 * PrimarySine(k, t) + 127.0); };
     return {channel(CycleKind::Physical), channel(CycleKind::Intellectual),
             channel(CycleKind::Emotional)};
 }

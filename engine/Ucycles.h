@@ -12,10 +12,12 @@
 namespace vantrel {
 
 enum class CycleKind { Physical, Emotional, Intellectual, Mastery, Passion, Wisdom };
-constexpr std::array<CycleKind, 6> kAllCycles = {CycleKind::Physical,  CycleKind::Emotional,
+constexpr std::array<CycleKind, 6> kAllCycles = {CycleKind::Physical,     CycleKind::Emotional,
                                                  CycleKind::Intellectual, CycleKind::Mastery,
-                                                 CycleKind::Passion,   CycleKind::Wisdom};
-constexpr bool isPrimary(CycleKind k) { return static_cast<int>(k) < 3; }
+                                                 CycleKind::Passion,      CycleKind::Wisdom};
+constexpr bool isPrimary(CycleKind k) {
+    return static_cast<int>(k) < 3;
+}
 // Period in days of a primary cycle (23, 28, 33).
 int cyclePeriod(CycleKind primary);
 // Multiplier of the critical test (100, 120, 150).

@@ -15,7 +15,9 @@ int32_t DayNumber(int d, int m, int y) {
            static_cast<int32_t>(30.59 * (mm - 2)) + d;
 }
 
-int32_t BirthDayNumber(const Profile& p) { return DayNumber(p.birthDay, p.birthMonth, p.birthYear); }
+int32_t BirthDayNumber(const Profile& p) {
+    return DayNumber(p.birthDay, p.birthMonth, p.birthYear);
+}
 
 int32_t TargetDayNumber(const Profile& p) {
     return DayNumber(p.targetDay, p.targetMonth, p.targetYear);
@@ -30,7 +32,9 @@ long double AgeInYearsOf(int32_t dayCount) {
     return static_cast<long double>(dayCount) * 0.0027378507871321013L;
 }
 
-long double AgeInYears(Profile& p) { return AgeInYearsOf(DayCount(p)); }
+long double AgeInYears(Profile& p) {
+    return AgeInYearsOf(DayCount(p));
+}
 
 QString FormatAge(long double years) {
     char buffer[64];
@@ -88,6 +92,8 @@ static void quickSort(RankedList& a, int lo, int hi) {
         quickSort(a, i, hi);
 }
 
-void SortRankedNames(RankedList& list) { quickSort(list, 0, kRankedListSize - 1); }
+void SortRankedNames(RankedList& list) {
+    quickSort(list, 0, kRankedListSize - 1);
+}
 
 } // namespace vantrel

@@ -36,7 +36,9 @@ struct Profile {
 
 // Absolute day number of a Gregorian date; only differences carry meaning.
 int32_t DayNumber(int day, int month, int year);
-inline int32_t DayNumber(const Date& d) { return DayNumber(d.day, d.month, d.year); }
+inline int32_t DayNumber(const Date& d) {
+    return DayNumber(d.day, d.month, d.year);
+}
 
 int32_t BirthDayNumber(const Profile& p);
 int32_t TargetDayNumber(const Profile& p);
@@ -51,7 +53,9 @@ long double AgeInYearsOf(int32_t dayCount);
 // The age as the day panel shows it ("%4.2f").
 QString FormatAge(long double years);
 void SetTargetDate(Profile& p, int day, int month, int year);
-inline void SetTargetDate(Profile& p, const Date& d) { SetTargetDate(p, d.day, d.month, d.year); }
+inline void SetTargetDate(Profile& p, const Date& d) {
+    SetTargetDate(p, d.day, d.month, d.year);
+}
 
 // Picture and web search addresses for a person's name; the query is percent-encoded.
 QString SearchQueryText(const QString& name);

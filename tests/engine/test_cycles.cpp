@@ -60,7 +60,7 @@ private slots:
     }
 
     void bands() {
-        QCOMPARE(BandStateAt(0), BandState::Red); // all sines 0: not above zero
+        QCOMPARE(BandStateAt(0), BandState::Red);   // all sines 0: not above zero
         QCOMPARE(WholeDayBand(0), BandState::None); // the search's red test is strict
         QCOMPARE(BandStateAt(1), BandState::Green);
         QCOMPARE(WholeDayBand(1), BandState::Green);
@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(WholeDayBand(t), BandState::Green);
         QVERIFY(WholeDayBand(t - 1) != BandState::Green);
         for (int32_t u = 2; u < t; ++u)
-            QVERIFY(!(WholeDayBand(u) == BandState::Green && WholeDayBand(u - 1) != BandState::Green));
+            QVERIFY(
+                !(WholeDayBand(u) == BandState::Green && WholeDayBand(u - 1) != BandState::Green));
     }
 
     void nextBandStopsAtRangeEnd() {

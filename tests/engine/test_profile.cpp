@@ -27,13 +27,20 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("age");
-        QTest::newRow("birthday itself") << "1980-06-15" << "1980-06-15" << 0 << "0.00";
-        QTest::newRow("day before birth") << "1980-06-15" << "1980-06-14" << -1 << "-0.00";
-        QTest::newRow("25th birthday") << "1980-06-15" << "2005-06-15" << 9131 << "25.00";
-        QTest::newRow("leap 2000") << "2000-02-28" << "2000-03-01" << 2 << "0.01";
-        QTest::newRow("century 1900") << "1900-02-28" << "1900-03-01" << 1 << "0.00";
-        QTest::newRow("leap 2004") << "2004-02-28" << "2004-03-01" << 2 << "0.01";
-        QTest::newRow("year boundary") << "1999-12-31" << "2000-01-01" << 1 << "0.00";
+        QTest::newRow("birthday itself") << "1980-06-15"
+                                         << "1980-06-15" << 0 << "0.00";
+        QTest::newRow("day before birth") << "1980-06-15"
+                                          << "1980-06-14" << -1 << "-0.00";
+        QTest::newRow("25th birthday") << "1980-06-15"
+                                       << "2005-06-15" << 9131 << "25.00";
+        QTest::newRow("leap 2000") << "2000-02-28"
+                                   << "2000-03-01" << 2 << "0.01";
+        QTest::newRow("century 1900") << "1900-02-28"
+                                      << "1900-03-01" << 1 << "0.00";
+        QTest::newRow("leap 2004") << "2004-02-28"
+                                   << "2004-03-01" << 2 << "0.01";
+        QTest::newRow("year boundary") << "1999-12-31"
+                                       << "2000-01-01" << 1 << "0.00";
     }
     void dayCount() {
         QFETCH(QString, birth);
@@ -56,10 +63,14 @@ private slots:
         Profile p;
         p.name = QStringLiteral("Anna Maria, Smith");
         QCOMPARE(SearchQueryText(p.name), QStringLiteral("\"Anna+Maria +Smith\""));
-        QCOMPARE(ImageSearchUrl(p), QStringLiteral("https://www.google.com/images?q=%22Anna+Maria%20+Smith%22"));
-        QCOMPARE(WebSearchUrl(p), QStringLiteral("https://search.yahoo.com/bin/search?p=%22Anna+Maria%20+Smith%22"));
+        QCOMPARE(ImageSearchUrl(p),
+                 QStringLiteral("https://www.google.com/images?q=%22Anna+Maria%20+Smith%22"));
+        QCOMPARE(WebSearchUrl(p),
+                 QStringLiteral("https://search.yahoo.com/bin/search?p=%22Anna+Maria%20+Smith%22"));
         p.name = QStringLiteral("Zoë \"Z\" & Co");
-        QCOMPARE(WebSearchUrl(p), QStringLiteral("https://search.yahoo.com/bin/search?p=%22Zo%C3%AB+%22%22Z%22%22+%26+Co%22"));
+        QCOMPARE(WebSearchUrl(p),
+                 QStringLiteral(
+                     "https://search.yahoo.com/bin/search?p=%22Zo%C3%AB+%22%22Z%22%22+%26+Co%22"));
     }
 
     void sortRankedNames() {
