@@ -1,5 +1,6 @@
 // vantrel-cli base: lists and changes the profiles of a base file (*.VTX) with the rules of
 // the profile dialogs, and moves profiles to and from CSV.
+#include "CodePageArgs.h"
 #include "Command.h"
 #include "DateArgs.h"
 #include "Json.h"
@@ -22,16 +23,6 @@ const char* const kUsage =
     " | base edit FILE --name OLD [--new-name N] [--birth YYYY-MM-DD] [--sex M|F]"
     " | base delete FILE --name N | base import FILE --csv IN | base export FILE --csv OUT"
     "  (every one takes --codepage NAME, default windows-1252)";
-
-CodePage codePageOption(const Arguments& args) {
-    const QString name = args.option(QStringLiteral("codepage"))
-                             .value_or(QString::fromLatin1(CodePage::kDefaultName));
-    QString error;
-    const std::optional<CodePage> page = CodePage::find(name, &error);
-    if (!page)
-        throw UsageError(QStringLiteral("--codepage: %1").arg(error).toStdString());
-    return *page;
-}
 
 bool sexOption(const Arguments& args, bool fallback) {
     const std::optional<QString> sex = args.option(QStringLiteral("sex"));

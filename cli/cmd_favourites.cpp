@@ -2,6 +2,7 @@
 // the base file (Family.fav beside Family.VTX), with the rules of the Search window: only
 // profiles of the base can be added, a name is kept once, the file is rewritten only when its
 // content changes.
+#include "CodePageArgs.h"
 #include "Command.h"
 #include "Json.h"
 
@@ -24,16 +25,6 @@ const char* const kUsage =
 
 [[noreturn]] void refuse(const QString& message) {
     throw RefusedError(message.toStdString());
-}
-
-CodePage codePageOption(const Arguments& args) {
-    const QString name = args.option(QStringLiteral("codepage"))
-                             .value_or(QString::fromLatin1(CodePage::kDefaultName));
-    QString error;
-    const std::optional<CodePage> page = CodePage::find(name, &error);
-    if (!page)
-        throw UsageError(QStringLiteral("--codepage: %1").arg(error).toStdString());
-    return *page;
 }
 
 Json namesJson(const QStringList& names) {

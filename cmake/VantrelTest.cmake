@@ -5,6 +5,7 @@ function(vantrel_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
     target_compile_definitions(${name} PRIVATE
         VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         VANTREL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")

@@ -8,22 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CliProcess.h"
+
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = vantrel::test::CliRun;
 
 Run cli(const QStringList& arguments) {
-    QProcess process;
-    process.start(qEnvironmentVariable("VANTREL_BIN_DIR") + QStringLiteral("/vantrel-cli"),
-                  arguments);
-    if (!process.waitForFinished(30000))
-        qFatal("vantrel-cli did not finish");
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
-            QString::fromUtf8(process.readAllStandardError()).trimmed()};
+    return vantrel::test::runCli(arguments);
 }
 
 QByteArray readFile(const QString& path) {
