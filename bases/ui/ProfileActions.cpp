@@ -26,6 +26,20 @@ void warn(QWidget* parent, const QString& textKey, const QString& captionKey) {
     askUser(parent, QMessageBox::Warning, Txt(textKey), Txt(captionKey));
 }
 
+// Tells the user why an add or edit was refused; false when it was not refused.
+bool reportRefusal(QWidget* parent, const ProfileEditResult& result, const QString& captionKey) {
+    if (result.error == ProfileEditError::DuplicateName) {
+        warn(parent, QStringLiteral("Text.SuchNameExists"),
+             QStringLiteral("Text.AddingProfileError"));
+        return true;
+    }
+    if (!result.ok()) {
+        askUser(parent, QMessageBox::Warning, result.message, Txt(captionKey));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString ProfileActions::baseName() const {
@@ -102,16 +116,8 @@ bool ProfileActions::addProfile() {
     if (m_link.setCalendarDate)
         m_link.setCalendarDate(input.birth);
     const ProfileEditResult result = vantrel::addProfile(*m_link.table, input);
-    if (result.error == ProfileEditError::DuplicateName) {
-        warn(m_link.window, QStringLiteral("Text.SuchNameExists"),
-             QStringLiteral("Text.AddingProfileError"));
+    if (reportRefusal(m_link.window, result, QStringLiteral("Text.AddingProfileError")))
         return false;
-    }
-    if (!result.ok()) {
-        askUser(m_link.window, QMessageBox::Warning, result.message,
-                Txt(QStringLiteral("Text.AddingProfileError")));
-        return false;
-    }
     ProfileTable& table = *m_link.table;
     if (!saveOrRestore([&] { table.remove(findProfile(table, input.name)); }))
         return false;
@@ -148,16 +154,8 @@ bool ProfileActions::editProfile() {
     // Another profile with the new name blocks the change; a profile may change the letter
     // case of its own name.
     const ProfileEditResult result = vantrel::editProfile(*m_link.table, oldName, input);
-    if (result.error == ProfileEditError::DuplicateName) {
-        warn(m_link.window, QStringLiteral("Text.SuchNameExists"),
-             QStringLiteral("Text.AddingProfileError"));
+    if (reportRefusal(m_link.window, result, QStringLiteral("Text.Warning")))
         return false;
-    }
-    if (!result.ok()) {
-        askUser(m_link.window, QMessageBox::Warning, result.message,
-                Txt(QStringLiteral("Text.Warning")));
-        return false;
-    }
     ProfileTable& table = *m_link.table;
     if (!saveOrRestore([&] { table.edit(findProfile(table, input.name), old); }))
         return false;
