@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+#include "ModalDialog.h"
+
 namespace vantrel::testing {
 
 struct Message {
@@ -30,21 +32,6 @@ struct Message {
     QString text;
     QString caption;
 };
-
-// Runs act on the modal dialog named objectName as soon as it is shown.
-inline void onModal(const QString& objectName, std::function<void(QDialog*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, objectName, act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != objectName)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start();
-}
 
 template <typename T> T* child(QObject* parent, const char* name) {
     T* found = parent->findChild<T*>(QLatin1String(name));

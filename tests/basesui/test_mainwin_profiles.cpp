@@ -3,6 +3,7 @@
 #include "../mainwin/MainFormFixture.h"
 
 #include "BaseMessages.h"
+#include "ModalDialog.h"
 #include "ProfileLinks.h"
 
 #include <QAction>
@@ -20,24 +21,6 @@
 
 using namespace vantrel;
 using namespace vantrel::testing;
-
-namespace {
-
-void onModal(const QString& objectName, std::function<void(QDialog*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, objectName, act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != objectName)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start();
-}
-
-} // namespace
 
 class TestMainwinProfiles : public QObject {
     Q_OBJECT

@@ -1,0 +1,28 @@
+#pragma once
+// Answers a modal dialog from a test: the action runs on the dialog with the given object name
+// as soon as it is the active modal widget.
+#include <QApplication>
+#include <QDialog>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace vantrel::testing {
+
+inline void onModal(const QString& objectName, std::function<void(QDialog*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, objectName, act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != objectName)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
+    });
+    timer->start();
+}
+
+} // namespace vantrel::testing
