@@ -10,10 +10,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Korvash"));
     QApplication::setApplicationName(QStringLiteral("Vantrel 5.07"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel 5.07"));
-    QString error;
-    const auto options = vantrel::ParseStartOptions(app.arguments(), &error);
+    const auto options = vantrel::ParseStartOptions(app.arguments());
     if (!options) {
-        std::fprintf(stderr, "vantrel: %s\n%s\n", qPrintable(error),
+        std::fprintf(stderr, "vantrel: %s\n%s\n", qPrintable(options.message()),
                      qPrintable(vantrel::StartUsage()));
         return 2;
     }

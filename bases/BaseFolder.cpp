@@ -35,31 +35,35 @@ int indexOfBase(const QStringList& listed, const QString& fileName) {
     return -1;
 }
 
-BaseResult checkNewBaseName(const QStringList& listed, const QString& name) {
+Status checkNewBaseName(const QStringList& listed, const QString& name) {
     if (const QString problem = baseNameProblem(name); !problem.isEmpty())
-        return {BaseError::BadName, problem};
+        return Status::failure(BaseError::BadName, problem);
     if (indexOfBase(listed, baseFileNameOf(name)) >= 0)
-        return {BaseError::NameExists,
-                QStringLiteral("Such Name already exists, choose another one please")};
-    return {};
+        return Status::failure(
+            BaseError::NameExists,
+            QStringLiteral("Such Name already exists, choose another one please"));
+    return Status::success();
 }
 
-BaseResult deleteBaseFiles(const QString& dataFolder, const QStringList& listed,
-                           const QString& fileName, const QString& favouritesFileName) {
+Status deleteBaseFiles(const QString& dataFolder, const QStringList& listed,
+                       const QString& fileName, const QString& favouritesFileName) {
     if (listed.size() <= 1)
-        return {BaseError::LastBase, QStringLiteral("Cannot delete the last Database")};
+        return Status::failure(BaseError::LastBase,
+                               QStringLiteral("Cannot delete the last Database"));
     if (const QString problem = baseFileNameProblem(fileName); !problem.isEmpty())
-        return {BaseError::BadName, problem};
+        return Status::failure(BaseError::BadName, problem);
     const QDir dir(dataFolder);
     QFile base(dir.filePath(fileName));
     if (!base.remove())
-        return {BaseError::FileError,
-                QStringLiteral("Cannot delete %1: %2").arg(fileName, base.errorString())};
+        return Status::failure(
+            BaseError::FileError,
+            QStringLiteral("Cannot delete %1: %2").arg(fileName, base.errorString()));
     QFile favourites(dir.filePath(favouritesFileName));
     if (favourites.exists() && !favourites.remove())
-        return {BaseError::FileError, QStringLiteral("The base was deleted, but not %1: %2")
-                                          .arg(favouritesFileName, favourites.errorString())};
-    return {};
+        return Status::failure(BaseError::FileError,
+                               QStringLiteral("The base was deleted, but not %1: %2")
+                                   .arg(favouritesFileName, favourites.errorString()));
+    return Status::success();
 }
 
 } // namespace vantrel

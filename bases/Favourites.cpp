@@ -1,10 +1,10 @@
 #include "Favourites.h"
 
+#include "AtomicSave.h"
 #include "NameCollator.h"
+#include "WholeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -53,17 +53,14 @@ QStringList Favourites::parse(const QByteArray& bytes, const CodePage& codePage)
     return names;
 }
 
-QByteArray Favourites::serialize(const QStringList& names, const CodePage& codePage,
-                                 QString* error) {
+Result<QByteArray> Favourites::serialize(const QStringList& names, const CodePage& codePage) {
     QByteArray bytes;
     for (const QString& name : names) {
         const std::optional<QByteArray> encoded = codePage.encode(name);
-        if (!encoded) {
-            if (error)
-                *error = QStringLiteral("The name \"%1\" cannot be written in the code page %2")
-                             .arg(name, codePage.name());
-            return {};
-        }
+        if (!encoded)
+            return Status::failure(
+                QStringLiteral("The name \"%1\" cannot be written in the code page %2")
+                    .arg(name, codePage.name()));
         bytes += *encoded;
         bytes += "\r\n";
     }
@@ -72,43 +69,29 @@ QByteArray Favourites::serialize(const QStringList& names, const CodePage& codeP
 
 Status Favourites::load(const QString& path) {
     m_names.clear();
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return Status::success();
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(
-            QStringLiteral("Cannot read the favourites %1: %2").arg(path, file.errorString()));
-    m_names = parse(file.readAll(), m_codePage);
+    const Result<QByteArray> bytes = readWholeFile(path, kMaxFileBytes);
+    if (!bytes)
+        return bytes.status();
+    m_names = parse(*bytes, m_codePage);
     return Status::success();
 }
-
-namespace {
-
-Status writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Status::failure(
-            QStringLiteral("Cannot save the favourites %1: %2").arg(path, file.errorString()));
-    return Status::success();
-}
-
-} // namespace
 
 Status Favourites::save(const QString& path, bool* written) const {
     if (written)
         *written = false;
-    QString error;
-    const QByteArray bytes = serialize(m_names, m_codePage, &error);
-    if (!error.isEmpty())
-        return Status::failure(error);
-    QFile old(path);
-    if (old.exists()) {
-        if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
+    const Result<QByteArray> bytes = serialize(m_names, m_codePage);
+    if (!bytes)
+        return bytes.status();
+    if (QFileInfo::exists(path)) {
+        const Result<QByteArray> old = readWholeFile(path, kMaxFileBytes);
+        if (old && *old == *bytes)
             return Status::success();
-    } else if (bytes.isEmpty()) {
+    } else if (bytes->isEmpty()) {
         return Status::success();
     }
-    if (Status s = writeAtomically(path, bytes); !s)
+    if (Status s = saveWholeFile(path, *bytes); !s)
         return s;
     if (written)
         *written = true;
@@ -116,7 +99,7 @@ Status Favourites::save(const QString& path, bool* written) const {
 }
 
 Status Favourites::createEmpty(const QString& path) {
-    return writeAtomically(path, {});
+    return saveWholeFile(path, {});
 }
 
 bool Favourites::add(const QString& name) {

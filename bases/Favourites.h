@@ -8,7 +8,7 @@
 // Names compare exactly (letter case counts); the order ignores letter case, as the lists do.
 
 #include "CodePage.h"
-#include "Status.h"
+#include "Result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +18,9 @@ namespace vantrel {
 
 class Favourites {
 public:
+    // The largest favourites file read: every name of a base of ten million profiles.
+    static constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+
     explicit Favourites(CodePage codePage = CodePage::defaultCodePage());
 
     const QStringList& names() const { return m_names; }
@@ -27,8 +30,7 @@ public:
     // Parsing and writing the file's bytes; empty lines are skipped, a name listed twice is
     // kept once.
     static QStringList parse(const QByteArray& bytes, const CodePage& codePage);
-    static QByteArray serialize(const QStringList& names, const CodePage& codePage,
-                                QString* error = nullptr);
+    static Result<QByteArray> serialize(const QStringList& names, const CodePage& codePage);
 
     // Replaces the list with the file's names. A missing file gives an empty list; an
     // unreadable one fails and empties the list.

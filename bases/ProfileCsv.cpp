@@ -78,9 +78,9 @@ Status readProfileCsv(QByteArrayView utf8, QList<ProfileCsvRow>& rows) {
 Status importProfiles(ProfileTable& table, const QList<ProfileCsvRow>& rows) {
     ProfileTable updated = table;
     for (const ProfileCsvRow& row : rows) {
-        const ProfileEditResult result = addProfile(updated, row.profile);
-        if (!result.ok())
-            return lineError(row.line, result.message);
+        const Result<int> added = addProfile(updated, row.profile);
+        if (!added)
+            return lineError(row.line, added.message());
     }
     table = std::move(updated);
     return Status::success();

@@ -8,6 +8,9 @@
 
 namespace vantrel {
 
+// The largest CSV file read: room for every profile of a base of ten million.
+constexpr qint64 kMaxCsvFileBytes = qint64(1) << 30;
+
 struct ProfileCsvRow {
     int line = 0;
     ProfileInput profile;

@@ -4,20 +4,20 @@ namespace vantrel {
 
 namespace {
 
-ProfileEditResult refused(ProfileEditError error, QString message) {
-    return {error, std::move(message), -1};
+Status refused(ProfileEditError error, QString message) {
+    return Status::failure(error, std::move(message));
 }
 
-ProfileEditResult emptyName() {
+Status emptyName() {
     return refused(ProfileEditError::EmptyName, QStringLiteral("Please enter the Profile's Name"));
 }
 
-ProfileEditResult duplicateName() {
+Status duplicateName() {
     return refused(ProfileEditError::DuplicateName,
                    QStringLiteral("Such Name already exists, choose another one please"));
 }
 
-ProfileEditResult noSuchProfile(const QString& name) {
+Status noSuchProfile(const QString& name) {
     return refused(ProfileEditError::NoSuchProfile,
                    QStringLiteral("No profile named \"%1\" in the base").arg(name));
 }
@@ -32,8 +32,8 @@ int findProfile(const ProfileTable& table, const QString& name) {
     return matches.empty() ? -1 : matches.front();
 }
 
-QString ProfileEditResult::textKey() const {
-    switch (error) {
+QString profileEditTextKey(const Status& refusal) {
+    switch (refusal.kind<ProfileEditError>()) {
     case ProfileEditError::EmptyName:
         return QStringLiteral("Text.PleaseEnterTheProfilesName");
     case ProfileEditError::DuplicateName:
@@ -55,7 +55,7 @@ ProfileRecord recordOf(const ProfileInput& input) {
     return r;
 }
 
-ProfileEditResult addProfile(ProfileTable& table, const ProfileInput& input) {
+Result<int> addProfile(ProfileTable& table, const ProfileInput& input) {
     if (input.name.isEmpty())
         return emptyName();
     if (const QString problem = table.nameProblem(input.name); !problem.isEmpty())
@@ -64,11 +64,10 @@ ProfileEditResult addProfile(ProfileTable& table, const ProfileInput& input) {
         return duplicateName();
     if (Status s = table.append(recordOf(input)); !s)
         return refused(ProfileEditError::NameNotStored, s.message());
-    return {ProfileEditError::None, {}, table.currentIndex()};
+    return table.currentIndex();
 }
 
-ProfileEditResult editProfile(ProfileTable& table, const QString& oldName,
-                              const ProfileInput& input) {
+Result<int> editProfile(ProfileTable& table, const QString& oldName, const ProfileInput& input) {
     if (input.name.isEmpty())
         return emptyName();
     const int index = findProfile(table, oldName);
@@ -83,10 +82,10 @@ ProfileEditResult editProfile(ProfileTable& table, const QString& oldName,
             return duplicateName();
     if (Status s = table.edit(index, recordOf(input)); !s)
         return refused(ProfileEditError::NameNotStored, s.message());
-    return {ProfileEditError::None, {}, table.currentIndex()};
+    return table.currentIndex();
 }
 
-ProfileEditResult deleteProfile(ProfileTable& table, const QString& name) {
+Status deleteProfile(ProfileTable& table, const QString& name) {
     const int index = findProfile(table, name);
     if (index < 0)
         return noSuchProfile(name);
@@ -94,7 +93,7 @@ ProfileEditResult deleteProfile(ProfileTable& table, const QString& name) {
         return refused(ProfileEditError::LastProfile,
                        QStringLiteral("List should contain at least one Profile"));
     table.remove(index);
-    return {};
+    return Status::success();
 }
 
 } // namespace vantrel

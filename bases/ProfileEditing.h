@@ -18,6 +18,7 @@ struct ProfileInput {
     bool male = true;
 };
 
+// The kinds of a refused change (kind<ProfileEditError>() of the result).
 enum class ProfileEditError {
     None,
     EmptyName,     // "Please enter the Profile's Name"
@@ -27,25 +28,18 @@ enum class ProfileEditError {
     NoSuchProfile,
 };
 
-struct ProfileEditResult {
-    ProfileEditError error = ProfileEditError::None;
-    QString message; // English text for the user
-    int index = -1;  // the record's position after a successful add or edit
-
-    bool ok() const { return error == ProfileEditError::None; }
-    // The interface-text key whose English default is message, or empty.
-    QString textKey() const;
-};
+// The interface-text key whose English default is the message of a refused change, or empty.
+QString profileEditTextKey(const Status& refusal);
 
 // Add Profile: refused for an empty name, a name the base cannot store, or a name already in
-// the base without regard to letter case.
-ProfileEditResult addProfile(ProfileTable& table, const ProfileInput& input);
+// the base without regard to letter case. The value is the new record's position.
+Result<int> addProfile(ProfileTable& table, const ProfileInput& input);
 // Edit Profile: changes the profile named oldName (its exact spelling first, else without
-// regard to case) to input. Refused when another profile already has the new name.
-ProfileEditResult editProfile(ProfileTable& table, const QString& oldName,
-                              const ProfileInput& input);
+// regard to case) to input. Refused when another profile already has the new name. The value
+// is the record's position after the change.
+Result<int> editProfile(ProfileTable& table, const QString& oldName, const ProfileInput& input);
 // Delete Profile: refused for the last profile of the base.
-ProfileEditResult deleteProfile(ProfileTable& table, const QString& name);
+Status deleteProfile(ProfileTable& table, const QString& name);
 
 // The profile a name refers to: the record spelt exactly so, else the first one equal without
 // regard to letter case; -1 when there is none.

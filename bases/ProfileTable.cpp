@@ -1,14 +1,12 @@
 #include "ProfileTable.h"
 
+#include "AtomicSave.h"
 #include "DatasetTable.h"
-
-#include <QSaveFile>
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <thread>
-
-#include <unistd.h>
 
 namespace vantrel {
 
@@ -370,10 +368,10 @@ Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* deta
 }
 
 Status ProfileTable::load(const QString& path) {
-    QByteArray bytes;
-    if (Status s = readWholeFile(path, bytes); !s)
-        return s;
-    if (Status s = loadFromBytes(bytes); !s)
+    const Result<QByteArray> bytes = readWholeFile(path, kMaxDatasetFileBytes);
+    if (!bytes)
+        return bytes.status();
+    if (Status s = loadFromBytes(*bytes); !s)
         return Status::failure(QStringLiteral("%1: %2").arg(path, s.message()));
     return Status::success();
 }
@@ -427,19 +425,11 @@ QByteArray ProfileTable::toBytes() const {
 }
 
 Status ProfileTable::save(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
-    bool written = true;
-    writeFile([&](const char* data, size_t n) {
-        written = written && file.write(data, qint64(n)) == qint64(n);
-    });
-    // On disk before it replaces the old file, so even a system crash leaves one whole file.
-    if (written)
-        written = file.flush() && ::fsync(file.handle()) == 0;
-    if (!written || !file.commit())
-        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
-    return Status::success();
+    AtomicSave file(path);
+    if (Status s = file.open(); !s)
+        return s;
+    writeFile([&](const char* data, size_t n) { file.write(data, qint64(n)); });
+    return file.commit();
 }
 
 } // namespace vantrel

@@ -11,7 +11,7 @@
 #include "CodePage.h"
 #include "DatasetFormat.h"
 #include "NameCollator.h"
-#include "Status.h"
+#include "Result.h"
 
 #include <QString>
 

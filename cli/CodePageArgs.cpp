@@ -5,10 +5,9 @@ namespace vantrel::cli {
 CodePage codePageOption(const Arguments& args) {
     const QString name = args.option(QStringLiteral("codepage"))
                              .value_or(QString::fromLatin1(CodePage::kDefaultName));
-    QString error;
-    const std::optional<CodePage> page = CodePage::find(name, &error);
+    const Result<CodePage> page = CodePage::find(name);
     if (!page)
-        throw UsageError(QStringLiteral("--codepage: %1").arg(error).toStdString());
+        throw UsageError(QStringLiteral("--codepage: %1").arg(page.message()).toStdString());
     return *page;
 }
 

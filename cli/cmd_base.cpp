@@ -5,11 +5,12 @@
 #include "DateArgs.h"
 #include "Json.h"
 
+#include "AtomicSave.h"
 #include "BaseNames.h"
-#include "DatasetTable.h"
 #include "ProfileCsv.h"
 #include "ProfileEditing.h"
 #include "ProfileTable.h"
+#include "WholeFile.h"
 
 #include <QFileInfo>
 
@@ -66,9 +67,9 @@ Json jsonOf(const ProfileRecord& r) {
     return o.toJson();
 }
 
-void checkEdit(const ProfileEditResult& result) {
+void checkEdit(const Status& result) {
     if (!result.ok())
-        refuse(result.message);
+        refuse(result.message());
 }
 
 int list(const QString& file, const Arguments& args) {
@@ -89,10 +90,10 @@ int add(const QString& file, const Arguments& args) {
         throw UsageError("missing --sex");
     input.male = sexOption(args, true);
     ProfileTable table = loadBase(file, codePageOption(args), true);
-    const ProfileEditResult result = addProfile(table, input);
-    checkEdit(result);
+    const Result<int> added = addProfile(table, input);
+    checkEdit(added.status());
     check(table.save(file));
-    printLine(jsonOf(table.at(result.index)).text());
+    printLine(jsonOf(table.at(*added)).text());
     return Success;
 }
 
@@ -111,10 +112,10 @@ int edit(const QString& file, const Arguments& args) {
     input.birth =
         birthText ? birth : Date{old.day.value_or(0), old.month.value_or(0), old.year.value_or(0)};
     input.male = sexOption(args, old.male.value_or(false));
-    const ProfileEditResult result = editProfile(table, oldName, input);
-    checkEdit(result);
+    const Result<int> edited = editProfile(table, oldName, input);
+    checkEdit(edited.status());
     check(table.save(file));
-    printLine(jsonOf(table.at(result.index)).text());
+    printLine(jsonOf(table.at(*edited)).text());
     return Success;
 }
 
@@ -133,10 +134,10 @@ int remove(const QString& file, const Arguments& args) {
 int import(const QString& file, const Arguments& args) {
     const QString csvPath = args.required(QStringLiteral("csv"));
     ProfileTable table = loadBase(file, codePageOption(args), true);
-    QByteArray csv;
-    check(readWholeFile(csvPath, csv));
+    const Result<QByteArray> csv = readWholeFile(csvPath, kMaxCsvFileBytes);
+    check(csv.status());
     QList<ProfileCsvRow> rows;
-    if (Status s = readProfileCsv(csv, rows); !s)
+    if (Status s = readProfileCsv(*csv, rows); !s)
         refuse(QStringLiteral("%1: %2").arg(csvPath, s.message()));
     if (Status s = importProfiles(table, rows); !s)
         refuse(QStringLiteral("%1: %2").arg(csvPath, s.message()));
@@ -151,7 +152,7 @@ int import(const QString& file, const Arguments& args) {
 int exportCsv(const QString& file, const Arguments& args) {
     const QString csvPath = args.required(QStringLiteral("csv"));
     const ProfileTable table = loadBase(file, codePageOption(args), false);
-    check(writeWholeFile(csvPath, writeProfileCsv(table)));
+    check(saveWholeFile(csvPath, writeProfileCsv(table)));
     printLine(JsonObject().add(QStringLiteral("exported"), table.count()).text());
     return Success;
 }

@@ -99,10 +99,10 @@ static int runCompat(const QStringList& words) {
         second = personOption(args, QStringLiteral("second"));
     }
     CorrelationTables tables;
-    const TableLoadStatus status =
+    const Status status =
         LoadCorrelationTables(tablesFolder(args, QStringLiteral("tables")), tables);
     if (!status.ok())
-        throw RefusedError(status.fullMessage().toStdString());
+        throw RefusedError(status.message().toStdString());
     if (batch)
         return runBatch(tables);
     QString error;

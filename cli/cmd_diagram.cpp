@@ -8,8 +8,10 @@
 #include "Ugraph.h"
 #include "Uprofile.h"
 
+#include "AtomicSave.h"
+
+#include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace vantrel;
 using namespace vantrel::cli;
@@ -29,14 +31,16 @@ static int runDiagram(const QStringList& words) {
     DiagramRenderer renderer(scale);
     const DiagramOutput result = renderer.Draw(input, LoadDiagramPictures(scale));
 
-    // The picture is written whole or not at all.
-    QSaveFile file(out);
+    // Encoded in memory, then written whole or not at all.
     QImage picture = renderer.diagram();
     picture.setDevicePixelRatio(1);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        throw RefusedError(QStringLiteral("cannot write the picture %1: %2")
-                               .arg(out, file.errorString())
-                               .toStdString());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG"))
+        throw RefusedError(QStringLiteral("cannot encode the picture %1").arg(out).toStdString());
+    if (const Status saved = saveWholeFile(out, png); !saved)
+        throw RefusedError(saved.message().toStdString());
 
     JsonObject json;
     json.add(QStringLiteral("out"), QFileInfo(out).absoluteFilePath())

@@ -4,8 +4,10 @@
 
 #include "VantrelLib.h"
 
+#include "AtomicSave.h"
+
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 using namespace vantrel;
 using namespace vantrel::cli;
@@ -24,12 +26,16 @@ static int runPicture(const QStringList& words) {
     if (!result)
         throw RefusedError(result.error.toStdString());
 
-    // Written whole or not at all.
-    QSaveFile file(out);
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(*result.image) || !file.commit())
+    // Encoded in memory, then written whole or not at all.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(*result.image))
         throw RefusedError(
-            QStringLiteral("Cannot write %1: %2").arg(out, file.errorString()).toStdString());
+            QStringLiteral("Cannot write %1: %2").arg(out, writer.errorString()).toStdString());
+    if (const Status saved = saveWholeFile(out, png); !saved)
+        throw RefusedError(saved.message().toStdString());
 
     const QSize logical = *VantrelLib::logicalSize(name);
     printLine(JsonObject()

@@ -23,9 +23,9 @@ static Json rowsOf(const CorrelationTable& table) {
 static int showTables(const Arguments& args) {
     const QString folder = tablesFolder(args, QStringLiteral("dir"));
     CorrelationTables tables;
-    const TableLoadStatus status = LoadCorrelationTables(folder, tables);
-    if (status.failed())
-        throw RefusedError(status.fullMessage().toStdString());
+    const Status status = LoadCorrelationTables(folder, tables);
+    if (status.kind<TableProblem>() == TableProblem::Failed)
+        throw RefusedError(status.message().toStdString());
     JsonObject o;
     o.add(QStringLiteral("zodiac"), rowsOf(tables.zodiac));
     o.add(QStringLiteral("chinese"), rowsOf(tables.chinese));
@@ -33,7 +33,7 @@ static int showTables(const Arguments& args) {
     printLine(o.text());
     // A damaged file still shows what it holds (missing cells as 0), and the damage is reported.
     if (!status.ok()) {
-        printError(status.fullMessage());
+        printError(status.message());
         return Refused;
     }
     return Success;
@@ -43,9 +43,9 @@ static int resetTables(const Arguments& args) {
     const QString folder = args.required(QStringLiteral("dir"));
     if (!QDir(folder).exists())
         throw RefusedError(QStringLiteral("No such folder: %1").arg(folder).toStdString());
-    const TableLoadStatus status = SaveCorrelationTables(folder, CorrelationTables::defaults());
-    if (status.failed())
-        throw RefusedError(status.message.toStdString());
+    const Status status = SaveCorrelationTables(folder, CorrelationTables::defaults());
+    if (!status)
+        throw RefusedError(status.message().toStdString());
     QList<Json> files;
     for (CorrelationKind kind :
          {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element})

@@ -1,8 +1,9 @@
 #include "CorrelationTables.h"
 
+#include "AtomicSave.h"
+#include "WholeFile.h"
+
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -48,9 +49,14 @@ QString filePath(const QString& folder, CorrelationKind kind) {
     return QDir(folder).filePath(CorrelationFileName(kind));
 }
 
-TableLoadStatus failure(const QString& message, const QString& detail = {}) {
-    return {TableLoadStatus::Failed, message, detail};
+Status failure(const QString& message, const QString& detail = {}) {
+    return Status::failure(TableProblem::Failed,
+                           detail.isEmpty() ? message
+                                            : message + QStringLiteral(" (") + detail + u')');
 }
+
+// Far more than any table file; a larger file is not read at all.
+constexpr qint64 kMaxTableFileBytes = 1 << 20;
 
 } // namespace
 
@@ -150,8 +156,8 @@ QByteArray SerializeCorrelationTable(const CorrelationTable& table) {
     return bytes;
 }
 
-TableLoadStatus ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
-                                      const QString& fileName) {
+Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
+                             const QString& fileName) {
     const int side = CorrelationGridSide(table.kind());
     const int expected = side * side * kCellBytes;
     const int wholeCells = std::min<qsizetype>(bytes.size(), expected) / kCellBytes;
@@ -170,48 +176,46 @@ TableLoadStatus ParseCorrelationTable(const QByteArray& bytes, CorrelationTable&
     }
     table = loaded;
     if (bytes.size() != expected) {
-        return {TableLoadStatus::Damaged,
-                QStringLiteral("File %1 is damaged: %2 bytes instead of %3; %4 of %5 cells read")
-                    .arg(fileName)
-                    .arg(bytes.size())
-                    .arg(expected)
-                    .arg(wholeCells)
-                    .arg(side * side),
-                {}};
+        return Status::failure(
+            TableProblem::Damaged,
+            QStringLiteral("File %1 is damaged: %2 bytes instead of %3; %4 of %5 cells read")
+                .arg(fileName)
+                .arg(bytes.size())
+                .arg(expected)
+                .arg(wholeCells)
+                .arg(side * side));
     }
-    return {};
+    return Status::success();
 }
 
-TableLoadStatus LoadCorrelationTable(const QString& path, CorrelationTable& table) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
-    // Read at most one byte more than a good file holds: enough to tell that it is too long.
-    const QByteArray bytes = file.read(CorrelationFileSize(table.kind()) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
-    TableLoadStatus status = ParseCorrelationTable(bytes, table, QDir::toNativeSeparators(path));
-    if (status.code == TableLoadStatus::Damaged && bytes.size() > CorrelationFileSize(table.kind()))
-        status.message = QStringLiteral("File %1 is damaged: longer than %2 bytes")
-                             .arg(QDir::toNativeSeparators(path))
-                             .arg(CorrelationFileSize(table.kind()));
+Status LoadCorrelationTable(const QString& path, CorrelationTable& table) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const Result<QByteArray> bytes = readWholeFile(path, kMaxTableFileBytes);
+    if (!bytes)
+        return failure(QStringLiteral("Cannot open file %1").arg(shown), bytes.message());
+    const Status status = ParseCorrelationTable(*bytes, table, shown);
+    if (status.kind<TableProblem>() == TableProblem::Damaged &&
+        bytes->size() > CorrelationFileSize(table.kind()))
+        return Status::failure(TableProblem::Damaged,
+                               QStringLiteral("File %1 is damaged: longer than %2 bytes")
+                                   .arg(shown)
+                                   .arg(CorrelationFileSize(table.kind())));
     return status;
 }
 
-TableLoadStatus SaveCorrelationTable(const QString& path, const CorrelationTable& table) {
-    QSaveFile file(path);
-    const QByteArray bytes = SerializeCorrelationTable(table);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failure(QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path)));
-    return {};
+Status SaveCorrelationTable(const QString& path, const CorrelationTable& table) {
+    if (Status s = saveWholeFile(path, SerializeCorrelationTable(table)); !s)
+        return failure(QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path)),
+                       s.message());
+    return Status::success();
 }
 
-TableLoadStatus LoadCorrelationTables(const QString& folder, CorrelationTables& tables) {
-    TableLoadStatus first;
+Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables) {
+    Status first = Status::success();
     for (CorrelationKind kind :
          {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element}) {
-        const TableLoadStatus s = LoadCorrelationTable(filePath(folder, kind), tables.table(kind));
-        if (s.failed())
+        const Status s = LoadCorrelationTable(filePath(folder, kind), tables.table(kind));
+        if (s.kind<TableProblem>() == TableProblem::Failed)
             return s;
         if (first.ok() && !s.ok())
             first = s;
@@ -219,14 +223,13 @@ TableLoadStatus LoadCorrelationTables(const QString& folder, CorrelationTables& 
     return first;
 }
 
-TableLoadStatus SaveCorrelationTables(const QString& folder, const CorrelationTables& tables) {
+Status SaveCorrelationTables(const QString& folder, const CorrelationTables& tables) {
     for (CorrelationKind kind :
          {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element}) {
-        const TableLoadStatus s = SaveCorrelationTable(filePath(folder, kind), tables.table(kind));
-        if (s.failed())
+        if (Status s = SaveCorrelationTable(filePath(folder, kind), tables.table(kind)); !s)
             return s;
     }
-    return {};
+    return Status::success();
 }
 
 } // namespace vantrel

@@ -10,6 +10,8 @@
 // shorter than 4 characters. Entry (r, c) is grid cell (r, c); row and column 0 and the last
 // row and column are border cells that hold index numbers.
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -81,39 +83,33 @@ int CorrelationFileSize(CorrelationKind kind);
 // The file image of a table; border cells hold their index numbers.
 QByteArray SerializeCorrelationTable(const CorrelationTable& table);
 
-struct TableLoadStatus {
-    enum Code { Ok, Damaged, Failed };
-    Code code = Ok;
-    // The message as the user sees it: "Cannot open file %s", "'%s' is not a valid integer
-    // value", "Cannot create file %s", or the damage of a file with the wrong length.
-    QString message;
-    // Where a conversion error happened ("file ..., byte offset ..."), for a fuller report.
-    QString detail;
-    bool ok() const { return code == Ok; }
-    bool failed() const { return code == Failed; }
-    QString fullMessage() const {
-        return detail.isEmpty() ? message : message + QStringLiteral(" (") + detail + u')';
-    }
-};
+// The kinds of a failed load or save. A Damaged table was loaded (what the file held) and the
+// damage is reported; a Failed one was not.
+//
+// Messages as the user sees them: "Cannot open file %s", "'%s' is not a valid integer value",
+// "Cannot create file %s", or the damage of a file with the wrong length; followed by the
+// details in parentheses where there are some (the system's reason, or "file ..., byte
+// offset ..." for a cell that is not a number).
+enum class TableProblem { None, Damaged, Failed };
 
 // Parses a file image into `table`. A cell that does not parse fails the load and leaves
 // `table` unchanged. An image of the wrong length loads the whole cells it holds (the others
 // keep their values) and reports the damage. `fileName` only names the file in messages.
-TableLoadStatus ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
-                                      const QString& fileName = {});
+Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
+                             const QString& fileName = {});
 
 // One file; the load leaves `table` unchanged when it fails.
-TableLoadStatus LoadCorrelationTable(const QString& path, CorrelationTable& table);
+Status LoadCorrelationTable(const QString& path, CorrelationTable& table);
 // Replaces the file atomically; on failure the old file stays as it was.
-TableLoadStatus SaveCorrelationTable(const QString& path, const CorrelationTable& table);
+Status SaveCorrelationTable(const QString& path, const CorrelationTable& table);
 
 // The three files of `folder` (with or without a trailing '/'). Loading stops at the first
 // failing file; tables already read keep what they read. A damaged file does not stop it: the
 // result then reports the first damage.
-TableLoadStatus LoadCorrelationTables(const QString& folder, CorrelationTables& tables);
+Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables);
 // Writes zodiac, Chinese, element in that order and stops at the first failure; files written
 // before it stay written.
-TableLoadStatus SaveCorrelationTables(const QString& folder, const CorrelationTables& tables);
+Status SaveCorrelationTables(const QString& folder, const CorrelationTables& tables);
 
 // The signed decimal integer of a text ("-" alone, "", "+", "1a" and numbers outside 32 bits are
 // not integers). The conversion the table files and the grid editor share.

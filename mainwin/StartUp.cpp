@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "AtomicSave.h"
 #include "CurrentSettings.h"
 #include "MainForm.h"
 #include "MiscForm.h"
@@ -9,9 +10,9 @@
 #include "Splash.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
@@ -24,15 +25,14 @@ QString StartUsage() {
                           "YYYY-MM-DD] --grab FILE.png");
 }
 
-std::optional<StartOptions> ParseStartOptions(const QStringList& arguments, QString* error) {
+Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
     StartOptions options;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& word = arguments[i];
-        auto value = [&](const char* what) -> std::optional<QString> {
-            if (i + 1 >= arguments.size()) {
-                *error = QStringLiteral("%1 needs a value").arg(QString::fromLatin1(what));
-                return std::nullopt;
-            }
+        auto value = [&](const char* what) -> Result<QString> {
+            if (i + 1 >= arguments.size())
+                return Status::failure(
+                    QStringLiteral("%1 needs a value").arg(QString::fromLatin1(what)));
             return arguments[++i];
         };
         if (word == QLatin1String("--no-splash")) {
@@ -42,35 +42,33 @@ std::optional<StartOptions> ParseStartOptions(const QStringList& arguments, QStr
         } else if (word == QLatin1String("--program-folder")) {
             const auto v = value("--program-folder");
             if (!v)
-                return std::nullopt;
+                return v.status();
             options.programFolder = *v;
         } else if (word == QLatin1String("--profile")) {
             const auto v = value("--profile");
             if (!v)
-                return std::nullopt;
+                return v.status();
             options.profile = *v;
         } else if (word == QLatin1String("--date")) {
             const auto v = value("--date");
             if (!v)
-                return std::nullopt;
+                return v.status();
             options.date = Date::fromIso(*v);
             if (!options.date.isValid()) {
-                *error = QStringLiteral("--date takes a date as YYYY-MM-DD, not '%1'").arg(*v);
-                return std::nullopt;
+                return Status::failure(
+                    QStringLiteral("--date takes a date as YYYY-MM-DD, not '%1'").arg(*v));
             }
         } else if (word == QLatin1String("--grab")) {
             const auto v = value("--grab");
             if (!v)
-                return std::nullopt;
+                return v.status();
             options.grabFile = *v;
         } else {
-            *error = QStringLiteral("unknown option '%1'").arg(word);
-            return std::nullopt;
+            return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
         }
     }
     if (options.grabFile.isEmpty() && (!options.profile.isEmpty() || options.date.isValid())) {
-        *error = QStringLiteral("--profile and --date go with --grab");
-        return std::nullopt;
+        return Status::failure(QStringLiteral("--profile and --date go with --grab"));
     }
     if (!options.grabFile.isEmpty())
         options.splash = false;
@@ -161,9 +159,15 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     }
     QCoreApplication::processEvents();
     const QImage picture = window->grab().toImage();
-    QSaveFile file(options.grabFile);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-        showError(QStringLiteral("cannot write %1: %2").arg(options.grabFile, file.errorString()));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        showError(QStringLiteral("cannot encode the picture %1").arg(options.grabFile));
+        return 1;
+    }
+    if (const Status saved = saveWholeFile(options.grabFile, png); !saved) {
+        showError(saved.message());
         return 1;
     }
     return 0;

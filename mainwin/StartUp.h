@@ -4,11 +4,10 @@
 // of the main window (--grab).
 
 #include "Date.h"
+#include "Result.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class QApplication;
 
@@ -24,8 +23,8 @@ struct StartOptions {
     QString grabFile;      // --grab FILE.png: save a picture of the main window and exit
 };
 
-// The options of `arguments` (the program name first), or nothing with `error` set.
-std::optional<StartOptions> ParseStartOptions(const QStringList& arguments, QString* error);
+// The options of `arguments` (the program name first), or the message of the first bad one.
+Result<StartOptions> ParseStartOptions(const QStringList& arguments);
 QString StartUsage();
 
 // On the very first start (nothing stored yet) the settings name the shipped sample base and

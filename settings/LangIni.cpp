@@ -1,8 +1,8 @@
 #include "LangIni.h"
 
 #include "LegacyCodePage.h"
+#include "WholeFile.h"
 
-#include <QFile>
 #include <QStringView>
 
 namespace vantrel {
@@ -80,10 +80,13 @@ IniSection parseIniSection(const QString& text, const QString& section) {
 }
 
 IniSection readIniSection(const QString& path, const QString& section, const QByteArray& codePage) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A language file is a few hundred texts; anything far larger, or not a regular file, is
+    // not one and reads as missing.
+    constexpr qint64 kMaxLanguageFileBytes = 16 << 20;
+    const Result<QByteArray> bytes = readWholeFile(path, kMaxLanguageFileBytes);
+    if (!bytes)
         return {};
-    return parseIniSection(decodeTextFile(file.readAll(), codePage), section);
+    return parseIniSection(decodeTextFile(*bytes, codePage), section);
 }
 
 } // namespace vantrel

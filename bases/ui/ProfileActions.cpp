@@ -27,14 +27,14 @@ void warn(QWidget* parent, const QString& textKey, const QString& captionKey) {
 }
 
 // Tells the user why an add or edit was refused; false when it was not refused.
-bool reportRefusal(QWidget* parent, const ProfileEditResult& result, const QString& captionKey) {
-    if (result.error == ProfileEditError::DuplicateName) {
+bool reportRefusal(QWidget* parent, const Status& result, const QString& captionKey) {
+    if (result.kind<ProfileEditError>() == ProfileEditError::DuplicateName) {
         warn(parent, QStringLiteral("Text.SuchNameExists"),
              QStringLiteral("Text.AddingProfileError"));
         return true;
     }
     if (!result.ok()) {
-        askUser(parent, QMessageBox::Warning, result.message, Txt(captionKey));
+        askUser(parent, QMessageBox::Warning, result.message(), Txt(captionKey));
         return true;
     }
     return false;
@@ -115,8 +115,8 @@ bool ProfileActions::addProfile() {
     const ProfileInput input{dialog.name(), dialog.birthDate(), dialog.male()};
     if (m_link.setCalendarDate)
         m_link.setCalendarDate(input.birth);
-    const ProfileEditResult result = vantrel::addProfile(*m_link.table, input);
-    if (reportRefusal(m_link.window, result, QStringLiteral("Text.AddingProfileError")))
+    const Result<int> added = vantrel::addProfile(*m_link.table, input);
+    if (reportRefusal(m_link.window, added.status(), QStringLiteral("Text.AddingProfileError")))
         return false;
     ProfileTable& table = *m_link.table;
     if (!saveOrRestore([&] { table.remove(findProfile(table, input.name)); }))
@@ -153,8 +153,8 @@ bool ProfileActions::editProfile() {
         m_link.setCalendarDate(input.birth);
     // Another profile with the new name blocks the change; a profile may change the letter
     // case of its own name.
-    const ProfileEditResult result = vantrel::editProfile(*m_link.table, oldName, input);
-    if (reportRefusal(m_link.window, result, QStringLiteral("Text.Warning")))
+    const Result<int> edited = vantrel::editProfile(*m_link.table, oldName, input);
+    if (reportRefusal(m_link.window, edited.status(), QStringLiteral("Text.Warning")))
         return false;
     ProfileTable& table = *m_link.table;
     if (!saveOrRestore([&] { table.edit(findProfile(table, input.name), old); }))
@@ -193,9 +193,9 @@ bool ProfileActions::deleteProfile() {
     if (index < 0)
         return false;
     const ProfileRecord old = table.at(index);
-    const ProfileEditResult result = vantrel::deleteProfile(table, name);
-    if (!result.ok()) {
-        askUser(m_link.window, QMessageBox::Warning, result.message,
+    const Status deleted = vantrel::deleteProfile(table, name);
+    if (!deleted.ok()) {
+        askUser(m_link.window, QMessageBox::Warning, deleted.message(),
                 Txt(QStringLiteral("Text.Warning")));
         return false;
     }

@@ -134,12 +134,12 @@ void TfrmBaseManager1::btnDeleteClick() {
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     // The files go first: when the system refuses, the open base stays as it is.
-    const BaseResult deleted = deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,
-                                               FavouritesFileNameOf(name));
+    const Status deleted = deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,
+                                           FavouritesFileNameOf(name));
     if (!deleted.ok()) {
-        askUser(this, QMessageBox::Critical, deleted.message, QStringLiteral("Error"));
+        askUser(this, QMessageBox::Critical, deleted.message(), QStringLiteral("Error"));
         // Go on only when the base file itself is gone (its favourites file stayed).
-        if (deleted.error != BaseError::FileError ||
+        if (deleted.kind<BaseError>() != BaseError::FileError ||
             QFile::exists(m_actions.link().dataFolder() + name))
             return;
     }
@@ -155,14 +155,14 @@ void TfrmBaseManager1::btnNewClick() {
         return;
     const QString oldName = CurrentBaseName();
     const QString typed = m_newBase.typedName();
-    const BaseResult check = checkNewBaseName(listedNames(), typed);
-    if (check.error == BaseError::NameExists) {
+    const Status check = checkNewBaseName(listedNames(), typed);
+    if (check.kind<BaseError>() == BaseError::NameExists) {
         askUser(this, QMessageBox::Warning, Txt(QStringLiteral("Text.SuchNameExists")),
                 Txt(QStringLiteral("Text.Warning")));
         return;
     }
     if (!check.ok()) {
-        askUser(this, QMessageBox::Warning, check.message, Txt(QStringLiteral("Text.Warning")));
+        askUser(this, QMessageBox::Warning, check.message(), Txt(QStringLiteral("Text.Warning")));
         return;
     }
     const QString fileName = baseFileNameOf(typed);

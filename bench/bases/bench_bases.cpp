@@ -1,6 +1,7 @@
 // Loading (with the sort) and saving generated profile bases of 10,000 and a million profiles.
 // Each base is generated once per process into a temporary folder, its names in random order,
 // so every load sorts from scratch.
+#include "AtomicSave.h"
 #include "DatasetFormat.h"
 #include "DatasetTable.h"
 #include "ProfileTable.h"
@@ -57,7 +58,7 @@ QString basePath(int n) {
         writer.writeFixed(true, uint16_t(rng() % 2));
     }
     const QString path = folder().filePath(QStringLiteral("Generated%1.VTX").arg(n));
-    if (!writeWholeFile(path, bytes))
+    if (!saveWholeFile(path, bytes))
         std::abort();
     paths[n] = path;
     return path;

@@ -106,12 +106,12 @@ private slots:
 
     void newBaseNameExistingInAnotherCaseIsRefused() {
         const QStringList listed{"family.VTX", "Work.VTX"};
-        const BaseResult exists = checkNewBaseName(listed, "Family");
-        QCOMPARE(exists.error, BaseError::NameExists);
-        QCOMPARE(exists.message,
+        const Status exists = checkNewBaseName(listed, "Family");
+        QCOMPARE(exists.kind<BaseError>(), BaseError::NameExists);
+        QCOMPARE(exists.message(),
                  QStringLiteral("Such Name already exists, choose another one please"));
-        QCOMPARE(checkNewBaseName(listed, " WORK ").error, BaseError::NameExists);
-        QCOMPARE(checkNewBaseName(listed, "../Work").error, BaseError::BadName);
+        QCOMPARE(checkNewBaseName(listed, " WORK ").kind<BaseError>(), BaseError::NameExists);
+        QCOMPARE(checkNewBaseName(listed, "../Work").kind<BaseError>(), BaseError::BadName);
         QVERIFY(checkNewBaseName(listed, "Friends").ok());
     }
 
@@ -120,17 +120,16 @@ private slots:
         touch(dir.filePath("A.VTX"));
         touch(dir.filePath("A.fav"));
         touch(dir.filePath("B.VTX"));
-        const BaseResult r = deleteBaseFiles(dir.path(), listBases(dir.path()), "A.VTX", "A.fav");
-        QVERIFY2(r.ok(), qPrintable(r.message));
+        const Status r = deleteBaseFiles(dir.path(), listBases(dir.path()), "A.VTX", "A.fav");
+        QVERIFY2(r.ok(), qPrintable(r.message()));
         QVERIFY(!QFile::exists(dir.filePath("A.VTX")));
         QVERIFY(!QFile::exists(dir.filePath("A.fav")));
         // A base without favourites file goes too, unless it is the last one.
         touch(dir.filePath("C.VTX"));
         QVERIFY(deleteBaseFiles(dir.path(), listBases(dir.path()), "C.VTX", "C.fav").ok());
-        const BaseResult last =
-            deleteBaseFiles(dir.path(), listBases(dir.path()), "B.VTX", "B.fav");
-        QCOMPARE(last.error, BaseError::LastBase);
-        QCOMPARE(last.message, QStringLiteral("Cannot delete the last Database"));
+        const Status last = deleteBaseFiles(dir.path(), listBases(dir.path()), "B.VTX", "B.fav");
+        QCOMPARE(last.kind<BaseError>(), BaseError::LastBase);
+        QCOMPARE(last.message(), QStringLiteral("Cannot delete the last Database"));
         QVERIFY(QFile::exists(dir.filePath("B.VTX")));
     }
 
@@ -145,7 +144,8 @@ private slots:
         QCOMPARE(deleteBaseFiles(data, listed, "../Outside.VTX", "../Outside.fav").error,
                  BaseError::BadName);
         QVERIFY(QFile::exists(dir.filePath("Outside.VTX")));
-        QCOMPARE(deleteBaseFiles(data, listed, "Gone.VTX", "Gone.fav").error, BaseError::FileError);
+        QCOMPARE(deleteBaseFiles(data, listed, "Gone.VTX", "Gone.fav").kind<BaseError>(),
+                 BaseError::FileError);
     }
 };
 

@@ -118,7 +118,7 @@ private slots:
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
         QVERIFY(!s.ok());
-        QVERIFY2(s.message().contains("Cannot save the favourites"), qPrintable(s.message()));
+        QVERIFY2(s.message().startsWith("Cannot save " + path + ": "), qPrintable(s.message()));
         QCOMPARE(readFile(path), QByteArray("Old\r\n"));
     }
 

@@ -58,14 +58,14 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, message);
         ProfileTable table = baseWith({"Anna"});
-        const ProfileEditResult result = addProfile(table, {name, {29, 2, 2000}, false});
-        QCOMPARE(int(result.error), error);
-        QCOMPARE(result.message, message);
+        const Result<int> result = addProfile(table, {name, {29, 2, 2000}, false});
+        QCOMPARE(int(result.kind<ProfileEditError>()), error);
+        QCOMPARE(result.message(), message);
         QCOMPARE(table.count(), result.ok() ? 2 : 1);
         if (result.ok()) {
-            QCOMPARE(table.at(result.index).firstLast, name);
-            QCOMPARE(table.at(result.index).day, 29);
-            QCOMPARE(table.at(result.index).male, false);
+            QCOMPARE(table.at(*result).firstLast, name);
+            QCOMPARE(table.at(*result).day, 29);
+            QCOMPARE(table.at(*result).male, false);
         }
     }
 
@@ -99,13 +99,12 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QStringList, after);
         ProfileTable table = baseWith({"Bob", "Anna"});
-        const ProfileEditResult result =
-            editProfile(table, oldName, {newName, {5, 3, 1975}, false});
-        QCOMPARE(result.message, message);
+        const Result<int> result = editProfile(table, oldName, {newName, {5, 3, 1975}, false});
+        QCOMPARE(result.message(), message);
         QCOMPARE(names(table), after);
         if (result.ok()) {
-            QCOMPARE(table.at(result.index).firstLast, newName);
-            QCOMPARE(table.at(result.index).year, 1975);
+            QCOMPARE(table.at(*result).firstLast, newName);
+            QCOMPARE(table.at(*result).year, 1975);
         }
     }
 
@@ -114,7 +113,7 @@ private slots:
         ProfileTable table;
         QVERIFY(table.append({QStringLiteral("anna"), 1, 1, 1970, true}));
         QVERIFY(table.append({QStringLiteral("Anna"), 2, 2, 1980, false}));
-        const ProfileEditResult result =
+        const Result<int> result =
             editProfile(table, QStringLiteral("Anna"), input("Zoë", {2, 2, 1980}, false));
         QVERIFY(result.ok());
         QCOMPARE(names(table), (QStringList{"anna", "Zoë"}));
@@ -125,13 +124,14 @@ private slots:
 
     void remove() {
         ProfileTable table = baseWith({"Anna", "Bob"});
-        ProfileEditResult result = deleteProfile(table, QStringLiteral("Carl"));
-        QCOMPARE(result.error, ProfileEditError::NoSuchProfile);
+        Status result = deleteProfile(table, QStringLiteral("Carl"));
+        QCOMPARE(result.kind<ProfileEditError>(), ProfileEditError::NoSuchProfile);
         QVERIFY(deleteProfile(table, QStringLiteral("anna")).ok());
         result = deleteProfile(table, QStringLiteral("Bob"));
-        QCOMPARE(result.error, ProfileEditError::LastProfile);
-        QCOMPARE(result.message, QStringLiteral("List should contain at least one Profile"));
-        QCOMPARE(result.textKey(), QStringLiteral("Text.ListShouldContainAtLeastOneProfile"));
+        QCOMPARE(result.kind<ProfileEditError>(), ProfileEditError::LastProfile);
+        QCOMPARE(result.message(), QStringLiteral("List should contain at least one Profile"));
+        QCOMPARE(profileEditTextKey(result),
+                 QStringLiteral("Text.ListShouldContainAtLeastOneProfile"));
         QCOMPARE(names(table), QStringList{"Bob"});
     }
 

@@ -243,11 +243,10 @@ private slots:
     }
 
     void unknownCodePages() {
-        QString error;
-        QVERIFY(!CodePage::find(QStringLiteral("windows-9999"), &error));
-        QCOMPARE(error, QStringLiteral("unknown code page 'windows-9999'"));
-        QVERIFY(!CodePage::find(QStringLiteral("utf-8"), &error));
-        QCOMPARE(error, QStringLiteral("'utf-8' is not a single-byte code page"));
+        QCOMPARE(CodePage::find(QStringLiteral("windows-9999")).message(),
+                 QStringLiteral("unknown code page 'windows-9999'"));
+        QCOMPARE(CodePage::find(QStringLiteral("utf-8")).message(),
+                 QStringLiteral("'utf-8' is not a single-byte code page"));
         for (const QString& name : CodePage::windowsCodePages())
             QVERIFY2(CodePage::find(name), qPrintable(name));
     }

@@ -119,10 +119,10 @@ private slots:
         QByteArray file = SerializeCorrelationTable(before);
         file.replace(4 * (14 * 2 + 2), 4, cell);
         CorrelationTable t = before;
-        const TableLoadStatus s = ParseCorrelationTable(file, t, QStringLiteral("corZodiac.dat"));
-        QVERIFY(s.failed());
-        QCOMPARE(s.message, message);
-        QVERIFY(s.detail.contains(QStringLiteral("offset 120")));
+        const Status s = ParseCorrelationTable(file, t, QStringLiteral("corZodiac.dat"));
+        QCOMPARE(s.kind<TableProblem>(), TableProblem::Failed);
+        QVERIFY2(s.message().startsWith(message + " ("), qPrintable(s.message()));
+        QVERIFY(s.message().contains(QStringLiteral("offset 120")));
         QCOMPARE(t, before);
     }
 
@@ -135,10 +135,10 @@ private slots:
         full.setValue(12, 12, 9);
         writeAll(path, SerializeCorrelationTable(full).left(4 * (14 * 2) + 2));
         CorrelationTable t(CorrelationKind::Zodiac);
-        TableLoadStatus s = LoadCorrelationTable(path, t);
-        QCOMPARE(s.code, TableLoadStatus::Damaged);
-        QVERIFY2(s.message.contains(QStringLiteral("114 bytes instead of 784")),
-                 qPrintable(s.message));
+        Status s = LoadCorrelationTable(path, t);
+        QCOMPARE(s.kind<TableProblem>(), TableProblem::Damaged);
+        QVERIFY2(s.message().contains(QStringLiteral("114 bytes instead of 784")),
+                 qPrintable(s.message()));
         QCOMPARE(t.value(1, 1), 9);
         QCOMPARE(t.value(1, 12), 0); // row 1 was whole in the file
         QCOMPARE(t.value(2, 1), 0);  // row 2 was cut off: kept as it was
@@ -146,30 +146,33 @@ private slots:
 
         writeAll(path, SerializeCorrelationTable(full) + QByteArray(100, 'x'));
         s = LoadCorrelationTable(path, t);
-        QCOMPARE(s.code, TableLoadStatus::Damaged);
-        QVERIFY(s.message.contains(QStringLiteral("longer than 784 bytes")));
+        QCOMPARE(s.kind<TableProblem>(), TableProblem::Damaged);
+        QVERIFY(s.message().contains(QStringLiteral("longer than 784 bytes")));
         QCOMPARE(t, full);
 
         writeAll(path, QByteArray());
         s = LoadCorrelationTable(path, t);
-        QCOMPARE(s.code, TableLoadStatus::Damaged);
+        QCOMPARE(s.kind<TableProblem>(), TableProblem::Damaged);
         QCOMPARE(t, full);
     }
 
     void missingFileAndFolder() {
         QTemporaryDir dir;
         CorrelationTables t;
-        TableLoadStatus s = LoadCorrelationTables(dir.path(), t);
-        QVERIFY(s.failed());
-        QCOMPARE(s.message, QStringLiteral("Cannot open file %1")
-                                .arg(QDir::toNativeSeparators(dir.filePath("corZodiac.dat"))));
+        Status s = LoadCorrelationTables(dir.path(), t);
+        QCOMPARE(s.kind<TableProblem>(), TableProblem::Failed);
+        QVERIFY(s.message().startsWith(
+            QStringLiteral("Cannot open file %1 (")
+                .arg(QDir::toNativeSeparators(dir.filePath("corZodiac.dat")))));
+        QVERIFY2(s.message().endsWith("No such file or directory)"), qPrintable(s.message()));
         // Saving into a folder that does not exist fails on the first file and writes nothing.
         const QString missing = dir.filePath("no/such/folder");
         s = SaveCorrelationTables(missing, CorrelationTables::defaults());
-        QVERIFY(s.failed());
-        QCOMPARE(s.message,
-                 QStringLiteral("Cannot create file %1")
-                     .arg(QDir::toNativeSeparators(QDir(missing).filePath("corZodiac.dat"))));
+        QCOMPARE(s.kind<TableProblem>(), TableProblem::Failed);
+        QVERIFY2(s.message().startsWith(
+                     QStringLiteral("Cannot create file %1 (")
+                         .arg(QDir::toNativeSeparators(QDir(missing).filePath("corZodiac.dat")))),
+                 qPrintable(s.message()));
     }
 
     // A failing write keeps the files written before it and leaves the failing one intact.
@@ -183,10 +186,13 @@ private slots:
         CorrelationTables changed = CorrelationTables::defaults();
         changed.zodiac.setValue(1, 1, 42);
         changed.element.setValue(1, 1, 42);
-        const TableLoadStatus s = SaveCorrelationTables(dir.path(), changed);
-        QVERIFY(s.failed());
-        QVERIFY(s.message.startsWith(QStringLiteral("Cannot create file ")));
-        QVERIFY(s.message.endsWith(QStringLiteral("corChZodiac.dat")));
+        const Status s = SaveCorrelationTables(dir.path(), changed);
+        QCOMPARE(s.kind<TableProblem>(), TableProblem::Failed);
+        QVERIFY(s.message().startsWith(QStringLiteral("Cannot create file ")));
+        QVERIFY2(s.message().contains(QStringLiteral("corChZodiac.dat (")),
+                 qPrintable(s.message()));
+        QVERIFY2(s.message().endsWith(QStringLiteral("it is not a regular file)")),
+                 qPrintable(s.message()));
         CorrelationTable zodiac(CorrelationKind::Zodiac);
         QVERIFY(LoadCorrelationTable(dir.filePath("corZodiac.dat"), zodiac).ok());
         QCOMPARE(zodiac.value(1, 1), 42);

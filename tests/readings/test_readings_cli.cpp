@@ -138,8 +138,10 @@ private slots:
         Run r = cli({"compat", "--first", "1980-03-01:M", "--second", "1980-03-15:F", "--tables",
                      empty.path()});
         QCOMPARE(r.code, 1);
-        QCOMPARE(r.err, QStringLiteral("Cannot open file %1")
-                            .arg(QDir::toNativeSeparators(empty.filePath("corZodiac.dat"))));
+        QVERIFY2(
+            r.err.startsWith(QStringLiteral("Cannot open file %1 (")
+                                 .arg(QDir::toNativeSeparators(empty.filePath("corZodiac.dat")))),
+            qPrintable(r.err));
         QCOMPARE(cli({"compat", "--first", "1980-03-01:X", "--second", "1980-03-15:F"}).code, 2);
         QCOMPARE(cli({"compat", "--first", "1980-03-01:M"}).code, 2);
     }

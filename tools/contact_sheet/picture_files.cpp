@@ -1,11 +1,12 @@
 // vantrel-picture-files PROGRAM_FOLDER: writes the language flags (Text/<language>.BMP) and the
 // ICQ application icons (vt_online.ico, vt_offline.ico) into a program folder.
+#include "AtomicSave.h"
 #include "Pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -13,16 +14,21 @@ using namespace vantrel;
 
 namespace {
 
+// Encoded in memory first, then saved whole; the message names the file and the reason.
 bool writeImage(const QString& path, const QImage& image, const char* format) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (!writer.write(image)) {
-        file.cancelWriting();
+        std::fprintf(stderr, "vantrel-picture-files: cannot encode %s: %s\n", qPrintable(path),
+                     qPrintable(writer.errorString()));
         return false;
     }
-    return file.commit();
+    const Status saved = saveWholeFile(path, bytes);
+    if (!saved)
+        std::fprintf(stderr, "vantrel-picture-files: %s\n", qPrintable(saved.message()));
+    return saved.ok();
 }
 
 } // namespace

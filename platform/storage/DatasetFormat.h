@@ -10,7 +10,7 @@
 // file with no record count. A record holds one value per descriptor, in descriptor order.
 // Files without "Ver" (version 0) start with the count and have no null flags.
 
-#include "Status.h"
+#include "Result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -23,6 +23,9 @@
 #include <span>
 
 namespace vantrel {
+
+// The largest dataset file read: room for a base of ten million profiles with long names.
+constexpr qint64 kMaxDatasetFileBytes = qint64(1) << 30;
 
 // Type codes of the descriptors.
 enum class FieldKind : uint16_t {

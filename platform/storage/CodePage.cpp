@@ -44,7 +44,7 @@ QString buildTables(const QString& name, std::array<char16_t, 256>& toUnicode,
 
 } // namespace
 
-std::optional<CodePage> CodePage::find(const QString& name, QString* error) {
+Result<CodePage> CodePage::find(const QString& name) {
     static std::mutex mutex;
     static std::map<QString, std::shared_ptr<const Tables>> cache;
     const QString key = name.trimmed().toLower();
@@ -56,11 +56,8 @@ std::optional<CodePage> CodePage::find(const QString& name, QString* error) {
     const QString problem = key.isEmpty()
                                 ? QStringLiteral("empty code page name")
                                 : buildTables(key, tables->toUnicode, tables->fromUnicode);
-    if (!problem.isEmpty()) {
-        if (error)
-            *error = problem;
-        return std::nullopt;
-    }
+    if (!problem.isEmpty())
+        return Status::failure(problem);
     cache.emplace(key, tables);
     return CodePage(tables);
 }

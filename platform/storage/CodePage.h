@@ -6,6 +6,8 @@
 // Tables for both directions are built once per code page from ICU's converters. Encoding is
 // strict: a character without a byte of its own is reported, never replaced by '?'.
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,7 +25,7 @@ public:
 
     // The code page with that converter name ("windows-1251", "cp1250", ...). Fails with a
     // message when ICU does not know the name or the code page is not single-byte.
-    static std::optional<CodePage> find(const QString& name, QString* error = nullptr);
+    static Result<CodePage> find(const QString& name);
     static CodePage defaultCodePage();
     // The Windows code pages offered to the user.
     static QStringList windowsCodePages();

@@ -26,7 +26,7 @@ DatasetReadResult readDatasetTable(QByteArrayView bytes, const CodePage& codePag
 // than its field.
 Status writeDatasetTable(const DatasetTable& table, const CodePage& codePage, QByteArray& out);
 
-// Whole-file load and atomic save.
+// Whole-file load (regular files up to kMaxDatasetFileBytes) and atomic save.
 Status loadDatasetFile(const QString& path, const CodePage& codePage, DatasetTable& table);
 Status saveDatasetFile(const QString& path, const CodePage& codePage, const DatasetTable& table);
 
@@ -38,10 +38,5 @@ QString textFieldProblem(const QString& text, int32_t maxCharacters, const CodeP
 // Conversions of the date-and-time kind: milliseconds counted from day 1 = 1 January of year 1.
 double dateTimeToStored(const QDateTime& value);
 QDateTime dateTimeFromStored(double stored);
-
-// Reads a whole file; a message naming the problem when it cannot.
-Status readWholeFile(const QString& path, QByteArray& bytes);
-// Replaces the file atomically: on failure the old file stays whole.
-Status writeWholeFile(const QString& path, QByteArrayView bytes);
 
 } // namespace vantrel

@@ -1,12 +1,11 @@
 #include "DatasetTable.h"
 
+#include "AtomicSave.h"
+#include "WholeFile.h"
+
 #include <QDateTime>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
-
-#include <unistd.h>
 
 namespace vantrel {
 
@@ -180,33 +179,11 @@ Status writeDatasetTable(const DatasetTable& table, const CodePage& codePage, QB
     return Status::success();
 }
 
-Status readWholeFile(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Status::failure(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    return Status::success();
-}
-
-Status writeWholeFile(const QString& path, QByteArrayView bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
-    // On disk before it replaces the old file, so even a system crash leaves one whole file.
-    const bool written = file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() &&
-                         ::fsync(file.handle()) == 0;
-    if (!written || !file.commit())
-        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
-    return Status::success();
-}
-
 Status loadDatasetFile(const QString& path, const CodePage& codePage, DatasetTable& table) {
-    QByteArray bytes;
-    if (Status s = readWholeFile(path, bytes); !s)
-        return s;
-    const DatasetReadResult result = readDatasetTable(bytes, codePage, table);
+    const Result<QByteArray> bytes = readWholeFile(path, kMaxDatasetFileBytes);
+    if (!bytes)
+        return bytes.status();
+    const DatasetReadResult result = readDatasetTable(*bytes, codePage, table);
     if (!result.status)
         return Status::failure(QStringLiteral("%1: %2").arg(path, result.status.message()));
     return Status::success();
@@ -216,7 +193,7 @@ Status saveDatasetFile(const QString& path, const CodePage& codePage, const Data
     QByteArray bytes;
     if (Status s = writeDatasetTable(table, codePage, bytes); !s)
         return s;
-    return writeWholeFile(path, bytes);
+    return saveWholeFile(path, bytes);
 }
 
 } // namespace vantrel

@@ -3,7 +3,7 @@
 // breaks (CRLF, or LF alone), a field in double quotes may hold commas, line breaks and
 // doubled quotes.
 
-#include "Status.h"
+#include "Result.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,0 +1,79 @@
+#include "AtomicSave.h"
+
+#include "WholeFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace vantrel {
+
+AtomicSave::AtomicSave(const QString& path) : m_path(path), m_file(path) {}
+
+AtomicSave::~AtomicSave() {
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+}
+
+Status AtomicSave::fail(int error) {
+    // Qt's own text when the system gave no reason; never an empty message.
+    QString reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
+    if (reason.isEmpty())
+        reason = m_file.errorString();
+    m_status = Status::failure(QStringLiteral("Cannot save %1: %2").arg(m_path, reason));
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+    return m_status;
+}
+
+Status AtomicSave::open() {
+    // A device, a FIFO or a folder is never replaced by a regular file.
+    if (existsAsNonRegularFile(m_path)) {
+        m_status =
+            Status::failure(QStringLiteral("Cannot save %1: it is not a regular file").arg(m_path));
+        return m_status;
+    }
+    errno = 0;
+    // Unbuffered: every write reaches the system at once and its failure is seen here.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(errno);
+    m_open = true;
+    return m_status;
+}
+
+void AtomicSave::write(const char* data, qint64 size) {
+    if (!m_open || !m_status)
+        return;
+    errno = 0;
+    if (m_file.write(data, size) != size)
+        fail(errno);
+}
+
+Status AtomicSave::commit() {
+    if (!m_open && m_status)
+        m_status = Status::failure(QStringLiteral("Cannot save %1: not opened").arg(m_path));
+    if (!m_status)
+        return m_status;
+    errno = 0;
+    if (!m_file.flush())
+        return fail(errno);
+    // On disk before it replaces the old file, so even a system crash leaves one whole file.
+    if (::fsync(m_file.handle()) != 0)
+        return fail(errno);
+    errno = 0;
+    if (!m_file.commit())
+        return fail(errno);
+    m_open = false;
+    return m_status;
+}
+
+Status saveWholeFile(const QString& path, QByteArrayView bytes) {
+    AtomicSave save(path);
+    if (Status s = save.open(); !s)
+        return s;
+    save.write(bytes);
+    return save.commit();
+}
+
+} // namespace vantrel

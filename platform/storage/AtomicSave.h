@@ -1,0 +1,46 @@
+#pragma once
+// The one way a data file is written: atomically, every write checked, on disk before it
+// replaces the old file.
+//
+//   open (refused when something other than a regular file is at the path)
+//   --write, write, ...--> flush --> fsync --> commit (rename over the old file)
+//
+// A failure at any step leaves the old file whole and reports the system's reason, such as
+// "No space left on device". Pictures are encoded into memory first and saved as bytes.
+
+#include "Result.h"
+
+#include <QByteArrayView>
+#include <QSaveFile>
+#include <QString>
+
+namespace vantrel {
+
+class AtomicSave {
+public:
+    explicit AtomicSave(const QString& path);
+    ~AtomicSave(); // without commit() the old file stays as it was
+
+    AtomicSave(const AtomicSave&) = delete;
+    AtomicSave& operator=(const AtomicSave&) = delete;
+
+    Status open();
+    // Appends bytes; the first failure is kept and makes commit() fail.
+    void write(const char* data, qint64 size);
+    void write(QByteArrayView bytes) { write(bytes.data(), bytes.size()); }
+    // Flushes, syncs the file to disk and puts it in place of the old one.
+    Status commit();
+
+private:
+    Status fail(int error);
+
+    QString m_path;
+    QSaveFile m_file;
+    Status m_status = Status::success();
+    bool m_open = false;
+};
+
+// Replaces the file at path with bytes, atomically. Messages: "Cannot save PATH: <reason>".
+Status saveWholeFile(const QString& path, QByteArrayView bytes);
+
+} // namespace vantrel
