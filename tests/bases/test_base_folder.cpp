@@ -141,8 +141,9 @@ private slots:
         touch(data + "/B.VTX");
         touch(dir.filePath("Outside.VTX"));
         const QStringList listed = listBases(data);
-        QCOMPARE(deleteBaseFiles(data, listed, "../Outside.VTX", "../Outside.fav").error,
-                 BaseError::BadName);
+        QCOMPARE(
+            deleteBaseFiles(data, listed, "../Outside.VTX", "../Outside.fav").kind<BaseError>(),
+            BaseError::BadName);
         QVERIFY(QFile::exists(dir.filePath("Outside.VTX")));
         QCOMPARE(deleteBaseFiles(data, listed, "Gone.VTX", "Gone.fav").kind<BaseError>(),
                  BaseError::FileError);
