@@ -5,6 +5,7 @@
 #include "DateFormats.h"
 #include "Gradfill.h"
 #include "Languages.h"
+#include "Pictures.h"
 #include "Uregistry.h"
 #include "WindowPlacement.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QListView>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -26,9 +28,10 @@ TMainForm1::TMainForm1(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint) {
     buildWindow();
+    followSession();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_today = Date::fromQDate(QDate::currentDate());
-    CCalendar1->setSelectedDate(m_today.toQDate());
+    m_session.setToday(Date::fromQDate(QDate::currentDate()));
+    m_session.setCurrentDate(m_session.today());
     setWindowTitle(QStringLiteral("Vantrel 5.07"));
     m_renderer.setDevicePixelRatio(devicePixelRatioF());
     Image1->showBuffer(&m_renderer.diagram());
@@ -45,13 +48,57 @@ TMainForm1::TMainForm1(QWidget* parent)
 
 TMainForm1::~TMainForm1() = default;
 
-Date TMainForm1::currentDate() const {
-    return Date::fromQDate(CCalendar1->selectedDate());
+void TMainForm1::setCalendarDate(const Date& date) {
+    m_session.setCurrentDate(date);
 }
 
-void TMainForm1::setCalendarDate(const Date& date) {
-    if (date.isValid())
-        CCalendar1->setSelectedDate(date.toQDate());
+// The list, the calendar, the status line's base panel and the compare button show the
+// session; what the user picks in them goes to the session.
+void TMainForm1::followSession() {
+    connect(&m_session, &BaseSession::currentDateChanged, this, [this](const Date& date) {
+        if (CCalendar1->selectedDate() != date.toQDate())
+            CCalendar1->setSelectedDate(date.toQDate());
+    });
+    connect(CCalendar1, &QCalendarWidget::selectionChanged, this,
+            [this] { m_session.setCurrentDate(Date::fromQDate(CCalendar1->selectedDate())); });
+
+    ProfileListModel& list = m_session.profileList();
+    const qreal ratio = devicePixelRatioF();
+    const QIcon sexIcons[2] = {QIcon(QPixmap::fromImage(Pictures::sexImage(0, ratio))),
+                               QIcon(QPixmap::fromImage(Pictures::sexImage(1, ratio)))};
+    list.setDecoration([sexIcons](bool male) { return QVariant(sexIcons[male ? 0 : 1]); });
+    Combo1->setIconSize(QSize(16, 16));
+    Combo1->setModel(&list);
+    Combo2->setModel(&list);
+    connect(&m_session, &BaseSession::baseChanged, this, &TMainForm1::fitProfileList);
+    connect(&m_session, &BaseSession::profileChanged, this,
+            [this] { Combo1->setCurrentIndex(m_session.profileRow()); });
+    connect(&m_session, &BaseSession::partnerChanged, this, [this] {
+        Combo2->setCurrentIndex(m_session.partnerRow());
+        showProfileLinks(2);
+    });
+    // Moving through the list chooses the row; picking an entry acts on it.
+    connect(Combo1, &QComboBox::currentIndexChanged, this,
+            [this](int row) { m_session.setProfileRow(row); });
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        Combo1Click();
+        showProfileLinks(1);
+    });
+    connect(Combo2, &QComboBox::activated, this,
+            [this](int row) { m_session.selectPartnerAt(row); });
+
+    connect(&m_session, &BaseSession::baseNameChanged, StatusPanel1, &QLabel::setText);
+    connect(&m_session, &BaseSession::compareModeChanged, btnCompare1, &QToolButton::setChecked);
+}
+
+void TMainForm1::fitProfileList() {
+    // The drop-down is as wide as the widest name plus room for the picture.
+    m_widestName = 0;
+    const QFontMetrics metrics(font());
+    for (const QString& name : m_session.profileList().names())
+        m_widestName = std::max(m_widestName, metrics.horizontalAdvance(name));
+    Combo1->view()->setMinimumWidth(m_widestName + 25);
+    Combo1->setProperty("dropDownWidth", m_widestName + 25);
 }
 
 QString TMainForm1::longDate(const Date& date) const {
@@ -101,13 +148,13 @@ void TMainForm1::refreshRatio() {
     ImageBars->showBuffer(&m_renderer.bars());
     m_pictures = LoadDiagramPictures(m_renderer.devicePixelRatio());
     paintBackgrounds();
-    if (!m_profile.name.isEmpty())
+    if (!m_session.profile().name.isEmpty())
         SelectClick();
 }
 
 void TMainForm1::Exit1Click() {
     HideDescriptionViewer();
-    WriteIntSetting(QStringLiteral("nCombo"), Combo1->currentIndex());
+    WriteIntSetting(QStringLiteral("nCombo"), m_session.profileRow());
     close();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The main window: the selected profile on the left, the month calendar in the middle, the
-// current date on the right and the 30-day diagram with its navigation below. It owns the open
-// base, the selected profile and the current date (the calendar's), refreshes everything that
-// depends on them, and opens the other windows from its menu and tool bar.
+// current date on the right and the 30-day diagram with its navigation below. It owns the
+// session (the open base, the selected profile, the current date) that the other windows
+// share, refreshes everything that depends on it, and opens the other windows from its menu and
+// tool bar. Its list and calendar follow the session's signals and are never read back.
 //
 //   Combo1Click --> birth refresh (left side) --> GoTodayClick --> normal refresh:
 //   day count, age, moon, DrawDiagram (buffers -> Image1, Image2, ImageBars), signs
 
+#include "BaseSession.h"
 #include "ImageControl.h"
 #include "ProfileActions.h"
 #include "ProfileTable.h"
@@ -53,11 +55,12 @@ public:
     bool firstShowPending() const { return m_firstShowPending; }
 
     // State read by other windows.
-    ProfileTable& profileTable() { return m_table; }
-    const Profile& selectedProfile() const { return m_profile; }
-    Date currentDate() const;
-    Date today() const { return m_today; }
-    void setToday(const Date& today) { m_today = today; }
+    BaseSession& session() { return m_session; }
+    ProfileTable& profileTable() { return m_session.table(); }
+    const Profile& selectedProfile() const { return m_session.profile(); }
+    Date currentDate() const { return m_session.currentDate(); }
+    Date today() const { return m_session.today(); }
+    void setToday(const Date& today) { m_session.setToday(today); }
 
     // Main-window services.
     void Combo1Click();
@@ -99,9 +102,6 @@ public:
     void ApplyTexts();
     // The idle step: one automatic step for whichever toggle is down.
     void IdleStep();
-    // Where "Cannot open" and other errors of the start go; a message box unless replaced.
-    using MessageSink = std::function<void(const QString& text, const QString& caption)>;
-    void setErrorSink(MessageSink sink) { m_errorSink = std::move(sink); }
     // Skips the closing fade (scripted runs).
     void setFadeOnClose(bool fade) { m_fadeOnClose = fade; }
     // The renderer, for benchmarks and tests.
@@ -121,8 +121,8 @@ private:
     void buildToolBar();
     void buildLanguageMenu();
     void paintBackgrounds();
-    bool openBaseAtStart();
-    void fillProfileList();
+    void followSession();
+    void fitProfileList();
     void splashProgress(int delay, int from, int to);
     void showMoon(int32_t dayNumber, ImageControl* image, QLabel* label);
     void showSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
@@ -225,16 +225,12 @@ private:
     QToolButton* btnCompGraph1 = nullptr;
 
     // State.
-    ProfileTable m_table;
-    Profile m_profile;
-    Profile m_partner;
-    Date m_today;
+    BaseSession m_session;
     Date m_savedDate;
     int m_birthShown = 0;
     int m_widestName = 0;
     int m_dragDay = 0;
     bool m_dragging = false;
-    bool m_searchListStale = true;
     bool m_firstShowPending = true;
     bool m_idleInstalled = false;
     bool m_languageMenuBuilt = false;
@@ -242,7 +238,6 @@ private:
     bool m_closing = false;
     bool m_screenWatched = false;
     TSplash1* m_splash = nullptr;
-    MessageSink m_errorSink;
     TSearchForm1* SearchForm1 = nullptr;
     TfrmNewBase1* frmNewBase1 = nullptr;
     TfrmBaseManager1* frmBaseManager1 = nullptr;

@@ -40,9 +40,9 @@ void TMainForm1::DrawDiagram() {
     const Date date = currentDate();
     const QString longText = longDate(date);
     CurrentCndDate1->setText(longText);
-    GoToday->setEnabled(date != m_today);
-    SetTargetDate(m_profile, date);
-    const int32_t t0 = DayCount(m_profile);
+    GoToday->setEnabled(date != m_session.today());
+    SetTargetDate(m_session.profile(), date);
+    const int32_t t0 = DayCount(m_session.profile());
     drawHexagram(t0);
     DateLabelCur->setText(shortDate(date));
 
@@ -73,11 +73,11 @@ void TMainForm1::RefreshDayPanel() {
     const Date date = currentDate();
     CurrentCndDate1->setText(longDate(date));
     DateLabelCur->setText(shortDate(date));
-    SetTargetDate(m_profile, date);
-    const int32_t t = DayCount(m_profile);
+    SetTargetDate(m_session.profile(), date);
+    const int32_t t = DayCount(m_session.profile());
     Days1->setText(QString::number(t));
-    Years1->setText(FormatAge(AgeInYears(m_profile)));
-    showMoon(TargetDayNumber(m_profile), MoonIm2, LabelMoon2);
+    Years1->setText(FormatAge(AgeInYears(m_session.profile())));
+    showMoon(TargetDayNumber(m_session.profile()), MoonIm2, LabelMoon2);
     std::array<int, 6> values{};
     for (CycleKind k : kAllCycles)
         values[int(k)] = CycleDisplayValue(k, t);

@@ -324,7 +324,7 @@ void TMainForm1::ApplyTexts() {
     SetHint(Image2, QStringLiteral("|") + Txt(QStringLiteral("Text.BiorhythmsStatusBarDescr")));
     SetHint(StatePanel1,
             QStringLiteral("|") + Txt(QStringLiteral("Text.ProfileBiorhyhtmsDiagram")));
-    if (!m_profile.name.isEmpty())
+    if (!m_session.profile().name.isEmpty())
         DrawDiagram();
 }
 

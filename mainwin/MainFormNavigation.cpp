@@ -4,7 +4,6 @@
 
 #include "CurrentSettings.h"
 #include "DateSteps.h"
-#include "ProfileLoading.h"
 #include "Uconstants.h"
 
 #include <QComboBox>
@@ -20,22 +19,27 @@ namespace vantrel {
 
 void TMainForm1::Combo1Click() {
     HideDescriptionViewer();
-    if (btnCompare1 && btnCompare1->isChecked())
+    if (m_session.compareMode())
         return; // the comparison view refreshes itself
     HexPanel1->setVisible(currentSettings().bIChing);
     releaseToggles(true, true);
-    if (Combo1->count() == 0 || m_table.isEmpty())
+    if (m_session.profileList().rowCount() == 0 || m_session.table().isEmpty())
         return;
-    LoadProfileByName(m_profile, m_table, Combo1->currentText());
-    SetTargetDate(m_profile, m_today);
+    // The table may have changed since the row was chosen: load it by name again.
+    if (m_session.profileRow() < 0)
+        m_session.selectProfileAt(0);
+    else
+        m_session.reloadProfile();
+    Profile& profile = m_session.profile();
+    SetTargetDate(profile, m_session.today());
     m_birthShown = 0;
-    const Date birth = m_profile.birth();
+    const Date birth = profile.birth();
     setCalendarDate(birth);
     ProfileDate1->setText(longDate(birth));
     SelectClick();
     GoTodayClick();
     setWindowTitle(QStringLiteral("Vantrel 5.07 - ") + Txt(QStringLiteral("Text.Profile")) +
-                   QStringLiteral(": ") + m_profile.name);
+                   QStringLiteral(": ") + profile.name);
     CCalendar1->setFocus();
 }
 
@@ -46,23 +50,23 @@ void TMainForm1::SelectClick() {
     if (m_birthShown == 0) {
         // The birth refresh: the left side shows the birth date's moon and signs.
         m_birthShown = date.day;
-        SetTargetDate(m_profile, date);
-        showMoon(BirthDayNumber(m_profile), MoonIm1, LabelMoon1);
+        SetTargetDate(m_session.profile(), date);
+        showMoon(BirthDayNumber(m_session.profile()), MoonIm1, LabelMoon1);
         GoToday->show();
         showSigns(date, ZodIm1, ChZodIm1, ChEIm1);
         return;
     }
-    SetTargetDate(m_profile, date);
-    Days1->setText(QString::number(DayCount(m_profile)));
-    Years1->setText(FormatAge(AgeInYears(m_profile)));
-    showMoon(TargetDayNumber(m_profile), MoonIm2, LabelMoon2);
+    SetTargetDate(m_session.profile(), date);
+    Days1->setText(QString::number(DayCount(m_session.profile())));
+    Years1->setText(FormatAge(AgeInYears(m_session.profile())));
+    showMoon(TargetDayNumber(m_session.profile()), MoonIm2, LabelMoon2);
     DrawDiagram();
     showSigns(date, ZodIm2, ChZodIm2, ChEIm2);
 }
 
 void TMainForm1::GoTodayClick() {
     HideDescriptionViewer();
-    setCalendarDate(m_today);
+    setCalendarDate(m_session.today());
     SelectClick();
 }
 
@@ -222,7 +226,7 @@ void TMainForm1::ColorPanel1Click() {
 void TMainForm1::nextBand(BandState colour) {
     HideDescriptionViewer();
     Date last;
-    const auto start = NextBandStart(colour, m_profile.birth(), currentDate(), &last);
+    const auto start = NextBandStart(colour, m_session.profile().birth(), currentDate(), &last);
     if (start) {
         setCalendarDate(*start);
     } else {
@@ -235,26 +239,26 @@ void TMainForm1::nextBand(BandState colour) {
 }
 
 void TMainForm1::NextGreenZone1Click() {
-    if (!m_profile.name.isEmpty())
+    if (!m_session.profile().name.isEmpty())
         nextBand(BandState::Green);
 }
 
 void TMainForm1::NextRedZone1Click() {
-    if (!m_profile.name.isEmpty())
+    if (!m_session.profile().name.isEmpty())
         nextBand(BandState::Red);
 }
 
 // Dragging over the diagram shows the pointed day in the day panel; the diagram keeps the 30
 // days from the date of the press, and the release restores that date.
 void TMainForm1::Image1MouseDown(QMouseEvent* event) {
-    if (btnCompare1 && btnCompare1->isChecked())
+    if (m_session.compareMode())
         return;
     if (event->button() == Qt::RightButton) {
         PopupCol1->popup(event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton || FFF->isChecked() || RRR->isChecked() ||
-        m_profile.name.isEmpty())
+        m_session.profile().name.isEmpty())
         return;
     m_savedDate = currentDate();
     m_dragDay = std::clamp(int(event->position().x()) * kDiagramDays / Image1->width(), 0,

@@ -57,18 +57,11 @@ void TMainForm1::buildProfileWindows() {
 
     MainWindowLink link;
     link.window = this;
-    link.table = &m_table;
-    link.profile = &m_profile;
-    link.combo1 = Combo1;
-    link.combo2 = Combo2;
-    link.searchListStale = &m_searchListStale;
+    link.session = &m_session;
     link.searchForm = SearchForm1;
     link.dataFolder = [] { return ProgramFolder::dataFolder(); };
-    link.showBaseName = [this](const QString& name) { StatusPanel1->setText(name); };
-    link.setCalendarDate = [this](const Date& date) { setCalendarDate(date); };
-    link.fillProfileList = [this] { fillProfileList(); };
     link.profileChanged = [this] {
-        ProfileDate1->setText(longDate(m_profile.birth()));
+        ProfileDate1->setText(longDate(m_session.profile().birth()));
         SelectClick();
         GoTodayClick();
         showProfileLinks();
@@ -78,7 +71,7 @@ void TMainForm1::buildProfileWindows() {
         showProfileLinks();
     };
     link.closeWindow = [this] {
-        m_fadeOnClose = false;
+        m_fadeOnClose = false; // nothing has been drawn yet
         close();
     };
     link.dialogBackground = [this] { return baseGradient(QSize(360, 160), devicePixelRatioF()); };
@@ -86,34 +79,14 @@ void TMainForm1::buildProfileWindows() {
     frmBaseManager1 = new TfrmBaseManager1(*m_profileActions, *frmNewBase1, this);
 
     TSearchForm1::Host host;
-    host.table = &m_table;
-    host.listStale = &m_searchListStale;
-    host.mainListEntries = [this] {
-        QStringList names;
-        for (int i = 0; i < Combo1->count(); ++i)
-            names << Combo1->itemText(i);
-        return names;
-    };
-    host.compareMode = [this] { return btnCompare1 && btnCompare1->isChecked(); };
+    host.session = &m_session;
     host.favouritesPath = [] { return ProgramFolder::dataFolder() + FavouritesFileName(); };
-    host.takeFirst = [this](const QString& name) {
-        const int index = Combo1->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index < 0)
-            return false;
-        Combo1->setCurrentIndex(index);
+    host.profileTaken = [this] {
         Combo1Click();
         showProfileLinks();
-        return true;
     };
-    // The second profile goes to the compare mode's list, whose selection runs the comparison.
-    host.takeSecond = [this](const QString& name) {
-        const int index = Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index < 0)
-            return false;
-        Combo2->setCurrentIndex(index);
-        emit Combo2->activated(index);
-        return true;
-    };
+    // The partner's selection is the comparison's to follow.
+    host.partnerTaken = [] {};
     SearchForm1->setHost(std::move(host));
 
     // Menu items and tool buttons.
@@ -149,8 +122,6 @@ void TMainForm1::buildProfileWindows() {
                 new ShowWatcher(button, [this, panel] { showProfileLinks(panel); }));
         }
     }
-    connect(Combo1, &QComboBox::activated, this, [this] { showProfileLinks(1); });
-    connect(Combo2, &QComboBox::currentTextChanged, this, [this] { showProfileLinks(2); });
 }
 
 void TMainForm1::Add1Click() {
@@ -177,11 +148,7 @@ void TMainForm1::Database1Click() {
 }
 
 Profile TMainForm1::panelProfile(int panel) const {
-    if (panel == 1)
-        return m_profile;
-    Profile partner;
-    partner.name = Combo2->currentText();
-    return partner;
+    return panel == 1 ? m_session.profile() : m_session.partner();
 }
 
 void TMainForm1::showProfileLinks(int panel) {
@@ -191,7 +158,7 @@ void TMainForm1::showProfileLinks(int panel) {
         return;
     }
     const ProfileLinks links =
-        profileLinksOf(panelProfile(panel), StatusPanel1->text(), memberSiteOfBuild());
+        profileLinksOf(panelProfile(panel), m_session.baseName(), memberSiteOfBuild());
     // Hints never show the members' access parameter.
     if (auto* b = findChild<QToolButton*>(QStringLiteral("btnFoto%1").arg(panel)))
         SetHint(b, links.photoHint);
@@ -201,7 +168,7 @@ void TMainForm1::showProfileLinks(int panel) {
 
 void TMainForm1::openProfileLink(int panel, bool photo) {
     const ProfileLinks links =
-        profileLinksOf(panelProfile(panel), StatusPanel1->text(), memberSiteOfBuild());
+        profileLinksOf(panelProfile(panel), m_session.baseName(), memberSiteOfBuild());
     // Only http and https links are handed to the desktop; a failure there is not reported.
     openWebLink(QUrl(photo ? links.photo : links.description));
 }

@@ -2,6 +2,7 @@
 // settings, the profile list, the settings in force and the first selection.
 #include "MainForm.h"
 
+#include "BaseMessages.h"
 #include "CurrentSettings.h"
 #include "Gradfill.h"
 #include "Languages.h"
@@ -15,11 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListView>
-#include <QMessageBox>
-#include <QStatusBar>
 #include <QTextCharFormat>
-#include <QTimer>
 #include <QToolButton>
 
 namespace vantrel {
@@ -51,18 +48,13 @@ bool TMainForm1::FormShow() {
     if (missing.isEmpty())
         m_pictures = LoadDiagramPictures(ratio, &missing);
     if (!missing.isEmpty()) {
-        if (m_errorSink)
-            m_errorSink(missing, QStringLiteral("Error"));
-        else
-            QMessageBox::critical(this, QStringLiteral("Error"), missing);
+        askUser(this, QMessageBox::Critical, missing, QStringLiteral("Error"));
         return false;
     }
 
-    // 5. The base named in the settings.
-    if (!openBaseAtStart())
+    // 5, 6. The base named in the settings and the profile list.
+    if (!m_profileActions->openBase())
         return false;
-    // 6. The profile list.
-    fillProfileList();
     // 7, 8. Toggles up; hints go to the status line; the idle stepper is in place.
     RRR->setChecked(false);
     FFF->setChecked(false);
@@ -70,16 +62,12 @@ bool TMainForm1::FormShow() {
     // 9, 10. The stored profile; a position past the end of the list selects the first one.
     m_birthShown = 0;
     CurrentCndDate1->setText(longDate(currentDate()));
-    if (Combo1->count() > 0) {
-        Combo1->setCurrentIndex(0);
-        const int stored = ReadIntSetting(QStringLiteral("nCombo"));
-        if (stored >= 0 && stored < Combo1->count())
-            Combo1->setCurrentIndex(stored);
-    }
+    const int stored = ReadIntSetting(QStringLiteral("nCombo"));
+    const int rows = m_session.profileList().rowCount();
+    m_session.selectProfileAt(stored >= 0 && stored < rows ? stored : 0);
     // 11. The settings in force, applied once; this ends by selecting the profile.
     ApplyOptions(true);
     // 12. The search window copies the list, and the profile links take their hints.
-    m_searchListStale = true;
     if (SearchForm1)
         SearchForm1->activate(false);
     showProfileLinks();
@@ -93,43 +81,6 @@ bool TMainForm1::FormShow() {
     splashProgress(400, 231, 232);
     m_firstShowPending = false;
     return true;
-}
-
-bool TMainForm1::openBaseAtStart() {
-    const QString name = CurrentBaseName();
-    StatusPanel1->setText(name);
-    const Status status = m_table.load(ProgramFolder::dataFolder() + name);
-    if (status.ok())
-        return true;
-    const QString text = QStringLiteral("Cannot open ") + name;
-    if (m_errorSink)
-        m_errorSink(text, QStringLiteral("Error"));
-    else
-        QMessageBox::critical(this, QStringLiteral("Error"), text);
-    m_fadeOnClose = false; // nothing has been drawn yet
-    QTimer::singleShot(0, this, &QWidget::close);
-    return false;
-}
-
-void TMainForm1::fillProfileList() {
-    Combo1->clear();
-    m_widestName = 0;
-    const QFontMetrics metrics(font());
-    const qreal ratio = devicePixelRatioF();
-    QIcon icons[2];
-    for (int k = 0; k < 2; ++k)
-        icons[k] = QIcon(QPixmap::fromImage(Pictures::sexImage(k, ratio)));
-    Combo1->setIconSize(QSize(16, 16));
-    Combo1->blockSignals(true);
-    for (int i = 0; i < m_table.count(); ++i) {
-        const ProfileRecord record = m_table.at(i);
-        m_widestName = std::max(m_widestName, metrics.horizontalAdvance(record.firstLast));
-        Combo1->addItem(icons[record.male.value_or(false) ? 0 : 1], record.firstLast);
-    }
-    Combo1->blockSignals(false);
-    // The drop-down is as wide as the widest name plus room for the picture.
-    Combo1->view()->setMinimumWidth(m_widestName + 25);
-    Combo1->setProperty("dropDownWidth", m_widestName + 25);
 }
 
 void TMainForm1::ApplyOptions(bool atStart) {

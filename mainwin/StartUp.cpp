@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "AtomicSave.h"
+#include "BaseMessages.h"
 #include "CurrentSettings.h"
 #include "MainForm.h"
 #include "MiscForm.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QComboBox>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -86,12 +86,11 @@ void SeedFirstStart() {
 }
 
 bool SelectProfileAndDate(TMainForm1& window, const QString& profile, const Date& date) {
-    auto* combo = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
     if (!profile.isEmpty()) {
-        const int index = combo->findText(profile, Qt::MatchFixedString);
-        if (index < 0)
+        const int row = window.session().profileList().find(profile, Qt::CaseInsensitive);
+        if (row < 0)
             return false;
-        combo->setCurrentIndex(index);
+        window.session().selectProfileAt(row);
         window.Combo1Click();
     }
     if (date.isValid()) {
@@ -138,7 +137,12 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     progress(20, 110, 120);
 
     if (!options.grabFile.isEmpty()) {
-        window->setErrorSink([](const QString& text, const QString&) { showError(text); });
+        // A scripted run has nobody to answer message boxes: errors go to the error stream.
+        setMessageAsker([](QWidget*, QMessageBox::Icon, const QString& text, const QString&,
+                           QMessageBox::StandardButtons) {
+            showError(text);
+            return QMessageBox::Ok;
+        });
         window->setFadeOnClose(false);
     }
     window->show();

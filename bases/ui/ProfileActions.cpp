@@ -2,8 +2,7 @@
 
 #include "AddProfile.h"
 #include "BaseMessages.h"
-#include "NameCollator.h"
-#include "Pictures.h"
+#include "BaseSession.h"
 #include "ProfileEditing.h"
 #include "ProfileLoading.h"
 #include "ProfileTable.h"
@@ -11,16 +10,9 @@
 #include "Uconstants.h"
 #include "Uregistry.h"
 
-#include <QComboBox>
-#include <QIcon>
-
 namespace vantrel {
 
 namespace {
-
-QIcon sexIcon(bool male, qreal ratio) {
-    return QIcon(QPixmap::fromImage(Pictures::sexImage(male ? 0 : 1, ratio)));
-}
 
 void warn(QWidget* parent, const QString& textKey, const QString& captionKey) {
     askUser(parent, QMessageBox::Warning, Txt(textKey), Txt(captionKey));
@@ -50,43 +42,38 @@ QString ProfileActions::basePath() const {
     return m_link.dataFolder() + baseName();
 }
 
-void ProfileActions::markStale() {
-    if (m_link.searchListStale)
-        *m_link.searchListStale = true;
-}
-
 void ProfileActions::clearBase() {
-    m_link.combo1->clear();
-    if (m_link.combo2)
-        m_link.combo2->clear();
     if (m_link.searchForm)
         m_link.searchForm->clearLists();
-    m_link.table->clear();
+    m_link.session->closeBase();
 }
 
-bool ProfileActions::loadBase() {
+bool ProfileActions::openBase() {
     const QString name = baseName();
-    m_link.showBaseName(name);
-    if (Status s = m_link.table->load(basePath()); !s) {
+    if (Status s = m_link.session->openBase(m_link.dataFolder(), name); !s) {
         askUser(m_link.window, QMessageBox::Critical, QStringLiteral("Cannot open ") + name,
                 QStringLiteral("Error"));
         if (m_link.closeWindow)
             m_link.closeWindow();
         return false;
     }
-    m_link.fillProfileList();
-    if (m_link.combo1->count() > 0)
-        m_link.combo1->setCurrentIndex(0);
-    markStale();
+    return true;
+}
+
+bool ProfileActions::loadBase() {
+    if (!openBase())
+        return false;
+    BaseSession& session = *m_link.session;
+    session.selectProfileAt(0);
     if (m_link.searchForm)
         m_link.searchForm->activate(false);
-    if (m_link.selectionAction && m_link.combo1->count() > 0)
+    if (m_link.selectionAction && session.profileList().rowCount() > 0)
         m_link.selectionAction();
     return true;
 }
 
 bool ProfileActions::saveOrRestore(const std::function<void()>& restore) {
-    const Status s = m_link.table->save(basePath());
+    const Status s = m_link.session->table().save(basePath());
     if (s)
         return true;
     restore();
@@ -94,53 +81,40 @@ bool ProfileActions::saveOrRestore(const std::function<void()>& restore) {
     return false;
 }
 
-void ProfileActions::insertSorted(const QString& name, bool male) {
-    // The list takes the name at its sorted place, as a sorted list box does.
-    const auto collator = NameCollator::forUserLocale();
-    const QByteArray key = collator->sortKey(name);
-    int at = 0;
-    while (at < m_link.combo1->count() && collator->sortKey(m_link.combo1->itemText(at)) <= key)
-        ++at;
-    m_link.combo1->insertItem(at, sexIcon(male, m_link.combo1->devicePixelRatioF()), name);
-    m_link.combo1->setCurrentIndex(at);
-}
-
 bool ProfileActions::addProfile() {
-    TAddProfile1 dialog(*m_link.table, m_link.window);
+    BaseSession& session = *m_link.session;
+    ProfileTable& table = session.table();
+    TAddProfile1 dialog(table, m_link.window);
     if (m_link.dialogBackground)
         dialog.setBackground(m_link.dialogBackground());
     dialog.prepareForAdding();
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const ProfileInput input{dialog.name(), dialog.birthDate(), dialog.male()};
-    if (m_link.setCalendarDate)
-        m_link.setCalendarDate(input.birth);
-    const Result<int> added = vantrel::addProfile(*m_link.table, input);
+    session.setCurrentDate(input.birth);
+    const Result<int> added = vantrel::addProfile(table, input);
     if (reportRefusal(m_link.window, added.status(), QStringLiteral("Text.AddingProfileError")))
         return false;
-    ProfileTable& table = *m_link.table;
     if (!saveOrRestore([&] { table.remove(findProfile(table, input.name)); }))
         return false;
-    LoadProfileByName(*m_link.profile, table, input.name);
-    m_link.combo1->blockSignals(true);
-    insertSorted(input.name, input.male);
-    m_link.combo1->blockSignals(false);
-    markStale();
+    session.selectProfileAt(session.profileList().insertSorted(input.name, input.male));
     if (m_link.profileChanged)
         m_link.profileChanged();
     return true;
 }
 
 bool ProfileActions::editProfile() {
-    const int position = m_link.combo1->currentIndex();
+    BaseSession& session = *m_link.session;
+    ProfileTable& table = session.table();
+    const int position = session.profileRow();
     if (position < 0)
         return false;
-    const QString oldName = m_link.profile->name;
-    const int index = findProfile(*m_link.table, oldName);
+    const QString oldName = session.profile().name;
+    const int index = findProfile(table, oldName);
     if (index < 0)
         return false;
-    const ProfileRecord old = m_link.table->at(index);
-    TAddProfile1 dialog(*m_link.table, m_link.window);
+    const ProfileRecord old = table.at(index);
+    TAddProfile1 dialog(table, m_link.window);
     if (m_link.dialogBackground)
         dialog.setBackground(m_link.dialogBackground());
     dialog.prepareForEditing(
@@ -149,46 +123,41 @@ bool ProfileActions::editProfile() {
     if (dialog.exec() == QDialog::Rejected)
         return false;
     const ProfileInput input{dialog.name(), dialog.birthDate(), dialog.male()};
-    if (m_link.setCalendarDate)
-        m_link.setCalendarDate(input.birth);
+    session.setCurrentDate(input.birth);
     // Another profile with the new name blocks the change; a profile may change the letter
     // case of its own name.
-    const Result<int> edited = vantrel::editProfile(*m_link.table, oldName, input);
+    const Result<int> edited = vantrel::editProfile(table, oldName, input);
     if (reportRefusal(m_link.window, edited.status(), QStringLiteral("Text.Warning")))
         return false;
-    ProfileTable& table = *m_link.table;
     if (!saveOrRestore([&] { table.edit(findProfile(table, input.name), old); }))
         return false;
-    LoadProfileByName(*m_link.profile, table, input.name);
     // The entry keeps its place until the list is next filled.
-    m_link.combo1->blockSignals(true);
-    m_link.combo1->setItemText(position, input.name);
-    m_link.combo1->setItemIcon(position, sexIcon(input.male, m_link.combo1->devicePixelRatioF()));
-    m_link.combo1->setCurrentIndex(position);
-    m_link.combo1->blockSignals(false);
-    markStale();
+    session.profileList().setEntry(position, input.name, input.male);
+    session.selectProfileAt(position);
     if (m_link.profileChanged)
         m_link.profileChanged();
     return true;
 }
 
 bool ProfileActions::deleteProfile() {
-    QComboBox* list = m_link.combo1;
-    if (list->count() == 1) {
+    BaseSession& session = *m_link.session;
+    ProfileListModel& list = session.profileList();
+    if (list.rowCount() == 1) {
         warn(m_link.window, QStringLiteral("Text.ListShouldContainAtLeastOneProfile"),
              QStringLiteral("Text.Warning"));
         return false;
     }
-    if (list->currentIndex() < 0)
+    const int position = session.profileRow();
+    if (position < 0)
         return false;
     const QString question = Txt(QStringLiteral("Text.DeleteProfile")) + u' ' +
-                             list->currentText() + QStringLiteral(" ?");
+                             list.nameAt(position) + QStringLiteral(" ?");
     if (askUser(m_link.window, QMessageBox::Question, question,
                 Txt(QStringLiteral("Text.Deleting")),
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    ProfileTable& table = *m_link.table;
-    const QString name = m_link.profile->name;
+    ProfileTable& table = session.table();
+    const QString name = session.profile().name;
     const int index = findProfile(table, name);
     if (index < 0)
         return false;
@@ -201,11 +170,8 @@ bool ProfileActions::deleteProfile() {
     }
     if (!saveOrRestore([&] { table.append(old); }))
         return false;
-    list->blockSignals(true);
-    list->removeItem(list->currentIndex());
-    list->setCurrentIndex(0);
-    list->blockSignals(false);
-    markStale();
+    list.removeEntry(position);
+    session.selectProfileAt(0);
     if (m_link.selectionAction)
         m_link.selectionAction();
     return true;

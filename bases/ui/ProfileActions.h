@@ -1,7 +1,8 @@
 #pragma once
 // The actions on the open base that the main window's menu, tool bar and the Database Manager
-// run: clearing and loading the base, and adding, editing and deleting profiles. The main
-// window hands over its table, its profile list and the few services these actions call back.
+// run: opening, clearing and loading the base, and adding, editing and deleting profiles. They
+// change the shared session (table, list, selection); the main window hands over the few
+// services of its own view these actions call back.
 //
 //   dialog --> rule check (ProfileEditing) --> table change --> save (atomic) --> list, view
 //   a failed save puts the table back as it was and says why; the list is left untouched.
@@ -14,26 +15,18 @@
 
 #include <functional>
 
-class QComboBox;
 class QWidget;
 
 namespace vantrel {
 
-class ProfileTable;
+class BaseSession;
 class TSearchForm1;
 
 struct MainWindowLink {
     QWidget* window = nullptr;
-    ProfileTable* table = nullptr;
-    Profile* profile = nullptr;                       // the selected profile
-    QComboBox* combo1 = nullptr;                      // the profile list
-    QComboBox* combo2 = nullptr;                      // the compare mode's list; may be null
-    bool* searchListStale = nullptr;                  // the stale-list flag the Search window reads
-    TSearchForm1* searchForm = nullptr;               // may be null
-    std::function<QString()> dataFolder;              // ends in '/'
-    std::function<void(const QString&)> showBaseName; // the status bar's base panel
-    std::function<void(const Date&)> setCalendarDate;
-    std::function<void()> fillProfileList;    // the list from the table
+    BaseSession* session = nullptr;
+    TSearchForm1* searchForm = nullptr;       // may be null
+    std::function<QString()> dataFolder;      // ends in '/'
     std::function<void()> profileChanged;     // redraw, ProfileDate1, Select, GoToday
     std::function<void()> selectionAction;    // the list's selection action
     std::function<void()> closeWindow;        // after a base that cannot be opened
@@ -51,8 +44,11 @@ public:
 
     // Empties the lists and the table.
     void clearBase();
-    // Loads "Data/" + sBaseName, fills the lists and selects the first profile. A base that
-    // cannot be opened ends the program: "Cannot open " + name, and the main window closes.
+    // Opens "Data/" + sBaseName into the session and fills the list; the one place a base is
+    // opened. A base that cannot be opened ends the program: "Cannot open " + name, and the
+    // main window closes.
+    bool openBase();
+    // Opens the base and selects its first profile.
     bool loadBase();
 
     // The menu and tool bar actions; each returns whether the base changed.
@@ -62,8 +58,6 @@ public:
 
 private:
     bool saveOrRestore(const std::function<void()>& restore);
-    void insertSorted(const QString& name, bool male);
-    void markStale();
 
     MainWindowLink m_link;
 };

@@ -1,6 +1,7 @@
 #include "SearchForm.h"
 
 #include "BaseMessages.h"
+#include "BaseSession.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"
 #include "NameSearch.h"
@@ -166,15 +167,21 @@ void TSearchForm1::ApplyTexts() {
 
 void TSearchForm1::setHost(Host host) {
     m_host = std::move(host);
-    m_favourites =
-        Favourites(m_host.table ? m_host.table->codePage() : CodePage::defaultCodePage());
+    m_copiedGeneration = -1;
+    m_favourites = Favourites(m_host.session ? m_host.session->table().codePage()
+                                             : CodePage::defaultCodePage());
+}
+
+bool TSearchForm1::listIsStale() const {
+    return m_host.session && m_host.session->profileList().generation() != m_copiedGeneration;
 }
 
 QListWidgetItem* TSearchForm1::newEntry(const QString& name, QListWidget* list) const {
     bool male = true;
-    if (m_host.table) {
-        const int index = m_host.table->indexOf(name);
-        male = index >= 0 && m_host.table->at(index).male.value_or(false);
+    if (m_host.session) {
+        const ProfileTable& table = m_host.session->table();
+        const int index = table.indexOf(name);
+        male = index >= 0 && table.at(index).male.value_or(false);
     }
     const QIcon icon(QPixmap::fromImage(Pictures::sexImage(male ? 0 : 1, devicePixelRatioF())));
     return new QListWidgetItem(icon, name, list);
@@ -200,17 +207,18 @@ void TSearchForm1::saveFavourites() {
 
 void TSearchForm1::activate(bool byUser) {
     // 1. The favourites of the open base.
-    m_favourites =
-        Favourites(m_host.table ? m_host.table->codePage() : CodePage::defaultCodePage());
+    m_favourites = Favourites(m_host.session ? m_host.session->table().codePage()
+                                             : CodePage::defaultCodePage());
     if (m_host.favouritesPath)
         m_favourites.load(m_host.favouritesPath());
     // 2. A changed main list is copied, and favourites it no longer holds are dropped.
-    if (m_host.listStale && *m_host.listStale && m_host.mainListEntries) {
+    if (listIsStale()) {
         ListBox1->clear();
-        const QStringList entries = m_host.mainListEntries();
+        const ProfileListModel& model = m_host.session->profileList();
+        const QStringList entries = model.names();
         for (const QString& name : entries)
             newEntry(name, ListBox1);
-        *m_host.listStale = false;
+        m_copiedGeneration = model.generation();
         if (ListBox1->count() > 0)
             ListBox1->setCurrentRow(0);
         m_favourites.prune(entries);
@@ -218,7 +226,7 @@ void TSearchForm1::activate(bool byUser) {
     }
     fillFavouritesBox();
     // 3. The second profile only in compare mode.
-    BitBtn2->setEnabled(m_host.compareMode && m_host.compareMode() && m_host.takeSecond);
+    BitBtn2->setEnabled(m_host.session && m_host.session->compareMode() && m_host.partnerTaken);
     makeActive(m_active ? m_active : ListBox1);
     // 4.
     if (byUser)
@@ -309,10 +317,18 @@ void TSearchForm1::takeProfile(bool second) {
     if (!list->currentItem() && list->count() > 0)
         list->setCurrentRow(0);
     QListWidgetItem* item = list->currentItem();
-    const auto& take = second ? m_host.takeSecond : m_host.takeFirst;
     // A name the main list does not hold changes nothing.
-    if (item && take)
-        take(item->text());
+    const int row = item && m_host.session
+                        ? m_host.session->profileList().find(item->text(), Qt::CaseSensitive)
+                        : -1;
+    if (row >= 0 && !second) {
+        m_host.session->selectProfileAt(row);
+        if (m_host.profileTaken)
+            m_host.profileTaken();
+    } else if (row >= 0 && m_host.partnerTaken) {
+        m_host.session->selectPartnerAt(row);
+        m_host.partnerTaken();
+    }
     accept();
 }
 

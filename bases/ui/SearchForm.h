@@ -3,7 +3,7 @@
 // part, with flexible search) and makes it the main window's first or second profile. It also
 // keeps the base's favourite profiles, saved in the favourites file beside the base.
 //
-//   main list (copied when marked stale) --> ListBox1 --typing / Up / Down--> selection
+//   session's profile list (copied when it changed) --> ListBox1 --typing / Up / Down--> selection
 //   favourites file --> FavoriteBox1 --add / delete / pruning--> favourites file
 
 #include "BackgroundDialog.h"
@@ -21,22 +21,19 @@ class QToolButton;
 
 namespace vantrel {
 
-class ProfileTable;
+class BaseSession;
 
 class TSearchForm1 : public BackgroundDialog {
     Q_OBJECT
 public:
     // What the window reads from and hands to the main window.
     struct Host {
-        ProfileTable* table = nullptr;                // sexes of the names, code page
-        std::function<QStringList()> mainListEntries; // the profile list
-        bool* listStale = nullptr;                    // the stale-list flag
-        std::function<bool()> compareMode;            // the second profile can be taken
-        std::function<QString()> favouritesPath;      // of the open base
-        // Select the name in the first / second profile list and run its selection action;
-        // false when that list has no such entry.
-        std::function<bool(const QString&)> takeFirst;
-        std::function<bool(const QString&)> takeSecond;
+        BaseSession* session = nullptr;          // the base, its list, the compare mode
+        std::function<QString()> favouritesPath; // of the open base
+        // Run after a taken name became the selected profile / the partner; a name the list
+        // does not hold changes nothing. Without partnerTaken no second profile is taken.
+        std::function<void()> profileTaken;
+        std::function<void()> partnerTaken;
     };
 
     explicit TSearchForm1(QWidget* parent = nullptr);
@@ -48,6 +45,8 @@ public:
     void clearLists();
     // The favourites of the open base, as the list shows them.
     QStringList favourites() const;
+    // The profile list changed since the window last copied it.
+    bool listIsStale() const;
 
     void Edit1Change();
     void cbFlex1Click();
@@ -70,6 +69,7 @@ private:
     QListWidgetItem* newEntry(const QString& name, QListWidget* list) const;
 
     Host m_host;
+    int m_copiedGeneration = -1; // of the profile list ListBox1 copies
     Favourites m_favourites;
     QListWidget* m_active = nullptr;
     QLabel* NameLabel1 = nullptr;

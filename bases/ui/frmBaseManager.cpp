@@ -3,6 +3,7 @@
 #include "BaseFolder.h"
 #include "BaseMessages.h"
 #include "BaseNames.h"
+#include "BaseSession.h"
 #include "ControlColours.h"
 #include "Favourites.h"
 #include "Pictures.h"
@@ -73,7 +74,7 @@ QStringList TfrmBaseManager1::listedNames() const {
 
 void TfrmBaseManager1::setBaseName(const QString& name) {
     WriteStringSetting(QStringLiteral("sBaseName"), name);
-    m_actions.link().showBaseName(name);
+    m_actions.link().session->setBaseName(name);
 }
 
 void TfrmBaseManager1::FormShow() {
@@ -171,12 +172,12 @@ void TfrmBaseManager1::btnNewClick() {
     // The new base exists once its first profile is saved; the favourites file follows it.
     m_actions.addProfile();
     const QString favourites = m_actions.link().dataFolder() + FavouritesFileNameOf(fileName);
-    if (!m_actions.link().table->isEmpty() && Favourites::createEmpty(favourites).ok()) {
+    if (!m_actions.link().session->table().isEmpty() && Favourites::createEmpty(favourites).ok()) {
         const QIcon icon(QPixmap::fromImage(
             Pictures::toolIcon(Pictures::BaseListIcon, BasesListBox1->devicePixelRatioF())));
         new QListWidgetItem(icon, fileName, BasesListBox1);
     } else {
-        if (!m_actions.link().table->isEmpty()) {
+        if (!m_actions.link().session->table().isEmpty()) {
             // The base was saved but its favourites file could not be made: take it back.
             QFile::remove(m_actions.basePath());
             askUser(this, QMessageBox::Critical, QStringLiteral("Cannot create %1").arg(favourites),
@@ -186,7 +187,7 @@ void TfrmBaseManager1::btnNewClick() {
         m_actions.clearBase();
         m_actions.loadBase();
     }
-    m_actions.link().showBaseName(CurrentBaseName());
+    m_actions.link().session->setBaseName(CurrentBaseName());
     accept();
 }
 

@@ -4,6 +4,7 @@
 // their object names.
 
 #include "BaseMessages.h"
+#include "BaseSession.h"
 #include "ProfileActions.h"
 #include "ProfileLoading.h"
 #include "ProfileTable.h"
@@ -43,11 +44,11 @@ template <typename T> T* child(QObject* parent, const char* name) {
 struct BaseFixture {
     QTemporaryDir folder;
     QWidget window;
+    BaseSession session;
     QComboBox* combo1 = new QComboBox(&window);
     QLabel* status = new QLabel(&window);
-    ProfileTable table;
-    Profile profile;
-    bool stale = true;
+    ProfileTable& table = session.table();
+    const Profile& profile = session.profile();
     int selections = 0;
     bool closed = false;
     QList<Message> messages;
@@ -74,11 +75,9 @@ struct BaseFixture {
         QVERIFY(t.save(data() + file).ok());
     }
 
-    void fillList() {
-        combo1->clear();
-        for (int i = 0; i < table.count(); ++i)
-            combo1->addItem(table.nameAt(i));
-    }
+    // Makes the named entry of the list the selected profile, as a pick in the list does.
+    void select(const QString& name) { session.selectProfileAt(session.profileList().find(name)); }
+    bool searchListStale() const { return search.listIsStale(); }
 
     // Opens the base as the main window's first show does.
     void open(const QString& base) {
@@ -90,42 +89,24 @@ struct BaseFixture {
             messages << Message{icon, text, caption};
             return answer;
         });
+        // The list and the status line follow the session, as the main window's do.
+        combo1->setModel(&session.profileList());
+        QObject::connect(&session, &BaseSession::profileChanged, combo1,
+                         [this] { combo1->setCurrentIndex(session.profileRow()); });
+        QObject::connect(&session, &BaseSession::baseNameChanged, status, &QLabel::setText);
         MainWindowLink link;
         link.window = &window;
-        link.table = &table;
-        link.profile = &profile;
-        link.combo1 = combo1;
-        link.searchListStale = &stale;
+        link.session = &session;
         link.searchForm = &search;
         link.dataFolder = [] { return ProgramFolder::dataFolder(); };
-        link.showBaseName = [this](const QString& name) { status->setText(name); };
-        link.fillProfileList = [this] { fillList(); };
-        link.selectionAction = [this] {
-            ++selections;
-            LoadProfileByName(profile, table, combo1->currentText());
-        };
+        link.selectionAction = [this] { ++selections; };
         link.profileChanged = [] {};
         link.closeWindow = [this] { closed = true; };
         actions = std::make_unique<ProfileActions>(link);
         TSearchForm1::Host host;
-        host.table = &table;
-        host.listStale = &stale;
-        host.mainListEntries = [this] {
-            QStringList names;
-            for (int i = 0; i < combo1->count(); ++i)
-                names << combo1->itemText(i);
-            return names;
-        };
-        host.compareMode = [] { return false; };
+        host.session = &session;
         host.favouritesPath = [] { return ProgramFolder::dataFolder() + FavouritesFileName(); };
-        host.takeFirst = [this](const QString& name) {
-            const int index = combo1->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (index < 0)
-                return false;
-            combo1->setCurrentIndex(index);
-            LoadProfileByName(profile, table, name);
-            return true;
-        };
+        host.profileTaken = [] {};
         search.setHost(host);
         QVERIFY(actions->loadBase());
     }

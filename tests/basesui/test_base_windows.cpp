@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(f.combo1->currentIndex(), 1);
         QCOMPARE(f.profile.name, QStringLiteral("Bea"));
         QCOMPARE(f.profile.birth(), (Date{17, 5, 1990}));
-        QVERIFY(f.stale);
+        QVERIFY(f.searchListStale());
     }
 
     void editingAllowsOwnCaseButNotAnotherName() {
@@ -90,8 +90,7 @@ private slots:
         QDir().mkpath(f.data());
         f.writeBase("Family.VTX", {"Anna", "Vuve"});
         f.open("Family.VTX");
-        f.combo1->setCurrentIndex(0);
-        LoadProfileByName(f.profile, f.table, "Anna");
+        f.select("Anna");
         answerProfileDialog("vuve");
         QVERIFY(!f.actions->editProfile());
         QCOMPARE(f.messages.value(0).text,
@@ -141,8 +140,7 @@ private slots:
         QDir().mkpath(f.data());
         f.writeBase("Family.VTX", {"Anna", "Bob"});
         f.open("Family.VTX");
-        f.combo1->setCurrentIndex(1);
-        LoadProfileByName(f.profile, f.table, "Bob");
+        f.select("Bob");
         f.answer = QMessageBox::No;
         QVERIFY(!f.actions->deleteProfile());
         QCOMPARE(f.messages.value(0).text, QStringLiteral("Delete Profile Bob ?"));
@@ -298,8 +296,7 @@ private slots:
         QCOMPARE(f.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(f.table.count(), 2);
         QCOMPARE(f.combo1->count(), 2);
-        f.combo1->setCurrentIndex(1);
-        LoadProfileByName(f.profile, f.table, "Bob");
+        f.select("Bob");
         QVERIFY(!f.actions->deleteProfile());
         QCOMPARE(f.table.count(), 2);
         QCOMPARE(f.combo1->count(), 2);

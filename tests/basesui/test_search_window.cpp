@@ -48,7 +48,7 @@ private slots:
 
     void typingSelectsFirstMatch() {
         QCOMPARE(list()->count(), 5);
-        QVERIFY(!m_f->stale);
+        QVERIFY(!m_f->searchListStale());
         QCOMPARE(m_f->search.windowTitle(), QStringLiteral("Search for Profile by Name"));
         QTest::keyClicks(edit(), "pa");
         QCOMPARE(selectedName(list()), QStringLiteral("Paul"));
@@ -91,11 +91,10 @@ private slots:
         // Two adjacent favourites' profiles leave the base; the next activation drops them.
         m_f->search.hide();
         for (const char* name : {"Carl", "Joanna"}) {
-            m_f->combo1->setCurrentIndex(m_f->combo1->findText(name));
-            LoadProfileByName(m_f->profile, m_f->table, name);
+            m_f->select(name);
             QVERIFY(m_f->actions->deleteProfile());
         }
-        QVERIFY(m_f->stale);
+        QVERIFY(m_f->searchListStale());
         m_f->search.show();
         QCOMPARE(list()->count(), 3);
         QCOMPARE(m_f->search.favourites(), QStringList{"Paul"});

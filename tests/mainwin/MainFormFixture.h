@@ -2,6 +2,7 @@
 // A program folder of its own for each test: a Data folder with the bases a test needs, a clean
 // settings key, and a main window started on it with a fixed "today".
 
+#include "BaseMessages.h"
 #include "CurrentSettings.h"
 #include "MainForm.h"
 #include "ProfileTable.h"
@@ -54,12 +55,16 @@ public:
         window = std::make_unique<TMainForm1>();
         window->setToday(today);
         window->setFadeOnClose(false);
-        window->setErrorSink([this](const QString& text, const QString& caption) {
+        setMessageAsker([this](QWidget*, QMessageBox::Icon, const QString& text,
+                               const QString& caption, QMessageBox::StandardButtons) {
             errors.append(caption + QStringLiteral(": ") + text);
+            return QMessageBox::Yes;
         });
         window->show();
         return window->FormShow();
     }
+
+    ~MainFormFixture() { setMessageAsker({}); }
 
     template <typename T> T* find(const char* name) const {
         return window->findChild<T*>(QString::fromLatin1(name));
