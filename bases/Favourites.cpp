@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 #include "NameCollator.h"
+#include "ProfileNames.h"
 #include "WholeFile.h"
 
 #include <QFileInfo>
@@ -56,6 +57,9 @@ QStringList Favourites::parse(const QByteArray& bytes, const CodePage& codePage)
 Result<QByteArray> Favourites::serialize(const QStringList& names, const CodePage& codePage) {
     QByteArray bytes;
     for (const QString& name : names) {
+        // A line feed would split the name into two lines, and other controls garble it.
+        if (const QString problem = profileNameProblem(name); !problem.isEmpty())
+            return Status::failure(problem);
         const std::optional<QByteArray> encoded = codePage.encode(name);
         if (!encoded)
             return Status::failure(
@@ -103,7 +107,7 @@ Status Favourites::createEmpty(const QString& path) {
 }
 
 bool Favourites::add(const QString& name) {
-    if (name.isEmpty() || m_names.contains(name))
+    if (name.isEmpty() || m_names.contains(name) || !profileNameProblem(name).isEmpty())
         return false;
     m_names << name;
     sortNames(m_names);

@@ -42,7 +42,9 @@ public:
     static Status createEmpty(const QString& path);
 
     // Each returns whether the list changed.
-    bool add(const QString& name); // at its sorted place; nothing when already there
+    // add puts the name at its sorted place; nothing when already there or when it is no
+    // profile name (control characters, see ProfileNames.h).
+    bool add(const QString& name);
     bool remove(const QString& name);
     // Drops every name that is not in keep (exact comparison); returns how many went.
     int prune(const QStringList& keep);

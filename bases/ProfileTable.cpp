@@ -2,7 +2,10 @@
 
 #include "AtomicSave.h"
 #include "DatasetTable.h"
+#include "ProfileNames.h"
 #include "WholeFile.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -88,6 +91,8 @@ bool ProfileTable::next() {
 }
 
 QString ProfileTable::nameProblem(const QString& name) const {
+    if (QString problem = profileNameProblem(name); !problem.isEmpty())
+        return problem;
     return textFieldProblem(name, kNameCharacters, m_codePage, QStringLiteral("name"));
 }
 
@@ -95,7 +100,7 @@ Status ProfileTable::fillSlot(Slot& s, const ProfileRecord& r) {
     std::optional<QByteArray> bytes;
     if (!r.firstLast.isNull()) {
         bytes = m_codePage.encode(r.firstLast);
-        if (!bytes || bytes->size() > kNameCharacters)
+        if (!bytes || bytes->size() > kNameCharacters || !profileNameProblem(r.firstLast).isEmpty())
             return Status::failure(nameProblem(r.firstLast));
     }
     s.flags = bytes ? 0 : NameNull;
@@ -317,6 +322,8 @@ void ProfileTable::clear() {
     m_deadBytes = 0;
     m_nextRecId = 1;
     m_current = -1;
+    m_damage = {};
+    m_identity = {};
 }
 
 Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* details) {
@@ -363,6 +370,7 @@ Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* deta
     loaded.computeAllKeys();
     loaded.sortAll();
     loaded.first();
+    loaded.m_damage = {int(result.records), result.unreadBytes};
     *this = std::move(loaded);
     return Status::success();
 }
@@ -373,7 +381,16 @@ Status ProfileTable::load(const QString& path) {
         return bytes.status();
     if (Status s = loadFromBytes(*bytes); !s)
         return Status::failure(QStringLiteral("%1: %2").arg(path, s.message()));
+    m_identity = FileIdentity::of(path, *bytes);
     return Status::success();
+}
+
+QString ProfileTable::damageReport(const QString& fileName) const {
+    if (!isDamaged())
+        return {};
+    return QStringLiteral("The base %1 is damaged: %2 profiles could be read, the %3 bytes "
+                          "after them could not")
+        .arg(fileName, QString::number(m_damage.readable), QString::number(m_damage.unreadBytes));
 }
 
 template <typename Sink> void ProfileTable::writeFile(Sink&& sink) const {
@@ -425,6 +442,12 @@ QByteArray ProfileTable::toBytes() const {
 }
 
 Status ProfileTable::save(const QString& path) const {
+    if (isDamaged() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        return Status::failure(
+            QStringLiteral("Cannot save %1: the base was damaged when it was read, and saving "
+                           "over a file would lose the profiles that could not be read; save "
+                           "it under a new name")
+                .arg(path));
     AtomicSave file(path);
     if (Status s = file.open(); !s)
         return s;

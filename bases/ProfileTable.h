@@ -10,6 +10,7 @@
 
 #include "CodePage.h"
 #include "DatasetFormat.h"
+#include "FileIdentity.h"
 #include "NameCollator.h"
 #include "Result.h"
 
@@ -68,8 +69,8 @@ public:
     // Every position whose name equals name without regard to letter case, in table order.
     std::vector<int> indexesOf(const QString& name) const;
 
-    // The message for a name this table cannot store (too long or characters outside the code
-    // page); empty when it fits.
+    // The message for a name this table cannot store (control characters, too long, or
+    // characters outside the code page); empty when it fits.
     QString nameProblem(const QString& name) const;
 
     // Changes. Each one puts the record at its sorted place and makes it current; they fail,
@@ -81,11 +82,30 @@ public:
 
     // Clears the table, fills it from the file, sorts it and makes the first record current.
     // On failure the table is left as it was and the message names the file and the problem.
+    // A damaged file (records that end before the file does) loads the profiles that could be
+    // read and marks the table damaged; see isDamaged().
     Status load(const QString& path);
     Status loadFromBytes(QByteArrayView bytes, DatasetReadResult* details = nullptr);
     // Writes the complete file in sorted order, replacing the old one atomically: a failed save
-    // leaves the previous file whole.
+    // leaves the previous file whole. A damaged table is only saved under a new name: it
+    // refuses to replace any existing file, so the file it came from keeps the profiles that
+    // could not be read.
     Status save(const QString& path) const;
+
+    // Damage found by the last load: the table then holds the readableCount() profiles read
+    // before the damage. Open such a base read-only and offer to save the readable profiles
+    // under a new name (a salvage); cleared by clear(), another load or acceptDamage().
+    bool isDamaged() const { return m_damage.unreadBytes > 0; }
+    int readableCount() const { return m_damage.readable; }
+    qsizetype unreadBytes() const { return m_damage.unreadBytes; }
+    // "The base FILE is damaged: ..." with the count of profiles read; empty when not damaged.
+    QString damageReport(const QString& fileName) const;
+    // Once the readable profiles were saved under a new name, the table is that base's.
+    void acceptDamage() { m_damage = {}; }
+
+    // The file as the last load(path) read it, to tell before a save whether another program
+    // changed it since (FileIdentity::stillMatches).
+    const FileIdentity& loadedIdentity() const { return m_identity; }
     QByteArray toBytes() const;
 
 private:
@@ -135,6 +155,11 @@ private:
     size_t m_deadBytes = 0;        // bytes of both stores no slot uses any more
     int32_t m_nextRecId = 1;
     int m_current = -1;
+    struct Damage {
+        int readable = 0;
+        qsizetype unreadBytes = 0;
+    } m_damage;
+    FileIdentity m_identity;
 };
 
 } // namespace vantrel

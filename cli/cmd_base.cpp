@@ -7,6 +7,7 @@
 
 #include "AtomicSave.h"
 #include "BaseNames.h"
+#include "FileLock.h"
 #include "ProfileCsv.h"
 #include "ProfileEditing.h"
 #include "ProfileTable.h"
@@ -23,6 +24,7 @@ const char* const kUsage =
     "base list FILE | base add FILE --name N --birth YYYY-MM-DD --sex M|F"
     " | base edit FILE --name OLD [--new-name N] [--birth YYYY-MM-DD] [--sex M|F]"
     " | base delete FILE --name N | base import FILE --csv IN | base export FILE --csv OUT"
+    " | base salvage FILE --out NEW"
     "  (every one takes --codepage NAME, default windows-1252)";
 
 bool sexOption(const Arguments& args, bool fallback) {
@@ -48,11 +50,38 @@ void check(const Status& status) {
 // Loads the base; a missing file gives an empty table when allowed to be created.
 ProfileTable loadBase(const QString& path, const CodePage& codePage, bool createWhenMissing) {
     ProfileTable table(codePage);
-    if (createWhenMissing && !QFileInfo::exists(path))
+    if (createWhenMissing && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return table;
     check(table.load(path));
     return table;
 }
+
+// A damaged base is never changed: the save would drop the profiles that could not be read.
+void refuseDamaged(const ProfileTable& table, const QString& path) {
+    if (table.isDamaged())
+        refuse(QStringLiteral("%1; nothing was changed. \"base salvage %2 --out NEW\" saves the "
+                              "readable profiles to a new base")
+                   .arg(table.damageReport(path), path));
+}
+
+// Reading shows what a damaged base holds, then says that it is damaged (exit 1).
+int reportDamage(const ProfileTable& table, const QString& path) {
+    if (!table.isDamaged())
+        return Success;
+    printError(table.damageReport(path));
+    return Refused;
+}
+
+// Loads the base for a change, under the lock that makes other programs' changes wait.
+struct LockedBase {
+    LockedBase(const QString& path, const CodePage& codePage, bool createWhenMissing) : lock(path) {
+        check(lock.lock());
+        table = loadBase(path, codePage, createWhenMissing);
+        refuseDamaged(table, path);
+    }
+    FileLock lock;
+    ProfileTable table;
+};
 
 Json jsonOf(const ProfileRecord& r) {
     auto number = [](const auto& v) {
@@ -79,7 +108,7 @@ int list(const QString& file, const Arguments& args) {
     for (int i = 0; i < table.count(); ++i)
         items << jsonOf(table.at(i));
     printLine(Json::array(items).text());
-    return Success;
+    return reportDamage(table, file);
 }
 
 int add(const QString& file, const Arguments& args) {
@@ -89,7 +118,8 @@ int add(const QString& file, const Arguments& args) {
     if (!args.option(QStringLiteral("sex")))
         throw UsageError("missing --sex");
     input.male = sexOption(args, true);
-    ProfileTable table = loadBase(file, codePageOption(args), true);
+    LockedBase base(file, codePageOption(args), true);
+    ProfileTable& table = base.table;
     const Result<int> added = addProfile(table, input);
     checkEdit(added.status());
     check(table.save(file));
@@ -101,7 +131,8 @@ int edit(const QString& file, const Arguments& args) {
     const QString oldName = args.required(QStringLiteral("name"));
     const std::optional<QString> birthText = args.option(QStringLiteral("birth"));
     const Date birth = birthText ? parseDate(*birthText, "--birth") : Date{};
-    ProfileTable table = loadBase(file, codePageOption(args), false);
+    LockedBase base(file, codePageOption(args), false);
+    ProfileTable& table = base.table;
     const int index = findProfile(table, oldName);
     if (index < 0)
         refuse(QStringLiteral("No profile named \"%1\" in %2").arg(oldName, file));
@@ -121,7 +152,8 @@ int edit(const QString& file, const Arguments& args) {
 
 int remove(const QString& file, const Arguments& args) {
     const QString name = args.required(QStringLiteral("name"));
-    ProfileTable table = loadBase(file, codePageOption(args), false);
+    LockedBase base(file, codePageOption(args), false);
+    ProfileTable& table = base.table;
     checkEdit(deleteProfile(table, name));
     check(table.save(file));
     printLine(JsonObject()
@@ -133,7 +165,8 @@ int remove(const QString& file, const Arguments& args) {
 
 int import(const QString& file, const Arguments& args) {
     const QString csvPath = args.required(QStringLiteral("csv"));
-    ProfileTable table = loadBase(file, codePageOption(args), true);
+    LockedBase base(file, codePageOption(args), true);
+    ProfileTable& table = base.table;
     const Result<QByteArray> csv = readWholeFile(csvPath, kMaxCsvFileBytes);
     check(csv.status());
     QList<ProfileCsvRow> rows;
@@ -154,6 +187,27 @@ int exportCsv(const QString& file, const Arguments& args) {
     const ProfileTable table = loadBase(file, codePageOption(args), false);
     check(saveWholeFile(csvPath, writeProfileCsv(table)));
     printLine(JsonObject().add(QStringLiteral("exported"), table.count()).text());
+    return reportDamage(table, file);
+}
+
+// The readable profiles of a base (damaged or not) to a new base; never over an existing file.
+int salvage(const QString& file, const Arguments& args) {
+    const QString out = args.required(QStringLiteral("out"));
+    if (const QString problem = baseFileNameProblem(QFileInfo(out).fileName()); !problem.isEmpty())
+        refuse(QStringLiteral("%1: %2").arg(out, problem));
+    if (QFileInfo::exists(out) || QFileInfo(out).isSymLink())
+        refuse(QStringLiteral("%1 already exists; salvage writes a new base only").arg(out));
+    FileLock lock(file);
+    check(lock.lock());
+    const ProfileTable table = loadBase(file, codePageOption(args), false);
+    check(table.save(out));
+    printLine(JsonObject()
+                  .add(QStringLiteral("out"), out)
+                  .add(QStringLiteral("salvaged"), table.count())
+                  .add(QStringLiteral("damaged"), table.isDamaged())
+                  .add(QStringLiteral("unreadBytes"),
+                       Json::number(static_cast<long long>(table.unreadBytes())))
+                  .text());
     return Success;
 }
 
@@ -168,6 +222,8 @@ int runBase(const QStringList& words) {
         refuse(QStringLiteral("%1: %2").arg(file, problem));
     if (action == QLatin1String("list"))
         return list(file, args);
+    if (action == QLatin1String("salvage"))
+        return salvage(file, args);
     if (action == QLatin1String("add"))
         return add(file, args);
     if (action == QLatin1String("edit"))

@@ -8,6 +8,8 @@
 
 #include "BaseNames.h"
 #include "Favourites.h"
+#include "FileLock.h"
+#include "ProfileNames.h"
 #include "ProfileTable.h"
 #include "Uregistry.h"
 
@@ -52,6 +54,14 @@ int runFavourites(const QStringList& words) {
         refuse(QStringLiteral("%1: %2").arg(base, problem));
     const CodePage codePage = codePageOption(args);
     const QString path = QDir(baseInfo.path()).filePath(FavouritesFileNameOf(baseInfo.fileName()));
+    if (takesName)
+        if (const QString problem = profileNameProblem(name); !problem.isEmpty())
+            refuse(problem);
+    // A change reads and writes the file under the lock, so two programs' changes both stay.
+    FileLock lock(path);
+    if (takesName)
+        if (Status s = lock.lock(); !s)
+            refuse(s.message());
     Favourites favourites(codePage);
     if (Status s = favourites.load(path); !s)
         refuse(s.message());

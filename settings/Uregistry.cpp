@@ -1,5 +1,6 @@
 #include "Uregistry.h"
 
+#include "BaseNames.h"
 #include "RegistryKey.h"
 #include "SecretBox.h"
 #include "SettingsCatalogue.h"
@@ -94,8 +95,18 @@ QString FavouritesFileNameOf(const QString& baseName) {
     return baseName.left(std::max<qsizetype>(0, baseName.size() - 4)) + QStringLiteral(".fav");
 }
 
+Result<QString> CheckedBaseName() {
+    const QString name = CurrentBaseName();
+    if (const QString problem = baseFileNameProblem(name); !problem.isEmpty())
+        return Status::failure(
+            QStringLiteral("The base name \"%1\" in the settings cannot be used: %2")
+                .arg(name, problem));
+    return name;
+}
+
 QString FavouritesFileName() {
-    return FavouritesFileNameOf(CurrentBaseName());
+    const Result<QString> name = CheckedBaseName();
+    return name ? FavouritesFileNameOf(*name) : QString();
 }
 
 } // namespace vantrel

@@ -5,6 +5,8 @@
 // default the catalogue names). A value stored with a content that does not fit its kind reads
 // as that default and is left as it is.
 
+#include "Result.h"
+
 #include <QString>
 
 namespace vantrel {
@@ -26,6 +28,11 @@ bool WriteSecretSetting(const QString& name, const QString& text);
 // its four-character extension, plus ".fav" ("Family.VTX" -> "Family.fav"; a name of four
 // characters or fewer gives ".fav").
 QString CurrentBaseName();
+// sBaseName when it passes the rule of the names typed in the dialogs (BaseNames.h): a plain
+// file name that cannot reach outside the data folder. Every path to the open base and its
+// favourites is built from this; the failure names the stored text and its problem.
+Result<QString> CheckedBaseName();
+// The favourites file name of CheckedBaseName(); empty when the stored name is refused.
 QString FavouritesFileName();
 QString FavouritesFileNameOf(const QString& baseName);
 

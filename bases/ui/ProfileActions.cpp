@@ -39,7 +39,10 @@ QString ProfileActions::baseName() const {
 }
 
 QString ProfileActions::basePath() const {
-    return m_link.dataFolder() + baseName();
+    // A stored name that could reach outside the data folder opens nothing (the load fails
+    // and says "Cannot open" with the name), and nothing is saved there.
+    const Result<QString> name = CheckedBaseName();
+    return name ? m_link.dataFolder() + *name : QString();
 }
 
 void ProfileActions::clearBase() {

@@ -116,13 +116,17 @@ DatasetReadResult readDataset(QByteArrayView bytes, const DatasetSchema& schema,
                               const std::function<void(std::span<const FieldValue>)>& onRecord) {
     DatasetReadResult result;
     ByteCursor in(bytes);
+    const auto finished = [&result, &in]() -> DatasetReadResult {
+        result.unreadBytes = in.left();
+        return result;
+    };
 
     // Header: "Ver" and the version, or nothing at all (version 0).
     const char* magic;
     if (in.take(3, &magic) && std::memcmp(magic, "Ver", 3) == 0) {
         double version = 0;
         if (!in.read(version))
-            return result;                               // nothing follows the header
+            return finished();                           // the header itself is cut
         result.version = version >= 1.0 ? version : 1.0; // NaN included
     } else {
         in.rewind();
@@ -133,7 +137,7 @@ DatasetReadResult readDataset(QByteArrayView bytes, const DatasetSchema& schema,
     // Descriptors; a short read ends the list early.
     int32_t count = 0;
     if (!in.read(count))
-        return result;
+        return finished();
     std::vector<Descriptor> descriptors;
     std::vector<bool> fieldBound(size_t(schema.size()), false);
     for (int32_t i = 0; i < count; ++i) {
@@ -165,7 +169,7 @@ DatasetReadResult readDataset(QByteArrayView bytes, const DatasetSchema& schema,
     }
     result.descriptors = int(descriptors.size());
     if (result.boundFields == 0)
-        return result;
+        return finished();
 
     // Records, until the end of the file or the first short read.
     std::vector<FieldValue> values(size_t(schema.size()));
@@ -222,15 +226,17 @@ DatasetReadResult readDataset(QByteArrayView bytes, const DatasetSchema& schema,
                 values[size_t(d.field)] = v;
         }
         if (!complete) {
+            // The cut record's bytes count as unread, from its start.
             result.cutRecord = true;
-            break;
+            result.unreadBytes = qsizetype(bytes.data() + bytes.size() - recordStart);
+            return result;
         }
         if (in.position() == recordStart)
             break; // records of no bytes: nothing more to read
         onRecord(values);
         ++result.records;
     }
-    return result;
+    return finished();
 }
 
 void DatasetWriter::writeHeader(const DatasetSchema& schema) {

@@ -103,12 +103,19 @@ struct DatasetReadResult {
     int boundFields = 0;    // descriptors bound to a field of the schema
     qsizetype records = 0;  // records delivered
     bool cutRecord = false; // the end of the file cut the last record, which was dropped
+    // Bytes after the last record read: a cut last record, or everything after a record length
+    // that does not fit the file, a cut descriptor list or header. A file with unread bytes
+    // is damaged: its records end before the file does.
+    qsizetype unreadBytes = 0;
+    bool damaged() const { return unreadBytes > 0; }
 };
 
 // Reads the file's bytes against a schema. Descriptors are bound to the schema's fields by
 // name without regard to letter case; values of unbound descriptors are passed over. Each
 // complete record is handed to onRecord with one value per schema field (a field the file
 // lacks is null). Nothing is read outside bytes and nothing is allocated from a stored length.
+// Reading stops at the first value that does not fit in the bytes left; those bytes are
+// counted as unread.
 // Fails only for a descriptor name over 255 bytes or a negative data size ("The data is
 // incorrect").
 DatasetReadResult readDataset(QByteArrayView bytes, const DatasetSchema& schema,

@@ -49,10 +49,9 @@ Result<QByteArray> readWholeFile(const QString& path, qint64 maxBytes) {
     if (!S_ISREG(info.st_mode))
         return Result<QByteArray>::failure(QStringLiteral("%1 is not a regular file").arg(path));
     if (info.st_size > maxBytes)
-        return Result<QByteArray>::failure(QStringLiteral("%1 is too large: %2 bytes, more than %3")
-                                               .arg(path)
-                                               .arg(qint64(info.st_size))
-                                               .arg(maxBytes));
+        return Result<QByteArray>::failure(
+            QStringLiteral("%1 is too large: %2 bytes, more than %3")
+                .arg(path, QString::number(qint64(info.st_size)), QString::number(maxBytes)));
     QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
     qint64 done = 0;
     while (done < bytes.size()) {

@@ -198,6 +198,11 @@ private slots:
         QVERIFY2(status.ok(), qPrintable(status.message()));
         QCOMPARE(summary(table), expected);
         QCOMPARE(details.cutRecord, cut);
+        // Bytes left after the last whole record make the base damaged; a cut record leaves some.
+        QCOMPARE(table.isDamaged(), details.unreadBytes > 0);
+        if (cut)
+            QVERIFY(table.isDamaged());
+        QCOMPARE(table.readableCount(), table.count());
     }
 
     void incorrectData_data() {

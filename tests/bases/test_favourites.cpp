@@ -122,6 +122,27 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("Old\r\n"));
     }
 
+    // A line feed would split a favourite into two lines; no control character gets in.
+    void namesWithControlCharactersAreRefused() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Family.fav");
+        Favourites f;
+        for (const QString& name :
+             {QStringLiteral("Ann\nBob"), QStringLiteral("A\bB"),
+              QString(QStringLiteral("A") + QChar(0) + u'B'), QStringLiteral("A\u0085B")})
+            QVERIFY(!f.add(name));
+        QCOMPARE(f.count(), 0);
+        QVERIFY(f.add(QStringLiteral("Ann")));
+        QVERIFY(f.save(path));
+        QCOMPARE(readFile(path), QByteArray("Ann\r\n"));
+        const Result<QByteArray> refused =
+            Favourites::serialize({QStringLiteral("Ann\nBob")}, CodePage::defaultCodePage());
+        QVERIFY(!refused);
+        QVERIFY2(refused.message().contains(QStringLiteral("\"Ann\\nBob\" has a control character "
+                                                           "(U+000A) at position 4")),
+                 qPrintable(refused.message()));
+    }
+
     void nameOutsideTheCodePageIsNotWritten() {
         QTemporaryDir dir;
         const QString path = dir.filePath("Family.fav");

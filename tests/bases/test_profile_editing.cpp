@@ -48,6 +48,25 @@ private slots:
                                   << int(ProfileEditError::NameNotStored)
                                   << "The name \"" + QString(41, QLatin1Char('x')) +
                                          "\" has 41 characters, more than the 40 it can hold";
+        // Control characters, shown as escapes in the message (one line, nothing cut at a NUL).
+        QTest::newRow("line feed")
+            << "Ann\nBob" << int(ProfileEditError::NameNotStored)
+            << "The name \"Ann\\nBob\" has a control character (U+000A) at position 4; names "
+               "cannot hold control characters";
+        QTest::newRow("NUL") << QString(QStringLiteral("Ann") + QChar(0) + QStringLiteral("Bob"))
+                             << int(ProfileEditError::NameNotStored)
+                             << "The name \"Ann\\0Bob\" has a control character (U+0000) at "
+                                "position 4; names cannot hold control characters";
+        QTest::newRow("backspace") << "A\bB" << int(ProfileEditError::NameNotStored)
+                                   << "The name \"A\\x08B\" has a control character (U+0008) at "
+                                      "position 2; names cannot hold control characters";
+        QTest::newRow("DEL") << "A\x7f" << int(ProfileEditError::NameNotStored)
+                             << "The name \"A\\x7f\" has a control character (U+007F) at "
+                                "position 2; names cannot hold control characters";
+        QTest::newRow("C1 next line")
+            << "A\u0085" << int(ProfileEditError::NameNotStored)
+            << "The name \"A\\u0085\" has a control character (U+0085) at position 2; names "
+               "cannot hold control characters";
         QTest::newRow("outside the code page")
             << "Ольга" << int(ProfileEditError::NameNotStored)
             << "The name \"Ольга\" has characters that code page windows-1252 cannot store: \"О\", "
@@ -197,6 +216,13 @@ private slots:
         QVERIFY(readProfileCsv("name,birth,sex\nBob,1960-12-09,M\nCarl,1961-01-01,M\n", rows));
         QVERIFY(importProfiles(table, rows));
         QCOMPARE(names(table), (QStringList{"Anna", "Bob", "Carl"}));
+        // A quoted field may hold a line break; a name may not.
+        QVERIFY(readProfileCsv("name,birth,sex\n\"Dan\nEve\",1970-01-01,M\n", rows));
+        const Status refused = importProfiles(table, rows);
+        QVERIFY2(refused.message().startsWith(QStringLiteral("line 2: The name \"Dan\\nEve\" has a "
+                                                             "control character")),
+                 qPrintable(refused.message()));
+        QCOMPARE(table.count(), 3);
     }
 
     void csvWritesBackWhatItReads() {

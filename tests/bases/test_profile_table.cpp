@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vantrel;
@@ -210,10 +212,8 @@ private slots:
         QTest::newRow("zero character")
             << "windows-1252" << QString(QStringLiteral("A") + QChar(0) + QStringLiteral("B"))
             << QByteArray()
-            << QString(QStringLiteral("The name \"A") + QChar(0) +
-                       QStringLiteral(
-                           "B\" has characters that code page windows-1252 cannot store: \"") +
-                       QChar(0) + QStringLiteral("\""));
+            << QStringLiteral("The name \"A\\0B\" has a control character (U+0000) at position 2; "
+                              "names cannot hold control characters");
         QTest::newRow("40 characters")
             << "windows-1252" << QString(40, QChar(0xE9)) << QByteArray(40, '\xE9') << "";
         QTest::newRow("41 characters")
@@ -330,6 +330,35 @@ private slots:
                  qPrintable(status.message()));
         QCOMPARE(readFile(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Base.VTX"}); // no leftovers
+    }
+
+    // The identity taken at load tells whether another program changed the file since, even
+    // when it kept the size and put the modification time back.
+    void fileIdentityNoticesAnotherWriter() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Base.VTX"));
+        ProfileTable table;
+        QVERIFY(table.append(person("Anna")));
+        QVERIFY(table.save(path));
+        ProfileTable read;
+        QVERIFY(read.load(path));
+        const FileIdentity id = read.loadedIdentity();
+        QVERIFY(id.exists);
+        QCOMPARE(id.size, readFile(path).size());
+        QCOMPARE(id.stillMatches(path, kMaxDatasetFileBytes).valueOr(false), true);
+
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        ProfileTable other;
+        QVERIFY(other.append(person("Bert")));
+        QVERIFY(other.save(path));
+        QCOMPARE(id.stillMatches(path, kMaxDatasetFileBytes).valueOr(true), false);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        QCOMPARE(id.stillMatches(path, kMaxDatasetFileBytes).valueOr(true), false);
+
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(id.stillMatches(path, kMaxDatasetFileBytes).valueOr(true), false);
     }
 
     void saveIntoReadOnlyFolder() {

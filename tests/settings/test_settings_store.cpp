@@ -132,26 +132,41 @@ private slots:
         QCOMPARE(registry::value(QStringLiteral("nPOS")).toString(), QStringLiteral("fast"));
     }
 
+    // The stored base name passes the rule of typed names before any path is built from it.
     void favouritesFileName_data() {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("favourites");
+        QTest::addColumn<bool>("usable");
         QTest::newRow("usual") << "Family.VTX"
-                               << "Family.fav";
+                               << "Family.fav" << true;
         QTest::newRow("empty") << ""
-                               << ".fav";
+                               << ".fav" << false;
         QTest::newRow("four characters") << ".VTX"
-                                         << ".fav";
+                                         << ".fav" << false;
         QTest::newRow("five characters") << "A.VTX"
-                                         << "A.fav";
+                                         << "A.fav" << true;
         QTest::newRow("dots inside") << "my.friends.VTX"
-                                     << "my.friends.fav";
+                                     << "my.friends.fav" << true;
+        QTest::newRow("outside the data folder") << "../../outside/Evil.VTX"
+                                                 << "../../outside/Evil.fav" << false;
+        QTest::newRow("absolute") << "/etc/Evil.VTX"
+                                  << "/etc/Evil.fav" << false;
+        QTest::newRow("control character") << "Fam\nily.VTX"
+                                           << "Fam\nily.fav" << false;
     }
     void favouritesFileName() {
         QFETCH(QString, base);
         QFETCH(QString, favourites);
+        QFETCH(bool, usable);
         QCOMPARE(FavouritesFileNameOf(base), favourites);
         WriteStringSetting(QStringLiteral("sBaseName"), base);
-        QCOMPARE(FavouritesFileName(), favourites);
+        QCOMPARE(FavouritesFileName(), usable ? favourites : QString());
+        const Result<QString> checked = CheckedBaseName();
+        QCOMPARE(checked.ok(), usable);
+        if (!usable)
+            QVERIFY2(checked.message().startsWith(
+                         QStringLiteral("The base name \"%1\" in the settings").arg(base)),
+                     qPrintable(checked.message()));
     }
 
     void secretsRoundTripAndOnlyCipherTextIsStored_data() {

@@ -1,9 +1,11 @@
 // vantrel-contact-sheet OUT.png [--only SECTION] [--zoom N]: draws every picture of the library at
 // scale 1 and 2 with its name into one sheet; --only keeps one section (0 = the first) and --zoom
 // enlarges the sheet pixel for pixel, for a close look.
+#include "AtomicSave.h"
 #include "Pictures.h"
 #include "VantrelLib.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -198,8 +200,15 @@ int main(int argc, char** argv) {
     painter.end();
     if (zoom > 1)
         sheet = sheet.scaled(sheet.size() * zoom);
-    if (!sheet.save(args.first(), "PNG")) {
-        std::fprintf(stderr, "vantrel-contact-sheet: cannot write %s\n", argv[1]);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!sheet.save(&buffer, "PNG")) {
+        std::fprintf(stderr, "vantrel-contact-sheet: cannot encode %s\n", argv[1]);
+        return 1;
+    }
+    if (const Status saved = saveWholeFile(args.first(), png); !saved) {
+        std::fprintf(stderr, "vantrel-contact-sheet: %s\n", qPrintable(saved.message()));
         return 1;
     }
     return 0;

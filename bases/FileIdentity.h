@@ -1,0 +1,30 @@
+#pragma once
+// Which version of a file a program read: its size, modification time and a hash of its
+// bytes. Taken when a base is loaded and compared before it is saved, so that a window that
+// holds a base open for long notices when another program changed the file in between.
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vantrel {
+
+struct FileIdentity {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // modification time, nanoseconds since the epoch
+    QByteArray hash;       // SHA-256 of the content
+
+    // The identity of the file at path whose content, as read, is bytes.
+    static FileIdentity of(const QString& path, const QByteArray& bytes);
+    // The identity of the file at path as it is now (a missing file has exists false).
+    static Result<FileIdentity> current(const QString& path, qint64 maxBytes);
+
+    // Whether the file at path is still this one; a failure names what could not be checked.
+    Result<bool> stillMatches(const QString& path, qint64 maxBytes) const;
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+} // namespace vantrel
