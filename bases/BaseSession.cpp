@@ -1,5 +1,6 @@
 #include "BaseSession.h"
 
+#include "BaseNames.h"
 #include "ProfileLoading.h"
 
 namespace vantrel {
@@ -36,6 +37,10 @@ void BaseSession::setBaseName(const QString& name) {
 
 Status BaseSession::openBase(const QString& folder, const QString& name) {
     setBaseName(name);
+    // The name comes from the settings: only a plain base file name, never a path that could
+    // reach outside the data folder, becomes part of the path.
+    if (const QString problem = baseFileNameProblem(name); !problem.isEmpty())
+        return Status::failure(QStringLiteral("%1: %2").arg(name, problem));
     if (Status status = m_table.load(folder + name); !status)
         return status;
     m_list.fill(m_table);

@@ -2,6 +2,7 @@
 // deletions, the selection following the rows, and signals only on real changes.
 #include "BaseSession.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,17 @@ private slots:
         QCOMPARE(s.profile().name, QStringLiteral("carl"));
         // The status line names the base that was asked for.
         QCOMPARE(s.baseName(), QStringLiteral("Gone.VTX"));
+    }
+
+    // A stored name that is a path opens nothing, even where a base file is at its end.
+    void nameOutsideTheDataFolderIsRefused() {
+        QVERIFY(QDir(m_dir.path()).mkdir("Data"));
+        BaseSession s;
+        const Status status = s.openBase(folder() + "Data/", "../Family.VTX");
+        QVERIFY(!status.ok());
+        QVERIFY2(status.message().startsWith(QStringLiteral("../Family.VTX: ")),
+                 qPrintable(status.message()));
+        QCOMPARE(s.table().count(), 0);
     }
 
     void selectingLoadsTheProfileOfTheRow() {
