@@ -1,11 +1,13 @@
-// The command line's writers on a full disk: each one fails with the system's reason and
-// leaves the file it would have replaced as it was, instead of reporting success over an
-// empty file. Runs on a small tmpfs; skipped where the machine does not allow mounting one.
+// The command line's writers and the program's --grab on a full disk: each one fails with the
+// system's reason and leaves the file it would have replaced as it was, instead of reporting
+// success over an empty file. Runs on a small tmpfs; skipped where the machine does not allow
+// mounting one.
 #include "CliProcess.h"
 #include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <sys/statvfs.h>
@@ -36,6 +38,16 @@ void fill(const SmallDisk& disk, int pagesLeft) {
     writeFile(disk.filePath("filler"), QByteArray(filler, 'f'));
 }
 
+// The desktop program itself, offscreen, for its scripted picture.
+CliRun runProgram(const QStringList& arguments) {
+    QProcess process;
+    process.start(qEnvironmentVariable("VANTREL_BIN_DIR") + QStringLiteral("/vantrel"), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("vantrel did not finish");
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+            QString::fromUtf8(process.readAllStandardError()).trimmed()};
+}
+
 } // namespace
 
 class TestFullDiskCli : public QObject {
@@ -56,6 +68,8 @@ private slots:
                                        << "diagram.png" << 0;
         QTest::newRow("picture --out") << "picture"
                                        << "picture.png" << 0;
+        QTest::newRow("vantrel --grab") << "grab"
+                                        << "grab.png" << 0;
     }
     void writersReportTheFullDisk() {
         QFETCH(QString, command);
@@ -72,6 +86,7 @@ private slots:
             QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/") + table, disk.filePath(table));
         writeFile(disk.filePath("diagram.png"), "old picture");
         writeFile(disk.filePath("picture.png"), "old picture");
+        writeFile(disk.filePath("grab.png"), "old picture");
         const QByteArray before = readFile(disk.filePath(target));
         fill(disk, pagesLeft);
 
@@ -86,9 +101,10 @@ private slots:
         else if (command == "diagram")
             arguments = {"diagram",    "--birth", "1975-03-05",         "--date",
                          "2024-01-01", "--out",   disk.filePath(target)};
-        else
+        else if (command == "picture")
             arguments = {"picture", "ZODIAC3", "--out", disk.filePath(target)};
-        const CliRun run = runCli(arguments);
+        const CliRun run =
+            command == "grab" ? runProgram({"--grab", disk.filePath(target)}) : runCli(arguments);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("No space left on device")), qPrintable(run.err));
         QVERIFY2(!run.err.contains(QStringLiteral("Unknown error")), qPrintable(run.err));
