@@ -10,6 +10,8 @@
 
 #include "CliProcess.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using Run = vantrel::test::CliRun;
@@ -155,6 +157,35 @@ private slots:
         const Run r = cli({"base", "list", missing});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.err, QStringLiteral("Cannot open %1: No such file or directory").arg(missing));
+    }
+
+    // A device or FIFO is refused at once: never read until memory runs out, never waited on,
+    // never replaced by a regular file.
+    void pathsThatAreNotRegularFiles() {
+        const QString base = path("Regular.VTX");
+        QCOMPARE(cli({"base", "add", base, "--name", "Anna", "--birth", "1990-01-01", "--sex", "F"})
+                     .exitCode,
+                 0);
+        const QString fifo = path("pipe.csv");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(path("Regular.fav")).constData(), 0600), 0);
+        const QString notRegular = QStringLiteral("%1 is not a regular file");
+        const QList<std::pair<QStringList, QString>> cases = {
+            {{"base", "list", "/dev/zero"}, notRegular.arg("/dev/zero")},
+            {{"base", "import", base, "--csv", "/dev/zero"}, notRegular.arg("/dev/zero")},
+            {{"base", "import", base, "--csv", fifo}, notRegular.arg(fifo)},
+            {{"base", "export", base, "--csv", fifo},
+             QStringLiteral("Cannot save %1: it is not a regular file").arg(fifo)},
+            {{"favourites", "list", base}, notRegular.arg(path("Regular.fav"))},
+        };
+        for (const auto& [args, message] : cases) {
+            const Run r = cli(args);
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(r.err, message);
+        }
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
     }
 
     void usage_data() {
