@@ -2,8 +2,8 @@
 
 #include "WholeFile.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+#include <QHashFunctions>
 
 #include <cerrno>
 
@@ -12,6 +12,8 @@
 namespace vantrel {
 
 namespace {
+
+constexpr size_t kHashSeed = 0x5641'4e54'5245'4cULL; // fixed, so identities compare
 
 // Size and modification time of path; false when there is no file.
 bool statOf(const QString& path, qint64& size, qint64& modifiedNs) {
@@ -30,7 +32,7 @@ FileIdentity FileIdentity::of(const QString& path, const QByteArray& bytes) {
     id.exists = statOf(path, id.size, id.modifiedNs);
     // The size of what was read: a file that changed since reading it no longer matches.
     id.size = bytes.size();
-    id.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    id.hash = qHash(QByteArrayView(bytes), kHashSeed);
     return id;
 }
 

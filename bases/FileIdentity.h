@@ -8,13 +8,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+
 namespace vantrel {
 
 struct FileIdentity {
     bool exists = false;
     qint64 size = 0;
     qint64 modifiedNs = 0; // modification time, nanoseconds since the epoch
-    QByteArray hash;       // SHA-256 of the content
+    // A fast 64-bit hash of the content: with the size and time it tells one version of a file
+    // from another; it guards against accidents, not against someone forging a file.
+    size_t hash = 0;
 
     // The identity of the file at path whose content, as read, is bytes.
     static FileIdentity of(const QString& path, const QByteArray& bytes);
