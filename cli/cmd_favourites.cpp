@@ -52,6 +52,9 @@ int runFavourites(const QStringList& words) {
     const QFileInfo baseInfo(base);
     if (const QString problem = baseFileNameProblem(baseInfo.fileName()); !problem.isEmpty())
         refuse(QStringLiteral("%1: %2").arg(base, problem));
+    // The favourites belong to a base: without the base there are none to show or change.
+    if (!QFileInfo::exists(base))
+        refuse(QStringLiteral("Cannot open %1: No such file or directory").arg(base));
     const CodePage codePage = codePageOption(args);
     const QString path = QDir(baseInfo.path()).filePath(FavouritesFileNameOf(baseInfo.fileName()));
     if (takesName)

@@ -41,6 +41,8 @@ static int showTables(const Arguments& args) {
 
 static int resetTables(const Arguments& args) {
     const QString folder = args.required(QStringLiteral("dir"));
+    if (folder.isEmpty()) // QDir("") is the current folder
+        throw UsageError("--dir needs a folder");
     if (!QDir(folder).exists())
         throw RefusedError(QStringLiteral("No such folder: %1").arg(folder).toStdString());
     const Status status = SaveCorrelationTables(folder, CorrelationTables::defaults());

@@ -90,6 +90,12 @@ private slots:
         QTest::newRow("unsafe base name")
             << QStringList{"favourites", "list", path("a:b.VTX")} << 1 << "\":\"";
         QTest::newRow("missing name") << QStringList{"favourites", "add", base} << 2 << "NAME";
+        QTest::newRow("base that does not exist")
+            << QStringList{"favourites", "list", path("Gone.VTX")} << 1
+            << "Cannot open " + path("Gone.VTX") + ": No such file or directory";
+        QTest::newRow("name with a line feed")
+            << QStringList{"favourites", "add", base, "Anna\nBob"} << 1
+            << "\"Anna\\nBob\" has a control character";
         QTest::newRow("unknown action") << QStringList{"favourites", "sort", base} << 2 << "sort";
         QTest::newRow("base: star")
             << QStringList{"base", "list", path("all*.VTX")} << 1 << "\"*\"";

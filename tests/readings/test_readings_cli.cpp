@@ -181,6 +181,9 @@ private slots:
         QCOMPARE(cli({"tables", "reset"}).code, 2);
         QCOMPARE(cli({"tables", "frobnicate"}).code, 2);
         QCOMPARE(cli({"tables", "reset", "--dir", m_tables.filePath("missing")}).code, 1);
+        // An empty folder name is no folder, not the current one.
+        QCOMPARE(cli({"tables", "reset", "--dir", ""}).code, 2);
+        QVERIFY(!QFile::exists(QStringLiteral("corZodiac.dat")));
     }
 };
 
