@@ -55,19 +55,18 @@ ProfileRecord recordOf(const ProfileInput& input) {
     return r;
 }
 
-Result<int> addProfile(ProfileTable& table, const ProfileInput& input) {
+Status checkAddProfile(const ProfileTable& table, const ProfileInput& input) {
     if (input.name.isEmpty())
         return emptyName();
     if (const QString problem = table.nameProblem(input.name); !problem.isEmpty())
         return refused(ProfileEditError::NameNotStored, problem);
     if (table.indexOf(input.name) >= 0)
         return duplicateName();
-    if (Status s = table.append(recordOf(input)); !s)
-        return refused(ProfileEditError::NameNotStored, s.message());
-    return table.currentIndex();
+    return Status::success();
 }
 
-Result<int> editProfile(ProfileTable& table, const QString& oldName, const ProfileInput& input) {
+Status checkEditProfile(const ProfileTable& table, const QString& oldName,
+                        const ProfileInput& input) {
     if (input.name.isEmpty())
         return emptyName();
     const int index = findProfile(table, oldName);
@@ -80,7 +79,21 @@ Result<int> editProfile(ProfileTable& table, const QString& oldName, const Profi
     for (int other : table.indexesOf(input.name))
         if (other != index)
             return duplicateName();
-    if (Status s = table.edit(index, recordOf(input)); !s)
+    return Status::success();
+}
+
+Result<int> addProfile(ProfileTable& table, const ProfileInput& input) {
+    if (Status check = checkAddProfile(table, input); !check)
+        return check;
+    if (Status s = table.append(recordOf(input)); !s)
+        return refused(ProfileEditError::NameNotStored, s.message());
+    return table.currentIndex();
+}
+
+Result<int> editProfile(ProfileTable& table, const QString& oldName, const ProfileInput& input) {
+    if (Status check = checkEditProfile(table, oldName, input); !check)
+        return check;
+    if (Status s = table.edit(findProfile(table, oldName), recordOf(input)); !s)
         return refused(ProfileEditError::NameNotStored, s.message());
     return table.currentIndex();
 }

@@ -38,6 +38,11 @@ Result<int> addProfile(ProfileTable& table, const ProfileInput& input);
 // regard to case) to input. Refused when another profile already has the new name. The value
 // is the record's position after the change.
 Result<int> editProfile(ProfileTable& table, const QString& oldName, const ProfileInput& input);
+// The same rules without changing the table, for a dialog that keeps its input while the user
+// corrects it.
+Status checkAddProfile(const ProfileTable& table, const ProfileInput& input);
+Status checkEditProfile(const ProfileTable& table, const QString& oldName,
+                        const ProfileInput& input);
 // Delete Profile: refused for the last profile of the base.
 Status deleteProfile(ProfileTable& table, const QString& name);
 

@@ -2,6 +2,7 @@
 
 #include "RegistryKey.h"
 
+#include <QEvent>
 #include <QWidget>
 
 namespace vantrel {
@@ -16,6 +17,53 @@ bool RestorePlacement(QWidget& window) {
         return false;
     const QByteArray state = registry::placement(window.objectName());
     return !state.isEmpty() && window.restoreGeometry(state);
+}
+
+namespace {
+
+class PlacementKeeper : public QObject {
+public:
+    explicit PlacementKeeper(QWidget& window) : QObject(&window), m_window(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            // Sent before the window reaches the screen: the kept placement goes first.
+            if (!event->spontaneous()) {
+                RestorePlacement(m_window);
+                m_state = m_window.saveGeometry();
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            if (m_window.isVisible())
+                m_state = m_window.saveGeometry();
+            break;
+        case QEvent::Hide:
+            if (!event->spontaneous() && !m_state.isEmpty() && !m_window.objectName().isEmpty())
+                registry::setPlacement(m_window.objectName(), m_state);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    QByteArray m_state; // the placement while the window was last on screen
+};
+
+} // namespace
+
+void KeepPlacement(QWidget& window) {
+    new PlacementKeeper(window);
 }
 
 } // namespace vantrel

@@ -2,21 +2,35 @@
 
 #include "BaseMessages.h"
 #include "ControlColours.h"
+#include "DateField.h"
 #include "Pictures.h"
 #include "ProfileTable.h"
 #include "Uconstants.h"
+#include "WindowPlacement.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vantrel {
+
+namespace {
+
+// The date the field shows for a stored one it cannot show as it is.
+QDate nearestDate(const Date& date) {
+    const int year = std::clamp(date.year, DateSections::kFirstYear, DateSections::kLastYear);
+    const int month = std::clamp(date.month, 1, 12);
+    const int day = std::clamp(date.day, 1, QDate(year, month, 1).daysInMonth());
+    return QDate(year, month, day);
+}
+
+} // namespace
 
 TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     : BackgroundDialog(parent), m_table(table) {
@@ -26,12 +40,9 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
 
     auto* dateLabel = new QLabel(Txt(QStringLiteral("Text.BirthDate")), this);
     dateLabel->setObjectName(QStringLiteral("BirthDateLabel1"));
-    DateTimePicker1 = new QDateEdit(this);
+    DateTimePicker1 = new DateField(this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    DateTimePicker1->setMinimumDate(QDate(1, 1, 1));
-    DateTimePicker1->setMinimumWidth(220);
+    dateLabel->setBuddy(DateTimePicker1);
 
     auto* nameLabel = new QLabel(Txt(QStringLiteral("Text.Name")), this);
     nameLabel->setObjectName(QStringLiteral("NameLabel1"));
@@ -39,6 +50,8 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     // The list and the base keep the same text: the name field of a base holds 40 characters.
     Edit1->setMaxLength(ProfileTable::kNameCharacters);
+    Edit1->setMinimumWidth(220);
+    nameLabel->setBuddy(Edit1);
 
     auto* sexLabel = new QLabel(Txt(QStringLiteral("Text.Gender")), this);
     sexLabel->setObjectName(QStringLiteral("GenderLabel1"));
@@ -79,28 +92,40 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    // The name comes first: most people type it before the date.
+    setTabOrder(Edit1, DateTimePicker1);
+    setTabOrder(DateTimePicker1, cb_Sex1);
+    setTabOrder(cb_Sex1, BitBtn1);
+    setTabOrder(BitBtn1, btnCancel1);
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
+    KeepPlacement(*this);
     prepareForAdding();
 }
 
 void TAddProfile1::prepareForAdding() {
     setWindowTitle(Txt(QStringLiteral("Text.NewProfile")));
-    DateTimePicker1->setDate(QDate(1970, 1, 1));
+    m_given = {QString(), Date{1, 1, 1970}, true};
+    m_shownBirth = QDate(1970, 1, 1);
+    DateTimePicker1->setDate(m_shownBirth);
     Edit1->clear();
     cb_Sex1->setCurrentIndex(0);
 }
 
 void TAddProfile1::prepareForEditing(const Date& birth, const QString& name, bool male) {
     setWindowTitle(Txt(QStringLiteral("Text.EditProfile")));
-    const QDate date(birth.year, birth.month, birth.day);
-    DateTimePicker1->setDate(date.isValid() ? date : QDate(1970, 1, 1));
+    m_given = {name, birth, male};
+    m_shownBirth = nearestDate(birth);
+    DateTimePicker1->setDate(m_shownBirth);
     Edit1->setText(name);
     cb_Sex1->setCurrentIndex(male ? 0 : 1);
 }
 
 Date TAddProfile1::birthDate() const {
-    const QDate d = DateTimePicker1->date();
-    return {d.day(), d.month(), d.year()};
+    // The date as it was given while the field still shows it: a stored date the field cannot
+    // show stays as it is.
+    if (DateTimePicker1->date() == m_shownBirth)
+        return m_given.birth;
+    return Date::fromQDate(DateTimePicker1->date());
 }
 
 QString TAddProfile1::name() const {
@@ -111,23 +136,52 @@ bool TAddProfile1::male() const {
     return cb_Sex1->currentIndex() == 0;
 }
 
+bool TAddProfile1::changed() const {
+    return name() != m_given.name || male() != m_given.male || birthDate() != m_given.birth;
+}
+
+bool TAddProfile1::refuse(const QString& text, const QString& caption, QWidget* focus) {
+    askUser(this, QMessageBox::Warning, text, caption);
+    focus->setFocus();
+    if (focus == Edit1)
+        Edit1->selectAll();
+    return false;
+}
+
 void TAddProfile1::BitBtn1Click() {
+    const QString warning = Txt(QStringLiteral("Text.Warning"));
     if (Edit1->text().isEmpty()) {
-        askUser(this, QMessageBox::Warning, Txt(QStringLiteral("Text.PleaseEnterTheProfilesName")),
-                Txt(QStringLiteral("Text.Warning")));
+        refuse(Txt(QStringLiteral("Text.PleaseEnterTheProfilesName")), warning, Edit1);
+        return;
+    }
+    if (!DateTimePicker1->date().isValid()) {
+        refuse(QStringLiteral("%1 is not a date.").arg(DateTimePicker1->sections().text()), warning,
+               DateTimePicker1);
         return;
     }
     // A name the base's code page cannot hold would be stored wrongly: say which characters.
     if (const QString problem = m_table.nameProblem(Edit1->text()); !problem.isEmpty()) {
-        askUser(this, QMessageBox::Warning, problem, Txt(QStringLiteral("Text.Warning")));
+        refuse(problem, warning, Edit1);
         return;
+    }
+    if (m_check) {
+        const Status result = m_check(input());
+        if (result.kind<ProfileEditError>() == ProfileEditError::DuplicateName) {
+            refuse(Txt(QStringLiteral("Text.SuchNameExists")),
+                   Txt(QStringLiteral("Text.AddingProfileError")), Edit1);
+            return;
+        }
+        if (!result.ok()) {
+            refuse(result.message(), warning, Edit1);
+            return;
+        }
     }
     accept();
 }
 
 void TAddProfile1::showEvent(QShowEvent* event) {
     BackgroundDialog::showEvent(event);
-    DateTimePicker1->setFocus();
+    Edit1->setFocus();
 }
 
 } // namespace vantrel

@@ -91,15 +91,17 @@ bool ProfileActions::addProfile() {
     if (m_link.dialogBackground)
         dialog.setBackground(m_link.dialogBackground());
     dialog.prepareForAdding();
+    // Refusals are said while the dialog keeps what was typed; the main window stays as it was.
+    dialog.setCheck([&table](const ProfileInput& input) { return checkAddProfile(table, input); });
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const ProfileInput input{dialog.name(), dialog.birthDate(), dialog.male()};
-    session.setCurrentDate(input.birth);
+    const ProfileInput input = dialog.input();
     const Result<int> added = vantrel::addProfile(table, input);
     if (reportRefusal(m_link.window, added.status(), QStringLiteral("Text.AddingProfileError")))
         return false;
     if (!saveOrRestore([&] { table.remove(findProfile(table, input.name)); }))
         return false;
+    session.setCurrentDate(input.birth);
     session.selectProfileAt(session.profileList().insertSorted(input.name, input.male));
     if (m_link.profileChanged)
         m_link.profileChanged();
@@ -123,17 +125,21 @@ bool ProfileActions::editProfile() {
     dialog.prepareForEditing(
         Date{old.day.value_or(1), old.month.value_or(1), old.year.value_or(1970)}, old.firstLast,
         old.male.value_or(false));
-    if (dialog.exec() == QDialog::Rejected)
-        return false;
-    const ProfileInput input{dialog.name(), dialog.birthDate(), dialog.male()};
-    session.setCurrentDate(input.birth);
     // Another profile with the new name blocks the change; a profile may change the letter
     // case of its own name.
+    dialog.setCheck([&table, oldName](const ProfileInput& input) {
+        return checkEditProfile(table, oldName, input);
+    });
+    // OK without a change leaves the record exactly as it is stored.
+    if (dialog.exec() == QDialog::Rejected || !dialog.changed())
+        return false;
+    const ProfileInput input = dialog.input();
     const Result<int> edited = vantrel::editProfile(table, oldName, input);
     if (reportRefusal(m_link.window, edited.status(), QStringLiteral("Text.Warning")))
         return false;
     if (!saveOrRestore([&] { table.edit(findProfile(table, input.name), old); }))
         return false;
+    session.setCurrentDate(input.birth);
     // The entry keeps its place until the list is next filled.
     session.profileList().setEntry(position, input.name, input.male);
     session.selectProfileAt(position);

@@ -10,6 +10,7 @@
 #include "ProfileActions.h"
 #include "ProfileTable.h"
 #include "Uconstants.h"
+#include "WindowPlacement.h"
 #include "Uregistry.h"
 #include "frmNewBase.h"
 
@@ -55,6 +56,7 @@ TfrmBaseManager1::TfrmBaseManager1(ProfileActions& actions, TfrmNewBase1& newBas
     layout->addLayout(buttons);
     ApplyTexts();
     resize(380, 260);
+    KeepPlacement(*this);
 }
 
 void TfrmBaseManager1::ApplyTexts() {

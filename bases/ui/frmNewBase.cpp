@@ -3,6 +3,7 @@
 #include "BaseNames.h"
 #include "ControlColours.h"
 #include "Uconstants.h"
+#include "WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,7 @@ TfrmNewBase1::TfrmNewBase1(QWidget* parent) : BackgroundDialog(parent) {
     layout->addLayout(buttons);
     ApplyTexts();
     setFixedSize(sizeHint());
+    KeepPlacement(*this);
 }
 
 void TfrmNewBase1::ApplyTexts() {

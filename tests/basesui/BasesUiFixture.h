@@ -52,6 +52,7 @@ struct BaseFixture {
     int selections = 0;
     bool closed = false;
     QList<Message> messages;
+    QList<Date> calendarDates; // the dates the actions put on the main calendar
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     TSearchForm1 search{&window};
     std::unique_ptr<ProfileActions> actions;
@@ -94,6 +95,8 @@ struct BaseFixture {
         QObject::connect(&session, &BaseSession::profileChanged, combo1,
                          [this] { combo1->setCurrentIndex(session.profileRow()); });
         QObject::connect(&session, &BaseSession::baseNameChanged, status, &QLabel::setText);
+        QObject::connect(&session, &BaseSession::currentDateChanged, status,
+                         [this](const Date& date) { calendarDates << date; });
         MainWindowLink link;
         link.window = &window;
         link.session = &session;

@@ -3,32 +3,51 @@
 #include "BasesUiFixture.h"
 
 #include "AddProfile.h"
+#include "DateField.h"
 #include "Favourites.h"
+#include "RegistryKey.h"
+#include "WindowPlacement.h"
 #include "frmBaseManager.h"
 #include "frmNewBase.h"
 
-#include <QDateEdit>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 
 using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
 
-// Fills the profile dialog and presses OK (or Cancel when name is null).
+// Fills the profile dialog and presses OK (or Cancel when name is null); a dialog that stays
+// open after OK (a refusal) is cancelled.
 void answerProfileDialog(const QString& name, QDate birth = QDate(1990, 5, 17)) {
     onModal(QStringLiteral("AddProfile1"), [name, birth](QDialog* d) {
-        if (name.isNull()) {
-            child<QPushButton>(d, "btnCancel1")->click();
-            return;
+        if (!name.isNull()) {
+            child<DateField>(d, "DateTimePicker1")->setDate(birth);
+            child<QLineEdit>(d, "Edit1")->setText(name);
+            child<QPushButton>(d, "BitBtn1")->click();
         }
-        child<QDateEdit>(d, "DateTimePicker1")->setDate(birth);
-        child<QLineEdit>(d, "Edit1")->setText(name);
+        if (d->isVisible())
+            child<QPushButton>(d, "btnCancel1")->click();
+    });
+}
+
+// Presses OK on the profile dialog as it was opened.
+void acceptProfileDialog(const QString& newName = QString()) {
+    onModal(QStringLiteral("AddProfile1"), [newName](QDialog* d) {
+        if (!newName.isNull())
+            child<QLineEdit>(d, "Edit1")->setText(newName);
         child<QPushButton>(d, "BitBtn1")->click();
     });
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void answerNewBase(const QString& name) {
@@ -60,19 +79,41 @@ QStringList listed(QListWidget* list) {
 class TestBaseWindows : public QObject {
     Q_OBJECT
 private slots:
+    // Typed dates follow the locale's short format: day, month, year.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
     void addingAnnaBesideAnnaIsRefused() {
         BaseFixture f;
         QDir().mkpath(f.data());
         f.writeBase("Family.VTX", {"Anna", "Vuve"});
         f.open("Family.VTX");
-        answerProfileDialog("anna");
+        const QByteArray before = bytesOf(f.data() + "Family.VTX");
+        const QList<Date> datesBefore = f.calendarDates;
+        // The refusal is said over the open dialog, which keeps what was typed.
+        bool stayedOpen = false;
+        QString keptName;
+        QDate keptDate;
+        onModal(QStringLiteral("AddProfile1"), [&](QDialog* d) {
+            auto* date = child<DateField>(d, "DateTimePicker1");
+            QTest::keyClicks(date, QStringLiteral("17051990"));
+            child<QLineEdit>(d, "Edit1")->setText(QStringLiteral("anna"));
+            child<QPushButton>(d, "BitBtn1")->click();
+            stayedOpen = d->isVisible();
+            keptName = child<QLineEdit>(d, "Edit1")->text();
+            keptDate = date->date();
+            child<QPushButton>(d, "btnCancel1")->click();
+        });
         QVERIFY(!f.actions->addProfile());
+        QVERIFY(stayedOpen);
+        QCOMPARE(keptName, QStringLiteral("anna"));
+        QCOMPARE(keptDate, QDate(1990, 5, 17));
         QCOMPARE(f.messages.size(), 1);
         QCOMPARE(f.messages[0].text,
                  QStringLiteral("Such Name already exists, choose another one please"));
         QCOMPARE(f.messages[0].caption, QStringLiteral("Adding Profile error"));
-        QCOMPARE(namesIn(f.data() + "Family.VTX"), (QStringList{"Anna", "Vuve"}));
+        QCOMPARE(bytesOf(f.data() + "Family.VTX"), before);
         QCOMPARE(f.combo1->count(), 2);
+        QCOMPARE(f.calendarDates, datesBefore); // the main window was left as it was
 
         // A new name is saved at once and takes its sorted place in the list.
         answerProfileDialog("Bea");
@@ -82,7 +123,56 @@ private slots:
         QCOMPARE(f.combo1->currentIndex(), 1);
         QCOMPARE(f.profile.name, QStringLiteral("Bea"));
         QCOMPARE(f.profile.birth(), (Date{17, 5, 1990}));
+        QCOMPARE(f.calendarDates.value(datesBefore.size()), (Date{17, 5, 1990}));
         QVERIFY(f.searchListStale());
+    }
+
+    // Stored dates that a date picker could not show or would bend: OK without a change leaves
+    // the file as it was, and a rename keeps the date exactly.
+    void editKeepsStoredDates_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::newRow("before 1752") << 15 << 6 << 1600;
+        QTest::newRow("year one") << 1 << 1 << 1;
+        QTest::newRow("year 9999") << 31 << 12 << 9999;
+        QTest::newRow("no such day") << 31 << 2 << 1980;
+        QTest::newRow("past 9999") << 1 << 1 << 12000;
+    }
+    void editKeepsStoredDates() {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(int, year);
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        ProfileTable base;
+        ProfileRecord r;
+        r.firstLast = QStringLiteral("Old");
+        r.day = int16_t(day);
+        r.month = int16_t(month);
+        r.year = year;
+        r.male = false;
+        QVERIFY(base.append(r).ok());
+        r.firstLast = QStringLiteral("Other");
+        QVERIFY(base.append(r).ok());
+        QVERIFY(base.save(f.data() + "Family.VTX").ok());
+        f.open("Family.VTX");
+        const QByteArray before = bytesOf(f.data() + "Family.VTX");
+
+        f.select("Old");
+        acceptProfileDialog();
+        QVERIFY(!f.actions->editProfile());
+        QCOMPARE(bytesOf(f.data() + "Family.VTX"), before);
+
+        acceptProfileDialog(QStringLiteral("Renamed"));
+        QVERIFY(f.actions->editProfile());
+        ProfileTable saved;
+        QVERIFY(saved.load(f.data() + "Family.VTX").ok());
+        const ProfileRecord renamed = saved.at(findProfile(saved, "Renamed"));
+        QCOMPARE(renamed.day.value_or(0), day);
+        QCOMPARE(renamed.month.value_or(0), month);
+        QCOMPARE(renamed.year.value_or(0), year);
+        QCOMPARE(renamed.male.value_or(true), false);
     }
 
     void editingAllowsOwnCaseButNotAnotherName() {
@@ -116,8 +206,29 @@ private slots:
         });
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("New Profile"));
-        QCOMPARE(child<QDateEdit>(&dialog, "DateTimePicker1")->date(), QDate(1970, 1, 1));
+        QCOMPARE(child<DateField>(&dialog, "DateTimePicker1")->date(), QDate(1970, 1, 1));
         auto* name = child<QLineEdit>(&dialog, "Edit1");
+        // The name takes the focus first; Tab goes on to the date (its first section) and then
+        // to the sex list.
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClick(name, Qt::Key_Tab);
+        auto* date = child<DateField>(&dialog, "DateTimePicker1");
+        QCOMPARE(QApplication::focusWidget(), date);
+        QCOMPARE(date->sections().current(), 0);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QComboBox>(&dialog, "cb_Sex1"));
+        // A day the month does not have is refused with the date named.
+        name->setText(QStringLiteral("Zoë"));
+        QTest::keyClicks(date, QStringLiteral("31022001"));
+        child<QPushButton>(&dialog, "BitBtn1")->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(messages.value(0).text, QStringLiteral("31.02.2001 is not a date."));
+        QCOMPARE(messages.value(0).caption, QStringLiteral("Warning"));
+        messages.clear();
+        name->clear();
+        date->setDate(QDate(1970, 1, 1));
         QCOMPARE(name->maxLength(), 40);
         child<QPushButton>(&dialog, "BitBtn1")->click();
         QVERIFY(dialog.isVisible());
@@ -305,6 +416,42 @@ private slots:
         QCOMPARE(f.table.nameAt(1), QStringLiteral("Bob"));
         QCOMPARE(f.combo1->itemText(1), QStringLiteral("Bob"));
         QVERIFY(QFileInfo(f.data() + "Family.VTX/keep").isDir());
+    }
+
+    // Each window keeps its place in the Placement group: shown again, or made anew, it opens
+    // where it was left.
+    void windowsOpenWhereTheyWereLeft() {
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        f.writeBase("Family.VTX", {"Anna"});
+        f.open("Family.VTX");
+        registry::openKey()->remove(QLatin1String(kPlacementGroup));
+        TfrmNewBase1 newBase;
+        TfrmBaseManager1 manager(*f.actions, newBase);
+        QCOMPARE(newBase.windowTitle(), QStringLiteral("New DataBase"));
+        QCOMPARE(manager.windowTitle(), QStringLiteral("Database Manager"));
+        for (QWidget* window : {static_cast<QWidget*>(&newBase), static_cast<QWidget*>(&manager)}) {
+            window->show();
+            window->move(137, 151);
+            window->hide();
+            for (int opening = 0; opening < 3; ++opening) {
+                window->show();
+                QCOMPARE(window->pos(), QPoint(137, 151));
+                window->hide();
+            }
+            QVERIFY(!registry::placement(window->objectName()).isEmpty());
+        }
+        {
+            TAddProfile1 first(f.table);
+            first.show();
+            first.move(211, 97);
+            first.reject();
+        }
+        TAddProfile1 second(f.table);
+        second.prepareForEditing({1, 1, 1980}, "Anna", false);
+        QCOMPARE(second.windowTitle(), QStringLiteral("Edit Profile"));
+        second.show();
+        QCOMPARE(second.pos(), QPoint(211, 97));
     }
 
     void baseThatCannotBeOpenedClosesTheWindow() {

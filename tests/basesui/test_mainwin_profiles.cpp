@@ -3,13 +3,13 @@
 #include "../mainwin/MainFormFixture.h"
 
 #include "BaseMessages.h"
+#include "DateField.h"
 #include "ModalDialog.h"
 #include "ProfileLinks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +46,7 @@ private slots:
         f.writeBase("Family.VTX", samplePeople());
         QVERIFY(f.start("Family.VTX"));
         onModal("AddProfile1", [](QDialog* d) {
-            d->findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(1985, 7, 4));
+            d->findChild<DateField*>("DateTimePicker1")->setDate(QDate(1985, 7, 4));
             d->findChild<QLineEdit*>("Edit1")->setText("Berta Lind");
             d->findChild<QPushButton*>("BitBtn1")->click();
         });

@@ -1,0 +1,62 @@
+#pragma once
+// A date field for any date from 1 January of year 1 to 31 December 9999: day, month and year
+// sections in the order of the locale's short date format that take typed digits, and a button
+// that drops down a calendar reaching the same years.
+//
+// Keys: digits fill the section and move on by themselves; a separator (. / - or space) or
+// Right moves to the next section, Left to the previous one; Backspace and Delete clear;
+// Up and Down step the section; Alt+Down or F4 opens the calendar. Tab enters the field at
+// its first section (Shift+Tab at its last) and leaves it for the next control.
+// A day that the month does not have is shown in red and date() is then invalid.
+
+#include "DateSections.h"
+
+#include <QWidget>
+
+class QCalendarWidget;
+class QFrame;
+class QToolButton;
+
+namespace vantrel {
+
+class DateField : public QWidget {
+    Q_OBJECT
+public:
+    explicit DateField(QWidget* parent = nullptr);
+
+    // The date shown; invalid while the sections make no date.
+    QDate date() const { return m_sections.date(); }
+    void setDate(const QDate& date);
+    const DateSections& sections() const { return m_sections; }
+
+    QCalendarWidget* calendarWidget() const { return m_calendar; }
+    QFrame* calendarPopup() const { return m_popup; }
+    void showCalendar();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The user changed the date (typing, stepping or the calendar).
+    void edited();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect textRect() const;
+    void changed(bool edited);
+    void calendarChosen(const QDate& date);
+
+    DateSections m_sections;
+    QToolButton* m_button = nullptr;
+    QFrame* m_popup = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
+};
+
+} // namespace vantrel
