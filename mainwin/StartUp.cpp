@@ -20,9 +20,22 @@
 namespace vantrel {
 
 QString StartUsage() {
-    return QStringLiteral("usage: vantrel [--no-splash] [--program-folder DIR]\n"
-                          "       vantrel [--program-folder DIR] [--profile NAME] [--date "
-                          "YYYY-MM-DD] --grab FILE.png");
+    return QStringLiteral(
+        "usage: vantrel [--no-splash] [--program-folder DIR]\n"
+        "       vantrel [--program-folder DIR] [--profile NAME] [--date YYYY-MM-DD] --grab "
+        "FILE.png\n"
+        "\n"
+        "  --no-splash           start without the splash window\n"
+        "  --program-folder DIR  use DIR as the program folder (Data, Text, Sound, Help)\n"
+        "  --grab FILE.png       save a picture of the main window to FILE.png and exit\n"
+        "  --profile NAME        with --grab: select the profile NAME (letter case ignored)\n"
+        "  --date YYYY-MM-DD     with --grab: show that date\n"
+        "  -h, --help            print this help and exit");
+}
+
+void SetApplicationNames() {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
 }
 
 Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
@@ -35,7 +48,9 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
                     QStringLiteral("%1 needs a value").arg(QString::fromLatin1(what)));
             return arguments[++i];
         };
-        if (word == QLatin1String("--no-splash")) {
+        if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
+            options.help = true;
+        } else if (word == QLatin1String("--no-splash")) {
             options.splash = false;
         } else if (word.startsWith(QLatin1String("--program-folder="))) {
             options.programFolder = word.section(QLatin1Char('='), 1);

@@ -21,11 +21,17 @@ struct StartOptions {
     QString profile;       // --profile NAME (with --grab)
     Date date;             // --date YYYY-MM-DD (with --grab)
     QString grabFile;      // --grab FILE.png: save a picture of the main window and exit
+    bool help = false;     // --help, -h: print the usage and exit
 };
 
 // The options of `arguments` (the program name first), or the message of the first bad one.
 Result<StartOptions> ParseStartOptions(const QStringList& arguments);
+// The usage with a line on each option, as --help prints it.
 QString StartUsage();
+
+// The organisation and application names that name the settings key. No display name is set,
+// so window captions are exactly the windows' own titles.
+void SetApplicationNames();
 
 // On the very first start (nothing stored yet) the settings name the shipped sample base and
 // take the Options dialog's reset colours, so a new user sees a working, readable window.
