@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 #include "ShellOpen.h"
 #include "Uconstants.h"
+#include "UserGuide.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -53,10 +54,7 @@ QString firstChar(const QString& text) {
 }
 
 void openHelp(QWidget* parent) {
-    const QString path = ProgramFolder::current() + QStringLiteral("vtrhelp.chm");
-    if (openOwnFile(path, ProgramFolder::current()) != OpenCheck::Allowed)
-        QMessageBox::information(parent, QStringLiteral("Vantrel 5.07"),
-                                 QStringLiteral("The help file %1 is not installed.").arg(path));
+    OpenUserGuide(parent);
 }
 
 } // namespace

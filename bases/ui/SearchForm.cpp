@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "ProfileTable.h"
 #include "Uconstants.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -74,6 +75,7 @@ QListWidget* newProfileList(const char* name, QWidget* parent) {
 TSearchForm1::TSearchForm1(QWidget* parent) : BackgroundDialog(parent) {
     setObjectName(QStringLiteral("SearchForm1"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    KeepPlacement(*this);
 
     NameLabel1 = new QLabel(this);
     NameLabel1->setObjectName(QStringLiteral("NameLabel1"));

@@ -430,7 +430,8 @@ private slots:
         TfrmBaseManager1 manager(*f.actions, newBase);
         QCOMPARE(newBase.windowTitle(), QStringLiteral("New DataBase"));
         QCOMPARE(manager.windowTitle(), QStringLiteral("Database Manager"));
-        for (QWidget* window : {static_cast<QWidget*>(&newBase), static_cast<QWidget*>(&manager)}) {
+        for (QWidget* window : {static_cast<QWidget*>(&newBase), static_cast<QWidget*>(&manager),
+                                static_cast<QWidget*>(&f.search)}) {
             window->show();
             window->move(137, 151);
             window->hide();

@@ -1,0 +1,33 @@
+#include "UserGuide.h"
+
+#include "CurrentSettings.h"
+#include "ProgramFolder.h"
+#include "ShellOpen.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace vantrel {
+
+QString UserGuidePage(const QString& programFolder, const QString& language) {
+    for (const QString& folder : {language, QStringLiteral("English")}) {
+        if (folder.isEmpty() || folder.contains(QLatin1Char('/')) || folder.startsWith(u'.'))
+            continue;
+        const QString page =
+            programFolder + QStringLiteral("Help/") + folder + QStringLiteral("/index.html");
+        if (QFileInfo(page).isFile())
+            return page;
+    }
+    return {};
+}
+
+void OpenUserGuide(QWidget* parent) {
+    const QString folder = ProgramFolder::current();
+    const QString page = UserGuidePage(folder, currentSettings().LanguageName);
+    if (page.isEmpty() || openOwnFile(page, folder) != OpenCheck::Allowed)
+        QMessageBox::information(
+            parent, QStringLiteral("Vantrel 5.07"),
+            QStringLiteral("The user guide is not installed in %1Help.").arg(folder));
+}
+
+} // namespace vantrel

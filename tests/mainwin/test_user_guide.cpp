@@ -1,0 +1,116 @@
+// The user guide: which page Help opens, and the shipped pages themselves: well-formed UTF-8,
+// the same pages in every language, every local link and picture present, pictures small.
+#include "UserGuide.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace vantrel;
+
+namespace {
+
+const QString kHelp = QStringLiteral(VANTREL_SOURCE_DIR "/data/Help/");
+
+QStringList pagesOf(const QString& language) {
+    return QDir(kHelp + language).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestUserGuide : public QObject {
+    Q_OBJECT
+private slots:
+    void pageForLanguage_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("opened"); // the language folder whose page opens, or none
+        const QStringList both{"English", "Deutsch"};
+        QTest::newRow("own language") << both << "Deutsch"
+                                      << "Deutsch";
+        QTest::newRow("language without a guide") << both << "Русский"
+                                                  << "English";
+        QTest::newRow("no language chosen") << both << ""
+                                            << "English";
+        QTest::newRow("not a folder name") << both << "../Help/Deutsch"
+                                           << "English";
+        QTest::newRow("no guide installed") << QStringList() << "English"
+                                            << "";
+    }
+    void pageForLanguage() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, language);
+        QFETCH(QString, opened);
+        QTemporaryDir folder;
+        const QString root = folder.path() + QLatin1Char('/');
+        for (const QString& name : installed) {
+            QVERIFY(QDir().mkpath(root + "Help/" + name));
+            QFile page(root + "Help/" + name + "/index.html");
+            QVERIFY(page.open(QIODevice::WriteOnly));
+        }
+        const QString expected =
+            opened.isEmpty() ? QString() : root + "Help/" + opened + "/index.html";
+        QCOMPARE(UserGuidePage(root, language), expected);
+    }
+
+    void everyLanguageHasTheWholeGuide() {
+        const QStringList languages = QDir(QStringLiteral(VANTREL_SOURCE_DIR "/data/Text"))
+                                          .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(languages.size(), 3);
+        const QStringList english = pagesOf(QStringLiteral("English"));
+        QVERIFY(english.contains(QStringLiteral("index.html")));
+        for (const QString& language : languages)
+            QCOMPARE(pagesOf(language), english);
+    }
+
+    void pagesAreWellFormedAndLinksResolve() {
+        int pages = 0;
+        for (const QString& language : QDir(kHelp).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            for (const QString& name : pagesOf(language)) {
+                const QString path = kHelp + language + QLatin1Char('/') + name;
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                QStringDecoder utf8(QStringDecoder::Utf8);
+                const QString text = utf8.decode(bytes);
+                QVERIFY2(!utf8.hasError(), qPrintable(path));
+                // The pages are written so that an XML reader takes them: any slip in nesting
+                // or quoting shows here.
+                QXmlStreamReader xml(text);
+                bool titled = false;
+                while (!xml.atEnd()) {
+                    if (xml.readNext() != QXmlStreamReader::StartElement)
+                        continue;
+                    if (xml.name() == QLatin1String("html"))
+                        QVERIFY2(!xml.attributes().value("lang").isEmpty(), qPrintable(path));
+                    if (xml.name() == QLatin1String("title"))
+                        titled = true;
+                    for (const char* attribute : {"href", "src"}) {
+                        const QString target = xml.attributes().value(attribute).toString();
+                        if (target.isEmpty() || target.contains(QLatin1Char(':')) ||
+                            target.startsWith(QLatin1Char('#')))
+                            continue;
+                        const QFileInfo linked(QFileInfo(path).dir(), target.section('#', 0, 0));
+                        QVERIFY2(linked.isFile(), qPrintable(path + " -> " + target));
+                        if (linked.suffix() == QLatin1String("png"))
+                            QVERIFY2(linked.size() < 300 * 1024, qPrintable(target));
+                    }
+                }
+                QVERIFY2(!xml.hasError(), qPrintable(QStringLiteral("%1:%2: %3")
+                                                         .arg(path)
+                                                         .arg(xml.lineNumber())
+                                                         .arg(xml.errorString())));
+                QVERIFY2(titled, qPrintable(path));
+                ++pages;
+            }
+        }
+        QVERIFY(pages >= 18);
+    }
+};
+
+QTEST_MAIN(TestUserGuide)
+#include "test_user_guide.moc"
