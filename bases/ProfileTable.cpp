@@ -74,6 +74,18 @@ QString ProfileTable::nameAt(int index) const {
     return nameOf(m_slots[m_order[size_t(index)]]);
 }
 
+void ProfileTable::birthAt(int index, Date& birth, bool& male) const {
+    if (index < 0 || index >= count()) {
+        birth = {};
+        male = false;
+        return;
+    }
+    const Slot& s = m_slots[m_order[size_t(index)]];
+    birth = {s.flags & DayNull ? 0 : s.day, s.flags & MonthNull ? 0 : s.month,
+             s.flags & YearNull ? 0 : s.year};
+    male = (s.flags & (MaleNull | Male)) == Male;
+}
+
 void ProfileTable::setCurrentIndex(int index) {
     m_current = isEmpty() ? -1 : std::clamp(index, 0, count() - 1);
 }

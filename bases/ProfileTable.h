@@ -10,6 +10,7 @@
 
 #include "CodePage.h"
 #include "DatasetFormat.h"
+#include "Date.h"
 #include "FileIdentity.h"
 #include "NameCollator.h"
 #include "Result.h"
@@ -53,6 +54,9 @@ public:
     // The record at a position of the sorted order, 0 .. count() - 1.
     ProfileRecord at(int index) const;
     QString nameAt(int index) const;
+    // Birth date and sex of a record without building its name, null values as 0 and false
+    // (as LoadProfileByName takes them): for passes over a whole base.
+    void birthAt(int index, Date& birth, bool& male) const;
 
     // The current record, as a dataset's cursor: -1 when the table is empty.
     int currentIndex() const { return m_current; }

@@ -10,6 +10,14 @@ Json Json::number(double d) {
     return Json(QString::number(d, 'g', 17));
 }
 
+Json Json::decimal(const QString& text) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    t.toDouble(&ok);
+    return ok && !t.startsWith(QLatin1Char('+')) && !t.startsWith(QLatin1Char('.')) ? Json(t)
+                                                                                    : null();
+}
+
 Json Json::string(const QString& s) {
     QString out;
     out.reserve(s.size() + 2);

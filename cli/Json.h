@@ -19,6 +19,8 @@ public:
     static Json number(long long n) { return Json(QString::number(n)); }
     static Json number(double d);
     static Json string(const QString& s);
+    // A number written as the given decimal text ("0.04", "-12.50"); null when it is not one.
+    static Json decimal(const QString& text);
     template <typename T> static Json optional(const std::optional<T>& v) {
         return v ? Json::number(*v) : Json::null();
     }

@@ -72,6 +72,24 @@ int CycleMatch(int32_t distance, int period) {
     }
 }
 
+CompatibilityScores ScoreSigns(const Signs& a, int32_t firstBirthDay, bool firstMale,
+                               const Signs& b, int32_t secondBirthDay, bool secondMale,
+                               const CorrelationTables& tables) {
+    CompatibilityScores s;
+    s.zodiac = tables.ZodiacCorrelation(a.zodiac, b.zodiac);
+    s.chinese = tables.ChineseCorrelation(a.animal, b.animal);
+    if (firstMale && !secondMale)
+        s.element = tables.ElementCorrelation(a.element, b.element);
+    else if (!firstMale && secondMale)
+        s.element = tables.ElementCorrelation(b.element, a.element);
+    // DayCount(first) - DayCount(second) at one common date.
+    const int32_t d = secondBirthDay - firstBirthDay;
+    s.physical = kPhysical(d);
+    s.emotional = kEmotional(d);
+    s.intellectual = kIntellectual(d);
+    return s;
+}
+
 std::optional<CompatibilityScores> ScoreBirths(const Date& firstBirth, bool firstMale,
                                                const Date& secondBirth, bool secondMale,
                                                const CorrelationTables& tables, QString* error) {
@@ -81,19 +99,8 @@ std::optional<CompatibilityScores> ScoreBirths(const Date& firstBirth, bool firs
     const std::optional<Signs> b = SignsOf(secondBirth, error);
     if (!b)
         return std::nullopt;
-    CompatibilityScores s;
-    s.zodiac = tables.ZodiacCorrelation(a->zodiac, b->zodiac);
-    s.chinese = tables.ChineseCorrelation(a->animal, b->animal);
-    if (firstMale && !secondMale)
-        s.element = tables.ElementCorrelation(a->element, b->element);
-    else if (!firstMale && secondMale)
-        s.element = tables.ElementCorrelation(b->element, a->element);
-    // DayCount(first) - DayCount(second) at one common date.
-    const int32_t d = DayNumber(secondBirth) - DayNumber(firstBirth);
-    s.physical = kPhysical(d);
-    s.emotional = kEmotional(d);
-    s.intellectual = kIntellectual(d);
-    return s;
+    return ScoreSigns(*a, DayNumber(firstBirth), firstMale, *b, DayNumber(secondBirth), secondMale,
+                      tables);
 }
 
 std::optional<CompatibilityScores> ScoreProfiles(const Profile& first, const Profile& second,

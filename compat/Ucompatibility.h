@@ -10,6 +10,7 @@
 #include "CorrelationTables.h"
 #include "Date.h"
 #include "Uprofile.h"
+#include "Uzodiac.h"
 
 #include <QString>
 
@@ -39,6 +40,11 @@ std::optional<CompatibilityScores> ScoreBirths(const Date& firstBirth, bool firs
                                                const Date& secondBirth, bool secondMale,
                                                const CorrelationTables& tables,
                                                QString* error = nullptr);
+// The same from signs and birth day numbers already worked out, for a search that scores one
+// person against many.
+CompatibilityScores ScoreSigns(const Signs& first, int32_t firstBirthDay, bool firstMale,
+                               const Signs& second, int32_t secondBirthDay, bool secondMale,
+                               const CorrelationTables& tables);
 // The same for two profiles; only their birth dates and sexes count (the distance between two
 // day counts at one date is the distance between the birth dates).
 std::optional<CompatibilityScores> ScoreProfiles(const Profile& first, const Profile& second,

@@ -1,5 +1,7 @@
 #include "Uprofile.h"
 
+#include "RankedSort.h"
+
 #include <QUrl>
 
 #include <cstdio>
@@ -71,29 +73,8 @@ QString WebSearchUrl(const Profile& p) {
     return searchUrl("https://search.yahoo.com/bin/search?p=", p.name);
 }
 
-static void quickSort(RankedList& a, int lo, int hi) {
-    int i = lo;
-    int j = hi;
-    const int32_t pivot = a[(lo + hi) / 2].score;
-    do {
-        while (a[i].score > pivot)
-            ++i;
-        while (a[j].score < pivot)
-            --j;
-        if (i <= j) {
-            std::swap(a[i], a[j]);
-            ++i;
-            --j;
-        }
-    } while (i < j);
-    if (lo < j)
-        quickSort(a, lo, j);
-    if (i < hi)
-        quickSort(a, i, hi);
-}
-
 void SortRankedNames(RankedList& list) {
-    quickSort(list, 0, kRankedListSize - 1);
+    SortRankedEntries(std::span<RankedName>(list));
 }
 
 } // namespace vantrel
