@@ -1,0 +1,478 @@
+#include "BestFitForm.h"
+
+#include "AtomicSave.h"
+#include "BaseMessages.h"
+#include "BaseSession.h"
+#include "ControlColours.h"
+#include "CurrentSettings.h"
+#include "Uconstants.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kProgressIntervalMs = 40;
+
+// The ranked list as the grid shows it: rank, percentage, name. Names are read from the base
+// only for the rows drawn, so a million results cost no more than their scores.
+class RankedModel : public QAbstractTableModel {
+public:
+    RankedModel(const BestFitResult& result, std::function<QString(int)> nameOf, QObject* parent)
+        : QAbstractTableModel(parent), m_result(result), m_nameOf(std::move(nameOf)) {}
+
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        // One empty row when nothing was found.
+        return parent.isValid() ? 0 : std::max<int>(1, int(m_result.ranked.size()));
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 3;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        const int row = index.row();
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        // Data cells of even rows (counting the heading as row 0) take the highlight colour.
+        if (role == Qt::BackgroundRole && index.column() > 0 && (row + 1) % 2 == 0)
+            return colourOf(unsigned(currentSettings().HighlightColour));
+        if (role != Qt::DisplayRole || row >= int(m_result.ranked.size()))
+            return {};
+        const BestFitEntry& e = m_result.ranked[size_t(row)];
+        switch (index.column()) {
+        case 0:
+            return row + 1;
+        case 1:
+            return e.score;
+        default:
+            return m_nameOf(e.candidate);
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        return section == 0   ? QStringLiteral("Nr.")
+               : section == 1 ? QStringLiteral("%")
+                              : Txt(QStringLiteral("Text.Name"));
+    }
+
+private:
+    const BestFitResult& m_result;
+    std::function<QString(int)> m_nameOf;
+};
+
+QSpinBox* spin(QWidget* parent, const char* name, int min, int max, int value) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setRange(min, max);
+    s->setValue(value);
+    return s;
+}
+
+QCheckBox* check(QWidget* parent, const char* name) {
+    auto* c = new QCheckBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setChecked(true);
+    return c;
+}
+
+QGroupBox* group(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* g = new QGroupBox(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(geometry);
+    return g;
+}
+
+} // namespace
+
+TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tables, QWidget* parent)
+    : BackgroundDialog(parent), m_session(session), m_tables(tables) {
+    setObjectName(QStringLiteral("BestFitForm1"));
+    setFixedSize(520, 420);
+
+    LabFirstLast = new QLabel(this);
+    LabFirstLast->setObjectName(QStringLiteral("LabFirstLast"));
+    LabFirstLast->setGeometry(8, 6, 250, 20);
+    QFont bold = LabFirstLast->font();
+    bold.setBold(true);
+    LabFirstLast->setFont(bold);
+    lblSearchOpt = new QLabel(this);
+    lblSearchOpt->setObjectName(QStringLiteral("lblSearchOpt"));
+    lblSearchOpt->setGeometry(8, 28, 250, 18);
+
+    gbSex = group(this, "gbSex", {8, 48, 250, 44});
+    ckbMale = check(gbSex, "ckbMale");
+    ckbMale->setGeometry(8, 18, 110, 20);
+    ckbFemale = check(gbSex, "ckbFemale");
+    ckbFemale->setGeometry(125, 18, 110, 20);
+
+    gbBiorhythms = group(this, "gbBiorhythms", {8, 94, 122, 84});
+    ckbPhysical = check(gbBiorhythms, "ckbPhysical");
+    ckbEmotional = check(gbBiorhythms, "ckbEmotional");
+    ckbIntellectual = check(gbBiorhythms, "ckbIntellectual");
+    gbHoroscope = group(this, "gbHoroscope", {136, 94, 122, 84});
+    ckbZodiac = check(gbHoroscope, "ckbZodiac");
+    ckbChZodiac = check(gbHoroscope, "ckbChZodiac");
+    ckbChElement = check(gbHoroscope, "ckbChElement");
+    const std::array<QCheckBox*, 3> cycles = {ckbPhysical, ckbEmotional, ckbIntellectual};
+    const std::array<QCheckBox*, 3> signs = {ckbZodiac, ckbChZodiac, ckbChElement};
+    for (int i = 0; i < 3; ++i) {
+        cycles[size_t(i)]->setGeometry(8, 18 + 20 * i, 110, 20);
+        signs[size_t(i)]->setGeometry(8, 18 + 20 * i, 110, 20);
+    }
+
+    auto rangeGroup = [&](const char* name, int top, QLabel*& from, QLabel*& to, QSpinBox* a,
+                          QSpinBox* b) {
+        QGroupBox* g = group(this, name, {8, top, 250, 48});
+        from = new QLabel(g);
+        to = new QLabel(g);
+        from->setGeometry(8, 20, 40, 20);
+        a->setParent(g);
+        a->setGeometry(50, 18, 70, 22);
+        to->setGeometry(128, 20, 40, 20);
+        b->setParent(g);
+        b->setGeometry(170, 18, 70, 22);
+        return g;
+    };
+    CSpinEdit1 = spin(this, "CSpinEdit1", kBestFitMinAgeLimit, kBestFitMaxAgeLimit, 0);
+    CSpinEdit2 = spin(this, "CSpinEdit2", 1, kBestFitMaxAgeLimit, 1000);
+    csCompat1 = spin(this, "csCompat1", -kBestFitScoreLimit, kBestFitScoreLimit, -100);
+    csCompat2 = spin(this, "csCompat2", -kBestFitScoreLimit, kBestFitScoreLimit, 100);
+    gbAge = rangeGroup("gbAge", 182, labFrom, labTo, CSpinEdit1, CSpinEdit2);
+    labFrom->setObjectName(QStringLiteral("labFrom"));
+    labTo->setObjectName(QStringLiteral("labTo"));
+    gbCompatibilityRange =
+        rangeGroup("gbCompatibilityRange", 232, labFrom1, labTo1, csCompat1, csCompat2);
+    labFrom1->setObjectName(QStringLiteral("labFrom1"));
+    labTo1->setObjectName(QStringLiteral("labTo1"));
+
+    btnGo = new QPushButton(this);
+    btnGo->setObjectName(QStringLiteral("btnGo"));
+    btnGo->setGeometry(8, 286, 80, 26);
+    btnGo->setDefault(true);
+    connect(btnGo, &QPushButton::clicked, this, &TBestFitForm1::btnGoClick);
+    btnCancel = new QPushButton(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(93, 286, 80, 26);
+    btnCancel->setEnabled(false);
+    connect(btnCancel, &QPushButton::clicked, this, &TBestFitForm1::btnCancelClick);
+    btnSaveCsv = new QPushButton(this);
+    btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
+    btnSaveCsv->setGeometry(178, 286, 80, 26);
+    connect(btnSaveCsv, &QPushButton::clicked, this, &TBestFitForm1::btnSaveCsvClick);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setGeometry(8, 318, 250, 26);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TBestFitForm1::SpeedButton1Click);
+    CGauge1 = new QProgressBar(this);
+    CGauge1->setObjectName(QStringLiteral("CGauge1"));
+    CGauge1->setGeometry(8, 352, 250, 20);
+    labIncomplete = new QLabel(this);
+    labIncomplete->setObjectName(QStringLiteral("labIncomplete"));
+    labIncomplete->setGeometry(8, 376, 250, 36);
+    labIncomplete->setWordWrap(true);
+
+    dgFound = new QTableView(this);
+    dgFound->setObjectName(QStringLiteral("dgFound"));
+    dgFound->setGeometry(266, 8, 246, 404);
+    auto* model = new RankedModel(
+        m_result, [this](int candidate) { return profileName(candidate); }, this);
+    dgFound->setModel(model);
+    dgFound->verticalHeader()->hide();
+    dgFound->verticalHeader()->setDefaultSectionSize(16);
+    dgFound->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    dgFound->horizontalHeader()->resizeSection(0, 50);
+    dgFound->horizontalHeader()->resizeSection(1, 35);
+    dgFound->horizontalHeader()->resizeSection(2, 160);
+    dgFound->setSelectionMode(QAbstractItemView::SingleSelection);
+    dgFound->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(dgFound, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { dgFoundSelectCell(index.row()); });
+    retranslate();
+}
+
+void TBestFitForm1::retranslate() {
+    const QString caption = Txt(QStringLiteral("Text.BestCompatibilityDailog"));
+    setWindowTitle(caption);
+    lblSearchOpt->setText(Txt(QStringLiteral("Text.SearchOptions")));
+    gbSex->setTitle(Txt(QStringLiteral("Text.Gender")));
+    ckbMale->setText(Txt(QStringLiteral("Text.Male")));
+    ckbFemale->setText(Txt(QStringLiteral("Text.Female")));
+    gbBiorhythms->setTitle(Txt(QStringLiteral("Text.Biorhythms")));
+    ckbPhysical->setText(Txt(QStringLiteral("Text.Physical")));
+    ckbEmotional->setText(Txt(QStringLiteral("Text.Emotional")));
+    ckbIntellectual->setText(Txt(QStringLiteral("Text.Intellectual")));
+    gbHoroscope->setTitle(Txt(QStringLiteral("Text.Horoscope")));
+    ckbZodiac->setText(Txt(QStringLiteral("Text.Zodiac")));
+    ckbChZodiac->setText(Txt(QStringLiteral("Text.ChineseZodiac")));
+    ckbChElement->setText(Txt(QStringLiteral("Text.ChineseZodiacElement")));
+    gbAge->setTitle(Txt(QStringLiteral("Text.ProfileAge")) + QStringLiteral(" (") +
+                    Txt(QStringLiteral("Text.Inyears")) + QStringLiteral(")"));
+    gbCompatibilityRange->setTitle(Txt(QStringLiteral("Text.CompatibilityRange")) +
+                                   QStringLiteral(" (%)"));
+    for (QLabel* l : {labFrom, labFrom1})
+        l->setText(Txt(QStringLiteral("Text.From")));
+    for (QLabel* l : {labTo, labTo1})
+        l->setText(Txt(QStringLiteral("Text.To")));
+    btnGo->setText(QStringLiteral("Go!"));
+    btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
+    btnSaveCsv->setText(QStringLiteral("Save CSV..."));
+    SpeedButton1->setText(Txt(QStringLiteral("Text.Print")));
+    if (auto* model = dgFound ? dynamic_cast<RankedModel*>(dgFound->model()) : nullptr)
+        model->reset();
+}
+
+void TBestFitForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    BackgroundDialog::changeEvent(event);
+}
+
+BestFitOptions TBestFitForm1::options() const {
+    BestFitOptions o;
+    o.date =
+        m_session.today().isValid() ? m_session.today() : Date::fromQDate(QDate::currentDate());
+    o.acceptMale = ckbMale->isChecked();
+    o.acceptFemale = ckbFemale->isChecked();
+    o.physical = ckbPhysical->isChecked();
+    o.emotional = ckbEmotional->isChecked();
+    o.intellectual = ckbIntellectual->isChecked();
+    o.zodiac = ckbZodiac->isChecked();
+    o.chinese = ckbChZodiac->isChecked();
+    o.element = ckbChElement->isChecked();
+    o.minAge = CSpinEdit1->value();
+    o.maxAge = CSpinEdit2->value();
+    o.minScore = csCompat1->value();
+    o.maxScore = csCompat2->value();
+    return o;
+}
+
+QString TBestFitForm1::profileName(int candidate) const {
+    return m_session.table().nameAt(candidate);
+}
+
+void TBestFitForm1::showEvent(QShowEvent* event) {
+    BackgroundDialog::showEvent(event);
+    LabFirstLast->setText(m_session.profile().name);
+    // Every showing runs a fresh search, once the window is on the screen.
+    QMetaObject::invokeMethod(this, &TBestFitForm1::btnGoClick, Qt::QueuedConnection);
+}
+
+void TBestFitForm1::btnGoClick() {
+    if (m_searching)
+        return;
+    m_searching = true;
+    m_cancelRequested = false;
+    btnGo->setEnabled(false);
+    btnCancel->setEnabled(true);
+    labIncomplete->clear();
+    m_result = {};
+    static_cast<RankedModel*>(dgFound->model())->reset();
+
+    const Profile& self = m_session.profile();
+    m_candidates = BestFitCandidatesOf(m_session.table());
+    CGauge1->setRange(0, std::max<int>(1, int(m_candidates.size())));
+    CGauge1->setValue(0);
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    BestFitResult result = RankBestFit({self.birth(), self.male}, m_candidates, options(), m_tables,
+                                       [&](int scanned, int) {
+                                           if (sinceRepaint.elapsed() >= kProgressIntervalMs) {
+                                               CGauge1->setValue(scanned);
+                                               QApplication::processEvents();
+                                               sinceRepaint.restart();
+                                           }
+                                           return !m_cancelRequested;
+                                       });
+    m_result = std::move(result);
+    CGauge1->setValue(m_result.scanned);
+    m_searching = false;
+    btnGo->setEnabled(true);
+    btnCancel->setEnabled(false);
+    fillGrid();
+    if (m_result.failedCandidate != -1) {
+        const int failed =
+            m_result.failedCandidate >= 0 ? m_result.failedCandidate : m_session.profileRow();
+        askUser(this, QMessageBox::Critical,
+                QStringLiteral("%1: %2").arg(profileName(failed), m_result.error), windowTitle());
+    }
+}
+
+void TBestFitForm1::fillGrid() {
+    static_cast<RankedModel*>(dgFound->model())->reset();
+    if (!m_result.complete())
+        labIncomplete->setText(QStringLiteral("Incomplete: %1 of %2 profiles searched")
+                                   .arg(m_result.scanned)
+                                   .arg(m_candidates.size()));
+}
+
+void TBestFitForm1::btnCancelClick() {
+    m_cancelRequested = true;
+}
+
+void TBestFitForm1::keyPressEvent(QKeyEvent* event) {
+    // Esc stops a running search first; only an idle window closes on it.
+    if (event->key() == Qt::Key_Escape && m_searching) {
+        btnCancelClick();
+        return;
+    }
+    BackgroundDialog::keyPressEvent(event);
+}
+
+void TBestFitForm1::closeEvent(QCloseEvent* event) {
+    m_cancelRequested = true;
+    BackgroundDialog::closeEvent(event);
+}
+
+void TBestFitForm1::dgFoundSelectCell(int row) {
+    if (!m_session.compareMode() || row < 0 || row >= int(m_result.ranked.size()))
+        return;
+    // The candidate's own record, even when another profile has the same name.
+    m_session.selectPartnerAt(m_result.ranked[size_t(row)].candidate);
+}
+
+Status TBestFitForm1::saveCsv(const QString& path) const {
+    const QString text = BestFitCsv(m_result, m_candidates,
+                                    [this](int candidate) { return profileName(candidate); });
+    return saveWholeFile(path, text.toUtf8());
+}
+
+void TBestFitForm1::btnSaveCsvClick() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, windowTitle(), QString(), QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (const Status s = saveCsv(path); !s)
+        askUser(this, QMessageBox::Critical, s.message(), windowTitle());
+}
+
+void TBestFitForm1::SpeedButton1Click() {
+    btnGoClick();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("QuickRepBestFit1"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        QPainter painter(p);
+        const QRect page = p->pageLayout().paintRectPixels(p->resolution());
+        const double pt = p->resolution() / 72.0;
+        auto font = [&](int size, bool bold) {
+            QFont f(QStringLiteral("Arial"));
+            f.setPixelSize(int(size * pt));
+            f.setBold(bold);
+            painter.setFont(f);
+            return QFontMetrics(f).height();
+        };
+        const int w = page.width();
+        int y = 0;
+        int pageNumber = 1;
+        auto footer = [&] {
+            font(8, false);
+            const int fy = page.height() - int(20 * pt);
+            painter.drawLine(0, fy, w, fy);
+            const QRect r(0, fy + int(2 * pt), w, int(14 * pt));
+            painter.drawText(r, Qt::AlignLeft, QStringLiteral("Vantrel 5.07"));
+            painter.drawText(r, Qt::AlignHCenter, QStringLiteral("Page %1").arg(pageNumber));
+            painter.drawText(
+                r, Qt::AlignRight,
+                QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+        };
+        int h = font(14, true);
+        painter.drawText(QRect(0, y, w, h), Qt::AlignHCenter, windowTitle());
+        y += h;
+        h = font(16, true);
+        painter.drawText(QRect(0, y, w, h), Qt::AlignLeft, LabFirstLast->text());
+        font(12, true);
+        painter.drawText(QRect(0, y, w, h), Qt::AlignRight, QStringLiteral("Vantrel 5.07"));
+        y += h + int(6 * pt);
+        h = font(10, false);
+        painter.drawText(QRect(0, y, w, h), Qt::AlignLeft, lblSearchOpt->text());
+        y += h;
+        // The options box: four columns, "+" beside each checked option.
+        const int boxTop = y;
+        const int col = w / 4;
+        auto mark = [](QCheckBox* c) {
+            return c->isChecked() ? QStringLiteral("+  ") : QStringLiteral("   ");
+        };
+        const QStringList columns[4] = {
+            {gbSex->title(), mark(ckbMale) + ckbMale->text(), mark(ckbFemale) + ckbFemale->text()},
+            {gbBiorhythms->title(), mark(ckbPhysical) + ckbPhysical->text(),
+             mark(ckbEmotional) + ckbEmotional->text(),
+             mark(ckbIntellectual) + ckbIntellectual->text()},
+            {gbHoroscope->title(), mark(ckbZodiac) + ckbZodiac->text(),
+             mark(ckbChZodiac) + ckbChZodiac->text(), mark(ckbChElement) + ckbChElement->text()},
+            {gbAge->title(),
+             QStringLiteral("From %1 to %2").arg(CSpinEdit1->value()).arg(CSpinEdit2->value()),
+             gbCompatibilityRange->title(),
+             QStringLiteral("From %1 to %2").arg(csCompat1->value()).arg(csCompat2->value())}};
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i < columns[c].size(); ++i)
+                painter.drawText(QRect(c * col + int(4 * pt), boxTop + int(4 * pt) + i * h,
+                                       col - int(8 * pt), h),
+                                 Qt::AlignLeft, columns[c][i]);
+        y = boxTop + 4 * h + int(8 * pt);
+        painter.drawRect(0, boxTop, w - 1, y - boxTop);
+        y += int(8 * pt);
+        auto heading = [&] {
+            font(10, true);
+            painter.drawText(QRect(0, y, int(40 * pt), h), Qt::AlignRight, QStringLiteral("Nr."));
+            painter.drawText(QRect(int(50 * pt), y, int(90 * pt), h), Qt::AlignRight,
+                             QStringLiteral("Compatibility"));
+            painter.drawText(QRect(int(160 * pt), y, w, h), Qt::AlignLeft,
+                             Txt(QStringLiteral("Text.Name")));
+            y += h;
+            painter.drawLine(0, y, w, y);
+            y += int(2 * pt);
+            font(10, false);
+        };
+        heading();
+        const int bottom = page.height() - int(24 * pt);
+        int rank = 0;
+        for (const BestFitEntry& e : m_result.ranked) {
+            if (y + h > bottom) {
+                footer();
+                p->newPage();
+                ++pageNumber;
+                y = 0;
+                heading();
+            }
+            painter.drawText(QRect(0, y, int(40 * pt), h), Qt::AlignRight, QString::number(++rank));
+            painter.drawText(QRect(int(50 * pt), y, int(90 * pt), h), Qt::AlignRight,
+                             QString::number(e.score) + QLatin1Char('%'));
+            painter.drawText(QRect(int(160 * pt), y, w, h), Qt::AlignLeft,
+                             profileName(e.candidate));
+            y += h;
+        }
+        footer();
+    });
+    preview.exec();
+}
+
+} // namespace vantrel

@@ -1,0 +1,62 @@
+#pragma once
+// The two-date calculator: the distance between two dates, the biorhythm compatibility of two
+// people born on them, and the moon and signs of each date. Created for each use and freed when
+// closed; the Details button shows or hides the lower half.
+
+#include "BackgroundDialog.h"
+#include "Date.h"
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+
+namespace vantrel {
+
+class TCalculator1 : public BackgroundDialog {
+    Q_OBJECT
+public:
+    static constexpr int kCompactHeight = 104;
+    static constexpr int kFullHeight = 225;
+
+    // `latest` is the main window's current date: both pickers start on it and go no later.
+    explicit TCalculator1(const Date& latest, QWidget* parent = nullptr);
+
+    void retranslate();
+
+    void DateTimePicker1Change();
+    void DetailsBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QLabel* label(const char* name, QWidget* parent, int x, int y, int w = 60, int h = 16);
+    void showDate(int side, const Date& date);
+
+    QDateEdit* DateTimePicker1 = nullptr;
+    QDateEdit* DateTimePicker2 = nullptr;
+    QLabel* ProfDistance1 = nullptr;
+    QLabel* InYearsLabel3 = nullptr;
+    QLabel* InDaysLabel3 = nullptr;
+    QLabel* Years1 = nullptr;
+    QLabel* Days1 = nullptr;
+    QPushButton* DetailsBtn1 = nullptr;
+    QLabel* PhysLabel3 = nullptr;
+    QLabel* EmotLabel3 = nullptr;
+    QLabel* IntelLabel3 = nullptr;
+    QLabel* Prof3SP = nullptr;
+    QLabel* Prof3SE = nullptr;
+    QLabel* Prof3SN = nullptr;
+    QLabel* ImageBarsCompat = nullptr;
+    QLabel* MoonIm[2] = {};
+    QLabel* LabelMoon[2] = {};
+    QLabel* ZodIm[2] = {};
+    QLabel* ChZodIm[2] = {};
+    QLabel* ChEIm[2] = {};
+    // Whether the next click on Details expands the window.
+    bool m_expandNext = true;
+    bool m_updating = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,301 @@
+#include "CorrTables.h"
+
+#include "BaseMessages.h"
+#include "ControlColours.h"
+#include "CurrentSettings.h"
+#include "Pictures.h"
+#include "Uconstants.h"
+#include "Uregistry.h"
+#include "Uzodiac.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace vantrel {
+
+namespace {
+
+int index(CorrelationKind kind) {
+    return int(kind);
+}
+
+QString headingName(CorrelationKind kind, int i) {
+    switch (kind) {
+    case CorrelationKind::Zodiac:
+        return Txt(ZodiacTextKey(i));
+    case CorrelationKind::Chinese:
+        return Txt(AnimalTextKey(i));
+    default:
+        return Txt(ElementTextKey(i));
+    }
+}
+
+// The in-place editor opens empty, not with the cell's value.
+class EmptyEditorDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setEditorData(QWidget* editor, const QModelIndex&) const override {
+        static_cast<QLineEdit*>(editor)->clear();
+    }
+};
+
+} // namespace
+
+// The grid of one table: row and column 0 are the headings, cells 1..size the values.
+class CorrelationGridModel : public QAbstractTableModel {
+public:
+    CorrelationGridModel(TfrmCorrTables1& dialog, CorrelationTableEditor& editor, QObject* parent)
+        : QAbstractTableModel(parent), m_dialog(dialog), m_editor(editor) {}
+    CorrelationTableEditor& editor() { return m_editor; }
+    void refresh() { emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1)); }
+
+    int rowCount(const QModelIndex& = {}) const override { return m_editor.table().size() + 1; }
+    int columnCount(const QModelIndex& = {}) const override { return rowCount(); }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        if (i.row() == 0 || i.column() == 0)
+            return Qt::ItemIsEnabled;
+        if (!m_editor.canSelect(i.row(), i.column()))
+            return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        const int r = i.row(), c = i.column();
+        const CorrelationKind kind = m_editor.table().kind();
+        if (role == Qt::DisplayRole) {
+            if (r == 0 && c == 0)
+                return QStringLiteral("%");
+            if (r == 0)
+                return headingName(kind, c);
+            if (c == 0)
+                return headingName(kind, r);
+            return int(m_editor.table().value(r, c));
+        }
+        if (role == Qt::TextAlignmentRole) {
+            if (c == 0 && r > 0)
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            if (r == 0 && c > 0)
+                return int(Qt::AlignLeft | Qt::AlignVCenter);
+            return int(Qt::AlignCenter);
+        }
+        if (role == Qt::BackgroundRole && r > 0 && c > 0) {
+            if (m_editor.isMirrorCell(r, c))
+                return colourOf(11902794u);
+            if (r % 2 == 0)
+                return colourOf(unsigned(currentSettings().HighlightColour));
+        }
+        return {};
+    }
+    bool setData(const QModelIndex& i, const QVariant& value, int role) override {
+        if (role != Qt::EditRole)
+            return false;
+        const auto outcome =
+            m_dialog.commitText(m_editor.table().kind(), i.row(), i.column(), value.toString());
+        return outcome == CorrelationTableEditor::Outcome::Stored;
+    }
+
+private:
+    TfrmCorrTables1& m_dialog;
+    CorrelationTableEditor& m_editor;
+};
+
+TfrmCorrTables1::TfrmCorrTables1(const QString& folder, QWidget* parent)
+    : BackgroundDialog(parent), m_folder(folder) {
+    setObjectName(QStringLiteral("frmCorrTables1"));
+    setFixedSize(511, 350);
+    for (CorrelationKind kind :
+         {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element})
+        m_editors[index(kind)] = std::make_unique<CorrelationTableEditor>(m_tables.table(kind));
+    m_loadStatus = LoadCorrelationTables(m_folder, m_tables);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(4, 4, 503, 306);
+    PageControl1->addTab(buildPage(CorrelationKind::Zodiac, "tsZodiac", "dgZodiac", "cbZodiacSymm",
+                                   "btnResetZodiac"),
+                         QString());
+    PageControl1->addTab(buildPage(CorrelationKind::Chinese, "tsChZodiac", "dgChZodiac",
+                                   "cbChZodiacSymm", "btnResetChZodiac"),
+                         QString());
+    PageControl1->addTab(buildPage(CorrelationKind::Element, "tsChElement", "dgChElement", nullptr,
+                                   "btnResetChElement"),
+                         QString());
+
+    // The element table's rows are the man's element, its columns the woman's.
+    QWidget* elementPage = m_pages[index(CorrelationKind::Element)];
+    imgMale = new QLabel(elementPage);
+    imgMale->setObjectName(QStringLiteral("imgMale"));
+    imgMale->setGeometry(4, 60, 40, 41);
+    imgMale->setPixmap(QPixmap::fromImage(Pictures::maleIcon()));
+    imgFemale = new QLabel(elementPage);
+    imgFemale->setObjectName(QStringLiteral("imgFemale"));
+    imgFemale->setGeometry(200, 2, 40, 41);
+    imgFemale->setPixmap(QPixmap::fromImage(Pictures::femaleIcon()));
+    m_grids[index(CorrelationKind::Element)]->move(50, 46);
+
+    btnOk = new QPushButton(this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setGeometry(330, 318, 80, 26);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmCorrTables1::btnOkClick);
+    btnCancel = new QPushButton(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(420, 318, 80, 26);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmCorrTables1::btnCancelClick);
+    retranslate();
+}
+
+TfrmCorrTables1::~TfrmCorrTables1() = default;
+
+QWidget* TfrmCorrTables1::buildPage(CorrelationKind kind, const char* pageName,
+                                    const char* gridName, const char* symmetryName,
+                                    const char* resetName) {
+    const int k = index(kind);
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(pageName));
+    m_pages[k] = page;
+    auto* grid = new QTableView(page);
+    grid->setObjectName(QString::fromLatin1(gridName));
+    m_models[k] = new CorrelationGridModel(*this, *m_editors[k], this);
+    grid->setModel(m_models[k]);
+    grid->setItemDelegate(new EmptyEditorDelegate(grid));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(17);
+    grid->verticalHeader()->setDefaultSectionSize(17);
+    grid->horizontalHeader()->setMinimumSectionSize(20);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont small = grid->font();
+    small.setPixelSize(11);
+    grid->setFont(small);
+    const int cellWidth = kind == CorrelationKind::Element ? 47 : 35;
+    grid->horizontalHeader()->setDefaultSectionSize(cellWidth);
+    grid->horizontalHeader()->resizeSection(0, 60);
+    const int side = m_editors[k]->table().size();
+    grid->setGeometry(4, 4, 60 + side * cellWidth + 4, (side + 1) * 17 + 4);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_grids[k] = grid;
+    if (symmetryName) {
+        auto* box = new QCheckBox(page);
+        box->setObjectName(QString::fromLatin1(symmetryName));
+        box->setGeometry(4, 250, 200, 20);
+        connect(box, &QCheckBox::clicked, this,
+                [this, kind](bool on) { setSymmetrical(kind, on); });
+        (kind == CorrelationKind::Zodiac ? cbZodiacSymm : cbChZodiacSymm) = box;
+    }
+    m_resets[k] = new QPushButton(page);
+    m_resets[k]->setObjectName(QString::fromLatin1(resetName));
+    m_resets[k]->setGeometry(400, 246, 80, 26);
+    connect(m_resets[k], &QPushButton::clicked, this, [this, kind] { resetTable(kind); });
+    return page;
+}
+
+void TfrmCorrTables1::retranslate() {
+    setWindowTitle(Txt(QStringLiteral("Text.CorrelationTables")));
+    PageControl1->setTabText(0, Txt(QStringLiteral("Text.Zodiac")));
+    PageControl1->setTabText(1, Txt(QStringLiteral("Text.ChineseZodiac")));
+    PageControl1->setTabText(2, Txt(QStringLiteral("Text.ChineseZodiacElement")));
+    for (QCheckBox* box : {cbZodiacSymm, cbChZodiacSymm})
+        box->setText(Txt(QStringLiteral("Text.Symmetrical")));
+    for (QPushButton* reset : m_resets)
+        reset->setText(Txt(QStringLiteral("Text.Reset")));
+    btnOk->setText(QStringLiteral("OK"));
+    btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
+    refreshGrids();
+}
+
+void TfrmCorrTables1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    BackgroundDialog::changeEvent(event);
+}
+
+void TfrmCorrTables1::refreshGrids() {
+    for (CorrelationGridModel* m : m_models)
+        if (m)
+            m->refresh();
+}
+
+bool TfrmCorrTables1::reload() {
+    const Status s = LoadCorrelationTables(m_folder, m_tables);
+    refreshGrids();
+    if (!s)
+        askUser(this, QMessageBox::Critical, s.message(), windowTitle());
+    return s.ok();
+}
+
+void TfrmCorrTables1::showEvent(QShowEvent* event) {
+    BackgroundDialog::showEvent(event);
+    const bool zodiac = ReadBoolSetting(QStringLiteral("bSymmetryZodiac"));
+    const bool chinese = ReadBoolSetting(QStringLiteral("bSymmetryChZodiac"));
+    cbZodiacSymm->setChecked(zodiac);
+    cbChZodiacSymm->setChecked(chinese);
+    m_editors[index(CorrelationKind::Zodiac)]->restoreSymmetrical(zodiac);
+    m_editors[index(CorrelationKind::Chinese)]->restoreSymmetrical(chinese);
+    for (QTableView* grid : m_grids)
+        paintWithControlColours(grid);
+    reload();
+}
+
+CorrelationTableEditor::Outcome TfrmCorrTables1::commitText(CorrelationKind kind, int row,
+                                                            int column, const QString& text) {
+    CorrelationTableEditor& editor = *m_editors[index(kind)];
+    const auto outcome = editor.editText(row, column, text.trimmed());
+    switch (outcome) {
+    case CorrelationTableEditor::Outcome::NotAnInteger:
+        askUser(this, QMessageBox::Warning, editor.errorMessage(), windowTitle());
+        break;
+    case CorrelationTableEditor::Outcome::OutOfRange:
+        askUser(this, QMessageBox::Warning,
+                QStringLiteral("'%1' is outside the range %2 to %3")
+                    .arg(text.trimmed())
+                    .arg(CorrelationTableEditor::kMinimum)
+                    .arg(CorrelationTableEditor::kMaximum),
+                windowTitle());
+        break;
+    default:
+        break;
+    }
+    refreshGrids();
+    return outcome;
+}
+
+void TfrmCorrTables1::setSymmetrical(CorrelationKind kind, bool on) {
+    m_editors[index(kind)]->setSymmetrical(on);
+    m_grids[index(kind)]->clearSelection();
+    refreshGrids();
+}
+
+void TfrmCorrTables1::resetTable(CorrelationKind kind) {
+    m_editors[index(kind)]->reset();
+    if (kind == CorrelationKind::Zodiac)
+        cbZodiacSymm->setChecked(false);
+    else if (kind == CorrelationKind::Chinese)
+        cbChZodiacSymm->setChecked(false);
+    refreshGrids();
+}
+
+void TfrmCorrTables1::btnOkClick() {
+    WriteBoolSetting(QStringLiteral("bSymmetryZodiac"), cbZodiacSymm->isChecked());
+    WriteBoolSetting(QStringLiteral("bSymmetryChZodiac"), cbChZodiacSymm->isChecked());
+    if (const Status s = SaveCorrelationTables(m_folder, m_tables); !s) {
+        askUser(this, QMessageBox::Critical, s.message(), windowTitle());
+        return; // the edits stay in the grids, so the user can try again
+    }
+    accept();
+}
+
+void TfrmCorrTables1::btnCancelClick() {
+    reload();
+    reject();
+}
+
+} // namespace vantrel

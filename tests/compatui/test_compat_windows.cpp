@@ -1,0 +1,260 @@
+// The correlation tables, best-fit and calculator windows, driven through their object names.
+#include "BaseMessages.h"
+#include "BaseSession.h"
+#include "BestFitForm.h"
+#include "Calculator.h"
+#include "CorrTables.h"
+#include "CurrentSettings.h"
+#include "Uregistry.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <tuple>
+
+using namespace vantrel;
+
+namespace {
+
+template <typename T> T* child(QObject* parent, const char* name) {
+    T* found = parent->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString cell(QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
+}
+
+// Saves a picture of the window into $VANTREL_GRAB_DIR, when set, for looking at it.
+void grabIfAsked(QWidget* window) {
+    const QString dir = qEnvironmentVariable("VANTREL_GRAB_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(dir + QLatin1Char('/') + window->objectName() + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestCompatWindows : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QStringList m_messages;
+
+    QString tablesFolder() {
+        const QString folder = m_dir.filePath(QStringLiteral("tables"));
+        QDir().mkpath(folder);
+        if (!QFile::exists(folder + QStringLiteral("/corZodiac.dat")))
+            if (!SaveCorrelationTables(folder, CorrelationTables::defaults()))
+                qFatal("cannot write the tables");
+        return folder;
+    }
+
+private slots:
+    void initTestCase() {
+        // The colours the Options dialog puts in force at start-up.
+        currentSettings().cCND = 0xFFFFFF;
+        currentSettings().cCNDTXT = 0;
+        currentSettings().HighlightColour = HighlightColourOf(0xFFFFFF);
+        setMessageAsker([this](QWidget*, QMessageBox::Icon, const QString& text, const QString&,
+                               QMessageBox::StandardButtons) {
+            m_messages << text;
+            return QMessageBox::Ok;
+        });
+    }
+    void init() { m_messages.clear(); }
+
+    void calculator_data() {
+        QTest::addColumn<QDate>("second");
+        QTest::addColumn<QStringList>("shown"); // Days1, Years1, Prof3SP, Prof3SE, Prof3SN
+        QTest::newRow("same day") << QDate(2020, 3, 1)
+                                  << QStringList{"0", "0.00", "100", "100", "100"};
+        QTest::newRow("14 after") << QDate(2020, 3, 15)
+                                  << QStringList{"14", "0.04", "-77", "-100", "-88"};
+        QTest::newRow("14 before")
+            << QDate(2020, 2, 16) << QStringList{"-14", "-0.04", "-77", "-100", "-88"};
+    }
+    void calculator() {
+        QFETCH(QDate, second);
+        QFETCH(QStringList, shown);
+        TCalculator1 calc({20, 3, 2020});
+        calc.show();
+        auto* first = child<QDateEdit>(&calc, "DateTimePicker1");
+        QCOMPARE(first->date(), QDate(2020, 3, 20)); // the main window's date, and the latest
+        QCOMPARE(first->maximumDate(), QDate(2020, 3, 20));
+        first->setDate(QDate(2020, 3, 1));
+        child<QDateEdit>(&calc, "DateTimePicker2")->setDate(second);
+        QStringList got;
+        for (const char* name : {"Days1", "Years1", "Prof3SP", "Prof3SE", "Prof3SN"})
+            got << child<QLabel>(&calc, name)->text();
+        QCOMPARE(got, shown);
+        QVERIFY(!child<QLabel>(&calc, "ZodIm2")->pixmap().isNull());
+        QVERIFY(!child<QLabel>(&calc, "MoonIm1")->pixmap().isNull());
+    }
+
+    void calculatorDetails() {
+        TCalculator1 calc({20, 3, 2020});
+        calc.show();
+        auto* details = child<QPushButton>(&calc, "DetailsBtn1");
+        QCOMPARE(calc.height(), 104);
+        QCOMPARE(details->text(), QStringLiteral("Details >>"));
+        details->click();
+        QCOMPARE(calc.height(), 225);
+        grabIfAsked(&calc);
+        QCOMPARE(details->text(), QStringLiteral("Details <<"));
+        details->click();
+        QCOMPARE(calc.height(), 104);
+        QCOMPARE(details->text(), QStringLiteral("Details >>"));
+    }
+
+    void correlationSymmetry() {
+        WriteBoolSetting(QStringLiteral("bSymmetryZodiac"), false);
+        TfrmCorrTables1 dialog(tablesFolder());
+        dialog.show();
+        auto* grid = child<QTableView>(&dialog, "dgZodiac");
+        child<QCheckBox>(&dialog, "cbZodiacSymm")->click();
+        // Upper cells mirror the lower ones and cannot be selected.
+        QCOMPARE(cell(grid, 2, 5), cell(grid, 5, 2));
+        QVERIFY(!(grid->model()->flags(grid->model()->index(2, 5)) & Qt::ItemIsSelectable));
+        QVERIFY(grid->model()->setData(grid->model()->index(5, 2), QStringLiteral("40")));
+        QCOMPARE(cell(grid, 5, 2), QStringLiteral("40"));
+        QCOMPARE(cell(grid, 2, 5), QStringLiteral("40"));
+        const QString beside = cell(grid, 3, 4);
+        QVERIFY(grid->model()->setData(grid->model()->index(3, 3), QStringLiteral("-7")));
+        QCOMPARE(cell(grid, 3, 3), QStringLiteral("-7"));
+        QCOMPARE(cell(grid, 3, 4), beside);
+        grabIfAsked(&dialog);
+    }
+
+    void correlationRefusesBadText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "abc"
+                                 << "'abc' is not a valid integer value";
+        QTest::newRow("minus alone") << "-"
+                                     << "'-' is not a valid integer value";
+        QTest::newRow("empty") << ""
+                               << "'' is not a valid integer value";
+        QTest::newRow("fraction") << "2.5"
+                                  << "'2.5' is not a valid integer value";
+        QTest::newRow("too large") << "150"
+                                   << "'150' is outside the range -100 to 100";
+    }
+    void correlationRefusesBadText() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TfrmCorrTables1 dialog(tablesFolder());
+        dialog.show();
+        auto* grid = child<QTableView>(&dialog, "dgChElement");
+        const QString before = cell(grid, 2, 3);
+        QVERIFY(!grid->model()->setData(grid->model()->index(2, 3), text));
+        QCOMPARE(cell(grid, 2, 3), before);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].startsWith(message), qPrintable(m_messages[0]));
+    }
+
+    // Cancel drops edits and resets; OK writes the three files.
+    void correlationCancelAndOk() {
+        const QString folder = tablesFolder();
+        const QByteArray saved = readFile(folder + QStringLiteral("/corChZodiac.dat"));
+        {
+            TfrmCorrTables1 dialog(folder);
+            dialog.show();
+            auto* grid = child<QTableView>(&dialog, "dgChZodiac");
+            grid->model()->setData(grid->model()->index(1, 1), QStringLiteral("33"));
+            child<QPushButton>(&dialog, "btnCancel")->click();
+            QCOMPARE(cell(grid, 1, 1), QStringLiteral("0"));
+            QCOMPARE(dialog.tables().chinese.value(1, 1), 0);
+            QCOMPARE(readFile(folder + QStringLiteral("/corChZodiac.dat")), saved);
+
+            dialog.show();
+            grid->model()->setData(grid->model()->index(1, 1), QStringLiteral("33"));
+            child<QPushButton>(&dialog, "btnOk")->click();
+            QCOMPARE(dialog.tables().chinese.value(1, 1), 33);
+        }
+        CorrelationTables reread;
+        QVERIFY(LoadCorrelationTables(folder, reread).ok());
+        QCOMPARE(reread.chinese.value(1, 1), 33);
+        {
+            TfrmCorrTables1 dialog(folder);
+            dialog.show();
+            child<QPushButton>(&dialog, "btnResetChZodiac")->click();
+            QCOMPARE(dialog.tables().chinese, CorrelationTable::defaults(CorrelationKind::Chinese));
+            child<QPushButton>(&dialog, "btnCancel")->click();
+            QCOMPARE(dialog.tables().chinese.value(1, 1), 33);
+            dialog.show();
+            child<QPushButton>(&dialog, "btnResetChZodiac")->click();
+            child<QPushButton>(&dialog, "btnOk")->click();
+        }
+        QCOMPARE(readFile(folder + QStringLiteral("/corChZodiac.dat")), saved);
+    }
+
+    void bestFit() {
+        const QString data = m_dir.filePath(QStringLiteral("Data/"));
+        QDir().mkpath(data);
+        ProfileTable table;
+        for (auto [name, d, m, y, male] :
+             {std::tuple{"Ann Lee", 1, 1, 1980, false}, std::tuple{"Bob Lee", 12, 1, 1980, true},
+              std::tuple{"Cy Moor", 13, 12, 2006, true}, std::tuple{"Di Moor", 2, 2, 1990, false}})
+            QVERIFY(table
+                        .append({QString::fromLatin1(name), int16_t(d), int16_t(m), int32_t(y),
+                                 male, 0})
+                        .ok());
+        QVERIFY(table.save(data + QStringLiteral("Family.VTX")).ok());
+        BaseSession session;
+        QVERIFY(session.openBase(data, QStringLiteral("Family.VTX")).ok());
+        session.setToday({14, 12, 2026});
+        session.selectProfileAt(0);
+        const CorrelationTables tables = CorrelationTables::defaults();
+        TBestFitForm1 form(session, tables);
+        form.show();
+        QTRY_VERIFY(!form.result().ranked.empty());
+        auto* grid = child<QTableView>(&form, "dgFound");
+        QCOMPARE(grid->model()->rowCount(), 4);
+        QCOMPARE(child<QLabel>(&form, "LabFirstLast")->text(), QStringLiteral("Ann Lee"));
+        QCOMPARE(cell(grid, 0, 2), QStringLiteral("Ann Lee"));
+        QCOMPARE(cell(grid, 0, 1), QStringLiteral("41"));
+        grabIfAsked(&form);
+
+        // Not in compare mode a click changes nothing; in compare mode it picks the partner.
+        grid->clicked(grid->model()->index(2, 2));
+        QCOMPARE(session.partnerRow(), -1);
+        session.setCompareMode(true);
+        const QString third = cell(grid, 2, 2);
+        grid->clicked(grid->model()->index(2, 2));
+        QCOMPARE(session.partner().name, third);
+
+        const QString csv = m_dir.filePath(QStringLiteral("found.csv"));
+        QVERIFY(form.saveCsv(csv).ok());
+        QVERIFY(readFile(csv).startsWith("rank,name,percentage,birth date,sex\r\n1,Ann Lee,41,"));
+
+        child<QSpinBox>(&form, "CSpinEdit1")->setValue(20);
+        child<QSpinBox>(&form, "CSpinEdit2")->setValue(20);
+        child<QPushButton>(&form, "btnGo")->click();
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QCOMPARE(cell(grid, 0, 2), QStringLiteral("Cy Moor"));
+        child<QCheckBox>(&form, "ckbMale")->setChecked(false);
+        child<QCheckBox>(&form, "ckbFemale")->setChecked(false);
+        child<QPushButton>(&form, "btnGo")->click();
+        QVERIFY(form.result().ranked.empty());
+        QCOMPARE(grid->model()->rowCount(), 1); // one empty row
+        QCOMPARE(cell(grid, 0, 0), QString());
+    }
+};
+
+QTEST_MAIN(TestCompatWindows)
+#include "test_compat_windows.moc"
