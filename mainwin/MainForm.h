@@ -124,9 +124,6 @@ private:
     void followSession();
     void fitProfileList();
     void splashProgress(int delay, int from, int to);
-    void showMoon(int32_t dayNumber, ImageControl* image, QLabel* label);
-    void showSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
-                   ImageControl* element);
     void drawHexagram(int32_t dayCount);
     void paintDayColour(int32_t t);
     void setValueLabels(const std::array<int, 6>& values);

@@ -1,7 +1,7 @@
 // The main window's controls and their layout, in logical pixels of the 560 x 364 client area.
 #include "MainForm.h"
 
-#include "Gradfill.h"
+#include "BgrColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,10 +50,6 @@ QToolButton* speedButton(const QString& name, QWidget* parent, const QRect& r,
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-QColor colourOf(uint32_t bgr) {
-    return bgrColour(bgr);
 }
 
 } // namespace
@@ -180,7 +176,7 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
         f.setUnderline(true);
         name->setFont(f);
         name->setCursor(Qt::PointingHandCursor);
-        name->setStyleSheet(QStringLiteral("color: %1").arg(colourOf(nameColours[k]).name()));
+        name->setStyleSheet(QStringLiteral("color: %1").arg(bgrColour(nameColours[k]).name()));
         cycleNames[k] = name;
         auto* value = label(QString::fromLatin1(valueLabels[k]), {}, box, {104, y, 34, 15});
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -282,7 +278,7 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
-        l->setStyleSheet(QStringLiteral("color: %1").arg(colourOf(letterColours[k]).name()));
+        l->setStyleSheet(QStringLiteral("color: %1").arg(bgrColour(letterColours[k]).name()));
     }
 
     PanelImage1 = panel(QStringLiteral("PanelImage1"), lower, {60, 16, 402, 102});

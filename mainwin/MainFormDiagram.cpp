@@ -4,6 +4,7 @@
 
 #include "CurrentSettings.h"
 #include "Gradfill.h"
+#include "SkyPictures.h"
 #include "Uconstants.h"
 #include "Umoon.h"
 #include "Uzodiac.h"
@@ -77,7 +78,7 @@ void TMainForm1::RefreshDayPanel() {
     const int32_t t = DayCount(m_session.profile());
     Days1->setText(QString::number(t));
     Years1->setText(FormatAge(AgeInYears(m_session.profile())));
-    showMoon(TargetDayNumber(m_session.profile()), MoonIm2, LabelMoon2);
+    ShowMoon(TargetDayNumber(m_session.profile()), MoonIm2, LabelMoon2);
     std::array<int, 6> values{};
     for (CycleKind k : kAllCycles)
         values[int(k)] = CycleDisplayValue(k, t);
@@ -86,37 +87,6 @@ void TMainForm1::RefreshDayPanel() {
     m_renderer.DrawBars(t, diagramInput(t), m_pictures);
     ImageBars->update();
     drawHexagram(t);
-}
-
-void TMainForm1::showMoon(int32_t dayNumber, ImageControl* image, QLabel* label) {
-    const int moonDay = MoonDayOf(dayNumber);
-    const PictureResult picture =
-        VantrelLib::picture(MoonPictureName(moonDay, currentSettings().bHEMI), devicePixelRatioF());
-    if (picture)
-        image->setImage(*picture.image);
-    label->setText(QString::number(moonDay));
-}
-
-void TMainForm1::showSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
-                           ImageControl* element) {
-    const auto signs = SignsOf(date);
-    if (!signs) {
-        for (ImageControl* c : {zodiac, animal, element}) {
-            c->clear();
-            SetHint(c, {});
-        }
-        return;
-    }
-    const qreal ratio = devicePixelRatioF();
-    auto show = [ratio](ImageControl* control, const QString& name, const QString& hintKey) {
-        const PictureResult picture = VantrelLib::picture(name, ratio);
-        if (picture)
-            control->setImage(*picture.image);
-        SetHint(control, Txt(hintKey));
-    };
-    show(zodiac, ZodiacPictureName(signs->zodiac), ZodiacTextKey(signs->zodiac));
-    show(animal, AnimalPictureName(signs->animal), AnimalTextKey(signs->animal));
-    show(element, ElementPictureName(signs->element), ElementTextKey(signs->element));
 }
 
 void TMainForm1::drawHexagram(int32_t dayCount) {

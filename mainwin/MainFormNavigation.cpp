@@ -4,6 +4,7 @@
 
 #include "CurrentSettings.h"
 #include "DateSteps.h"
+#include "SkyPictures.h"
 #include "Uconstants.h"
 
 #include <QComboBox>
@@ -51,17 +52,17 @@ void TMainForm1::SelectClick() {
         // The birth refresh: the left side shows the birth date's moon and signs.
         m_birthShown = date.day;
         SetTargetDate(m_session.profile(), date);
-        showMoon(BirthDayNumber(m_session.profile()), MoonIm1, LabelMoon1);
+        ShowMoon(BirthDayNumber(m_session.profile()), MoonIm1, LabelMoon1);
         GoToday->show();
-        showSigns(date, ZodIm1, ChZodIm1, ChEIm1);
+        ShowSigns(date, ZodIm1, ChZodIm1, ChEIm1);
         return;
     }
     SetTargetDate(m_session.profile(), date);
     Days1->setText(QString::number(DayCount(m_session.profile())));
     Years1->setText(FormatAge(AgeInYears(m_session.profile())));
-    showMoon(TargetDayNumber(m_session.profile()), MoonIm2, LabelMoon2);
+    ShowMoon(TargetDayNumber(m_session.profile()), MoonIm2, LabelMoon2);
     DrawDiagram();
-    showSigns(date, ZodIm2, ChZodIm2, ChEIm2);
+    ShowSigns(date, ZodIm2, ChZodIm2, ChEIm2);
 }
 
 void TMainForm1::GoTodayClick() {

@@ -2,7 +2,6 @@
 // settings, the profile list, the settings in force and the first selection.
 #include "MainForm.h"
 
-#include "BaseMessages.h"
 #include "CurrentSettings.h"
 #include "Gradfill.h"
 #include "Languages.h"
@@ -11,6 +10,7 @@
 #include "SearchForm.h"
 #include "Splash.h"
 #include "Uregistry.h"
+#include "UserMessages.h"
 #include "VantrelLib.h"
 #include "WindowPlacement.h"
 

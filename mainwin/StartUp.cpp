@@ -1,7 +1,6 @@
 #include "StartUp.h"
 
 #include "AtomicSave.h"
-#include "BaseMessages.h"
 #include "CurrentSettings.h"
 #include "MainForm.h"
 #include "MiscForm.h"
@@ -9,6 +8,7 @@
 #include "RegistryKey.h"
 #include "SettingsCatalogue.h"
 #include "Splash.h"
+#include "UserMessages.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -124,7 +124,7 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     if (!folder.ok()) {
         showError(folder.error);
         if (options.grabFile.isEmpty())
-            QMessageBox::critical(nullptr, QStringLiteral("Error"), folder.error);
+            askUser(nullptr, QMessageBox::Critical, folder.error, QStringLiteral("Error"));
         return 1;
     }
     currentSettings().ProgramFolder = folder.folder;

@@ -1,6 +1,6 @@
 #include "AddProfile.h"
 
-#include "BaseMessages.h"
+#include "UserMessages.h"
 #include "ControlColours.h"
 #include "DateField.h"
 #include "Pictures.h"

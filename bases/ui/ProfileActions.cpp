@@ -1,7 +1,7 @@
 #include "ProfileActions.h"
 
 #include "AddProfile.h"
-#include "BaseMessages.h"
+#include "UserMessages.h"
 #include "BaseSession.h"
 #include "ProfileEditing.h"
 #include "ProfileLoading.h"

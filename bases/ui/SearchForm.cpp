@@ -1,6 +1,6 @@
 #include "SearchForm.h"
 
-#include "BaseMessages.h"
+#include "UserMessages.h"
 #include "BaseSession.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"

@@ -1,7 +1,7 @@
 #include "frmBaseManager.h"
 
 #include "BaseFolder.h"
-#include "BaseMessages.h"
+#include "UserMessages.h"
 #include "BaseNames.h"
 #include "BaseSession.h"
 #include "ControlColours.h"

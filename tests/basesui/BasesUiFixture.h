@@ -3,7 +3,7 @@
 // temporary program folder, scripted answers to message boxes, and modal dialogs driven by
 // their object names.
 
-#include "BaseMessages.h"
+#include "UserMessages.h"
 #include "BaseSession.h"
 #include "ProfileActions.h"
 #include "ProfileLoading.h"

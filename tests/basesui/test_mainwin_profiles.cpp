@@ -2,8 +2,8 @@
 // Search window taking a profile, the Database Manager, and the hints of the profile links.
 #include "../mainwin/MainFormFixture.h"
 
-#include "BaseMessages.h"
 #include "DateField.h"
+#include "UserMessages.h"
 #include "ModalDialog.h"
 #include "ProfileLinks.h"
 

@@ -2,7 +2,7 @@
 // A program folder of its own for each test: a Data folder with the bases a test needs, a clean
 // settings key, and a main window started on it with a fixed "today".
 
-#include "BaseMessages.h"
+#include "UserMessages.h"
 #include "CurrentSettings.h"
 #include "MainForm.h"
 #include "ProfileTable.h"

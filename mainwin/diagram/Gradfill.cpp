@@ -10,7 +10,8 @@ struct Channels {
     int r, g, b;
 };
 Channels split(uint32_t bgr) {
-    return {int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)};
+    const QColor c = bgrColour(bgr);
+    return {c.red(), c.green(), c.blue()};
 }
 
 QColor mix(const Channels& a, const Channels& d, int num, int den) {

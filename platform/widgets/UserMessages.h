@@ -1,6 +1,7 @@
 #pragma once
-// Message boxes of the base windows. They all go through one function so that a scripted run
-// (the tests) can answer them instead of a user.
+// The one way the windows ask the user something or report an error: every message box goes
+// through askUser, so that a scripted run (the tests, a picture taken from the command line)
+// can answer it instead of a user.
 
 #include <QMessageBox>
 

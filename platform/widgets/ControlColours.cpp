@@ -1,5 +1,6 @@
 #include "ControlColours.h"
 
+#include "BgrColour.h"
 #include "CurrentSettings.h"
 
 #include <QPalette>
@@ -7,15 +8,11 @@
 
 namespace vantrel {
 
-QColor colourOf(unsigned bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 void paintControl(QWidget* widget, unsigned background, unsigned text) {
     QPalette p = widget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Base, colourOf(background));
-        p.setColor(group, QPalette::Text, colourOf(text));
+        p.setColor(group, QPalette::Base, bgrColour(background));
+        p.setColor(group, QPalette::Text, bgrColour(text));
     }
     widget->setPalette(p);
     widget->setAutoFillBackground(true);

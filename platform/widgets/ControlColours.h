@@ -1,5 +1,5 @@
 #pragma once
-// Colours of the base windows' controls: the controls' colours of the settings in force
+// Colours of the windows' input controls: the controls' colours of the settings in force
 // (cCND background, cCNDTXT text) and the silver of an inactive list.
 
 #include <QColor>
@@ -10,7 +10,6 @@ namespace vantrel {
 
 inline constexpr unsigned kInactiveListColour = 0xC0C0C0;
 
-QColor colourOf(unsigned bgr); // 0x00BBGGRR -> QColor
 // Background and text of a control.
 void paintControl(QWidget* widget, unsigned background, unsigned text);
 // The controls' colours of the settings in force.

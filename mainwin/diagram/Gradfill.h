@@ -3,20 +3,13 @@
 // backgrounds, the blending of a dark-backed icon onto a solid colour, and a busy wait.
 // Colours are 0x00BBGGRR values as the settings store them.
 
-#include <QColor>
+#include "BgrColour.h"
+
 #include <QImage>
 
 #include <cstdint>
 
 namespace vantrel {
-
-// 0x00BBGGRR -> QColor and back.
-inline QColor bgrColour(uint32_t bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-inline uint32_t toBgr(const QColor& c) {
-    return uint32_t(c.blue()) << 16 | uint32_t(c.green()) << 8 | uint32_t(c.red());
-}
 
 // Paints the whole image with a linear gradient. With `single` one gradient runs from colour 2
 // at the top (vertical) or left edge to colour 1 at the far edge; without it the gradient is

@@ -1,4 +1,4 @@
-#include "BaseMessages.h"
+#include "UserMessages.h"
 
 namespace vantrel {
 
