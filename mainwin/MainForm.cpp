@@ -6,6 +6,7 @@
 #include "Gradfill.h"
 #include "Languages.h"
 #include "Pictures.h"
+#include "ProductTitle.h"
 #include "Uregistry.h"
 #include "WindowPlacement.h"
 
@@ -32,7 +33,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_session.setToday(Date::fromQDate(QDate::currentDate()));
     m_session.setCurrentDate(m_session.today());
-    setWindowTitle(QStringLiteral("Vantrel 5.07"));
+    setWindowTitle(QLatin1String(kProductTitle));
     m_renderer.setDevicePixelRatio(devicePixelRatioF());
     Image1->showBuffer(&m_renderer.diagram());
     Image2->showBuffer(&m_renderer.band());
@@ -88,7 +89,8 @@ void TMainForm1::followSession() {
             [this](int row) { m_session.selectPartnerAt(row); });
 
     connect(&m_session, &BaseSession::baseNameChanged, StatusPanel1, &QLabel::setText);
-    connect(&m_session, &BaseSession::compareModeChanged, btnCompare1, &QToolButton::setChecked);
+    connect(&m_session, &BaseSession::compareModeChanged, command(Command::Compare),
+            &QAction::setChecked);
 }
 
 void TMainForm1::fitProfileList() {

@@ -10,6 +10,7 @@
 
 #include "BaseSession.h"
 #include "ImageControl.h"
+#include "MainCommands.h"
 #include "ProfileActions.h"
 #include "ProfileTable.h"
 #include "Ugraph.h"
@@ -81,6 +82,9 @@ public:
     void NextGreenZone1Click();
     void NextRedZone1Click();
     void Exit1Click();
+    void HelpToolButton1Click();
+    // The action of a command, shared by the menu and the tool bar.
+    QAction* command(Command c) const { return m_commands[std::size_t(c)]; }
     // Profiles and bases (MainFormProfiles.cpp).
     void Add1Click();
     void btnEditProfile1Click();
@@ -117,8 +121,10 @@ private:
     void buildWindow();
     void buildUpperPanel(QWidget* panel);
     void buildLowerPanel(QWidget* panel);
+    void buildCommands();
     void buildMenu();
     void buildToolBar();
+    void applyCommandTexts();
     void buildLanguageMenu();
     void paintBackgrounds();
     void followSession();
@@ -128,6 +134,12 @@ private:
     void paintDayColour(int32_t t);
     void setValueLabels(const std::array<int, 6>& values);
     void releaseToggles(bool days, bool years);
+    // One calendar step that a step function (DateSteps) makes, unless it is at the range end.
+    void moveDate(bool (*step)(Date&));
+    // A step button: the step, then the date refresh.
+    void stepClick(bool (*step)(Date&));
+    void dayToggleClick(QToolButton* pressed, QToolButton* other);
+    void yearToggleClick(QToolButton* other);
     void updateIdle();
     void Image1MouseDown(QMouseEvent* event);
     void Image1MouseMove(QMouseEvent* event);
@@ -220,6 +232,9 @@ private:
     QMenu* Language1 = nullptr;
     QToolButton* btnCompare1 = nullptr;
     QToolButton* btnCompGraph1 = nullptr;
+
+    std::array<QAction*, kCommandCount> m_commands{};
+    std::array<std::pair<QMenu*, const char*>, 4> m_menus{}; // with their titles' text keys
 
     // State.
     BaseSession m_session;

@@ -107,8 +107,7 @@ void TMainForm1::buildWindow() {
     m_idleTimer->setInterval(0);
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm1::IdleStep);
 
-    buildMenu();
-    buildToolBar();
+    buildCommands();
     buildProfileWindows();
 }
 

@@ -89,25 +89,6 @@ void TMainForm1::buildProfileWindows() {
     host.partnerTaken = [] {};
     SearchForm1->setHost(std::move(host));
 
-    // Menu items and tool buttons.
-    auto wire = [this](const char* action, const char* button, void (TMainForm1::*handler)()) {
-        if (auto* a = findChild<QAction*>(QLatin1String(action))) {
-            a->setEnabled(true);
-            connect(a, &QAction::triggered, this, handler);
-        }
-        if (!button)
-            return;
-        if (auto* b = ToolBar1->findChild<QToolButton*>(QLatin1String(button))) {
-            b->setEnabled(true);
-            connect(b, &QToolButton::clicked, this, handler);
-        }
-    };
-    wire("New1", "Add1", &TMainForm1::Add1Click);
-    wire("EditProfile1", "btnEditProfile1", &TMainForm1::btnEditProfile1Click);
-    wire("Delete1", "Del1", &TMainForm1::Del1Click);
-    wire("SearchforProfile1", "SearchProfile1", &TMainForm1::SearchforProfile1Click);
-    wire("Database1", nullptr, &TMainForm1::Database1Click);
-
     // The photo and description buttons of both panels.
     for (int panel = 1; panel <= 2; ++panel) {
         for (bool photo : {true, false}) {

@@ -58,6 +58,8 @@ private slots:
     void weekLabelsFollowTheWeekStart();
     void exitWritesTheListPositionCloseDoesNot();
     void menusAndToolBar();
+    void menuAndToolBarShareTheirCommands_data();
+    void menuAndToolBarShareTheirCommands();
     void hintsGoToTheStatusLine();
     void firstStartSeedsTheSampleBase();
     void languageMenuChangesTheTexts();
@@ -342,8 +344,10 @@ void TestMainForm::menusAndToolBar() {
         QCOMPARE(a->isEnabled(), item.enabled);
     }
     QStringList order;
-    for (QAction* a : f.find<QToolBar>("ToolBar1")->actions())
-        order << (a->isSeparator() ? QStringLiteral("|") : a->objectName().chopped(6));
+    auto* toolBar = f.find<QToolBar>("ToolBar1");
+    for (QAction* a : toolBar->actions())
+        order << (a->isSeparator() ? QStringLiteral("|")
+                                   : toolBar->widgetForAction(a)->objectName());
     QCOMPARE(
         order.join(QLatin1Char(' ')),
         QStringLiteral("Add1 btnEditProfile1 Del1 | btnCompare1 btnCompGraph1 SearchProfile1 | "
@@ -355,6 +359,48 @@ void TestMainForm::menusAndToolBar() {
     QCOMPARE(WholeDayBand(t), BandState::Green);
     QVERIFY(WholeDayBand(t - 1) != BandState::Green);
     QVERIFY(calendarOf(f) > d(2026, 12, 14));
+}
+
+void TestMainForm::menuAndToolBarShareTheirCommands_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("add") << "New1"
+                         << "Add1";
+    QTest::newRow("edit") << "EditProfile1"
+                          << "btnEditProfile1";
+    QTest::newRow("delete") << "Delete1"
+                            << "Del1";
+    QTest::newRow("search") << "SearchforProfile1"
+                            << "SearchProfile1";
+    QTest::newRow("compare") << "Compare1"
+                             << "btnCompare1";
+    QTest::newRow("print") << "Print1"
+                           << "btnPrint1";
+    QTest::newRow("options") << "Preferences1"
+                             << "btnPref1";
+    QTest::newRow("help") << "VantrelHelp1"
+                          << "HelpToolButton1";
+    QTest::newRow("about") << "About1"
+                           << "btnAbout1";
+    QTest::newRow("exit") << "Exit1"
+                          << "btnExit1";
+}
+
+// One action per command: the tool button and the menu item are enabled, checked and
+// translated together, and a click on either runs the same handler.
+void TestMainForm::menuAndToolBarShareTheirCommands() {
+    QFETCH(QString, action);
+    QFETCH(QString, button);
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    auto* item = f.window->findChild<QAction*>(action);
+    auto* tool = f.window->findChild<QToolButton*>(button);
+    QVERIFY(item && tool);
+    QCOMPARE(tool->defaultAction(), item);
+    QVERIFY(!item->text().isEmpty());
+    QVERIFY(!tool->toolTip().isEmpty());
+    QCOMPARE(tool->isEnabled(), item->isEnabled());
 }
 
 void TestMainForm::hintsGoToTheStatusLine() {
