@@ -1,5 +1,6 @@
 // vantrel-cli: the program's computations and files for scripts, with JSON output.
 #include "Command.h"
+#include "ProductTitle.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +17,7 @@ static void printUsage() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Korvash"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vantrel 5.07"));
+    QCoreApplication::setApplicationName(QLatin1String(vantrel::kProductTitle));
     QStringList words = app.arguments().mid(1);
     if (words.isEmpty() || words.first() == QLatin1String("--help") ||
         words.first() == QLatin1String("help")) {

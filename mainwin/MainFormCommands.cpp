@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <optional>
+
 namespace vantrel {
 
 namespace {
@@ -87,10 +89,6 @@ const CommandRow kCommands[] = {
 };
 // clang-format on
 static_assert(std::size(kCommands) == kCommandCount);
-
-const CommandRow& rowOf(Command command) {
-    return kCommands[std::size_t(command)];
-}
 
 // Where the commands stand; Separator draws a line.
 constexpr auto Separator = std::optional<Command>();

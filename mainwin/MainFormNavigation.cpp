@@ -4,6 +4,7 @@
 
 #include "CurrentSettings.h"
 #include "DateSteps.h"
+#include "ProductTitle.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
 
@@ -39,8 +40,8 @@ void TMainForm1::Combo1Click() {
     ProfileDate1->setText(longDate(birth));
     SelectClick();
     GoTodayClick();
-    setWindowTitle(QStringLiteral("Vantrel 5.07 - ") + Txt(QStringLiteral("Text.Profile")) +
-                   QStringLiteral(": ") + profile.name);
+    setWindowTitle(QLatin1String(kProductTitle) + QStringLiteral(" - ") +
+                   Txt(QStringLiteral("Text.Profile")) + QStringLiteral(": ") + profile.name);
     CCalendar1->setFocus();
 }
 
@@ -71,16 +72,24 @@ void TMainForm1::GoTodayClick() {
     SelectClick();
 }
 
-void TMainForm1::StepDayForward() {
+void TMainForm1::moveDate(bool (*step)(Date&)) {
     Date d = currentDate();
-    if (stepDayForward(d))
+    if (step(d))
         setCalendarDate(d);
 }
 
+void TMainForm1::stepClick(bool (*step)(Date&)) {
+    HideDescriptionViewer();
+    moveDate(step);
+    SelectClick();
+}
+
+void TMainForm1::StepDayForward() {
+    moveDate(stepDayForward);
+}
+
 void TMainForm1::StepDayBack() {
-    Date d = currentDate();
-    if (stepDayBack(d))
-        setCalendarDate(d);
+    moveDate(stepDayBack);
 }
 
 void TMainForm1::StepDays(int n) {
@@ -90,55 +99,35 @@ void TMainForm1::StepDays(int n) {
 }
 
 void TMainForm1::RRRsbtnClick() {
-    HideDescriptionViewer();
-    StepDayBack();
-    SelectClick();
+    stepClick(stepDayBack);
 }
 
 void TMainForm1::FFFsbtnClick() {
-    HideDescriptionViewer();
-    StepDayForward();
-    SelectClick();
+    stepClick(stepDayForward);
 }
 
 void TMainForm1::MonthRR1Click() {
-    HideDescriptionViewer();
-    Date d = currentDate();
-    if (stepMonthBack(d))
-        setCalendarDate(d);
-    SelectClick();
+    stepClick(stepMonthBack);
 }
 
 void TMainForm1::MonthFF1Click() {
-    HideDescriptionViewer();
-    Date d = currentDate();
-    if (stepMonthForward(d))
-        setCalendarDate(d);
-    SelectClick();
+    stepClick(stepMonthForward);
 }
 
 void TMainForm1::YearRR1Click() {
-    HideDescriptionViewer();
-    Date d = currentDate();
-    if (stepYearBack(d))
-        setCalendarDate(d);
-    SelectClick();
+    stepClick(stepYearBack);
 }
 
 void TMainForm1::YearFF1Click() {
-    HideDescriptionViewer();
-    Date d = currentDate();
-    if (stepYearForward(d))
-        setCalendarDate(d);
-    SelectClick();
+    stepClick(stepYearForward);
 }
 
 // Automatic stepping. With nPOS 0 every idle moment makes a step; otherwise the day toggles
 // run on DelayTimer1 every -nPOS milliseconds while the idle handler is removed.
-void TMainForm1::RRRClick() {
-    FFF->setChecked(false);
+void TMainForm1::dayToggleClick(QToolButton* pressed, QToolButton* other) {
+    other->setChecked(false);
     const int pos = currentSettings().nPOS;
-    if (RRR->isChecked() && pos != 0) {
+    if (pressed->isChecked() && pos != 0) {
         m_idleInstalled = false;
         DelayTimer1->setInterval(-pos);
         DelayTimer1->start();
@@ -149,30 +138,27 @@ void TMainForm1::RRRClick() {
     updateIdle();
 }
 
+void TMainForm1::RRRClick() {
+    dayToggleClick(RRR, FFF);
+}
+
 void TMainForm1::FFFClick() {
-    RRR->setChecked(false);
-    const int pos = currentSettings().nPOS;
-    if (FFF->isChecked() && pos != 0) {
-        m_idleInstalled = false;
-        DelayTimer1->setInterval(-pos);
-        DelayTimer1->start();
-    } else {
-        DelayTimer1->stop();
-        m_idleInstalled = true;
-    }
+    dayToggleClick(FFF, RRR);
+}
+
+// The year toggles run on the idle handler alone.
+void TMainForm1::yearToggleClick(QToolButton* other) {
+    other->setChecked(false);
+    SelectClick();
     updateIdle();
 }
 
 void TMainForm1::YRR1Click() {
-    YFF1->setChecked(false);
-    SelectClick();
-    updateIdle();
+    yearToggleClick(YFF1);
 }
 
 void TMainForm1::YFF1Click() {
-    YRR1->setChecked(false);
-    SelectClick();
-    updateIdle();
+    yearToggleClick(YRR1);
 }
 
 void TMainForm1::DelayTimer1Timer() {

@@ -1,8 +1,10 @@
 #include "UserGuide.h"
 
 #include "CurrentSettings.h"
+#include "ProductTitle.h"
 #include "ProgramFolder.h"
 #include "ShellOpen.h"
+#include "UserMessages.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -25,9 +27,9 @@ void OpenUserGuide(QWidget* parent) {
     const QString folder = ProgramFolder::current();
     const QString page = UserGuidePage(folder, currentSettings().LanguageName);
     if (page.isEmpty() || openOwnFile(page, folder) != OpenCheck::Allowed)
-        QMessageBox::information(
-            parent, QStringLiteral("Vantrel 5.07"),
-            QStringLiteral("The user guide is not installed in %1Help.").arg(folder));
+        askUser(parent, QMessageBox::Information,
+                QStringLiteral("The user guide is not installed in %1Help.").arg(folder),
+                QLatin1String(kProductTitle));
 }
 
 } // namespace vantrel

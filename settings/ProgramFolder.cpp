@@ -1,6 +1,7 @@
 #include "ProgramFolder.h"
 
 #include "CurrentSettings.h"
+#include "ProductTitle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,7 +83,7 @@ ProgramFolder::Choice ProgramFolder::resolve(const QString& overrideFolder) {
     const QString installed = executableFolder + QStringLiteral("/../share/vantrel");
     // The user's folder under the program's own names, whatever the application object says.
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                             QStringLiteral("/Korvash/Vantrel 5.07");
+                             QStringLiteral("/Korvash/") + QLatin1String(kProductTitle);
     Choice choice = choose(overrideFolder, executableFolder, userData, installed);
     if (choice.ok())
         setCurrent(choice.folder);

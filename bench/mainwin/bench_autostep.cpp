@@ -2,6 +2,7 @@
 // refresh of every picture and label, and the repaint of the window (offscreen).
 #include "CurrentSettings.h"
 #include "MainForm.h"
+#include "ProductTitle.h"
 #include "ProfileTable.h"
 #include "ProgramFolder.h"
 #include "Uregistry.h"
@@ -34,7 +35,7 @@ void ensureApplication() {
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Korvash"));
-    QApplication::setApplicationName(QStringLiteral("Vantrel 5.07"));
+    QApplication::setApplicationName(QLatin1String(kProductTitle));
     QDir(home).mkpath(QStringLiteral("Data"));
     ProgramFolder::setCurrent(home + QLatin1Char('/'));
     ProfileTable table;

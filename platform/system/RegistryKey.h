@@ -1,7 +1,9 @@
 #pragma once
 // The program's settings key: a per-user QSettings store under the organisation "Korvash" and
-// the application "Vantrel 5.07". Every call opens the key afresh, so another process's
+// the application (kProductTitle). Every call opens the key afresh, so another process's
 // changes are seen and nothing is cached between operations.
+
+#include "ProductTitle.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +16,7 @@ class QSettings;
 namespace vantrel {
 
 inline constexpr const char* kOrganisationName = "Korvash";
-inline constexpr const char* kApplicationName = "Vantrel 5.07";
+inline constexpr const char* kApplicationName = kProductTitle;
 // Group that keeps the windows' positions, sizes and states.
 inline constexpr const char* kPlacementGroup = "Placement";
 
