@@ -1,7 +1,9 @@
 #include "BestFitForm.h"
 
 #include "AtomicSave.h"
-#include "BaseMessages.h"
+#include "ProductTitle.h"
+#include "BgrColour.h"
+#include "UserMessages.h"
 #include "BaseSession.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"
@@ -61,7 +63,7 @@ public:
             return int(Qt::AlignCenter);
         // Data cells of even rows (counting the heading as row 0) take the highlight colour.
         if (role == Qt::BackgroundRole && index.column() > 0 && (row + 1) % 2 == 0)
-            return colourOf(unsigned(currentSettings().HighlightColour));
+            return bgrColour(unsigned(currentSettings().HighlightColour));
         if (role != Qt::DisplayRole || row >= int(m_result.ranked.size()))
             return {};
         const BestFitEntry& e = m_result.ranked[size_t(row)];
@@ -398,7 +400,7 @@ void TBestFitForm1::SpeedButton1Click() {
             const int fy = page.height() - int(20 * pt);
             painter.drawLine(0, fy, w, fy);
             const QRect r(0, fy + int(2 * pt), w, int(14 * pt));
-            painter.drawText(r, Qt::AlignLeft, QStringLiteral("Vantrel 5.07"));
+            painter.drawText(r, Qt::AlignLeft, QLatin1String(kProductTitle));
             painter.drawText(r, Qt::AlignHCenter, QStringLiteral("Page %1").arg(pageNumber));
             painter.drawText(
                 r, Qt::AlignRight,
@@ -410,7 +412,7 @@ void TBestFitForm1::SpeedButton1Click() {
         h = font(16, true);
         painter.drawText(QRect(0, y, w, h), Qt::AlignLeft, LabFirstLast->text());
         font(12, true);
-        painter.drawText(QRect(0, y, w, h), Qt::AlignRight, QStringLiteral("Vantrel 5.07"));
+        painter.drawText(QRect(0, y, w, h), Qt::AlignRight, QLatin1String(kProductTitle));
         y += h + int(6 * pt);
         h = font(10, false);
         painter.drawText(QRect(0, y, w, h), Qt::AlignLeft, lblSearchOpt->text());

@@ -6,7 +6,8 @@
 #include "Umoon.h"
 #include "VantrelLib.h"
 
-#include "BaseMessages.h"
+#include "UserMessages.h"
+#include "ProductTitle.h"
 #include "CurrentSettings.h"
 
 #include <QDateEdit>
@@ -111,7 +112,7 @@ TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDial
 }
 
 void TCalculator1::retranslate() {
-    setWindowTitle(QStringLiteral("Vantrel 5.07 ") + Txt(QStringLiteral("Text.Calculator")));
+    setWindowTitle(QLatin1String(kProductTitle) + QLatin1Char(' ') + Txt(QStringLiteral("Text.Calculator")));
     ProfDistance1->setText(Txt(QStringLiteral("Text.Distance")));
     InYearsLabel3->setText(Txt(QStringLiteral("Text.Inyears")));
     InDaysLabel3->setText(Txt(QStringLiteral("Text.Indays")));

@@ -1,6 +1,7 @@
 #include "CorrTables.h"
 
-#include "BaseMessages.h"
+#include "BgrColour.h"
+#include "UserMessages.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"
 #include "Pictures.h"
@@ -87,9 +88,9 @@ public:
         }
         if (role == Qt::BackgroundRole && r > 0 && c > 0) {
             if (m_editor.isMirrorCell(r, c))
-                return colourOf(11902794u);
+                return bgrColour(11902794u);
             if (r % 2 == 0)
-                return colourOf(unsigned(currentSettings().HighlightColour));
+                return bgrColour(unsigned(currentSettings().HighlightColour));
         }
         return {};
     }

@@ -1,5 +1,5 @@
 // The correlation tables, best-fit and calculator windows, driven through their object names.
-#include "BaseMessages.h"
+#include "UserMessages.h"
 #include "BaseSession.h"
 #include "BestFitForm.h"
 #include "Calculator.h"
