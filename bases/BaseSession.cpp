@@ -54,6 +54,11 @@ void BaseSession::closeBase() {
     emit baseChanged();
 }
 
+void BaseSession::refillList() {
+    m_list.fill(m_table);
+    emit baseChanged();
+}
+
 void BaseSession::load(Profile& profile, int row) {
     LoadProfileByName(profile, m_table, m_list.nameAt(row));
 }

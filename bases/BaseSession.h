@@ -34,6 +34,8 @@ public:
     Status openBase(const QString& folder, const QString& name);
     // Empties the table and the list; the selection is gone.
     void closeBase();
+    // The table was read again from its file: the list is filled again, the selection is gone.
+    void refillList();
 
     // The list the profile lists show.
     ProfileListModel& profileList() { return m_list; }

@@ -110,6 +110,8 @@ public:
     // The file as the last load(path) read it, to tell before a save whether another program
     // changed it since (FileIdentity::stillMatches).
     const FileIdentity& loadedIdentity() const { return m_identity; }
+    // After a save, the file as this table wrote it.
+    void setLoadedIdentity(const FileIdentity& identity) { m_identity = identity; }
     QByteArray toBytes() const;
 
 private:

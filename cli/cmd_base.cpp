@@ -6,6 +6,7 @@
 #include "Json.h"
 
 #include "AtomicSave.h"
+#include "BaseChange.h"
 #include "BaseNames.h"
 #include "FileLock.h"
 #include "ProfileCsv.h"
@@ -193,14 +194,10 @@ int exportCsv(const QString& file, const Arguments& args) {
 // The readable profiles of a base (damaged or not) to a new base; never over an existing file.
 int salvage(const QString& file, const Arguments& args) {
     const QString out = args.required(QStringLiteral("out"));
-    if (const QString problem = baseFileNameProblem(QFileInfo(out).fileName()); !problem.isEmpty())
-        refuse(QStringLiteral("%1: %2").arg(out, problem));
-    if (QFileInfo::exists(out) || QFileInfo(out).isSymLink())
-        refuse(QStringLiteral("%1 already exists; salvage writes a new base only").arg(out));
     FileLock lock(file);
     check(lock.lock());
     const ProfileTable table = loadBase(file, codePageOption(args), false);
-    check(table.save(out));
+    check(saveAsNewBase(table, out));
     printLine(JsonObject()
                   .add(QStringLiteral("out"), out)
                   .add(QStringLiteral("salvaged"), table.count())

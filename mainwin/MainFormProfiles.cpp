@@ -10,6 +10,7 @@
 #include "ProgramFolder.h"
 #include "SearchForm.h"
 #include "ShellOpen.h"
+#include "Splash.h"
 #include "Uregistry.h"
 #include "frmBaseManager.h"
 #include "frmNewBase.h"
@@ -73,6 +74,14 @@ void TMainForm1::buildProfileWindows() {
     link.closeWindow = [this] {
         m_fadeOnClose = false; // nothing has been drawn yet
         close();
+    };
+    link.beforeMessage = [this] {
+        if (m_splash)
+            m_splash->hide();
+    };
+    link.chooseBase = [this] {
+        Database1Click();
+        return m_profileActions->isOpen();
     };
     link.dialogBackground = [this] { return baseGradient(QSize(360, 160), devicePixelRatioF()); };
     m_profileActions = std::make_unique<ProfileActions>(std::move(link));

@@ -48,12 +48,14 @@ bool TMainForm1::FormShow() {
     if (missing.isEmpty())
         m_pictures = LoadDiagramPictures(ratio, &missing);
     if (!missing.isEmpty()) {
+        if (m_splash)
+            m_splash->hide();
         askUser(this, QMessageBox::Critical, missing, QStringLiteral("Error"));
         return false;
     }
 
     // 5, 6. The base named in the settings and the profile list.
-    if (!m_profileActions->openBase())
+    if (!m_profileActions->openStoredBase())
         return false;
     // 7, 8. Toggles up; hints go to the status line; the idle stepper is in place.
     RRR->setChecked(false);

@@ -1,14 +1,16 @@
 #include "ProfileActions.h"
 
 #include "AddProfile.h"
-#include "UserMessages.h"
+#include "BaseChange.h"
 #include "BaseSession.h"
+#include "Favourites.h"
 #include "ProfileEditing.h"
 #include "ProfileLoading.h"
 #include "ProfileTable.h"
 #include "SearchForm.h"
 #include "Uconstants.h"
 #include "Uregistry.h"
+#include "UserMessages.h"
 
 namespace vantrel {
 
@@ -51,20 +53,26 @@ void ProfileActions::clearBase() {
     m_link.session->closeBase();
 }
 
-bool ProfileActions::openBase() {
-    const QString name = baseName();
-    if (Status s = m_link.session->openBase(m_link.dataFolder(), name); !s) {
-        askUser(m_link.window, QMessageBox::Critical, QStringLiteral("Cannot open ") + name,
+bool ProfileActions::openBase(const QString& name) {
+    BaseSession& session = *m_link.session;
+    m_open = false;
+    if (Status s = session.openBase(m_link.dataFolder(), name); !s) {
+        if (m_link.beforeMessage)
+            m_link.beforeMessage();
+        askUser(m_link.window, QMessageBox::Critical,
+                QStringLiteral("Cannot open %1\n%2").arg(name, s.message()),
                 QStringLiteral("Error"));
-        if (m_link.closeWindow)
-            m_link.closeWindow();
         return false;
     }
+    m_open = true;
+    WriteStringSetting(QStringLiteral("sBaseName"), name);
+    if (session.table().isDamaged())
+        offerSalvage(session.table().damageReport(name));
     return true;
 }
 
-bool ProfileActions::loadBase() {
-    if (!openBase())
+bool ProfileActions::loadBase(const QString& name) {
+    if (!openBase(name))
         return false;
     BaseSession& session = *m_link.session;
     session.selectProfileAt(0);
@@ -75,16 +83,90 @@ bool ProfileActions::loadBase() {
     return true;
 }
 
-bool ProfileActions::saveOrRestore(const std::function<void()>& restore) {
-    const Status s = m_link.session->table().save(basePath());
-    if (s)
+bool ProfileActions::openStoredBase() {
+    if (openBase(baseName()))
         return true;
-    restore();
-    askUser(m_link.window, QMessageBox::Critical, s.message(), QStringLiteral("Error"));
+    // The user can always get back in: another base from the Database Manager.
+    if (m_link.chooseBase &&
+        askUser(m_link.window, QMessageBox::Question,
+                QStringLiteral("Choose another base in the Database Manager?"),
+                QStringLiteral("Error"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+        m_link.chooseBase() && m_open)
+        return true;
+    if (m_link.closeWindow)
+        m_link.closeWindow();
     return false;
 }
 
+bool ProfileActions::loadBase() {
+    if (!openStoredBase())
+        return false;
+    BaseSession& session = *m_link.session;
+    if (session.profileRow() < 0)
+        session.selectProfileAt(0);
+    if (m_link.searchForm)
+        m_link.searchForm->activate(false);
+    if (m_link.selectionAction && session.profileList().rowCount() > 0)
+        m_link.selectionAction();
+    return true;
+}
+
+void ProfileActions::offerSalvage(const QString& report) {
+    BaseSession& session = *m_link.session;
+    const QString folder = m_link.dataFolder();
+    const QString newName = salvageNameFor(folder, session.baseName());
+    const QString question =
+        QStringLiteral("%1.\nThe base is open read-only: profiles cannot be added, edited or "
+                       "deleted.\n\nSave the %2 readable profiles as the new base %3?")
+            .arg(report, QString::number(session.table().readableCount()), newName);
+    if (m_link.beforeMessage)
+        m_link.beforeMessage();
+    if (askUser(m_link.window, QMessageBox::Warning, question, Txt(QStringLiteral("Text.Warning")),
+                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (Status s = saveAsNewBase(session.table(), folder + newName); !s) {
+        askUser(m_link.window, QMessageBox::Critical, s.message(), QStringLiteral("Error"));
+        return;
+    }
+    Favourites::createEmpty(folder + FavouritesFileNameOf(newName));
+    loadBase(newName);
+}
+
+bool ProfileActions::refuseReadOnly() {
+    const ProfileTable& table = m_link.session->table();
+    if (!table.isDamaged())
+        return false;
+    offerSalvage(table.damageReport(m_link.session->baseName()));
+    return true;
+}
+
+ProfileActions::Saved ProfileActions::change(const std::function<Status(ProfileTable&)>& apply,
+                                             const QString& refusalCaption) {
+    BaseSession& session = *m_link.session;
+    const Result<BaseChangeOutcome> saved = changeAndSave(session.table(), basePath(), apply);
+    if (!saved) {
+        if (saved.kind<ProfileEditError>() != ProfileEditError::None)
+            reportRefusal(m_link.window, saved.status(), refusalCaption);
+        else
+            askUser(m_link.window, QMessageBox::Critical, saved.status().message(),
+                    QStringLiteral("Error"));
+        return Saved::No;
+    }
+    if (saved->reloaded) {
+        session.refillList();
+        askUser(m_link.window, QMessageBox::Information,
+                QStringLiteral("Another program changed the base %1 since it was opened. It was "
+                               "read again and your change was saved on top of it.")
+                    .arg(session.baseName()),
+                Txt(QStringLiteral("Text.Warning")));
+        return Saved::Reloaded;
+    }
+    return Saved::Yes;
+}
+
 bool ProfileActions::addProfile() {
+    if (refuseReadOnly())
+        return false;
     BaseSession& session = *m_link.session;
     ProfileTable& table = session.table();
     TAddProfile1 dialog(table, m_link.window);
@@ -96,19 +178,23 @@ bool ProfileActions::addProfile() {
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const ProfileInput input = dialog.input();
-    const Result<int> added = vantrel::addProfile(table, input);
-    if (reportRefusal(m_link.window, added.status(), QStringLiteral("Text.AddingProfileError")))
-        return false;
-    if (!saveOrRestore([&] { table.remove(findProfile(table, input.name)); }))
+    const Saved saved =
+        change([&](ProfileTable& t) { return vantrel::addProfile(t, input).status(); },
+               QStringLiteral("Text.AddingProfileError"));
+    if (saved == Saved::No)
         return false;
     session.setCurrentDate(input.birth);
-    session.selectProfileAt(session.profileList().insertSorted(input.name, input.male));
+    ProfileListModel& list = session.profileList();
+    session.selectProfileAt(saved == Saved::Yes ? list.insertSorted(input.name, input.male)
+                                                : list.find(input.name));
     if (m_link.profileChanged)
         m_link.profileChanged();
     return true;
 }
 
 bool ProfileActions::editProfile() {
+    if (refuseReadOnly())
+        return false;
     BaseSession& session = *m_link.session;
     ProfileTable& table = session.table();
     const int position = session.profileRow();
@@ -134,21 +220,28 @@ bool ProfileActions::editProfile() {
     if (dialog.exec() == QDialog::Rejected || !dialog.changed())
         return false;
     const ProfileInput input = dialog.input();
-    const Result<int> edited = vantrel::editProfile(table, oldName, input);
-    if (reportRefusal(m_link.window, edited.status(), QStringLiteral("Text.Warning")))
-        return false;
-    if (!saveOrRestore([&] { table.edit(findProfile(table, input.name), old); }))
+    const Saved saved =
+        change([&](ProfileTable& t) { return vantrel::editProfile(t, oldName, input).status(); },
+               QStringLiteral("Text.Warning"));
+    if (saved == Saved::No)
         return false;
     session.setCurrentDate(input.birth);
-    // The entry keeps its place until the list is next filled.
-    session.profileList().setEntry(position, input.name, input.male);
-    session.selectProfileAt(position);
+    ProfileListModel& list = session.profileList();
+    if (saved == Saved::Yes) {
+        // The entry keeps its place until the list is next filled.
+        list.setEntry(position, input.name, input.male);
+        session.selectProfileAt(position);
+    } else {
+        session.selectProfileAt(list.find(input.name));
+    }
     if (m_link.profileChanged)
         m_link.profileChanged();
     return true;
 }
 
 bool ProfileActions::deleteProfile() {
+    if (refuseReadOnly())
+        return false;
     BaseSession& session = *m_link.session;
     ProfileListModel& list = session.profileList();
     if (list.rowCount() == 1) {
@@ -165,21 +258,13 @@ bool ProfileActions::deleteProfile() {
                 Txt(QStringLiteral("Text.Deleting")),
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    ProfileTable& table = session.table();
     const QString name = session.profile().name;
-    const int index = findProfile(table, name);
-    if (index < 0)
+    const Saved saved = change([&](ProfileTable& t) { return vantrel::deleteProfile(t, name); },
+                               QStringLiteral("Text.Warning"));
+    if (saved == Saved::No)
         return false;
-    const ProfileRecord old = table.at(index);
-    const Status deleted = vantrel::deleteProfile(table, name);
-    if (!deleted.ok()) {
-        askUser(m_link.window, QMessageBox::Warning, deleted.message(),
-                Txt(QStringLiteral("Text.Warning")));
-        return false;
-    }
-    if (!saveOrRestore([&] { table.append(old); }))
-        return false;
-    list.removeEntry(position);
+    if (saved == Saved::Yes)
+        list.removeEntry(position);
     session.selectProfileAt(0);
     if (m_link.selectionAction)
         m_link.selectionAction();

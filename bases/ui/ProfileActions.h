@@ -8,6 +8,7 @@
 //   a failed save puts the table back as it was and says why; the list is left untouched.
 
 #include "Date.h"
+#include "Result.h"
 #include "Uprofile.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@ class QWidget;
 namespace vantrel {
 
 class BaseSession;
+class ProfileTable;
 class TSearchForm1;
 
 struct MainWindowLink {
@@ -30,6 +32,8 @@ struct MainWindowLink {
     std::function<void()> profileChanged;     // redraw, ProfileDate1, Select, GoToday
     std::function<void()> selectionAction;    // the list's selection action
     std::function<void()> closeWindow;        // after a base that cannot be opened
+    std::function<void()> beforeMessage;      // lowers the splash; may be empty
+    std::function<bool()> chooseBase;         // the Database Manager; true when a base is open
     std::function<QImage()> dialogBackground; // the profile dialog's gradient; may be empty
 };
 
@@ -44,12 +48,18 @@ public:
 
     // Empties the lists and the table.
     void clearBase();
-    // Opens "Data/" + sBaseName into the session and fills the list; the one place a base is
-    // opened. A base that cannot be opened ends the program: "Cannot open " + name, and the
-    // main window closes.
-    bool openBase();
+    // Opens "Data/" + name into the session and fills the list; the one place a base is
+    // opened. Only an opened base becomes sBaseName. A failure says "Cannot open NAME" and why,
+    // and leaves nothing open. A damaged base opens read-only, and the user is offered to save
+    // its readable profiles as a new base.
+    bool openBase(const QString& name);
     // Opens the base and selects its first profile.
+    bool loadBase(const QString& name);
+    // The base of sBaseName, at start: when it cannot be opened the user may choose another
+    // one in the Database Manager; only when none is open does the main window close.
+    bool openStoredBase();
     bool loadBase();
+    bool isOpen() const { return m_open; }
 
     // The menu and tool bar actions; each returns whether the base changed.
     bool addProfile();
@@ -57,9 +67,17 @@ public:
     bool deleteProfile();
 
 private:
-    bool saveOrRestore(const std::function<void()>& restore);
+    // Applies a change to the base and saves it; the list follows a base that another program
+    // changed in the meantime. A refusal or a failure is reported; false then.
+    enum class Saved { No, Yes, Reloaded };
+    Saved change(const std::function<Status(ProfileTable&)>& apply, const QString& refusalCaption);
+    // For a damaged base: says that it is read-only and offers the salvage; false otherwise.
+    bool refuseReadOnly();
+    // Offers to save the readable profiles of the damaged open base as a new base and opens it.
+    void offerSalvage(const QString& report);
 
     MainWindowLink m_link;
+    bool m_open = false;
 };
 
 } // namespace vantrel

@@ -115,9 +115,15 @@ void TfrmBaseManager1::btnLoadClick() {
         askUser(this, QMessageBox::Warning, problem, Txt(QStringLiteral("Text.Warning")));
         return;
     }
+    // The name is stored only once its base opened: a base that cannot be opened leaves the
+    // one open before (when there was one) and the manager stays for another choice.
+    const QString oldName = CurrentBaseName();
     m_actions.clearBase();
-    setBaseName(name);
-    m_actions.loadBase();
+    if (!m_actions.loadBase(name)) {
+        if (oldName != name)
+            m_actions.loadBase(oldName);
+        return;
+    }
     accept();
 }
 
@@ -148,9 +154,8 @@ void TfrmBaseManager1::btnDeleteClick() {
     }
     m_actions.clearBase();
     delete BasesListBox1->takeItem(BasesListBox1->row(item));
-    setBaseName(BasesListBox1->item(0)->text());
     BasesListBox1->setCurrentRow(0);
-    m_actions.loadBase();
+    m_actions.loadBase(BasesListBox1->item(0)->text());
 }
 
 void TfrmBaseManager1::btnNewClick() {
@@ -185,9 +190,8 @@ void TfrmBaseManager1::btnNewClick() {
             askUser(this, QMessageBox::Critical, QStringLiteral("Cannot create %1").arg(favourites),
                     QStringLiteral("Error"));
         }
-        setBaseName(oldName);
         m_actions.clearBase();
-        m_actions.loadBase();
+        m_actions.loadBase(oldName);
     }
     m_actions.link().session->setBaseName(CurrentBaseName());
     accept();

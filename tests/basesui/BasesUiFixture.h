@@ -54,6 +54,8 @@ struct BaseFixture {
     QList<Message> messages;
     QList<Date> calendarDates; // the dates the actions put on the main calendar
     QMessageBox::StandardButton answer = QMessageBox::Yes;
+    // The Database Manager offered at start when the stored base cannot be opened.
+    std::function<bool()> chooseBase;
     TSearchForm1 search{&window};
     std::unique_ptr<ProfileActions> actions;
 
@@ -105,6 +107,7 @@ struct BaseFixture {
         link.selectionAction = [this] { ++selections; };
         link.profileChanged = [] {};
         link.closeWindow = [this] { closed = true; };
+        link.chooseBase = [this] { return chooseBase && chooseBase(); };
         actions = std::make_unique<ProfileActions>(link);
         TSearchForm1::Host host;
         host.session = &session;

@@ -455,16 +455,132 @@ private slots:
         QCOMPARE(second.pos(), QPoint(211, 97));
     }
 
-    void baseThatCannotBeOpenedClosesTheWindow() {
+    // A stored base that cannot be opened says why above everything and offers the Database
+    // Manager; the window closes only when no base gets opened.
+    void storedBaseThatCannotBeOpened_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("manager") << int(QMessageBox::Yes) << false;
+        QTest::newRow("quit") << int(QMessageBox::No) << true;
+    }
+    void storedBaseThatCannotBeOpened() {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
         BaseFixture f;
         QDir().mkpath(f.data());
         f.writeBase("Work.VTX", {"Carl"});
         f.open("Work.VTX");
         WriteStringSetting("sBaseName", "Gone.VTX");
-        QVERIFY(!f.actions->loadBase());
-        QCOMPARE(f.messages.value(0).text, QStringLiteral("Cannot open Gone.VTX"));
+        f.answer = QMessageBox::StandardButton(answer);
+        f.chooseBase = [&f] { return f.actions->loadBase(QStringLiteral("Work.VTX")); };
+        QCOMPARE(f.actions->loadBase(), !closed);
+        QVERIFY(f.messages.value(0).text.startsWith(QStringLiteral("Cannot open Gone.VTX\n")));
         QCOMPARE(f.messages.value(0).caption, QStringLiteral("Error"));
-        QVERIFY(f.closed);
+        QCOMPARE(f.closed, closed);
+        QCOMPARE(ReadStringSetting("sBaseName"),
+                 closed ? QString("Gone.VTX") : QString("Work.VTX"));
+    }
+
+    // Load in the manager stores the base name only once the base opened, so a base that
+    // cannot be opened never locks the user out at the next start.
+    void loadingABaseThatCannotBeOpenedKeepsTheOpenOne() {
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        f.writeBase("Work.VTX", {"Carl", "Dana"});
+        QFile bad(f.data() + "Bad.VTX");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a base at all");
+        bad.close();
+        f.open("Work.VTX");
+        TfrmNewBase1 newBase(&f.window);
+        TfrmBaseManager1 manager(*f.actions, newBase, &f.window);
+        onModal(QStringLiteral("frmBaseManager1"), [](QDialog* d) {
+            auto* list = child<QListWidget>(d, "BasesListBox1");
+            list->setCurrentItem(list->findItems("Bad.VTX", Qt::MatchExactly).value(0));
+            child<QPushButton>(d, "btnLoad")->click();
+            d->reject();
+        });
+        manager.exec();
+        QVERIFY(f.messages.value(0).text.startsWith(QStringLiteral("Cannot open Bad.VTX\n")));
+        QCOMPARE(ReadStringSetting("sBaseName"), QStringLiteral("Work.VTX"));
+        QCOMPARE(f.session.baseName(), QStringLiteral("Work.VTX"));
+        QCOMPARE(f.combo1->count(), 2);
+        QVERIFY(!f.closed);
+    }
+
+    // A damaged base opens read-only: changes are refused with the damage report, and the
+    // readable profiles can be saved as a new base, which then opens.
+    void damagedBaseOpensReadOnlyAndOffersSalvage() {
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        f.writeBase("Family.VTX", {"Anna", "Bob", "Cleo"});
+        QFile file(f.data() + "Family.VTX");
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray("\xff\xff\xff\xff"
+                              "left over",
+                              13));
+        file.close();
+        QFile::copy(f.data() + "Family.VTX", f.data() + "Family.orig");
+        f.answer = QMessageBox::No;
+        f.open("Family.VTX");
+        QCOMPARE(f.combo1->count(), 3);
+        QVERIFY(f.messages.value(0).text.startsWith(
+            QStringLiteral("The base Family.VTX is damaged: 3 profiles could be read")));
+        QVERIFY(f.messages.value(0).text.contains(QStringLiteral("read-only")));
+
+        f.messages.clear();
+        f.select("Bob");
+        QVERIFY(!f.actions->addProfile());
+        QVERIFY(!f.actions->editProfile());
+        QVERIFY(!f.actions->deleteProfile());
+        QCOMPARE(f.messages.size(), 3);
+        for (const Message& m : f.messages)
+            QVERIFY(m.text.contains(QStringLiteral("read-only")));
+        QCOMPARE(f.combo1->count(), 3);
+        QFile orig(f.data() + "Family.orig");
+        QVERIFY(file.open(QIODevice::ReadOnly) && orig.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), orig.readAll());
+
+        f.answer = QMessageBox::Yes;
+        QVERIFY(!f.actions->deleteProfile());
+        QCOMPARE(namesIn(f.data() + "Family-readable.VTX"), (QStringList{"Anna", "Bob", "Cleo"}));
+        QCOMPARE(ReadStringSetting("sBaseName"), QStringLiteral("Family-readable.VTX"));
+        QVERIFY(!f.table.isDamaged());
+        answerProfileDialog("Dora");
+        QVERIFY(f.actions->addProfile());
+        QCOMPARE(namesIn(f.data() + "Family-readable.VTX"),
+                 (QStringList{"Anna", "Bob", "Cleo", "Dora"}));
+    }
+
+    // Another program changed the base while the window held it: the change is made on top of
+    // the file as it is now, nothing of the other program's change is lost, and the user is told.
+    void changeByAnotherProgramIsKept() {
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        f.writeBase("Family.VTX", {"Anna", "Bob"});
+        f.open("Family.VTX");
+        f.writeBase("Family.VTX", {"Anna", "Bob", "Cleo"});
+        answerProfileDialog("Dora");
+        QVERIFY(f.actions->addProfile());
+        QCOMPARE(namesIn(f.data() + "Family.VTX"), (QStringList{"Anna", "Bob", "Cleo", "Dora"}));
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY(f.messages[0].text.contains(QStringLiteral("Another program changed the base")));
+        QCOMPARE(f.combo1->count(), 4);
+        QCOMPARE(f.profile.name, QStringLiteral("Dora"));
+        QCOMPARE(f.combo1->currentText(), QStringLiteral("Dora"));
+
+        // The window's own save is no change by another program.
+        f.select("Bob");
+        answerProfileDialog("Bert");
+        QVERIFY(f.actions->editProfile());
+        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(namesIn(f.data() + "Family.VTX"), (QStringList{"Anna", "Bert", "Cleo", "Dora"}));
+
+        // A profile that the other program deleted meanwhile is not brought back.
+        f.writeBase("Family.VTX", {"Anna", "Cleo", "Dora"});
+        f.select("Bert");
+        QVERIFY(!f.actions->deleteProfile());
+        QCOMPARE(namesIn(f.data() + "Family.VTX"), (QStringList{"Anna", "Cleo", "Dora"}));
     }
 };
 
