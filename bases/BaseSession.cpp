@@ -41,8 +41,10 @@ Status BaseSession::openBase(const QString& folder, const QString& name) {
     // reach outside the data folder, becomes part of the path.
     if (const QString problem = baseFileNameProblem(name); !problem.isEmpty())
         return Status::failure(QStringLiteral("%1: %2").arg(name, problem));
-    if (Status status = m_table.load(folder + name); !status)
+    ProfileTable loaded(m_codePage);
+    if (Status status = loaded.load(folder + name); !status)
         return status;
+    m_table = std::move(loaded);
     m_list.fill(m_table);
     emit baseChanged();
     return Status::success();
@@ -50,7 +52,7 @@ Status BaseSession::openBase(const QString& folder, const QString& name) {
 
 void BaseSession::closeBase() {
     m_list.clear();
-    m_table.clear();
+    m_table = ProfileTable(m_codePage);
     emit baseChanged();
 }
 

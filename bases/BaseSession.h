@@ -29,6 +29,8 @@ public:
     const QString& baseName() const { return m_baseName; }
     // The name the base goes by (the status line shows it), also before its file exists.
     void setBaseName(const QString& name);
+    // The code page the next opened (or emptied) base is read and written in.
+    void setCodePage(const CodePage& codePage) { m_codePage = codePage; }
     // Loads folder + name (folder ends in '/') and fills the list from it. On failure the
     // table and the list are left as they were and the message says why.
     Status openBase(const QString& folder, const QString& name);
@@ -82,6 +84,7 @@ signals:
 private:
     void load(Profile& profile, int row);
 
+    CodePage m_codePage = CodePage::defaultCodePage();
     ProfileTable m_table;
     QString m_baseName;
     ProfileListModel m_list;

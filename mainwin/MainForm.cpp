@@ -4,6 +4,7 @@
 #include "CurrentSettings.h"
 #include "DateFormats.h"
 #include "Gradfill.h"
+#include "LanguageRefresh.h"
 #include "Languages.h"
 #include "Pictures.h"
 #include "ProductTitle.h"
@@ -43,6 +44,8 @@ TMainForm1::TMainForm1(QWidget* parent)
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, [this] {
         ApplyTexts();
         buildLanguageMenu();
+        if (!m_session.profile().name.isEmpty() && !m_session.compareMode())
+            setWindowTitle(mainWindowCaption(m_session.profile().name));
     });
     ApplyTexts();
 }

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <utility>
+
 namespace vantrel {
 
 DiagramInput TMainForm1::diagramInput(int32_t t0) const {
@@ -114,6 +116,18 @@ void TMainForm1::paintDayColour(int32_t t) {
     QPalette palette = ColorPanel1->palette();
     palette.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
     ColorPanel1->setPalette(palette);
+    // The captions stay readable on every colour: dark on light colours, light on dark ones,
+    // each with its shadow in the other.
+    const bool light = 299 * c.r + 587 * c.g + 114 * c.b > 150'000;
+    const QString text = light ? QStringLiteral("color: black") : QStringLiteral("color: white");
+    const QString shadow = light ? QStringLiteral("color: white") : QStringLiteral("color: black");
+    const std::pair<const char*, const QString&> captions[] = {{"ColorLabel1", text},
+                                                               {"TheDayLabel1", text},
+                                                               {"ColorLabel2", shadow},
+                                                               {"TheDayLabel2", shadow}};
+    for (const auto& [name, style] : captions)
+        if (auto* label = ColorPanel1->findChild<QLabel*>(QLatin1String(name)))
+            label->setStyleSheet(style);
     const QString hint = QStringLiteral("RGB: %1.%2.%3   - ").arg(c.r).arg(c.g).arg(c.b) +
                          Txt(QStringLiteral("Text.TheCombinationOfThreeBasicColors"));
     SetHint(ColorPanel1, hint);

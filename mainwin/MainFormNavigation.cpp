@@ -4,7 +4,7 @@
 
 #include "CurrentSettings.h"
 #include "DateSteps.h"
-#include "ProductTitle.h"
+#include "LanguageRefresh.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
 
@@ -40,8 +40,7 @@ void TMainForm1::Combo1Click() {
     ProfileDate1->setText(longDate(birth));
     SelectClick();
     GoTodayClick();
-    setWindowTitle(QLatin1String(kProductTitle) + QStringLiteral(" - ") +
-                   Txt(QStringLiteral("Text.Profile")) + QStringLiteral(": ") + profile.name);
+    setWindowTitle(mainWindowCaption(profile.name));
     CCalendar1->setFocus();
 }
 

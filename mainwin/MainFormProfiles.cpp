@@ -53,6 +53,12 @@ QImage baseGradient(QSize size, qreal ratio) {
 } // namespace
 
 void TMainForm1::buildProfileWindows() {
+    // The profile lists drop down at most 16 rows, also in styles whose pop-up would otherwise
+    // show every entry around the current one.
+    for (QComboBox* list : {Combo1, Combo2}) {
+        list->setMaxVisibleItems(16);
+        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    }
     SearchForm1 = new TSearchForm1(this);
     frmNewBase1 = new TfrmNewBase1(this);
 
@@ -61,10 +67,10 @@ void TMainForm1::buildProfileWindows() {
     link.session = &m_session;
     link.searchForm = SearchForm1;
     link.dataFolder = [] { return ProgramFolder::dataFolder(); };
+    // Everything that shows the selected profile follows an added or edited one: the birth
+    // panel, the calendar, the diagram and the caption.
     link.profileChanged = [this] {
-        ProfileDate1->setText(longDate(m_session.profile().birth()));
-        SelectClick();
-        GoTodayClick();
+        Combo1Click();
         showProfileLinks();
     };
     link.selectionAction = [this] {

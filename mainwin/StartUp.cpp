@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 #include "CurrentSettings.h"
+#include "LocaleCodePage.h"
 #include "MainForm.h"
 #include "MiscForm.h"
 #include "ProgramFolder.h"
@@ -95,6 +96,10 @@ void SeedFirstStart() {
         registry::contains(QStringLiteral("cDIAGR")))
         return;
     registry::setValue(QStringLiteral("sBaseName"), QString::fromLatin1(kSampleBaseName));
+    // Base files carry no mark of their code page: they are read in the one the user's
+    // language wrote them in.
+    if (!registry::contains(QStringLiteral("sCodePage")))
+        registry::setValue(QStringLiteral("sCodePage"), codePageNameForLocale(QLocale()));
     for (const SettingInfo& info : settingsCatalogue())
         if (info.optionsGroup && info.kind == SettingKind::Colour && info.resetNumber)
             registry::setValue(QString::fromLatin1(info.name), *info.resetNumber);

@@ -288,6 +288,9 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.andcompatibilitywith",
     "Text.Sound",
     "Text.SoundEffects",
+    "Text.NameOutsideCodePage",
+    "Text.BaseIsReadOnly",
+    "Text.BaseChangedByAnotherProgram",
 };
 
 struct Exception {
@@ -387,6 +390,13 @@ constexpr Exception kExceptions[] = {
     {"Text.SearchbyUIN", "Search by UIN"},
     {"Text.Infoabout", "Info about"},
     {"Text.andcompatibilitywith", "and compatibility with"},
+    {"Text.NameOutsideCodePage", "The name has characters that the code page of the bases "
+                                 "cannot store"},
+    {"Text.BaseIsReadOnly", "The base is open read-only: profiles cannot be added, edited or "
+                            "deleted. Save the readable profiles as a new base?"},
+    {"Text.BaseChangedByAnotherProgram", "Another program changed the base since it was opened. "
+                                         "It was read again and your change was saved on top "
+                                         "of it."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

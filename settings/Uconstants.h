@@ -12,7 +12,8 @@ namespace vantrel {
 
 class TextTable {
 public:
-    static constexpr qsizetype kSize = 278;
+    // The 278 texts of the language files of old, then the program's own additions.
+    static constexpr qsizetype kSize = 281;
 
     // The program's table.
     static TextTable& instance();

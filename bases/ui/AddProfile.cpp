@@ -160,6 +160,15 @@ void TAddProfile1::BitBtn1Click() {
         return;
     }
     // A name the base's code page cannot hold would be stored wrongly: say which characters.
+    const CodePage& codePage = m_table.codePage();
+    if (const QStringList unstorable = codePage.unstorableCharacters(Edit1->text());
+        !unstorable.isEmpty()) {
+        refuse(Txt(QStringLiteral("Text.NameOutsideCodePage")) +
+                   QStringLiteral(" (%1): \"%2\"")
+                       .arg(codePage.name(), unstorable.join(QLatin1String("\", \""))),
+               warning, Edit1);
+        return;
+    }
     if (const QString problem = m_table.nameProblem(Edit1->text()); !problem.isEmpty()) {
         refuse(problem, warning, Edit1);
         return;

@@ -34,6 +34,16 @@ bool reportRefusal(QWidget* parent, const Status& result, const QString& caption
     return false;
 }
 
+// Bases carry no mark of their code page: they are read and written in sCodePage.
+CodePage baseCodePage() {
+    const QString name = ReadStringSetting(QStringLiteral("sCodePage"));
+    for (const QString& supported : CodePage::windowsCodePages())
+        if (name.compare(supported, Qt::CaseInsensitive) == 0)
+            if (Result<CodePage> page = CodePage::find(supported))
+                return *page;
+    return CodePage::defaultCodePage();
+}
+
 } // namespace
 
 QString ProfileActions::baseName() const {
@@ -50,12 +60,14 @@ QString ProfileActions::basePath() const {
 void ProfileActions::clearBase() {
     if (m_link.searchForm)
         m_link.searchForm->clearLists();
+    m_link.session->setCodePage(baseCodePage());
     m_link.session->closeBase();
 }
 
 bool ProfileActions::openBase(const QString& name) {
     BaseSession& session = *m_link.session;
     m_open = false;
+    session.setCodePage(baseCodePage());
     if (Status s = session.openBase(m_link.dataFolder(), name); !s) {
         if (m_link.beforeMessage)
             m_link.beforeMessage();
@@ -115,10 +127,10 @@ void ProfileActions::offerSalvage(const QString& report) {
     BaseSession& session = *m_link.session;
     const QString folder = m_link.dataFolder();
     const QString newName = salvageNameFor(folder, session.baseName());
-    const QString question =
-        QStringLiteral("%1.\nThe base is open read-only: profiles cannot be added, edited or "
-                       "deleted.\n\nSave the %2 readable profiles as the new base %3?")
-            .arg(report, QString::number(session.table().readableCount()), newName);
+    // The report says what was lost; the question names the new base.
+    const QString question = report + QStringLiteral(".\n\n") +
+                             Txt(QStringLiteral("Text.BaseIsReadOnly")) + QStringLiteral("\n") +
+                             newName;
     if (m_link.beforeMessage)
         m_link.beforeMessage();
     if (askUser(m_link.window, QMessageBox::Warning, question, Txt(QStringLiteral("Text.Warning")),
@@ -155,9 +167,8 @@ ProfileActions::Saved ProfileActions::change(const std::function<Status(ProfileT
     if (saved->reloaded) {
         session.refillList();
         askUser(m_link.window, QMessageBox::Information,
-                QStringLiteral("Another program changed the base %1 since it was opened. It was "
-                               "read again and your change was saved on top of it.")
-                    .arg(session.baseName()),
+                session.baseName() + QStringLiteral(": ") +
+                    Txt(QStringLiteral("Text.BaseChangedByAnotherProgram")),
                 Txt(QStringLiteral("Text.Warning")));
         return Saved::Reloaded;
     }

@@ -254,6 +254,7 @@ void TSearchForm1::showEvent(QShowEvent* event) {
 
 void TSearchForm1::Edit1Change() {
     const int match = findTypedName(entriesOf(ListBox1), Edit1->text(), cbFlex1->isChecked());
+    m_nothingFound = match < 0 && !Edit1->text().isEmpty();
     if (match < 0)
         return;
     ListBox1->setCurrentRow(match);
@@ -316,6 +317,8 @@ void TSearchForm1::btnDelFomFav1Click() {
 
 void TSearchForm1::takeProfile(bool second) {
     QListWidget* list = m_active ? m_active : ListBox1;
+    if (list == ListBox1 && m_nothingFound)
+        return;
     if (!list->currentItem() && list->count() > 0)
         list->setCurrentRow(0);
     QListWidgetItem* item = list->currentItem();

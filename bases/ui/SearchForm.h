@@ -72,6 +72,8 @@ private:
     int m_copiedGeneration = -1; // of the profile list ListBox1 copies
     Favourites m_favourites;
     QListWidget* m_active = nullptr;
+    // The typed text matches no name: the selection left from an earlier match is not taken.
+    bool m_nothingFound = false;
     QLabel* NameLabel1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QCheckBox* cbFlex1 = nullptr;

@@ -508,6 +508,37 @@ private slots:
         QVERIFY(!f.closed);
     }
 
+    // Bases are read and written in sCodePage: a Cyrillic name is refused in the message of the
+    // texts under windows-1252, and stored under windows-1251.
+    void namesAreStoredInTheCodePageOfTheSettings_data() {
+        QTest::addColumn<QString>("codePage");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("western") << "windows-1252" << false;
+        QTest::newRow("cyrillic") << "windows-1251" << true;
+    }
+    void namesAreStoredInTheCodePageOfTheSettings() {
+        QFETCH(QString, codePage);
+        QFETCH(bool, stored);
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        WriteStringSetting("sCodePage", codePage);
+        f.writeBase("Family.VTX", {"Anna"});
+        f.open("Family.VTX");
+        onModal(QStringLiteral("AddProfile1"), [](QDialog* d) {
+            child<QLineEdit>(d, "Edit1")->setText(QStringLiteral("Пётр"));
+            child<QPushButton>(d, "BitBtn1")->click();
+            if (d->isVisible())
+                child<QPushButton>(d, "btnCancel1")->click();
+        });
+        QCOMPARE(f.actions->addProfile(), stored);
+        QCOMPARE(f.messages.value(0).text.startsWith(QStringLiteral(
+                     "The name has characters that the code page of the bases cannot store")),
+                 !stored);
+        ProfileTable saved(*CodePage::find(codePage));
+        QVERIFY(saved.load(f.data() + "Family.VTX").ok());
+        QCOMPARE(saved.indexOf(QStringLiteral("Пётр")) >= 0, stored);
+    }
+
     // A damaged base opens read-only: changes are refused with the damage report, and the
     // readable profiles can be saved as a new base, which then opens.
     void damagedBaseOpensReadOnlyAndOffersSalvage() {

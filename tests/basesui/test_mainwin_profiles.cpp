@@ -7,6 +7,7 @@
 #include "ModalDialog.h"
 #include "ProfileLinks.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +42,25 @@ private slots:
             QVERIFY2(f.find<QToolButton>(name)->isEnabled(), name);
     }
 
+    // A long base drops down 16 rows, not the whole screen.
+    void profileListsDropDownSixteenRows() {
+        MainFormFixture f;
+        QList<Person> people;
+        for (int i = 0; i < 300; ++i)
+            people.append(
+                {QStringLiteral("Person %1").arg(i, 3, 10, QLatin1Char('0')), {1, 1, 1980}, true});
+        f.writeBase("Many.VTX", people);
+        QVERIFY(f.start("Many.VTX", 150));
+        auto* combo = f.find<QComboBox>("Combo1");
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+        combo->hidePopup();
+        QVERIFY2(rows >= 15 && rows <= 16, qPrintable(QString::number(rows)));
+        QCOMPARE(f.find<QComboBox>("Combo2")->maxVisibleItems(), 16);
+    }
+
     void addingFromTheMenuSelectsTheNewProfile() {
         MainFormFixture f;
         f.writeBase("Family.VTX", samplePeople());
@@ -50,9 +70,13 @@ private slots:
             d->findChild<QLineEdit*>("Edit1")->setText("Berta Lind");
             d->findChild<QPushButton*>("BitBtn1")->click();
         });
+        const QString birthMoonBefore = f.find<QLabel>("LabelMoon1")->text();
         f.find<QAction>("New1")->trigger();
         auto* combo = f.find<QComboBox>("Combo1");
         QCOMPARE(combo->count(), 5);
+        // The birth panel and the caption show the new profile.
+        QVERIFY(f.window->windowTitle().endsWith(QStringLiteral(": Berta Lind")));
+        QVERIFY(f.find<QLabel>("LabelMoon1")->text() != birthMoonBefore);
         QCOMPARE(combo->currentText(), QStringLiteral("Berta Lind"));
         QCOMPARE(f.window->selectedProfile().name, QStringLiteral("Berta Lind"));
         ProfileTable saved;

@@ -55,6 +55,14 @@ private slots:
         // Without a match the selection stays.
         QTest::keyClicks(edit(), "x");
         QCOMPARE(selectedName(list()), QStringLiteral("Paul"));
+        // ... but Enter does not take it: the typed name is none of the list.
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QVERIFY(m_f->search.isVisible());
+        QCOMPARE(m_f->profile.name, QStringLiteral("Bea"));
+        // A name from the list is taken again.
+        QTest::keyClick(edit(), Qt::Key_Backspace);
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QCOMPARE(m_f->profile.name, QStringLiteral("Paul"));
     }
 
     void flexibleSearchFindsJoanna() {

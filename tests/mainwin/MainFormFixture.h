@@ -58,7 +58,7 @@ public:
         setMessageAsker([this](QWidget*, QMessageBox::Icon, const QString& text,
                                const QString& caption, QMessageBox::StandardButtons) {
             errors.append(caption + QStringLiteral(": ") + text);
-            return QMessageBox::Yes;
+            return answer;
         });
         window->show();
         return window->FormShow();
@@ -72,6 +72,7 @@ public:
 
     std::unique_ptr<TMainForm1> window;
     QStringList errors;
+    QMessageBox::StandardButton answer = QMessageBox::Yes; // to every message box
 
 private:
     QTemporaryDir m_folder;

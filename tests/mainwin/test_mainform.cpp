@@ -2,6 +2,7 @@
 // bases, profile selection, date navigation to the range ends, automatic stepping, dragging
 // over the diagram, the menus and the status line.
 #include "MainFormFixture.h"
+#include "ModalDialog.h"
 
 #include "DateFormats.h"
 #include "StartUp.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -48,6 +50,8 @@ private slots:
     void emptyBase();
     void baseThatCannotBeOpened_data();
     void baseThatCannotBeOpened();
+    void anotherBaseChosenAtStart();
+    void colourOfTheDayStaysReadable();
     void leapDayProfile();
     void navigation_data();
     void navigation();
@@ -144,9 +148,52 @@ void TestMainForm::baseThatCannotBeOpened() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a base at all");
     }
+    // Declining the Database Manager ends the program.
+    f.answer = QMessageBox::No;
     QVERIFY(!f.start(baseName));
-    QCOMPARE(f.errors, QStringList{QStringLiteral("Error: Cannot open ") + baseName});
+    QCOMPARE(f.errors.size(), 2);
+    QVERIFY(f.errors[0].startsWith(QStringLiteral("Error: Cannot open %1\n").arg(baseName)));
     QTRY_VERIFY(!f.window->isVisible()); // the window closes, which ends the program
+    QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), baseName);
+}
+
+// The Database Manager offered at start gets the user back in with another base, which the
+// next start opens.
+void TestMainForm::anotherBaseChosenAtStart() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    onModal(QStringLiteral("frmBaseManager1"), [](QDialog* d) {
+        auto* list = d->findChild<QListWidget*>(QStringLiteral("BasesListBox1"));
+        list->setCurrentItem(
+            list->findItems(QStringLiteral("People.VTX"), Qt::MatchExactly).value(0));
+        d->findChild<QPushButton*>(QStringLiteral("btnLoad"))->click();
+    });
+    QVERIFY(f.start(QStringLiteral("Missing.VTX")));
+    QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), QStringLiteral("Anna Leap"));
+    QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), QStringLiteral("People.VTX"));
+    QVERIFY(f.window->isVisible());
+}
+
+// The colour of the day's captions are dark on light colours and light on dark ones.
+void TestMainForm::colourOfTheDayStaysReadable() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 0));
+    auto* panel = f.find<QWidget>("ColorPanel1");
+    int light = 0;
+    int dark = 0;
+    for (int day = 0; day < 60; ++day) {
+        const QColor colour = panel->palette().color(QPalette::Window);
+        const bool isLight =
+            299 * colour.red() + 587 * colour.green() + 114 * colour.blue() > 150'000;
+        (isLight ? light : dark) += 1;
+        QCOMPARE(f.find<QLabel>("ColorLabel1")->styleSheet(),
+                 isLight ? QStringLiteral("color: black") : QStringLiteral("color: white"));
+        QCOMPARE(f.find<QLabel>("TheDayLabel2")->styleSheet(),
+                 isLight ? QStringLiteral("color: white") : QStringLiteral("color: black"));
+        f.find<QToolButton>("FFFsbtn")->click();
+    }
+    QVERIFY(light > 0 && dark > 0);
 }
 
 void TestMainForm::leapDayProfile() {
@@ -451,6 +498,8 @@ void TestMainForm::languageMenuChangesTheTexts() {
     QVERIFY(!deutsch->isChecked());
     deutsch->trigger();
     QCOMPARE(exit->text(), QStringLiteral("Beenden"));
+    // The caption follows at once.
+    QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("Vantrel 5.07 - Profil: ")));
     QCOMPARE(f.find<QToolButton>("btnExit1")->toolTip(), QStringLiteral("Beenden"));
     QCOMPARE(f.find<QGroupBox>("GroupBox2")->title(), QStringLiteral(" Aktuelles Datum "));
     QCOMPARE(ReadStringSetting(QStringLiteral("sLanguage")), QStringLiteral("Deutsch"));

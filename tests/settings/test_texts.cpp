@@ -3,6 +3,7 @@
 #include "CurrentSettings.h"
 #include "LangIni.h"
 #include "Languages.h"
+#include "LocaleCodePage.h"
 #include "ProgramFolder.h"
 #include "RegistryKey.h"
 #include "Uconstants.h"
@@ -53,18 +54,54 @@ private slots:
     void init() { registry::openKey()->clear(); }
 
     void tableHasItsKeysInOrder() {
-        QCOMPARE(TextTable::kSize, 278);
+        QCOMPARE(TextTable::kSize, 281);
         QCOMPARE(TextTable::keyAt(0), QStringLiteral("Text.Profile"));
         QCOMPARE(TextTable::keyAt(30), QStringLiteral("Text.Passion"));
         QCOMPARE(TextTable::keyAt(277), QStringLiteral("Text.SoundEffects"));
+        QCOMPARE(TextTable::keyAt(278), QStringLiteral("Text.NameOutsideCodePage"));
         QSet<QString> keys;
         for (qsizetype i = 0; i < TextTable::kSize; ++i) {
             QVERIFY(TextTable::keyAt(i).startsWith(QLatin1String("Text.")));
             keys.insert(TextTable::keyAt(i));
             QCOMPARE(TextTable::indexOf(TextTable::keyAt(i)), i);
         }
-        QCOMPARE(keys.size(), 278);
+        QCOMPARE(keys.size(), 281);
         QCOMPARE(TextTable::indexOf(QStringLiteral("Text.NoSuchKey")), -1);
+    }
+
+    // The first start takes the code page of the bases from the user's language.
+    void codePageOfALocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("codePage");
+        QTest::newRow("Russian") << "ru_RU"
+                                 << "windows-1251";
+        QTest::newRow("Ukrainian") << "uk_UA"
+                                   << "windows-1251";
+        QTest::newRow("German") << "de_DE"
+                                << "windows-1252";
+        QTest::newRow("English") << "en_US"
+                                 << "windows-1252";
+        QTest::newRow("Polish") << "pl_PL"
+                                << "windows-1250";
+        QTest::newRow("Hungarian") << "hu_HU"
+                                   << "windows-1250";
+        QTest::newRow("Serbian Latin") << "sr_Latn_RS"
+                                       << "windows-1250";
+        QTest::newRow("Serbian Cyrillic") << "sr_Cyrl_RS"
+                                          << "windows-1251";
+        QTest::newRow("Greek") << "el_GR"
+                               << "windows-1253";
+        QTest::newRow("Turkish") << "tr_TR"
+                                 << "windows-1254";
+        QTest::newRow("Thai") << "th_TH"
+                              << "windows-874";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "windows-1252";
+    }
+    void codePageOfALocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, codePage);
+        QCOMPARE(codePageNameForLocale(QLocale(locale)), codePage);
     }
 
     void everyKeyOutsideTheExceptionsFollowsTheNamingRule() {
@@ -76,7 +113,7 @@ private slots:
             ++ruled;
             QCOMPARE(TextTable::defaultText(key), splitByRule(key.mid(5)));
         }
-        QCOMPARE(ruled, 278 - 88);
+        QCOMPARE(ruled, 281 - 91);
     }
 
     void namingRule_data() {
