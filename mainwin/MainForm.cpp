@@ -8,6 +8,7 @@
 #include "Languages.h"
 #include "Pictures.h"
 #include "ProductTitle.h"
+#include "SkyPictures.h"
 #include "Uregistry.h"
 #include "WindowPlacement.h"
 
@@ -44,6 +45,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, [this] {
         ApplyTexts();
         buildLanguageMenu();
+        RefreshSignHints(this);
         if (!m_session.profile().name.isEmpty() && !m_session.compareMode())
             setWindowTitle(mainWindowCaption(m_session.profile().name));
     });

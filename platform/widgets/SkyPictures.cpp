@@ -4,6 +4,7 @@
 #include "ImageControl.h"
 #include "Uconstants.h"
 #include "Umoon.h"
+#include "UserMessages.h"
 #include "Uzodiac.h"
 #include "VantrelLib.h"
 
@@ -22,24 +23,33 @@ void ShowMoon(int32_t dayNumber, ImageControl* image, QLabel* label) {
 
 void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
                ImageControl* element) {
-    const auto signs = SignsOf(date);
-    if (!signs) {
-        for (ImageControl* c : {zodiac, animal, element}) {
-            c->clear();
-            SetHint(c, {});
-        }
-        return;
-    }
     const qreal ratio = zodiac->devicePixelRatioF();
+    // Each picture keeps the text key of its name, so that its hint follows a language change.
     auto show = [ratio](ImageControl* control, const QString& name, const QString& hintKey) {
         const PictureResult picture = VantrelLib::picture(name, ratio);
         if (picture)
             control->setImage(*picture.image);
+        control->setProperty(kSignHintKey, hintKey);
         SetHint(control, Txt(hintKey));
     };
-    show(zodiac, ZodiacPictureName(signs->zodiac), ZodiacTextKey(signs->zodiac));
+    // The western sign needs no year table: it is shown for every date.
+    if (const int sign = ZodiacSignOf(date.day, date.month); sign > 0)
+        show(zodiac, ZodiacPictureName(sign), ZodiacTextKey(sign));
+    QString error;
+    const auto signs = SignsOf(date, &error);
+    if (!signs) {
+        // The year table covers 1646 to 2644: the Chinese pictures keep what they showed.
+        askUser(zodiac->window(), QMessageBox::Critical, error, QStringLiteral("Error"));
+        return;
+    }
     show(animal, AnimalPictureName(signs->animal), AnimalTextKey(signs->animal));
     show(element, ElementPictureName(signs->element), ElementTextKey(signs->element));
+}
+
+void RefreshSignHints(QWidget* window) {
+    for (ImageControl* control : window->findChildren<ImageControl*>())
+        if (const QString key = control->property(kSignHintKey).toString(); !key.isEmpty())
+            SetHint(control, Txt(key));
 }
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QLabel;
+class QWidget;
 
 namespace vantrel {
 
@@ -16,7 +17,13 @@ class ImageControl;
 // The moon picture of the lunar day of dayNumber (for the hemisphere of the settings in force)
 // and the lunar day's number in the label.
 void ShowMoon(int32_t dayNumber, ImageControl* image, QLabel* label);
-// The three sign pictures of the date; a date outside the table of Chinese years clears them.
+// The three sign pictures of the date with their names as hints. The western sign is shown for
+// every date; for a year outside the table of Chinese years (1646 to 2644) the animal and
+// element keep what they showed and the table's index error is reported.
 void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal, ImageControl* element);
+// The property of a sign picture that holds the text key of the sign it shows.
+inline constexpr char kSignHintKey[] = "signHintKey";
+// Sets the hints of the sign pictures in window again, in the current language.
+void RefreshSignHints(QWidget* window);
 
 } // namespace vantrel

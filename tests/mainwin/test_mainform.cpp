@@ -5,6 +5,8 @@
 #include "ModalDialog.h"
 
 #include "DateFormats.h"
+#include "ImageControl.h"
+#include "SkyPictures.h"
 #include "StartUp.h"
 #include "Uconstants.h"
 #include "Ugraph.h"
@@ -52,6 +54,7 @@ private slots:
     void baseThatCannotBeOpened();
     void anotherBaseChosenAtStart();
     void colourOfTheDayStaysReadable();
+    void signsOutsideTheYearTable();
     void leapDayProfile();
     void navigation_data();
     void navigation();
@@ -194,6 +197,30 @@ void TestMainForm::colourOfTheDayStaysReadable() {
         f.find<QToolButton>("FFFsbtn")->click();
     }
     QVERIFY(light > 0 && dark > 0);
+}
+
+// A birth year outside the year table: the western sign is shown, the Chinese pictures keep
+// what they showed and the error is reported.
+void TestMainForm::signsOutsideTheYearTable() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("Old.VTX"), {{QStringLiteral("Anna Leap"), {29, 2, 2000}, false},
+                                            {QStringLiteral("Zeno Old"), {15, 6, 1600}, true}});
+    QVERIFY(f.start(QStringLiteral("Old.VTX"), 0));
+    auto* animal = f.find<ImageControl>("ChZodIm1");
+    auto* element = f.find<ImageControl>("ChEIm1");
+    const QImage animalBefore = animal->image();
+    const QString elementHint = element->toolTip();
+    QVERIFY(f.errors.isEmpty());
+    auto* combo = f.find<QComboBox>("Combo1");
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    QCOMPARE(f.window->selectedProfile().name, QStringLiteral("Zeno Old"));
+    QCOMPARE(f.find<ImageControl>("ZodIm1")->toolTip(), Txt(ZodiacTextKey(6))); // Gemini
+    QVERIFY(!f.find<ImageControl>("ZodIm1")->image().isNull());
+    QCOMPARE(animal->image(), animalBefore);
+    QCOMPARE(element->toolTip(), elementHint);
+    QVERIFY(!f.errors.isEmpty());
+    QVERIFY(f.errors[0].startsWith(QStringLiteral("Error: List index out of bounds (")));
 }
 
 void TestMainForm::leapDayProfile() {
@@ -491,6 +518,8 @@ void TestMainForm::languageMenuChangesTheTexts() {
     QVERIFY(QFile::copy(source + QStringLiteral("Deutsch/lang.ini"),
                         ProgramFolder::textFolder() + QStringLiteral("Deutsch/lang.ini")));
     QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    auto* zodiac = f.find<ImageControl>("ZodIm1");
+    const QString englishSign = zodiac->toolTip();
     auto* exit = f.window->findChild<QAction*>(QStringLiteral("Exit1"));
     QCOMPARE(exit->text(), QStringLiteral("Exit"));
     auto* deutsch = f.window->findChild<QAction*>(QStringLiteral("Language_Deutsch"));
@@ -498,7 +527,9 @@ void TestMainForm::languageMenuChangesTheTexts() {
     QVERIFY(!deutsch->isChecked());
     deutsch->trigger();
     QCOMPARE(exit->text(), QStringLiteral("Beenden"));
-    // The caption follows at once.
+    // The sign hints and the caption follow at once.
+    QVERIFY(zodiac->toolTip() != englishSign);
+    QCOMPARE(zodiac->toolTip(), Txt(zodiac->property(kSignHintKey).toString()));
     QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("Vantrel 5.07 - Profil: ")));
     QCOMPARE(f.find<QToolButton>("btnExit1")->toolTip(), QStringLiteral("Beenden"));
     QCOMPARE(f.find<QGroupBox>("GroupBox2")->title(), QStringLiteral(" Aktuelles Datum "));
