@@ -1,12 +1,18 @@
 #pragma once
-// What the main window shows in the current language beyond its fixed captions: the caption
-// with the profile's name, set again after a change of language.
+// What the main window shows in the current language beyond its fixed texts: the caption with
+// the profile's name, and the menu titles with their Alt+letter keys; set again after a change
+// of language.
 
 #include <QString>
+#include <QStringList>
 
 namespace vantrel {
 
 // "Vantrel 5.07 - Profile: NAME" in the current language.
 QString mainWindowCaption(const QString& profileName);
+
+// The menu bar's titles with an Alt+letter each: the first letter of a title that no earlier
+// title took ("&" marks it; an "&" of the text itself is doubled).
+QStringList withMenuKeys(const QStringList& titles);
 
 } // namespace vantrel

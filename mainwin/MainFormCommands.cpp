@@ -4,6 +4,7 @@
 #include "MainForm.h"
 
 #include "ImageControl.h"
+#include "LanguageRefresh.h"
 #include "Pictures.h"
 #include "Uconstants.h"
 
@@ -230,8 +231,12 @@ void TMainForm1::buildToolBar() {
 }
 
 void TMainForm1::applyCommandTexts() {
+    QStringList titles;
     for (const auto& [menu, textKey] : m_menus)
-        menu->setTitle(Txt(QString::fromLatin1(textKey)));
+        titles << Txt(QString::fromLatin1(textKey));
+    titles = withMenuKeys(titles);
+    for (std::size_t k = 0; k < m_menus.size(); ++k)
+        m_menus[k].first->setTitle(titles[qsizetype(k)]);
     Language1->setTitle(Txt(QStringLiteral("Text.Language")));
     for (const CommandRow& row : kCommands) {
         QAction* a = command(row.command);

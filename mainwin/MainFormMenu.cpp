@@ -59,7 +59,9 @@ void TMainForm1::buildLanguageMenu() {
 
 void TMainForm1::ApplyTexts() {
     applyCommandTexts();
-    btnBestFit->setText(Txt(QStringLiteral("Text.BestCompatibilityDailog")));
+    SetHint(btnBestFit, Txt(QStringLiteral("Text.BestCompatibilityDailog")));
+    if (auto* signum = findChild<QToolButton*>(QStringLiteral("btnSignum1")))
+        SetHint(signum, Txt(QStringLiteral("Text.Signum")));
     SetHint(HexImage1, Txt(QStringLiteral("Text.IChingHexagramForCurrBioState")));
 
     GroupBox1->setTitle(groupCaption(Txt(QStringLiteral("Text.Profile"))));
@@ -74,7 +76,8 @@ void TMainForm1::ApplyTexts() {
     for (int k = 0; k < 3; ++k)
         if (auto* l = findChild<QLabel*>(QString::fromLatin1(letterNames[k])))
             l->setText(firstChar(Txt(QString::fromLatin1(cycleKeys[k]))));
-    CompareBox1->setTitle(groupCaption(Txt(QStringLiteral("Text.BiorhythmsCompatibility"))));
+    // This text is stored with its blanks around it already.
+    CompareBox1->setTitle(Txt(QStringLiteral("Text.BiorhythmsCompatibility")));
     GoToday->setText(Txt(QStringLiteral("Text.GoToToday")));
     SetHint(GoToday,
             QStringLiteral("|") + Txt(QStringLiteral("Text.PressButtonToSelectTodaysDate")));
@@ -99,7 +102,7 @@ void TMainForm1::ApplyTexts() {
     ExtBioLabel1->setText(Txt(QStringLiteral("Text.ExtendedCompatibilityPanel")));
     MP1->setText(Txt(QStringLiteral("Text.MoonPhase")) + QLatin1Char(':'));
     MP2->setText(Txt(QStringLiteral("Text.MoonPhase")));
-    SetHint(MoonIm1, QStringLiteral("|") + Txt(QStringLiteral("Text.MoonPhaseForProfileBirthday")));
+    SetHint(MoonIm1, Txt(QStringLiteral("Text.MoonPhaseForProfileBirthday")));
 
     // Single-profile mode texts.
     GroupBox2->setTitle(groupCaption(Txt(QStringLiteral("Text.CurrentDate"))));

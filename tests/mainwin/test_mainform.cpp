@@ -6,6 +6,7 @@
 
 #include "DateFormats.h"
 #include "ImageControl.h"
+#include "LanguageRefresh.h"
 #include "SkyPictures.h"
 #include "StartUp.h"
 #include "Uconstants.h"
@@ -55,6 +56,10 @@ private slots:
     void anotherBaseChosenAtStart();
     void colourOfTheDayStaysReadable();
     void signsOutsideTheYearTable();
+    void hintsAndCaptions_data();
+    void hintsAndCaptions();
+    void menuKeys_data();
+    void menuKeys();
     void leapDayProfile();
     void navigation_data();
     void navigation();
@@ -221,6 +226,49 @@ void TestMainForm::signsOutsideTheYearTable() {
     QCOMPARE(element->toolTip(), elementHint);
     QVERIFY(!f.errors.isEmpty());
     QVERIFY(f.errors[0].startsWith(QStringLiteral("Error: List index out of bounds (")));
+}
+
+void TestMainForm::hintsAndCaptions_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("moon") << "MoonIm1" << Txt(QStringLiteral("Text.MoonPhaseForProfileBirthday"));
+    QTest::newRow("best fit") << "btnBestFit"
+                              << Txt(QStringLiteral("Text.BestCompatibilityDailog"));
+    QTest::newRow("signum") << "btnSignum1" << Txt(QStringLiteral("Text.Signum"));
+}
+
+void TestMainForm::hintsAndCaptions() {
+    QFETCH(QString, control);
+    QFETCH(QString, tooltip);
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 0));
+    auto* widget = f.window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->toolTip(), tooltip);
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        QVERIFY(button->text() != tooltip);
+    // The compatibility box has one blank on each side, not two.
+    QCOMPARE(f.find<QGroupBox>("CompareBox1")->title(),
+             QStringLiteral(" Biorhythms Compatibility "));
+}
+
+void TestMainForm::menuKeys_data() {
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("English") << QStringList{"Profile", "Search", "Options", "Help"}
+                             << QStringList{"&Profile", "&Search", "&Options", "&Help"};
+    QTest::newRow("Russian: two begin with the same letter")
+        << QStringList{"Профиль", "Поиск", "Настройки", "Помощь"}
+        << QStringList{"&Профиль", "П&оиск", "&Настройки", "По&мощь"};
+    QTest::newRow("an ampersand of the text")
+        << QStringList{"R&D", "Rest"} << QStringList{"&R&&D", "R&est"};
+}
+
+void TestMainForm::menuKeys() {
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, marked);
+    QCOMPARE(withMenuKeys(titles), marked);
 }
 
 void TestMainForm::leapDayProfile() {
