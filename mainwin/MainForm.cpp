@@ -93,7 +93,12 @@ void TMainForm1::followSession() {
     connect(Combo2, &QComboBox::activated, this,
             [this](int row) { m_session.selectPartnerAt(row); });
 
-    connect(&m_session, &BaseSession::baseNameChanged, StatusPanel1, &QLabel::setText);
+    // A base name can be of any length: the status line shows what fits, the hint all of it.
+    connect(&m_session, &BaseSession::baseNameChanged, StatusPanel1, [this](const QString& name) {
+        const int room = StatusPanel1->width() - 2 * StatusPanel1->margin() - 4;
+        StatusPanel1->setText(StatusPanel1->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+        StatusPanel1->setToolTip(name);
+    });
     connect(&m_session, &BaseSession::compareModeChanged, command(Command::Compare),
             &QAction::setChecked);
 }

@@ -3,9 +3,9 @@
 #include "../mainwin/MainFormFixture.h"
 
 #include "DateField.h"
-#include "UserMessages.h"
 #include "ModalDialog.h"
 #include "ProfileLinks.h"
+#include "UserMessages.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -112,6 +112,18 @@ private slots:
         QCOMPARE(f.find<QComboBox>("Combo1")->count(), 1);
         QCOMPARE(f.window->selectedProfile().name, QStringLiteral("Zed Quill"));
         QCOMPARE(CurrentBaseName(), QStringLiteral("Work.VTX"));
+    }
+
+    // A long base name is shortened in the status line, and its hint shows all of it.
+    void longBaseNameFitsTheStatusLine() {
+        MainFormFixture f;
+        const QString name = QStringLiteral("Familie und Freunde aus der Nachbarschaft.VTX");
+        f.writeBase(name, samplePeople());
+        QVERIFY(f.start(name));
+        auto* status = f.find<QLabel>("StatusPanel1");
+        QCOMPARE(status->toolTip(), name);
+        QVERIFY(status->text() != name);
+        QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
     }
 
     void linkHintsFollowTheSelectedProfile() {
