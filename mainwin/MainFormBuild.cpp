@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -198,6 +200,10 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     if (QWidget* navigation =
             CCalendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
         navigation->setFixedHeight(18);
+    // The rows share the height left by the month bar: the style's least row height would push
+    // the sixth week out of sight.
+    if (auto* days = CCalendar1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+        days->verticalHeader()->setMinimumSectionSize(1);
     CCalendar1->setMinimumDate(QDate(1, 1, 1));
     CCalendar1->setMaximumDate(QDate(9999, 12, 31));
     SetHint(CCalendar1, QStringLiteral("|Double click to select Date"));

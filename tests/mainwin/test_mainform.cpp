@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusTipEvent>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -60,6 +61,7 @@ private slots:
     void hintsAndCaptions();
     void menuKeys_data();
     void menuKeys();
+    void calendarShowsSixWeeks();
     void leapDayProfile();
     void navigation_data();
     void navigation();
@@ -269,6 +271,24 @@ void TestMainForm::menuKeys() {
     QFETCH(QStringList, titles);
     QFETCH(QStringList, marked);
     QCOMPARE(withMenuKeys(titles), marked);
+}
+
+// The calendar shows its weekday header and six whole weeks.
+void TestMainForm::calendarShowsSixWeeks() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 0));
+    auto* days = f.find<QCalendarWidget>("CCalendar1")
+                     ->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days);
+    QCOMPARE(days->model()->rowCount(), 7);
+    for (int row = 0; row < 7; ++row) {
+        QVERIFY2(days->rowViewportPosition(row) >= 0, qPrintable(QString::number(row)));
+        QVERIFY2(days->rowViewportPosition(row) + days->rowHeight(row) <=
+                     days->viewport()->height(),
+                 qPrintable(QString::number(row)));
+        QVERIFY(days->rowHeight(row) >= days->fontMetrics().height());
+    }
 }
 
 void TestMainForm::leapDayProfile() {
