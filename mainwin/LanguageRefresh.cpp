@@ -3,6 +3,9 @@
 #include "ProductTitle.h"
 #include "Uconstants.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
 namespace vantrel {
 
 QString mainWindowCaption(const QString& profileName) {
@@ -31,6 +34,24 @@ QStringList withMenuKeys(const QStringList& titles) {
         result << marked;
     }
     return result;
+}
+
+void fitFontToWidth(QWidget* widget, const QString& text, int margin) {
+    const QFont base = widget->parentWidget() ? widget->parentWidget()->font() : QFont();
+    QFont font = widget->font();
+    const bool pixels = base.pixelSize() > 0;
+    qreal size = pixels ? base.pixelSize() : base.pointSizeF();
+    const int room = widget->width() - margin;
+    for (;;) {
+        if (pixels)
+            font.setPixelSize(int(size));
+        else
+            font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room || size <= 5)
+            break;
+        size -= pixels ? 1 : 0.5;
+    }
+    widget->setFont(font);
 }
 
 } // namespace vantrel

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace vantrel {
 
 // "Vantrel 5.07 - Profile: NAME" in the current language.
@@ -14,5 +16,9 @@ QString mainWindowCaption(const QString& profileName);
 // The menu bar's titles with an Alt+letter each: the first letter of a title that no earlier
 // title took ("&" marks it; an "&" of the text itself is doubled).
 QStringList withMenuKeys(const QStringList& titles);
+
+// Makes text fit the widget's width less margin: the font of the widget's parent, made smaller
+// step by step where the text needs it (translations and the widest values run longer).
+void fitFontToWidth(QWidget* widget, const QString& text, int margin = 0);
 
 } // namespace vantrel

@@ -133,10 +133,10 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
                           GroupBox1, {6, 73, 84, 15});
     InYearsLabel0 = label(QStringLiteral("InYearsLabel0"), QStringLiteral("In years:"), GroupBox1,
                           {6, 87, 50, 15});
-    Years1 = label(QStringLiteral("Years1"), {}, GroupBox1, {56, 87, 36, 15});
+    Years1 = label(QStringLiteral("Years1"), {}, GroupBox1, {58, 87, 34, 15});
     InDaysLabel0 = label(QStringLiteral("InDaysLabel0"), QStringLiteral("In days:"), GroupBox1,
                          {6, 101, 50, 15});
-    Days1 = label(QStringLiteral("Days1"), {}, GroupBox1, {56, 101, 40, 15});
+    Days1 = label(QStringLiteral("Days1"), {}, GroupBox1, {58, 101, 34, 15});
     auto* btnFoto1 = new QToolButton(GroupBox1);
     btnFoto1->setObjectName(QStringLiteral("btnFoto1"));
     btnFoto1->hide();

@@ -1,6 +1,8 @@
 // The Language submenu, help and the interface texts of the window.
 #include "MainForm.h"
 
+#include "LanguageRefresh.h"
+
 #include "CurrentSettings.h"
 #include "Languages.h"
 #include "Pictures.h"
@@ -103,6 +105,13 @@ void TMainForm1::ApplyTexts() {
     MP1->setText(Txt(QStringLiteral("Text.MoonPhase")) + QLatin1Char(':'));
     MP2->setText(Txt(QStringLiteral("Text.MoonPhase")));
     SetHint(MoonIm1, Txt(QStringLiteral("Text.MoonPhaseForProfileBirthday")));
+
+    // Translations run longer than the English texts: each caption keeps to its place.
+    for (QLabel* l : {MP1, ProfAgeLabel0, InYearsLabel0, InDaysLabel0})
+        fitFontToWidth(l, l->text());
+    for (QLabel* l : cycleNames)
+        fitFontToWidth(l, l->text());
+    fitFontToWidth(GoToday, GoToday->text(), 10);
 
     // Single-profile mode texts.
     GroupBox2->setTitle(groupCaption(Txt(QStringLiteral("Text.CurrentDate"))));

@@ -60,6 +60,9 @@ void TMainForm1::SelectClick() {
     SetTargetDate(m_session.profile(), date);
     Days1->setText(QString::number(DayCount(m_session.profile())));
     Years1->setText(FormatAge(AgeInYears(m_session.profile())));
+    // Ages before the birth and six-digit day counts keep clear of the moon picture.
+    fitFontToWidth(Days1, Days1->text());
+    fitFontToWidth(Years1, Years1->text());
     ShowMoon(TargetDayNumber(m_session.profile()), MoonIm2, LabelMoon2);
     DrawDiagram();
     ShowSigns(date, ZodIm2, ChZodIm2, ChEIm2);

@@ -595,6 +595,16 @@ void TestMainForm::languageMenuChangesTheTexts() {
     QVERIFY(!deutsch->isChecked());
     deutsch->trigger();
     QCOMPARE(exit->text(), QStringLiteral("Beenden"));
+    // The German captions and the values fit their places.
+    for (const char* name :
+         {"MP1", "ProfAgeLabel0", "InYearsLabel0", "InDaysLabel0", "PhysLabel0", "EmotLabel0",
+          "IntelLabel0", "MasteryLabel", "PassionLabel", "WisdomLabel", "Years1", "Days1"}) {
+        auto* label = f.find<QLabel>(name);
+        QVERIFY2(label, name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+    }
+    auto* today = f.find<QPushButton>("GoToday");
+    QVERIFY(today->fontMetrics().horizontalAdvance(today->text()) <= today->width() - 10);
     // The sign hints and the caption follow at once.
     QVERIFY(zodiac->toolTip() != englishSign);
     QCOMPARE(zodiac->toolTip(), Txt(zodiac->property(kSignHintKey).toString()));
