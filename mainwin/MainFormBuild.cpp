@@ -49,6 +49,10 @@ QToolButton* speedButton(const QString& name, QWidget* parent, const QRect& r,
     b->setGeometry(r);
     b->setText(caption);
     b->setCheckable(toggle);
+    // A toggle that runs the date on must be seen to be down.
+    if (toggle)
+        b->setStyleSheet(QStringLiteral("QToolButton:checked { background: palette(highlight); "
+                                        "color: palette(highlighted-text); }"));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
     return b;

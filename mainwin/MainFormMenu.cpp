@@ -53,6 +53,10 @@ void TMainForm1::buildLanguageMenu() {
         a->setObjectName(QStringLiteral("Language_") + language);
         a->setCheckable(true);
         a->setChecked(language == s.LanguageName);
+        // The language in force stands out in bold as well as by its mark.
+        QFont font = a->font();
+        font.setBold(a->isChecked());
+        a->setFont(font);
         group->addAction(a);
         connect(a, &QAction::triggered, this, [language] { ChooseLanguage(language); });
     }

@@ -62,6 +62,7 @@ private slots:
     void menuKeys_data();
     void menuKeys();
     void calendarShowsSixWeeks();
+    void pressedTogglesAreSeen();
     void leapDayProfile();
     void navigation_data();
     void navigation();
@@ -289,6 +290,27 @@ void TestMainForm::calendarShowsSixWeeks() {
                  qPrintable(QString::number(row)));
         QVERIFY(days->rowHeight(row) >= days->fontMetrics().height());
     }
+}
+
+// A step toggle that is down looks clearly unlike one that is up.
+void TestMainForm::pressedTogglesAreSeen() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 0));
+    auto* toggle = f.find<QToolButton>("YFF1");
+    auto meanLightness = [toggle] {
+        const QImage image = toggle->grab().toImage();
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += QColor(image.pixel(x, y)).lightness();
+        return sum / (image.width() * image.height());
+    };
+    const qint64 up = meanLightness();
+    toggle->setChecked(true);
+    const qint64 down = meanLightness();
+    toggle->setChecked(false);
+    QVERIFY2(std::abs(up - down) >= 40, qPrintable(QStringLiteral("%1 %2").arg(up).arg(down)));
 }
 
 void TestMainForm::leapDayProfile() {
@@ -595,6 +617,7 @@ void TestMainForm::languageMenuChangesTheTexts() {
     QVERIFY(!deutsch->isChecked());
     deutsch->trigger();
     QCOMPARE(exit->text(), QStringLiteral("Beenden"));
+    QVERIFY(f.window->findChild<QAction*>(QStringLiteral("Language_Deutsch"))->font().bold());
     // The German captions and the values fit their places.
     for (const char* name :
          {"MP1", "ProfAgeLabel0", "InYearsLabel0", "InDaysLabel0", "PhysLabel0", "EmotLabel0",
