@@ -10,7 +10,7 @@ Date Date::fromIso(const QString& text) {
     if (!match.hasMatch())
         return {};
     Date d{match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt()};
-    return d.isValid() ? d : Date{};
+    return d.isAccepted() ? d : Date{};
 }
 
 QString Date::toIso() const {
@@ -22,9 +22,11 @@ QString Date::toIso() const {
 
 int daysInMonth(int month, int year) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
     if (month == 2 && QDate::isLeapYear(year))
         return 29;
-    return days[(month - 1) % 12];
+    return days[month - 1];
 }
 
 bool stepDayForward(Date& date) {

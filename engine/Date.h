@@ -6,6 +6,9 @@
 
 namespace vantrel {
 
+constexpr int kFirstAcceptedYear = 1;
+constexpr int kLastAcceptedYear = 9999;
+
 struct Date {
     int day = 0;
     int month = 0;
@@ -21,6 +24,11 @@ struct Date {
     }
 
     bool isValid() const { return QDate::isValid(year, month, day); }
+    // A real date in the years the program accepts where a date is entered. Records read from
+    // a file can hold any year; outside these they are shown as invalid.
+    bool isAccepted() const {
+        return isValid() && year >= kFirstAcceptedYear && year <= kLastAcceptedYear;
+    }
     QDate toQDate() const { return QDate(year, month, day); }
     static Date fromQDate(const QDate& d) { return {d.day(), d.month(), d.year()}; }
     // Parses YYYY-MM-DD; returns an invalid date for anything else.

@@ -4,17 +4,21 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 namespace vantrel {
 
 int32_t DayNumber(int d, int m, int y) {
-    const int k = (12 - m) / 10; // 1 for January and February
-    const int yy = y - k;
-    const int mm = m + 12 * k;
-    return static_cast<int32_t>(365.25 * yy) - yy / 100 + yy / 400 +
-           static_cast<int32_t>(30.59 * (mm - 2)) + d;
+    // Formed in 64 bits: for any 32-bit inputs every term and the sum stay far inside the
+    // range, and for real dates the result is the same as the 32-bit formula's.
+    const int64_t k = (12 - int64_t(m)) / 10; // 1 for January and February
+    const int64_t yy = y - k;
+    const int64_t mm = m + 12 * k;
+    const int64_t n = static_cast<int64_t>(365.25 * static_cast<double>(yy)) - yy / 100 + yy / 400 +
+                      static_cast<int64_t>(30.59 * static_cast<double>(mm - 2)) + d;
+    return static_cast<int32_t>(std::clamp<int64_t>(n, -kDayNumberLimit, kDayNumberLimit));
 }
 
 int32_t BirthDayNumber(const Profile& p) {

@@ -34,7 +34,13 @@ struct Profile {
     }
 };
 
-// Absolute day number of a Gregorian date; only differences carry meaning.
+// Day numbers are exact within this bound (dates up to about 735,000 years from year 0) and
+// saturate at it beyond. A damaged or foreign base can hold any 32-bit year; saturating keeps
+// day numbers, their differences and the few days added to them far from overflow.
+constexpr int32_t kDayNumberLimit = int32_t(1) << 28;
+
+// Absolute day number of a Gregorian date; only differences carry meaning. Defined for every
+// 32-bit day, month and year (see kDayNumberLimit).
 int32_t DayNumber(int day, int month, int year);
 inline int32_t DayNumber(const Date& d) {
     return DayNumber(d.day, d.month, d.year);

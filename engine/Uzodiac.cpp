@@ -3,6 +3,7 @@
 #include "Uprofile.h"
 
 #include <array>
+#include <cstdint>
 
 namespace vantrel {
 
@@ -39,7 +40,7 @@ const std::array<ParsedLine, kChineseYearCount>& parsedTable() {
     return table;
 }
 
-bool validIndex(int index) {
+bool validIndex(int64_t index) {
     return index >= 0 && index < kChineseYearCount;
 }
 
@@ -70,7 +71,7 @@ std::optional<ChineseNewYear> ChineseNewYearAt(int index) {
     return parsedTable()[index].line;
 }
 
-QString ListIndexError(int index) {
+QString ListIndexError(int64_t index) {
     return QStringLiteral("List index out of bounds (%1)").arg(index);
 }
 
@@ -86,7 +87,7 @@ int ZodiacSignOf(int day, int month) {
 }
 
 int ChineseAnimalOfYear(int year) {
-    int r = (year - 4) % 12;
+    int r = static_cast<int>((int64_t(year) - 4) % 12);
     if (r < 0)
         r += 12;
     return r + 1;
@@ -94,16 +95,17 @@ int ChineseAnimalOfYear(int year) {
 
 int ChineseElementOfYear(int year) {
     static constexpr int kByPair[5] = {3, 4, 5, 1, 2}; // Wood, Fire, Earth, Metal, Water
-    int r = (year - 4) % 10;
+    int r = static_cast<int>((int64_t(year) - 4) % 10);
     if (r < 0)
         r += 10;
     return kByPair[r / 2];
 }
 
 std::optional<Signs> SignsOf(int day, int month, int year, QString* error) {
-    const int own = year - kFirstChineseYear;
-    const int previous = own - 1;
-    for (int index : {own, previous}) {
+    // In 64 bits, so that any 32-bit year gives its index (and its message) without overflow.
+    const int64_t own = int64_t(year) - kFirstChineseYear;
+    const int64_t previous = own - 1;
+    for (int64_t index : {own, previous}) {
         if (!validIndex(index)) {
             if (error)
                 *error = ListIndexError(index);

@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace vantrel {
@@ -39,7 +40,7 @@ struct ChineseNewYear {
 // Line `index` (0 = 1645) of the table, or nothing when the index is outside 0..999.
 std::optional<ChineseNewYear> ChineseNewYearAt(int index);
 // The text of a list index error: "List index out of bounds (-1)".
-QString ListIndexError(int index);
+QString ListIndexError(int64_t index);
 
 // The western sign of a day of the year (month 1..12); 0 for a month outside 1..12.
 int ZodiacSignOf(int day, int month);
