@@ -1,8 +1,24 @@
 #include "RegistryKey.h"
 
+#include "PrivateFiles.h"
+
+#include <QFileInfo>
 #include <QSettings>
 
+#include <unistd.h>
+
 namespace vantrel::registry {
+
+// The key holds the ICQ number, nick and server: its file and folder are the owner's alone,
+// whatever the umask. The file is made before the first write, since the write keeps the
+// rights of the file it replaces.
+static void keepPrivate(const QSettings& key) {
+    const QString file = key.fileName();
+    makePrivateFolder(QFileInfo(file).absolutePath());
+    const PrivateFileHandle handle = openPrivateFile(file, true);
+    if (handle.ok())
+        ::close(handle.fd);
+}
 
 std::unique_ptr<QSettings> openKey() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -24,12 +40,14 @@ QVariant value(const QString& name) {
 
 void setValue(const QString& name, const QVariant& value) {
     auto key = openKey();
+    keepPrivate(*key);
     key->setValue(name, value);
     key->sync();
 }
 
 void remove(const QString& name) {
     auto key = openKey();
+    keepPrivate(*key);
     key->remove(name);
     key->sync();
 }

@@ -1,5 +1,7 @@
 #include "SecretBox.h"
 
+#include "PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +10,9 @@
 
 #include <sodium.h>
 
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace vantrel {
 
@@ -18,9 +22,6 @@ namespace {
 constexpr char kMagic[] = "VSB1";
 constexpr qsizetype kMagicSize = 4;
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOthersMayAccess =
-    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 bool sodiumReady() {
     static const bool ready = sodium_init() >= 0;
@@ -51,12 +52,13 @@ std::optional<QByteArray> SecretBox::loadKey(bool create) {
         m_error = QStringLiteral("The cryptography library could not be started");
         return std::nullopt;
     }
-    QFile existing(m_keyFile);
-    if (existing.exists()) {
-        // Tighten a key file that others may read.
-        if (existing.permissions() & kOthersMayAccess)
-            existing.setPermissions(kOwnerOnly);
-        if (!existing.open(QIODevice::ReadOnly)) {
+    // Opened without following a symbolic link, and tightened when others may read it: the
+    // repair must never change the rights of some other file a link points to.
+    const PrivateFileHandle handle = openPrivateFile(m_keyFile, false);
+    QFile existing;
+    if (handle.ok()) {
+        if (!existing.open(handle.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(handle.fd);
             m_error = QStringLiteral("Cannot read the key file %1").arg(m_keyFile);
             return std::nullopt;
         }
@@ -70,7 +72,13 @@ std::optional<QByteArray> SecretBox::loadKey(bool create) {
         }
         // A damaged key opens nothing any more; a fresh one at least protects new secrets.
         existing.close();
-        existing.remove();
+        QFile::remove(m_keyFile);
+    } else if (handle.errorCode != ENOENT) {
+        m_error = handle.errorCode == ELOOP
+                      ? QStringLiteral("The key file %1 is a symbolic link; it is not used")
+                            .arg(m_keyFile)
+                      : QStringLiteral("Cannot read the key file %1").arg(m_keyFile);
+        return std::nullopt;
     } else if (!create) {
         m_error = QStringLiteral("No key file %1").arg(m_keyFile);
         return std::nullopt;
@@ -78,7 +86,7 @@ std::optional<QByteArray> SecretBox::loadKey(bool create) {
 
     // Write the new key under a private name with owner-only rights from the start, then give
     // it its name; when another process got there first, its key wins.
-    QDir().mkpath(QFileInfo(m_keyFile).absolutePath());
+    makePrivateFolder(QFileInfo(m_keyFile).absolutePath());
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
     randombytes_buf(key.data(), static_cast<size_t>(key.size()));
     const QString temporary =
