@@ -6,6 +6,7 @@
 #include "IcqMessages.h"
 #include "IcqMeta.h"
 #include "IcqProxy.h"
+#include "SnacNumbers.h"
 
 #include <QHostAddress>
 #include <QRandomGenerator>
@@ -205,7 +206,7 @@ void TICQClient::handleFrame(const FlapFrame& frame) {
             sendFlap(1, buildCookieLogin(m_cookie));
         } else if (m_md5Login) {
             sendFlap(1, buildFlapHello());
-            sendSnac(0x17, 0x06, buildMd5KeyRequest(m_uin));
+            sendSnac(FAM_AUTH, AUTH_KEY_REQUEST, buildMd5KeyRequest(m_uin));
         } else {
             sendFlap(1, buildRoastedLogin(m_uin, m_password.toUtf8()));
         }
@@ -258,17 +259,19 @@ void TICQClient::handleAuthReply(const QByteArray& tlvData) {
 
 void TICQClient::handleServiceSnac(const Snac& snac) {
     const quint16 sub = snac.header.subtype;
-    if (sub == 0x03) {
+    if (sub == SRV_FAMILIES) {
         // Families offered: ask for the versions we speak.
         ByteWriter w;
-        const quint16 versions[][2] = {{0x01, 3}, {0x13, 2}, {0x02, 1}, {0x03, 1}, {0x15, 1},
-                                       {0x04, 1}, {0x06, 1}, {0x09, 1}, {0x0A, 1}, {0x0B, 1}};
+        const quint16 versions[][2] = {
+            {FAM_SERVICE, 3},     {FAM_SERVER_LIST, 2}, {FAM_LOCATION, 1},   {FAM_BUDDY, 1},
+            {FAM_DIRECTORY, 1},   {FAM_MESSAGING, 1},   {FAM_INVITATION, 1}, {FAM_PRIVACY, 1},
+            {FAM_USER_LOOKUP, 1}, {FAM_STATS, 1}};
         for (const auto& v : versions)
             w.u16(v[0]).u16(v[1]);
-        sendSnac(0x01, 0x17, w.data());
-    } else if (sub == 0x18) {
-        sendSnac(0x01, 0x06, {});
-    } else if (sub == 0x07 && m_phase == Phase::SigningOn) {
+        sendSnac(FAM_SERVICE, SRV_VERSIONS_REQUEST, w.data());
+    } else if (sub == SRV_VERSIONS) {
+        sendSnac(FAM_SERVICE, SRV_RATES_REQUEST, {});
+    } else if (sub == SRV_RATES && m_phase == Phase::SigningOn) {
         // Rate classes: acknowledge every class the server listed.
         ByteReader r(snac.body);
         const quint16 count = r.u16();
@@ -277,17 +280,17 @@ void TICQClient::handleServiceSnac(const Snac& snac) {
             ack.u16(i);
         if (!r.ok())
             ack.u16(1);
-        sendSnac(0x01, 0x08, ack.data());
+        sendSnac(FAM_SERVICE, SRV_RATES_ACK, ack.data());
         // Own information and the limits of each service, as clients of the time asked; the
         // answers are not needed to go on.
-        sendSnac(0x01, 0x0E, {});
-        sendSnac(0x02, 0x02, {});
-        sendSnac(0x03, 0x02, {});
-        sendSnac(0x04, 0x04, {});
-        sendSnac(0x09, 0x02, {});
+        sendSnac(FAM_SERVICE, SRV_OWN_INFO_REQUEST, {});
+        sendSnac(FAM_LOCATION, LOC_RIGHTS_REQUEST, {});
+        sendSnac(FAM_BUDDY, BUDDY_RIGHTS_REQUEST, {});
+        sendSnac(FAM_MESSAGING, MSG_PARAMS_REQUEST, {});
+        sendSnac(FAM_PRIVACY, PRIV_RIGHTS_REQUEST, {});
         finishSignOn();
     }
-    // 01,0F (own info), 01,13 (message of the day), 01,0A (rate change): nothing to do.
+    // SRV_OWN_INFO, SRV_MOTD, SRV_RATE_CHANGE: nothing to do.
 }
 
 void TICQClient::finishSignOn() {
@@ -297,23 +300,24 @@ void TICQClient::finishSignOn() {
     caps.bytes(QByteArray::fromHex("0946134E4C7F11D18222444553540000"));
     ByteWriter info;
     info.tlv(0x0005, caps.data());
-    sendSnac(0x02, 0x04, info.data());
+    sendSnac(FAM_LOCATION, LOC_SET_INFO, info.data());
     // Message parameters: channel 0, flags 0x0B (typing off), 8000 bytes, no warning limits.
     ByteWriter icbm;
     icbm.u16(0).u32(0x0000000B).u16(8000).u16(999).u16(999).u32(0);
-    sendSnac(0x04, 0x02, icbm.data());
+    sendSnac(FAM_MESSAGING, MSG_SET_PARAMS, icbm.data());
     if (!m_contacts.isEmpty())
-        sendSnac(0x03, 0x04, buildUinList(m_contacts));
+        sendSnac(FAM_BUDDY, BUDDY_ADD, buildUinList(m_contacts));
     if (!m_visible.isEmpty())
-        sendSnac(0x09, 0x05, buildUinList(m_visible));
+        sendSnac(FAM_PRIVACY, PRIV_ADD_VISIBLE, buildUinList(m_visible));
     if (!m_invisible.isEmpty())
-        sendSnac(0x09, 0x07, buildUinList(m_invisible));
+        sendSnac(FAM_PRIVACY, PRIV_ADD_INVISIBLE, buildUinList(m_invisible));
     sendStatus();
     ByteWriter ready;
-    const quint16 families[] = {0x01, 0x02, 0x03, 0x04, 0x09, 0x13, 0x15};
+    const quint16 families[] = {FAM_SERVICE, FAM_LOCATION,    FAM_BUDDY,    FAM_MESSAGING,
+                                FAM_PRIVACY, FAM_SERVER_LIST, FAM_DIRECTORY};
     for (quint16 family : families)
-        ready.u16(family).u16(family == 0x01 ? 3 : 1).u16(0x0110).u16(0x047B);
-    sendSnac(0x01, 0x02, ready.data());
+        ready.u16(family).u16(family == FAM_SERVICE ? 3 : 1).u16(0x0110).u16(0x047B);
+    sendSnac(FAM_SERVICE, SRV_CLIENT_READY, ready.data());
 
     m_phase = Phase::Online;
     m_loggedIn = true;
@@ -325,7 +329,8 @@ void TICQClient::finishSignOn() {
     if (!self || generation != m_generation)
         return;
     // Messages that arrived while we were away; deleted once all were received.
-    sendSnac(0x15, 0x02, buildMetaRequest(m_uin, META_OFFLINE_REQUEST, ++m_metaSequence, {}));
+    sendSnac(FAM_DIRECTORY, DIR_REQUEST,
+             buildMetaRequest(m_uin, META_OFFLINE_REQUEST, ++m_metaSequence, {}));
 }
 
 void TICQClient::sendFlap(quint8 channel, const QByteArray& data) {
@@ -341,7 +346,7 @@ quint32 TICQClient::sendSnac(quint16 family, quint16 subtype, const QByteArray& 
 }
 
 void TICQClient::sendStatus() {
-    sendSnac(0x01, 0x1E, buildSetStatus(m_status));
+    sendSnac(FAM_SERVICE, SRV_SET_STATUS, buildSetStatus(m_status));
 }
 
 void TICQClient::fail(int errorType, const QString& message) {

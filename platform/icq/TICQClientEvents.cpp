@@ -4,38 +4,39 @@
 #include "IcqLogin.h"
 #include "IcqMessages.h"
 #include "IcqMeta.h"
+#include "SnacNumbers.h"
 
 namespace vantrel::icq {
 
 void TICQClient::handleSnac(const Snac& snac) {
     const quint16 family = snac.header.family;
     const quint16 sub = snac.header.subtype;
-    if (family == 0x17) {
-        if (sub == 0x07 && m_phase == Phase::Authorizing) {
+    if (family == FAM_AUTH) {
+        if (sub == AUTH_KEY && m_phase == Phase::Authorizing) {
             const auto key = parseMd5Key(snac.body);
             if (!key) {
                 fail(ERR_PROTOCOL, QStringLiteral("The login server sent an unreadable key."));
                 return;
             }
-            sendSnac(0x17, 0x02, buildMd5Login(m_uin, *key, m_password.toUtf8()));
-        } else if (sub == 0x03 && m_phase == Phase::Authorizing) {
+            sendSnac(FAM_AUTH, AUTH_LOGIN, buildMd5Login(m_uin, *key, m_password.toUtf8()));
+        } else if (sub == AUTH_REPLY && m_phase == Phase::Authorizing) {
             handleAuthReply(snac.body);
-        } else if (sub == 0x01 && m_phase == Phase::Authorizing) {
+        } else if (sub == AUTH_ERROR && m_phase == Phase::Authorizing) {
             fail(ERR_LOGIN, QStringLiteral("The login server refused the login request."));
         }
         return;
     }
     if (m_phase == Phase::Authorizing)
         return; // nothing else belongs to the authorization server
-    if (family == 0x01) {
+    if (family == FAM_SERVICE) {
         handleServiceSnac(snac);
         return;
     }
     if (m_phase != Phase::Online)
         return;
     switch (family) {
-    case 0x03:
-        if (sub == 0x0B) {
+    case FAM_BUDDY:
+        if (sub == BUDDY_ONLINE) {
             const auto online = parseUserOnline(snac.body);
             if (!online) {
                 emit OnError(ERR_PROTOCOL,
@@ -47,16 +48,16 @@ void TICQClient::handleSnac(const Snac& snac) {
             if (generation == m_generation)
                 emit OnOnlineInfo(online->uin, online->internalIp, online->externalIp, online->port,
                                   online->protocolVersion);
-        } else if (sub == 0x0C) {
+        } else if (sub == BUDDY_OFFLINE) {
             if (const auto uin = parseUserOffline(snac.body))
                 emit OnUserOffline(*uin);
         }
         return;
-    case 0x04:
+    case FAM_MESSAGING:
         handleMessageSnac(snac);
         return;
-    case 0x13:
-        if (sub == 0x06) {
+    case FAM_SERVER_LIST:
+        if (sub == LIST_REPLY) {
             const auto list = parseServerList(snac.body);
             if (!list) {
                 emit OnError(ERR_PROTOCOL,
@@ -64,15 +65,15 @@ void TICQClient::handleSnac(const Snac& snac) {
                 return;
             }
             emit OnServerListRecv(*list);
-        } else if (sub == 0x0F) {
+        } else if (sub == LIST_UNCHANGED) {
             emit OnServerListRecv({}); // the stored list is unchanged and empty for us
-        } else if (sub == 0x1C) {
+        } else if (sub == LIST_ADDED_YOU) {
             if (const auto uin = parseAddedYou(snac.body))
                 emit OnAddedYou(*uin);
         }
         return;
-    case 0x15:
-        if (sub == 0x03) {
+    case FAM_DIRECTORY:
+        if (sub == DIR_REPLY) {
             const auto reply = parseMetaReply(snac.body);
             if (!reply) {
                 emit OnError(ERR_PROTOCOL,
@@ -80,7 +81,7 @@ void TICQClient::handleSnac(const Snac& snac) {
                 return;
             }
             handleMetaReply(*reply);
-        } else if (sub == 0x01) {
+        } else if (sub == DIR_ERROR) {
             emit OnError(ERR_WARNING,
                          QStringLiteral("The ICQ directory could not answer the request."));
         }
@@ -92,7 +93,7 @@ void TICQClient::handleSnac(const Snac& snac) {
 
 void TICQClient::handleMessageSnac(const Snac& snac) {
     const quint16 sub = snac.header.subtype;
-    if (sub == 0x07) {
+    if (sub == MSG_RECEIVE) {
         const auto message = parseIncomingMessage(snac.body);
         if (!message) {
             emit OnError(ERR_PROTOCOL,
@@ -100,7 +101,7 @@ void TICQClient::handleMessageSnac(const Snac& snac) {
             return;
         }
         handleIncomingMessage(*message);
-    } else if (sub == 0x0B) {
+    } else if (sub == MSG_CLIENT_ACK) {
         const auto ack = parseClientAck(snac.body);
         if (!ack)
             return;
@@ -110,7 +111,7 @@ void TICQClient::handleMessageSnac(const Snac& snac) {
             return;
         m_pendingMessages.erase(it);
         emit OnAdvancedMsgAck(ack->uin, id, ack->acceptType, ack->acceptMessage);
-    } else if (sub == 0x0C) {
+    } else if (sub == MSG_SERVER_ACK) {
         // The server took the message; for a plain message that is its acknowledgement,
         // a channel 2 message waits for the recipient's own.
         const auto ack = parseServerAck(snac.body);
@@ -122,19 +123,19 @@ void TICQClient::handleMessageSnac(const Snac& snac) {
             return;
         m_pendingMessages.erase(it);
         emit OnAdvancedMsgAck(ack->uin, id, ACC_NORMAL, QString());
-    } else if (sub == 0x01) {
+    } else if (sub == MSG_ERROR) {
         const quint32 id = m_messageBySnac.take(snac.header.requestId);
         const auto it = m_pendingMessages.find(id);
         if (it == m_pendingMessages.end())
             return;
         ByteReader r(snac.body);
         const quint16 code = r.u16();
-        if (it->channel2 && code == 0x0004) {
+        if (it->channel2 && code == kMessageErrorOffline) {
             // The recipient is offline: send it again as a plain message for the server to
             // keep; its acknowledgement completes the message.
             it->channel2 = false;
             const quint32 snacId =
-                sendSnac(0x04, 0x06,
+                sendSnac(FAM_MESSAGING, MSG_SEND,
                          buildChannel1Message(makeCookie(id, id ^ 0x5A5A5A5A), it->uin, it->text));
             m_messageBySnac.insert(snacId, id);
             return;
@@ -166,7 +167,7 @@ void TICQClient::handleIncomingMessage(const IncomingMessage& message) {
         if (!message.isRequest || message.extension.isEmpty())
             return;
         const quint8 accept = acceptTypeForOwnStatus();
-        sendSnac(0x04, 0x0B, buildChannel2Ack(message, accept));
+        sendSnac(FAM_MESSAGING, MSG_CLIENT_ACK, buildChannel2Ack(message, accept));
         if (accept == ACC_NO_OCCUPIED || accept == ACC_NO_DND)
             return; // refused: the sender is told it was not delivered
     }
@@ -196,7 +197,8 @@ void TICQClient::handleMetaReply(const MetaReply& reply) {
         return;
     }
     if (reply.type == META_OFFLINE_DONE) {
-        sendSnac(0x15, 0x02, buildMetaRequest(m_uin, META_OFFLINE_DELETE, ++m_metaSequence, {}));
+        sendSnac(FAM_DIRECTORY, DIR_REQUEST,
+                 buildMetaRequest(m_uin, META_OFFLINE_DELETE, ++m_metaSequence, {}));
         return;
     }
     if (reply.type != META_REPLY)

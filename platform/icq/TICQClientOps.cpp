@@ -3,6 +3,7 @@
 
 #include "IcqMessages.h"
 #include "IcqMeta.h"
+#include "SnacNumbers.h"
 
 #include <QRandomGenerator>
 
@@ -23,7 +24,7 @@ void TICQClient::SetStatus(quint32 status) {
 
 quint16 TICQClient::sendMeta(quint16 subtype, const QByteArray& data) {
     const quint16 sequence = ++m_metaSequence;
-    sendSnac(0x15, 0x02, buildMetaSubRequest(m_uin, sequence, subtype, data));
+    sendSnac(FAM_DIRECTORY, DIR_REQUEST, buildMetaSubRequest(m_uin, sequence, subtype, data));
     return sequence;
 }
 
@@ -96,20 +97,20 @@ bool TICQClient::AddContact(quint32 uin) {
         return false;
     m_contacts.append(text);
     if (m_phase == Phase::Online)
-        sendSnac(0x03, 0x04, buildUinList({text}));
+        sendSnac(FAM_BUDDY, BUDDY_ADD, buildUinList({text}));
     return true;
 }
 
 void TICQClient::RemoveContact(quint32 uin) {
     const QString text = QString::number(uin);
     if (m_contacts.removeAll(text) > 0 && m_phase == Phase::Online)
-        sendSnac(0x03, 0x05, buildUinList({text}));
+        sendSnac(FAM_BUDDY, BUDDY_REMOVE, buildUinList({text}));
 }
 
 void TICQClient::RequestContactList() {
     if (!requireOnline("load the contact list"))
         return;
-    sendSnac(0x13, 0x04, {});
+    sendSnac(FAM_SERVER_LIST, LIST_REQUEST, {});
 }
 
 bool TICQClient::messageFits(const QString& text) {
@@ -125,8 +126,8 @@ quint32 TICQClient::SendMessageAdvanced(quint32 uin, const QString& text) {
         return 0;
     const quint32 id = ++m_messageId;
     const QByteArray cookie = makeCookie(id, QRandomGenerator::global()->generate());
-    const quint32 snacId =
-        sendSnac(0x04, 0x06, buildChannel2Message(cookie, uin, text, m_channel2Sequence--));
+    const quint32 snacId = sendSnac(FAM_MESSAGING, MSG_SEND,
+                                    buildChannel2Message(cookie, uin, text, m_channel2Sequence--));
     m_pendingMessages.insert(id, {uin, text, true});
     m_messageBySnac.insert(snacId, id);
     return id;
@@ -137,7 +138,8 @@ quint32 TICQClient::SendMessage(quint32 uin, const QString& text) {
         return 0;
     const quint32 id = ++m_messageId;
     const QByteArray cookie = makeCookie(id, QRandomGenerator::global()->generate());
-    const quint32 snacId = sendSnac(0x04, 0x06, buildChannel1Message(cookie, uin, text));
+    const quint32 snacId =
+        sendSnac(FAM_MESSAGING, MSG_SEND, buildChannel1Message(cookie, uin, text));
     m_pendingMessages.insert(id, {uin, text, false});
     m_messageBySnac.insert(snacId, id);
     return id;
