@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include "QuotedText.h"
+
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -20,22 +22,30 @@ CommandRegistration::CommandRegistration(const char* name, const char* usage, Co
     commandTable()[QString::fromLatin1(name)] = {QString::fromUtf8(usage), std::move(run)};
 }
 
-Arguments::Arguments(const QStringList& words, const QStringList& flags) {
+Arguments::Arguments(const QStringList& words, const Accepted& accepted) {
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& w = words[i];
         if (w.startsWith(QLatin1String("--")) && w.size() > 2) {
             const QString name = w.mid(2);
-            if (flags.contains(name)) {
+            if (accepted.flags.contains(name)) {
                 m_flags << name;
+            } else if (!accepted.options.contains(name)) {
+                throw UsageError(QStringLiteral("unknown option %1").arg(quoted(w)));
             } else if (i + 1 < words.size()) {
                 m_options << name << words[++i];
             } else {
-                throw UsageError(QStringLiteral("option %1 needs a value").arg(w).toStdString());
+                throw UsageError(QStringLiteral("option %1 needs a value").arg(quoted(w)));
             }
         } else {
             m_positional << w;
         }
     }
+    allowPositionals(accepted.positionals);
+}
+
+void Arguments::allowPositionals(qsizetype count) const {
+    if (m_positional.size() > count)
+        throw UsageError(QStringLiteral("unexpected %1").arg(quoted(m_positional[count])));
 }
 
 std::optional<QString> Arguments::option(const QString& name) const {
@@ -48,7 +58,7 @@ std::optional<QString> Arguments::option(const QString& name) const {
 QString Arguments::required(const QString& name) const {
     auto v = option(name);
     if (!v)
-        throw UsageError(QStringLiteral("missing --%1").arg(name).toStdString());
+        throw UsageError(QStringLiteral("missing --%1").arg(name));
     return *v;
 }
 
@@ -58,7 +68,7 @@ bool Arguments::flag(const QString& name) const {
 
 QString Arguments::positional(int i, const char* what) const {
     if (i >= m_positional.size())
-        throw UsageError(QStringLiteral("missing %1").arg(QString::fromUtf8(what)).toStdString());
+        throw UsageError(QStringLiteral("missing %1").arg(QString::fromUtf8(what)));
     return m_positional[i];
 }
 
@@ -69,8 +79,7 @@ int Arguments::intOption(const QString& name, int fallback) const {
     bool ok = false;
     const int n = v->toInt(&ok);
     if (!ok)
-        throw UsageError(
-            QStringLiteral("--%1 takes a whole number, not '%2'").arg(name, *v).toStdString());
+        throw UsageError(QStringLiteral("--%1 takes a whole number, not %2").arg(name, quoted(*v)));
     return n;
 }
 
@@ -81,7 +90,8 @@ void printLine(const QString& text) {
 }
 
 void printError(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
+    // One line, whatever the text holds: messages can carry names and lines read from files.
+    const QByteArray bytes = escapeControls(text).toUtf8();
     std::fwrite(bytes.constData(), 1, bytes.size(), stderr);
     std::fputc('\n', stderr);
 }

@@ -5,6 +5,8 @@
 // Contract shared by every command: JSON on stdout, one clear line on stderr for an error,
 // exit 0 on success, 1 for refused input or a damaged file, 2 for a usage error.
 
+#include "QuotedText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,18 +19,43 @@ namespace vantrel::cli {
 
 enum ExitCode { Success = 0, Refused = 1, Usage = 2 };
 
-// Thrown by a command for a usage error (exit 2) or a refused input (exit 1).
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// A command's error with its whole message (a NUL read from a file does not cut it short).
+class CommandError : public std::runtime_error {
+public:
+    explicit CommandError(const QString& text)
+        : std::runtime_error(text.toStdString()), m_text(text) {}
+    explicit CommandError(const std::string& utf8) : CommandError(QString::fromStdString(utf8)) {}
+    explicit CommandError(const char* utf8) : CommandError(QString::fromUtf8(utf8)) {}
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
 };
-struct RefusedError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// Thrown by a command for a usage error (exit 2) or a refused input (exit 1).
+struct UsageError : CommandError {
+    using CommandError::CommandError;
+};
+struct RefusedError : CommandError {
+    using CommandError::CommandError;
+};
+
+// What a command takes besides its name. Anything else is a usage error, so a misspelt option
+// is never silently ignored.
+struct Accepted {
+    QStringList options = {}; // "--name VALUE"
+    QStringList flags = {};   // "--name"
+    int positionals = 0;      // the most words that are neither
 };
 
 // The words after the command name: "--name value" options, "--flag" switches, positionals.
 class Arguments {
 public:
-    Arguments(const QStringList& words, const QStringList& flags);
+    // Throws UsageError for an option the command does not take, an option without its value
+    // or more positional words than accepted.
+    Arguments(const QStringList& words, const Accepted& accepted);
+    // Throws UsageError when more than `count` positional words were given (for an action
+    // that takes fewer than the command's most).
+    void allowPositionals(qsizetype count) const;
     std::optional<QString> option(const QString& name) const;
     QString required(const QString& name) const; // throws UsageError when missing
     bool flag(const QString& name) const;

@@ -1,9 +1,9 @@
 #pragma once
 // The ICQ session of "vantrel-cli icq": reads the connection options and the passwords from
-// the environment, signs on and waits for replies with a bounded wait.
+// the environment into an IcqSession, signs on and waits for replies with a bounded wait.
 
 #include "Command.h"
-#include "TICQClient.h"
+#include "IcqSession.h"
 
 #include <functional>
 
@@ -16,7 +16,8 @@ public:
     // UsageError for anything missing or malformed.
     explicit IcqCliSession(const Arguments& args);
 
-    icq::TICQClient& client() { return m_client; }
+    icq::TICQClient& client() { return m_session.client(); }
+    icq::IcqSession& session() { return m_session; }
     int timeoutMs() const { return m_timeoutSeconds * 1000; }
 
     // Signs on with the status; throws RefusedError with the client's message on failure.
@@ -24,13 +25,10 @@ public:
     // Runs the event loop until done() is true, the time is up (false) or the connection
     // failed (throws RefusedError).
     bool waitFor(const std::function<bool()>& done, int milliseconds);
-    QString lastError() const { return m_lastError; }
 
 private:
-    icq::TICQClient m_client;
+    icq::IcqSession m_session;
     int m_timeoutSeconds = 15;
-    bool m_failed = false;
-    QString m_lastError;
 };
 
 // A UIN given on the command line: decimal digits, 1 to 4294967295.

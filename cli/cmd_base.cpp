@@ -36,7 +36,7 @@ bool sexOption(const Arguments& args, bool fallback) {
         return true;
     if (sex->compare(QLatin1String("F"), Qt::CaseInsensitive) == 0)
         return false;
-    throw UsageError(QStringLiteral("--sex takes M or F, not '%1'").arg(*sex).toStdString());
+    throw UsageError(QStringLiteral("--sex takes M or F, not %1").arg(quoted(*sex)));
 }
 
 [[noreturn]] void refuse(const QString& message) {
@@ -94,6 +94,9 @@ Json jsonOf(const ProfileRecord& r) {
     o.add(QStringLiteral("month"), number(r.month));
     o.add(QStringLiteral("year"), number(r.year));
     o.add(QStringLiteral("male"), r.male ? Json::boolean(*r.male) : Json::null());
+    // A record can hold any year; outside the years the program accepts its date is invalid.
+    o.add(QStringLiteral("dateValid"),
+          r.day && r.month && r.year && Date{*r.day, *r.month, *r.year}.isAccepted());
     return o.toJson();
 }
 
@@ -136,7 +139,7 @@ int edit(const QString& file, const Arguments& args) {
     ProfileTable& table = base.table;
     const int index = findProfile(table, oldName);
     if (index < 0)
-        refuse(QStringLiteral("No profile named \"%1\" in %2").arg(oldName, file));
+        refuse(QStringLiteral("No profile named %1 in %2").arg(quoted(oldName), quoted(file)));
     // Unchanged parts keep their stored values.
     const ProfileRecord old = table.at(index);
     ProfileInput input;
@@ -209,14 +212,15 @@ int salvage(const QString& file, const Arguments& args) {
 }
 
 int runBase(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(words, {.options = {QStringLiteral("codepage"), QStringLiteral("name"),
+                                             QStringLiteral("new-name"), QStringLiteral("birth"),
+                                             QStringLiteral("sex"), QStringLiteral("csv")},
+                                 .positionals = 2});
     const QString action = args.positional(0, "action (list, add, edit, delete, import, export)");
     const QString file = args.positional(1, "FILE");
-    if (args.positional().size() > 2)
-        throw UsageError(QStringLiteral("unexpected '%1'").arg(args.positional()[2]).toStdString());
     // The file's name must be one the program can use as a base name.
     if (const QString problem = baseFileNameProblem(QFileInfo(file).fileName()); !problem.isEmpty())
-        refuse(QStringLiteral("%1: %2").arg(file, problem));
+        refuse(QStringLiteral("%1: %2").arg(quoted(file), problem));
     if (action == QLatin1String("list"))
         return list(file, args);
     if (action == QLatin1String("salvage"))
@@ -231,7 +235,7 @@ int runBase(const QStringList& words) {
         return import(file, args);
     if (action == QLatin1String("export"))
         return exportCsv(file, args);
-    throw UsageError(QStringLiteral("unknown action '%1'").arg(action).toStdString());
+    throw UsageError(QStringLiteral("unknown action %1").arg(quoted(action)));
 }
 
 } // namespace

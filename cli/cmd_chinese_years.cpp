@@ -8,8 +8,6 @@ using namespace vantrel::cli;
 
 static int runChineseYears(const QStringList& words) {
     const Arguments args(words, {});
-    if (!args.positional().isEmpty())
-        throw UsageError("no arguments expected");
     QList<Json> lines;
     lines.reserve(kChineseYearCount);
     for (const char* line : kChineseYearLines)

@@ -1,6 +1,7 @@
 // vantrel-cli compat: the compatibility scores of two people from birth dates and sexes.
 #include "Command.h"
 #include "CorrelationTables.h"
+#include "InputLines.h"
 #include "Json.h"
 #include "TablesFolder.h"
 #include "Ucompatibility.h"
@@ -59,41 +60,30 @@ std::optional<JsonObject> scoreObject(const Person& a, const Person& b,
 }
 
 int runBatch(const CorrelationTables& tables) {
-    int code = Success;
-    QString line;
-    int lineNumber = 0;
-    while (readLine(line)) {
-        ++lineNumber;
-        const QStringList parts = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.isEmpty())
-            continue;
+    return forEachInputLine([&tables](const QStringList& parts, const QString& line) {
         Person a, b;
-        if (parts.size() != 2 || !parsePerson(parts[0], a) || !parsePerson(parts[1], b)) {
-            printError(
-                QStringLiteral("line %1: expected \"YYYY-MM-DD:M|F YYYY-MM-DD:M|F\", got '%2'")
-                    .arg(lineNumber)
-                    .arg(line));
-            code = Refused;
-            continue;
-        }
+        if (parts.size() != 2 || !parsePerson(parts[0], a) || !parsePerson(parts[1], b))
+            return QStringLiteral("expected \"YYYY-MM-DD:M|F YYYY-MM-DD:M|F\", got %1")
+                .arg(quoted(line));
         QString error;
         const auto o = scoreObject(a, b, tables, error);
-        if (!o) {
-            printError(QStringLiteral("line %1: %2").arg(lineNumber).arg(error));
-            code = Refused;
-            continue;
-        }
+        if (!o)
+            return error;
         printLine(o->text());
-    }
-    return code;
+        return QString();
+    });
 }
 
 } // namespace
 
 static int runCompat(const QStringList& words) {
-    const Arguments args(words, {QStringLiteral("batch")});
+    const Arguments args(words, {.options = {QStringLiteral("first"), QStringLiteral("second"),
+                                             QStringLiteral("tables")},
+                                 .flags = {QStringLiteral("batch")}});
     const bool batch = args.flag(QStringLiteral("batch"));
     Person first, second;
+    if (batch && (args.option(QStringLiteral("first")) || args.option(QStringLiteral("second"))))
+        throw UsageError("--batch reads the people from stdin, not from --first and --second");
     if (!batch) {
         first = personOption(args, QStringLiteral("first"));
         second = personOption(args, QStringLiteral("second"));

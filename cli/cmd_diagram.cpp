@@ -17,7 +17,8 @@ using namespace vantrel;
 using namespace vantrel::cli;
 
 static int runDiagram(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(words, {.options = {QStringLiteral("birth"), QStringLiteral("date"),
+                                             QStringLiteral("out"), QStringLiteral("scale")}});
     const Date birth = dateOption(args, QStringLiteral("birth"));
     const Date date = dateOption(args, QStringLiteral("date"));
     const QString out = args.required(QStringLiteral("out"));
@@ -38,7 +39,7 @@ static int runDiagram(const QStringList& words) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG"))
-        throw RefusedError(QStringLiteral("cannot encode the picture %1").arg(out).toStdString());
+        throw RefusedError(QStringLiteral("cannot encode the picture %1").arg(quoted(out)));
     if (const Status saved = saveWholeFile(out, png); !saved)
         throw RefusedError(saved.message().toStdString());
 

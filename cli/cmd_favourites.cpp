@@ -37,21 +37,18 @@ Json namesJson(const QStringList& names) {
 }
 
 int runFavourites(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(words, {.options = {QStringLiteral("codepage")}, .positionals = 3});
     const QString action = args.positional(0, "action (list, add, remove)");
     const QString base = args.positional(1, "BASE");
     const bool takesName = action == QLatin1String("add") || action == QLatin1String("remove");
     if (action != QLatin1String("list") && !takesName)
-        throw UsageError(QStringLiteral("unknown action '%1'").arg(action).toStdString());
+        throw UsageError(QStringLiteral("unknown action %1").arg(quoted(action)));
     const QString name = takesName ? args.positional(2, "NAME") : QString();
-    if (args.positional().size() > (takesName ? 3 : 2))
-        throw UsageError(QStringLiteral("unexpected '%1'")
-                             .arg(args.positional()[takesName ? 3 : 2])
-                             .toStdString());
+    args.allowPositionals(takesName ? 3 : 2);
 
     const QFileInfo baseInfo(base);
     if (const QString problem = baseFileNameProblem(baseInfo.fileName()); !problem.isEmpty())
-        refuse(QStringLiteral("%1: %2").arg(base, problem));
+        refuse(QStringLiteral("%1: %2").arg(quoted(base), problem));
     // The favourites belong to a base: without the base there are none to show or change.
     if (!QFileInfo::exists(base))
         refuse(QStringLiteral("Cannot open %1: No such file or directory").arg(base));
@@ -79,11 +76,11 @@ int runFavourites(const QStringList& words) {
         for (int index : table.indexesOf(name))
             found = found || table.nameAt(index) == name;
         if (!found)
-            refuse(QStringLiteral("No profile named \"%1\" in %2").arg(name, base));
+            refuse(QStringLiteral("No profile named %1 in %2").arg(quoted(name), quoted(base)));
         changed = favourites.add(name);
     } else if (action == QLatin1String("remove")) {
         if (!favourites.remove(name))
-            refuse(QStringLiteral("\"%1\" is not a favourite of %2").arg(name, base));
+            refuse(QStringLiteral("%1 is not a favourite of %2").arg(quoted(name), quoted(base)));
         changed = true;
     }
     if (changed)

@@ -3,8 +3,11 @@
 #include "IcqCliSession.h"
 #include "IcqTables.h"
 #include "Json.h"
+#include "UserInfoCache.h"
 
 #include <QDeadlineTimer>
+
+#include <algorithm>
 
 using namespace vantrel;
 using namespace vantrel::cli;
@@ -47,9 +50,8 @@ static quint32 statusArgument(const QString& text) {
     const uint value = text.toUInt(&ok, 0);
     if (!ok)
         throw UsageError(QStringLiteral("status takes a number or one of online, away, na, "
-                                        "occupied, dnd, ffc, invisible, not '%1'")
-                             .arg(text)
-                             .toStdString());
+                                        "occupied, dnd, ffc, invisible, not %1")
+                             .arg(quoted(text)));
     return value;
 }
 
@@ -62,86 +64,63 @@ static void printLoggedIn(TICQClient& client) {
 
 // The seven replies to a full information request as one object.
 static int runInfo(IcqCliSession& session, quint32 uin) {
-    TICQClient& c = session.client();
-    JsonObject general, more, work;
-    QString about;
-    QStringList interests, emails, pasts, affiliations;
-    int replies = 0;
-    QObject::connect(&c, &TICQClient::OnUserGeneralInfo, &c, [&](const IcqGeneralInfo& g) {
-        ++replies;
-        general.add(QStringLiteral("nick"), g.NickName)
-            .add(QStringLiteral("firstName"), g.FirstName)
-            .add(QStringLiteral("lastName"), g.LastName)
-            .add(QStringLiteral("email"), g.Email)
-            .add(QStringLiteral("city"), g.City)
-            .add(QStringLiteral("state"), g.State)
-            .add(QStringLiteral("phone"), g.Phone)
-            .add(QStringLiteral("fax"), g.Fax)
-            .add(QStringLiteral("street"), g.Street)
-            .add(QStringLiteral("cellular"), g.Cellular)
-            .add(QStringLiteral("zip"), g.Zip)
-            .add(QStringLiteral("country"), g.Country)
-            .add(QStringLiteral("timeZone"), int(g.TimeZone))
-            .add(QStringLiteral("publishEmail"), g.PublishEmail);
-    });
-    QObject::connect(&c, &TICQClient::OnUserInfoMore, &c, [&](const IcqMoreInfo& m) {
-        ++replies;
-        more.add(QStringLiteral("age"), int(m.Age))
-            .add(QStringLiteral("gender"), int(m.Gender))
-            .add(QStringLiteral("homePage"), m.HomePage)
-            .add(QStringLiteral("birthYear"), int(m.BirthYear))
-            .add(QStringLiteral("birthMonth"), int(m.BirthMonth))
-            .add(QStringLiteral("birthDay"), int(m.BirthDay))
-            .add(QStringLiteral("languages"), stringArray({m.Lang1, m.Lang2, m.Lang3}));
-    });
-    QObject::connect(&c, &TICQClient::OnUserWorkInfo, &c, [&](const IcqWorkInfo& w) {
-        ++replies;
-        work.add(QStringLiteral("city"), w.WCity)
-            .add(QStringLiteral("state"), w.WState)
-            .add(QStringLiteral("phone"), w.WPhone)
-            .add(QStringLiteral("fax"), w.WFax)
-            .add(QStringLiteral("address"), w.FAddress)
-            .add(QStringLiteral("zip"), w.WZip)
-            .add(QStringLiteral("country"), w.WCountry)
-            .add(QStringLiteral("company"), w.WCompany)
-            .add(QStringLiteral("department"), w.WDepartment)
-            .add(QStringLiteral("position"), w.WPosition)
-            .add(QStringLiteral("occupation"), w.WOccupation)
-            .add(QStringLiteral("homePage"), w.WHomePage);
-    });
-    QObject::connect(&c, &TICQClient::OnUserInfoAbout, &c, [&](quint32, const QString& text) {
-        ++replies;
-        about = text;
-    });
-    QObject::connect(&c, &TICQClient::OnUserInfoInterests, &c, [&](quint32, const QStringList& l) {
-        ++replies;
-        interests = l;
-    });
-    QObject::connect(&c, &TICQClient::OnUserInfoMoreEmails, &c, [&](quint32, const QStringList& l) {
-        ++replies;
-        emails = l;
-    });
-    QObject::connect(&c, &TICQClient::OnUserInfoBackground, &c,
-                     [&](quint32, const QStringList& p, const QStringList& a) {
-                         ++replies;
-                         pasts = p;
-                         affiliations = a;
-                     });
-    c.RequestInfo(uin);
-    if (!session.waitFor([&] { return replies >= 7; }, session.timeoutMs()))
+    UserInfoCache cache(session.client());
+    cache.request(uin);
+    const bool complete =
+        session.waitFor([&] { return cache.record(uin)->complete(); }, session.timeoutMs());
+    const IcqUserInfo info = *cache.record(uin);
+    if (!complete)
         throw RefusedError(QStringLiteral("icq: only %1 of the 7 information replies arrived")
-                               .arg(replies)
-                               .toStdString());
+                               .arg(info.partsReceived()));
+    const IcqGeneralInfo& g = info.general;
+    JsonObject general;
+    general.add(QStringLiteral("nick"), g.NickName)
+        .add(QStringLiteral("firstName"), g.FirstName)
+        .add(QStringLiteral("lastName"), g.LastName)
+        .add(QStringLiteral("email"), g.Email)
+        .add(QStringLiteral("city"), g.City)
+        .add(QStringLiteral("state"), g.State)
+        .add(QStringLiteral("phone"), g.Phone)
+        .add(QStringLiteral("fax"), g.Fax)
+        .add(QStringLiteral("street"), g.Street)
+        .add(QStringLiteral("cellular"), g.Cellular)
+        .add(QStringLiteral("zip"), g.Zip)
+        .add(QStringLiteral("country"), g.Country)
+        .add(QStringLiteral("timeZone"), int(g.TimeZone))
+        .add(QStringLiteral("publishEmail"), g.PublishEmail);
+    const IcqMoreInfo& m = info.more;
+    JsonObject more;
+    more.add(QStringLiteral("age"), int(m.Age))
+        .add(QStringLiteral("gender"), int(m.Gender))
+        .add(QStringLiteral("homePage"), m.HomePage)
+        .add(QStringLiteral("birthYear"), int(m.BirthYear))
+        .add(QStringLiteral("birthMonth"), int(m.BirthMonth))
+        .add(QStringLiteral("birthDay"), int(m.BirthDay))
+        .add(QStringLiteral("languages"), stringArray({m.Lang1, m.Lang2, m.Lang3}));
+    const IcqWorkInfo& w = info.work;
+    JsonObject work;
+    work.add(QStringLiteral("city"), w.WCity)
+        .add(QStringLiteral("state"), w.WState)
+        .add(QStringLiteral("phone"), w.WPhone)
+        .add(QStringLiteral("fax"), w.WFax)
+        .add(QStringLiteral("address"), w.FAddress)
+        .add(QStringLiteral("zip"), w.WZip)
+        .add(QStringLiteral("country"), w.WCountry)
+        .add(QStringLiteral("company"), w.WCompany)
+        .add(QStringLiteral("department"), w.WDepartment)
+        .add(QStringLiteral("position"), w.WPosition)
+        .add(QStringLiteral("occupation"), w.WOccupation)
+        .add(QStringLiteral("homePage"), w.WHomePage);
     printLine(JsonObject()
                   .add(QStringLiteral("uin"), number(uin))
                   .add(QStringLiteral("general"), general.toJson())
                   .add(QStringLiteral("more"), more.toJson())
-                  .add(QStringLiteral("about"), about)
+                  .add(QStringLiteral("about"), info.about)
                   .add(QStringLiteral("work"), work.toJson())
-                  .add(QStringLiteral("interests"), stringArray(interests))
-                  .add(QStringLiteral("emails"), stringArray(emails))
-                  .add(QStringLiteral("pasts"), stringArray(pasts))
-                  .add(QStringLiteral("affiliations"), stringArray(affiliations))
+                  .add(QStringLiteral("interests"), stringArray(info.interests))
+                  .add(QStringLiteral("emails"), stringArray(info.emails))
+                  .add(QStringLiteral("pasts"), stringArray(info.pasts))
+                  .add(QStringLiteral("affiliations"), stringArray(info.affiliations))
                   .text());
     return Success;
 }
@@ -176,9 +155,8 @@ static int runSearch(IcqCliSession& session, const Arguments& args) {
          {std::pair{"country", CodeTable::Country}, std::pair{"language", CodeTable::Language}}) {
         const QString value = text(option);
         if (!value.isEmpty() && !codeOfName(table, value))
-            throw UsageError(QStringLiteral("unknown --%1 '%2'")
-                                 .arg(QLatin1String(option), value)
-                                 .toStdString());
+            throw UsageError(
+                QStringLiteral("unknown --%1 %2").arg(QLatin1String(option), quoted(value)));
     }
     session.client().SearchWhitePages(
         text("first"), text("last"), text("nick"), text("email"), static_cast<quint16>(minAge),
@@ -268,15 +246,43 @@ static int runListen(IcqCliSession& session, int seconds) {
     return Success;
 }
 
+// The options of "icq search"; the other commands refuse them.
+static const QStringList kSearchOptions = {
+    QStringLiteral("first"),    QStringLiteral("last"),    QStringLiteral("nick"),
+    QStringLiteral("email"),    QStringLiteral("age-min"), QStringLiteral("age-max"),
+    QStringLiteral("gender"),   QStringLiteral("city"),    QStringLiteral("country"),
+    QStringLiteral("language"), QStringLiteral("keyword")};
+
 static int runIcq(const QStringList& words) {
-    const Arguments args(words, {QStringLiteral("online"), QStringLiteral("proxy-resolve")});
+    // The password options are taken only to be refused with a clear reason.
+    const Arguments args(
+        words,
+        {.options = QStringList{QStringLiteral("server"), QStringLiteral("uin"),
+                                QStringLiteral("socks4"), QStringLiteral("socks5"),
+                                QStringLiteral("proxy-user"), QStringLiteral("timeout"),
+                                QStringLiteral("password"), QStringLiteral("proxy-password")} +
+                    kSearchOptions,
+         .flags = {QStringLiteral("online"), QStringLiteral("proxy-resolve")},
+         .positionals = 3});
     const QString command = args.positional(0, "COMMAND");
-    static const QStringList commands = {QStringLiteral("login"),      QStringLiteral("info"),
-                                         QStringLiteral("search-uin"), QStringLiteral("search"),
-                                         QStringLiteral("send"),       QStringLiteral("listen"),
-                                         QStringLiteral("status")};
-    if (!commands.contains(command))
-        throw UsageError(QStringLiteral("unknown icq command '%1'").arg(command).toStdString());
+    // Each command and the number of words it takes after its name.
+    static const QList<QPair<QString, int>> commands = {
+        {QStringLiteral("login"), 0},      {QStringLiteral("info"), 1},
+        {QStringLiteral("search-uin"), 1}, {QStringLiteral("search"), 0},
+        {QStringLiteral("send"), 2},       {QStringLiteral("listen"), 1},
+        {QStringLiteral("status"), 1}};
+    const auto known = std::find_if(commands.begin(), commands.end(),
+                                    [&command](const auto& c) { return c.first == command; });
+    if (known == commands.end())
+        throw UsageError(QStringLiteral("unknown icq command %1").arg(quoted(command)));
+    args.allowPositionals(1 + known->second);
+    if (command != QLatin1String("search")) {
+        for (const QString& option : kSearchOptions)
+            if (args.option(option))
+                throw UsageError(QStringLiteral("--%1 belongs to icq search").arg(option));
+        if (args.flag(QStringLiteral("online")))
+            throw UsageError("--online belongs to icq search");
+    }
     IcqCliSession session(args);
     TICQClient& c = session.client();
     if (command == QLatin1String("listen")) {

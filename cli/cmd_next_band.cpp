@@ -8,7 +8,8 @@ using namespace vantrel;
 using namespace vantrel::cli;
 
 static int runNextBand(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(words, {.options = {QStringLiteral("colour"), QStringLiteral("birth"),
+                                             QStringLiteral("from")}});
     const QString colour = args.required(QStringLiteral("colour"));
     if (colour != QLatin1String("green") && colour != QLatin1String("red"))
         throw UsageError("--colour takes green or red");

@@ -13,13 +13,13 @@ using namespace vantrel;
 using namespace vantrel::cli;
 
 static int runPicture(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(
+        words, {.options = {QStringLiteral("out"), QStringLiteral("scale")}, .positionals = 1});
     const QString name = args.positional(0, "picture NAME");
     const QString out = args.required(QStringLiteral("out"));
     const QString scaleText = args.option(QStringLiteral("scale")).value_or(QStringLiteral("1"));
     if (scaleText != QLatin1String("1") && scaleText != QLatin1String("2"))
-        throw UsageError(
-            QStringLiteral("--scale takes 1 or 2, not '%1'").arg(scaleText).toStdString());
+        throw UsageError(QStringLiteral("--scale takes 1 or 2, not %1").arg(quoted(scaleText)));
     const int scale = scaleText.toInt();
 
     const PictureResult result = VantrelLib::picture(name, scale);
@@ -33,7 +33,7 @@ static int runPicture(const QStringList& words) {
     QImageWriter writer(&buffer, "png");
     if (!writer.write(*result.image))
         throw RefusedError(
-            QStringLiteral("Cannot write %1: %2").arg(out, writer.errorString()).toStdString());
+            QStringLiteral("Cannot write %1: %2").arg(quoted(out), writer.errorString()));
     if (const Status saved = saveWholeFile(out, png); !saved)
         throw RefusedError(saved.message().toStdString());
 

@@ -27,11 +27,10 @@ static Json settingValue(const SettingInfo& info) {
 }
 
 static int runSettings(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(words, {.positionals = 2});
     const QString action = args.positional(0, "list or get");
     if (action == QLatin1String("list")) {
-        if (args.positional().size() > 1)
-            throw UsageError("settings list takes no name");
+        args.allowPositionals(1);
         JsonObject out;
         for (const SettingInfo& info : settingsCatalogue())
             out.add(QLatin1String(info.name), settingValue(info));
@@ -42,7 +41,7 @@ static int runSettings(const QStringList& words) {
         const QString name = args.positional(1, "setting name");
         const SettingInfo* info = findSetting(name);
         if (!info)
-            throw RefusedError(QStringLiteral("Unknown setting '%1'").arg(name).toStdString());
+            throw RefusedError(QStringLiteral("Unknown setting %1").arg(quoted(name)));
         printLine(JsonObject()
                       .add(QStringLiteral("name"), name)
                       .add(QStringLiteral("kind"), kindName(info->kind))
@@ -50,7 +49,7 @@ static int runSettings(const QStringList& words) {
                       .text());
         return Success;
     }
-    throw UsageError(QStringLiteral("unknown action '%1'").arg(action).toStdString());
+    throw UsageError(QStringLiteral("unknown action %1").arg(quoted(action)));
 }
 
 static CommandRegistration settingsCommand("settings", "settings list | settings get NAME",

@@ -8,7 +8,7 @@ using namespace vantrel;
 using namespace vantrel::cli;
 
 static int runSigns(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(words, {.options = {QStringLiteral("date")}});
     const Date date = dateOption(args, QStringLiteral("date"));
     QString error;
     const auto signs = SignsOf(date, &error);

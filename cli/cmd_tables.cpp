@@ -44,7 +44,7 @@ static int resetTables(const Arguments& args) {
     if (folder.isEmpty()) // QDir("") is the current folder
         throw UsageError("--dir needs a folder");
     if (!QDir(folder).exists())
-        throw RefusedError(QStringLiteral("No such folder: %1").arg(folder).toStdString());
+        throw RefusedError(QStringLiteral("No such folder: %1").arg(quoted(folder)));
     const Status status = SaveCorrelationTables(folder, CorrelationTables::defaults());
     if (!status)
         throw RefusedError(status.message().toStdString());
@@ -57,15 +57,14 @@ static int resetTables(const Arguments& args) {
 }
 
 static int runTables(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(words, {.options = {QStringLiteral("dir")}, .positionals = 1});
     const QString action = args.positional(0, "action (show or reset)");
-    if (args.positional().size() > 1)
-        throw UsageError("one action expected");
     if (action == QLatin1String("show"))
         return showTables(args);
     if (action == QLatin1String("reset"))
         return resetTables(args);
-    throw UsageError("unknown action; expected show or reset");
+    throw UsageError(
+        QStringLiteral("unknown action %1; expected show or reset").arg(quoted(action)));
 }
 
 static CommandRegistration

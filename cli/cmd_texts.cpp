@@ -13,10 +13,8 @@ using namespace vantrel;
 using namespace vantrel::cli;
 
 static int runTexts(const QStringList& words) {
-    const Arguments args(words, {});
-    if (!args.positional().isEmpty())
-        throw UsageError(
-            QStringLiteral("unexpected '%1'").arg(args.positional().first()).toStdString());
+    const Arguments args(
+        words, {.options = {QStringLiteral("language"), QStringLiteral("program-folder")}});
     const ProgramFolder::Choice folder =
         ProgramFolder::resolve(args.option(QStringLiteral("program-folder")).value_or(QString()));
     if (!folder.ok())
@@ -29,9 +27,8 @@ static int runTexts(const QStringList& words) {
                            (QFileInfo(ProgramFolder::textFolder() + language).isDir() ||
                             QFileInfo::exists(LanguageFlagFile(language)));
         if (!known)
-            throw RefusedError(QStringLiteral("No language '%1' in %2")
-                                   .arg(language, ProgramFolder::textFolder())
-                                   .toStdString());
+            throw RefusedError(QStringLiteral("No language %1 in %2")
+                                   .arg(quoted(language), quoted(ProgramFolder::textFolder())));
     } else {
         language = ReadStringSetting(QStringLiteral("sLanguage"));
     }

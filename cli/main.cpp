@@ -1,6 +1,7 @@
 // vantrel-cli: the program's computations and files for scripts, with JSON output.
 #include "Command.h"
 #include "ProductTitle.h"
+#include "QuotedText.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +10,8 @@
 using namespace vantrel::cli;
 
 static void printUsage() {
-    printError(QStringLiteral("usage: vantrel-cli COMMAND [ARGUMENTS]\ncommands:"));
+    printError(QStringLiteral("usage: vantrel-cli COMMAND [ARGUMENTS]"));
+    printError(QStringLiteral("commands:"));
     for (const auto& [name, command] : registeredCommands())
         printError(QStringLiteral("  ") + command.usage);
 }
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
     const QString name = words.takeFirst();
     auto it = registeredCommands().find(name);
     if (it == registeredCommands().end()) {
-        printError(QStringLiteral("vantrel-cli: unknown command '%1'").arg(name));
+        printError(QStringLiteral("vantrel-cli: unknown command %1").arg(quoted(name)));
         printUsage();
         return Usage;
     }
@@ -36,11 +38,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return code;
     } catch (const UsageError& e) {
-        printError(QStringLiteral("vantrel-cli %1: %2").arg(name, QString::fromUtf8(e.what())));
+        printError(QStringLiteral("vantrel-cli %1: %2").arg(name, e.text()));
         printError(QStringLiteral("usage: vantrel-cli ") + it->second.usage);
         return Usage;
     } catch (const RefusedError& e) {
-        printError(QString::fromUtf8(e.what()));
+        printError(e.text());
         return Refused;
     }
 }

@@ -70,9 +70,13 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             if (!v)
                 return v.status();
             options.date = Date::fromIso(*v);
-            if (!options.date.isValid()) {
-                return Status::failure(
-                    QStringLiteral("--date takes a date as YYYY-MM-DD, not '%1'").arg(*v));
+            // Only the years the window's date steps can reach.
+            if (!options.date.isValid() || options.date.year < kFirstNavigableYear ||
+                options.date.year > kLastNavigableYear) {
+                return Status::failure(QStringLiteral("--date takes a date from %1-01-01 to "
+                                                      "%2-12-31 as YYYY-MM-DD")
+                                           .arg(kFirstNavigableYear)
+                                           .arg(kLastNavigableYear));
             }
         } else if (word == QLatin1String("--grab")) {
             const auto v = value("--grab");

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(r.err, QStringLiteral("List should contain at least one Profile"));
         r = cli({"base", "edit", base, "--name", "Nobody", "--birth", "1990-01-01"});
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, QStringLiteral("No profile named \"Nobody\" in %1").arg(base));
+        QCOMPARE(r.err, QStringLiteral("No profile named \"Nobody\" in \"%1\"").arg(base));
     }
 
     void nullValuesListAsNull() {
@@ -110,7 +110,7 @@ private slots:
                     .out.contains(QStringLiteral("Ольга")));
         r = cli({"base", "list", base, "--codepage", "klingon"});
         QCOMPARE(r.exitCode, 2);
-        QVERIFY(r.err.contains(QStringLiteral("unknown code page 'klingon'")));
+        QVERIFY(r.err.contains(QStringLiteral("not \"klingon\"")));
     }
 
     void importExport() {

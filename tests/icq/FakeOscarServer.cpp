@@ -363,6 +363,8 @@ void FakeOscarServer::metaReply(Session& s, quint32 requestId, quint16 type, qui
 
 void FakeOscarServer::metaInfo(Session& s, quint32 requestId, quint16 sequence, quint16 subtype,
                                quint8 result, const QByteArray& data) {
+    if (withheldInfoReplies.contains(subtype))
+        return;
     ByteWriter w;
     w.u16le(subtype).u8(result).bytes(data);
     metaReply(s, requestId, 0x07DA, sequence, w.data());
@@ -421,6 +423,10 @@ void FakeOscarServer::handleMeta(Session& s, quint32 requestId, const QByteArray
     if (type != 0x07D0)
         return;
     const quint16 subtype = r.u16le();
+    if (subtype == 0x04B2 && closeOnInfoRequest) {
+        s.socket->disconnectFromHost();
+        return;
+    }
     if (subtype == 0x04B2 || subtype == 0x04BA) {
         const quint32 uin = r.u32le();
         const auto it = accounts.constFind(uin);

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -80,6 +81,10 @@ public:
     QHash<quint32, FakeAccount> accounts;
     QHash<quint32, QList<FakeOfflineMessage>> offline; // by recipient
     QHash<quint32, QList<FakeListItem>> serverLists;   // by owner
+    // Full information requests: replies (by directory subtype) never sent, or the connection
+    // dropped instead of any answer.
+    QSet<quint16> withheldInfoReplies;
+    bool closeOnInfoRequest = false;
 
     // What the client did.
     QString loginMethod; // "roasted" or "md5"

@@ -1,6 +1,7 @@
 // Month, year and day steps of the main window's calendar, including the range ends and the
 // repair of days the target month lacks.
 #include "DateSteps.h"
+#include "StartUp.h"
 
 #include <QTest>
 
@@ -14,6 +15,8 @@ private slots:
     void steps_data();
     void steps();
     void stepDaysStopsAtTheRangeEnds();
+    void startDateWithinTheRange_data();
+    void startDateWithinTheRange();
 };
 
 enum Step { MonthBack, MonthForward, YearBack, YearForward, DayBack, DayForward };
@@ -115,6 +118,32 @@ void TestDateSteps::stepDaysStopsAtTheRangeEnds() {
     QCOMPARE(date.toIso(), QStringLiteral("2026-01-31"));
     stepDays(date, 29);
     QCOMPARE(date.toIso(), QStringLiteral("2026-03-01"));
+}
+
+// "vantrel --date" opens on a date the steps above can reach: the years 1646 to 2644.
+void TestDateSteps::startDateWithinTheRange_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("first day") << "1646-01-01" << true;
+    QTest::newRow("last day") << "2644-12-31" << true;
+    QTest::newRow("day before") << "1645-12-31" << false;
+    QTest::newRow("day after") << "2645-01-01" << false;
+    QTest::newRow("last accepted year") << "9999-12-31" << false;
+    QTest::newRow("not a date") << "2000-02-30" << false;
+}
+
+void TestDateSteps::startDateWithinTheRange() {
+    QFETCH(QString, date);
+    QFETCH(bool, accepted);
+    const auto options =
+        ParseStartOptions({QStringLiteral("vantrel"), QStringLiteral("--date"), date,
+                           QStringLiteral("--grab"), QStringLiteral("out.png")});
+    QCOMPARE(bool(options), accepted);
+    if (accepted)
+        QCOMPARE(options->date.toIso(), date);
+    else
+        QVERIFY2(options.message().contains(QLatin1String("1646-01-01 to 2644-12-31")),
+                 qPrintable(options.message()));
 }
 
 QTEST_APPLESS_MAIN(TestDateSteps)

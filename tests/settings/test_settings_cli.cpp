@@ -76,7 +76,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown language")
             << QStringList{"texts", "--language", "Klingon", "--program-folder", kShipped} << 1
-            << "No language 'Klingon'";
+            << "No language \"Klingon\"";
         QTest::newRow("path as language")
             << QStringList{"texts", "--language", "../Text/Deutsch", "--program-folder", kShipped}
             << 1 << "No language";
