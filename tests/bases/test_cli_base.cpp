@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(
             r.out,
             QStringLiteral(
-                R"({"name": "Zoë Müller", "day": 29, "month": 2, "year": 2000, "male": false})"));
+                R"({"name": "Zoë Müller", "day": 29, "month": 2, "year": 2000, "male": false, "dateValid": true})"));
         QVERIFY(QFile::exists(base));
         QCOMPARE(cli({"base", "add", base, "--name", "anna", "--birth", "1975-03-05", "--sex", "f"})
                      .exitCode,
@@ -58,9 +58,10 @@ private slots:
 
         r = cli({"base", "edit", base, "--name", "anna", "--new-name", "Anna", "--sex", "M"});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out,
-                 QStringLiteral(
-                     R"({"name": "Anna", "day": 5, "month": 3, "year": 1975, "male": true})"));
+        QCOMPARE(
+            r.out,
+            QStringLiteral(
+                R"({"name": "Anna", "day": 5, "month": 3, "year": 1975, "male": true, "dateValid": true})"));
 
         r = cli({"base", "list", base});
         QCOMPARE(r.exitCode, 0);
@@ -88,9 +89,10 @@ private slots:
         bytes[85 + 9] = '\0';  // Day's flag
         bytes[85 + 20] = '\0'; // Male's flag
         QVERIFY(writeFile(base, bytes));
-        QCOMPARE(cli({"base", "list", base}).out,
-                 QStringLiteral(
-                     R"([{"name": "Anna", "day": null, "month": 3, "year": 1975, "male": null}])"));
+        QCOMPARE(
+            cli({"base", "list", base}).out,
+            QStringLiteral(
+                R"([{"name": "Anna", "day": null, "month": 3, "year": 1975, "male": null, "dateValid": false}])"));
     }
 
     void codePages() {
