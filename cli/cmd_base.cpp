@@ -175,9 +175,9 @@ int import(const QString& file, const Arguments& args) {
     check(csv.status());
     QList<ProfileCsvRow> rows;
     if (Status s = readProfileCsv(*csv, rows); !s)
-        refuse(QStringLiteral("%1: %2").arg(csvPath, s.message()));
+        refuse(QStringLiteral("%1: %2").arg(quoted(csvPath), s.message()));
     if (Status s = importProfiles(table, rows); !s)
-        refuse(QStringLiteral("%1: %2").arg(csvPath, s.message()));
+        refuse(QStringLiteral("%1: %2").arg(quoted(csvPath), s.message()));
     check(table.save(file));
     printLine(JsonObject()
                   .add(QStringLiteral("imported"), int(rows.size()))
@@ -212,10 +212,11 @@ int salvage(const QString& file, const Arguments& args) {
 }
 
 int runBase(const QStringList& words) {
-    const Arguments args(words, {.options = {QStringLiteral("codepage"), QStringLiteral("name"),
-                                             QStringLiteral("new-name"), QStringLiteral("birth"),
-                                             QStringLiteral("sex"), QStringLiteral("csv")},
-                                 .positionals = 2});
+    const Arguments args(
+        words, {.options = {QStringLiteral("codepage"), QStringLiteral("name"),
+                            QStringLiteral("new-name"), QStringLiteral("birth"),
+                            QStringLiteral("sex"), QStringLiteral("csv"), QStringLiteral("out")},
+                .positionals = 2});
     const QString action = args.positional(0, "action (list, add, edit, delete, import, export)");
     const QString file = args.positional(1, "FILE");
     // The file's name must be one the program can use as a base name.

@@ -128,8 +128,9 @@ private slots:
         QVERIFY(writeFile(csv, "name,birth,sex\nCarl,1950-05-05,M\nSIOBHÁN,1990-01-01,F\n"));
         r = cli({"base", "import", base, "--csv", csv});
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, csv + QStringLiteral(
-                                  ": line 3: Such Name already exists, choose another one please"));
+        QCOMPARE(r.err, QStringLiteral("\"%1\": line 3: Such Name already exists, choose another "
+                                       "one please")
+                            .arg(csv));
         QCOMPARE(readFile(base), before); // nothing written
 
         const QString out = path("out.csv");
