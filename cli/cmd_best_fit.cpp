@@ -48,7 +48,11 @@ void rangeOption(const Arguments& args, const QString& name, int lowest, int hig
 }
 
 int runBestFit(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(
+        words, {.options = {QStringLiteral("base"), QStringLiteral("profile"),
+                            QStringLiteral("date"), QStringLiteral("sex"), QStringLiteral("scores"),
+                            QStringLiteral("age"), QStringLiteral("range"),
+                            QStringLiteral("tables"), QStringLiteral("codepage")}});
     const QString file = args.required(QStringLiteral("base"));
     const QString name = args.required(QStringLiteral("profile"));
     BestFitOptions options;

@@ -20,7 +20,7 @@ Json jsonOf(const DateReading& r) {
 }
 
 int runCalc(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(words, {.options = {QStringLiteral("first"), QStringLiteral("second")}});
     const Date first = dateOption(args, QStringLiteral("first"));
     const Date second = dateOption(args, QStringLiteral("second"));
     QString error;

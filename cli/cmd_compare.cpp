@@ -18,7 +18,10 @@ ComparisonPerson personAt(const ProfileTable& table, int index) {
 }
 
 int runCompare(const QStringList& words) {
-    const Arguments args(words, {});
+    const Arguments args(words,
+                         {.options = {QStringLiteral("base"), QStringLiteral("first"),
+                                      QStringLiteral("second"), QStringLiteral("date"),
+                                      QStringLiteral("tables"), QStringLiteral("codepage")}});
     const QString file = args.required(QStringLiteral("base"));
     const QString firstName = args.required(QStringLiteral("first"));
     const QString secondName = args.required(QStringLiteral("second"));
