@@ -40,6 +40,8 @@ namespace vantrel {
 class TSplash1;
 class TSearchForm1;
 class TfrmBaseManager1;
+class TfrmCorrTables1;
+class TBestFitForm1;
 class TfrmNewBase1;
 
 class TMainForm1 : public QMainWindow {
@@ -91,6 +93,10 @@ public:
     void Del1Click();
     void SearchforProfile1Click();
     void Database1Click();
+    // The compatibility windows (MainFormCompat.cpp).
+    void HoroscopeCorrelations1Click();
+    void btnBestFitClick();
+    void btnCalc1Click();
     TSearchForm1* searchForm() const { return SearchForm1; }
     void DrawDiagram();
     void RefreshDayPanel();
@@ -152,6 +158,11 @@ private:
     DiagramInput diagramInput(int32_t t0) const;
     void refreshRatio();
     void buildProfileWindows();
+    // The correlation tables window, made at its first use; its tables are the ones the
+    // scoring reads.
+    TfrmCorrTables1& correlationTables();
+    // The gradient behind the dialogs the main window opens, at its size.
+    QImage dialogGradient(QSize size) const;
     Profile panelProfile(int panel) const;
     // The hints of the photo and description buttons of panel 1 or 2 (0: both).
     void showProfileLinks(int panel = 0);
@@ -253,6 +264,8 @@ private:
     TSearchForm1* SearchForm1 = nullptr;
     TfrmNewBase1* frmNewBase1 = nullptr;
     TfrmBaseManager1* frmBaseManager1 = nullptr;
+    TfrmCorrTables1* frmCorrTables1 = nullptr;
+    TBestFitForm1* BestFitForm1 = nullptr;
     std::unique_ptr<ProfileActions> m_profileActions;
     DiagramRenderer m_renderer;
     DiagramPictures m_pictures;

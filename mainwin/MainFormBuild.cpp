@@ -369,6 +369,7 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
     btnBestFit = new QPushButton(lower);
     btnBestFit->setObjectName(QStringLiteral("btnBestFit"));
     btnBestFit->hide();
+    connect(btnBestFit, &QPushButton::clicked, this, &TMainForm1::btnBestFitClick);
 }
 
 } // namespace vantrel

@@ -72,7 +72,7 @@ const CommandRow kCommands[] = {
      nullptr, "", Pictures::DatabaseManagerIcon, "Ctrl+F10", &TMainForm1::Database1Click, false},
     {Command::HoroscopeCorrelations, "HoroscopeCorrelations1", nullptr,
      "Text.HoroscopeCorrelations", "Horoscope Correlations", nullptr, "",
-     Pictures::CorrelationsIcon, "Ctrl+F3", nullptr, false},
+     Pictures::CorrelationsIcon, "Ctrl+F3", &TMainForm1::HoroscopeCorrelations1Click, false},
     {Command::Help, "VantrelHelp1", "HelpToolButton1", "Text.VantrelHelp", "Vantrel Help",
      "Text.Help", "Help|Help", Pictures::HelpIcon, "F1", &TMainForm1::HelpToolButton1Click,
      false},
@@ -86,7 +86,7 @@ const CommandRow kCommands[] = {
     {Command::SaveGraphics, "btnSave1Action", "btnSave1", nullptr, "Save Current Graphics",
      "Text.SaveGraphics", "Save|Save Current Graphics", Pictures::SaveIcon, "", nullptr, false},
     {Command::Calculator, "btnCalc1Action", "btnCalc1", nullptr, "Calculator", "Text.Calculator",
-     "Calculator", Pictures::CalculatorIcon, "", nullptr, false},
+     "Calculator", Pictures::CalculatorIcon, "", &TMainForm1::btnCalc1Click, false},
 };
 // clang-format on
 static_assert(std::size(kCommands) == kCommandCount);

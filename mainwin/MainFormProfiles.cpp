@@ -42,15 +42,16 @@ private:
     std::function<void()> m_onShow;
 };
 
-QImage baseGradient(QSize size, qreal ratio) {
+} // namespace
+
+QImage TMainForm1::dialogGradient(QSize size) const {
     const CurrentSettings& s = currentSettings();
+    const qreal ratio = devicePixelRatioF();
     QImage image(size * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     GradientFill(image, uint32_t(s.cBIOBK1), uint32_t(s.cBIOBK2), false, false, true);
     return image;
 }
-
-} // namespace
 
 void TMainForm1::buildProfileWindows() {
     // The profile lists drop down at most 16 rows, also in styles whose pop-up would otherwise
@@ -89,7 +90,7 @@ void TMainForm1::buildProfileWindows() {
         Database1Click();
         return m_profileActions->isOpen();
     };
-    link.dialogBackground = [this] { return baseGradient(QSize(360, 160), devicePixelRatioF()); };
+    link.dialogBackground = [this] { return dialogGradient(QSize(360, 160)); };
     m_profileActions = std::make_unique<ProfileActions>(std::move(link));
     frmBaseManager1 = new TfrmBaseManager1(*m_profileActions, *frmNewBase1, this);
 
@@ -133,13 +134,13 @@ void TMainForm1::Del1Click() {
 }
 
 void TMainForm1::SearchforProfile1Click() {
-    SearchForm1->setBackground(baseGradient(SearchForm1->size(), devicePixelRatioF()));
+    SearchForm1->setBackground(dialogGradient(SearchForm1->size()));
     SearchForm1->exec();
 }
 
 void TMainForm1::Database1Click() {
-    frmBaseManager1->setBackground(baseGradient(frmBaseManager1->size(), devicePixelRatioF()));
-    frmNewBase1->setBackground(baseGradient(frmNewBase1->size(), devicePixelRatioF()));
+    frmBaseManager1->setBackground(dialogGradient(frmBaseManager1->size()));
+    frmNewBase1->setBackground(dialogGradient(frmNewBase1->size()));
     frmBaseManager1->exec();
 }
 

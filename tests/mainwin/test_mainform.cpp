@@ -14,6 +14,7 @@
 #include "Uzodiac.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -76,6 +77,8 @@ private slots:
     void menuAndToolBarShareTheirCommands_data();
     void menuAndToolBarShareTheirCommands();
     void hintsGoToTheStatusLine();
+    void compatibilityWindowsOpen_data();
+    void compatibilityWindowsOpen();
     void firstStartSeedsTheSampleBase();
     void languageMenuChangesTheTexts();
 };
@@ -497,7 +500,7 @@ void TestMainForm::menusAndToolBar() {
         {"Compare1", "Ctrl+Alt+C", false},    {"Print1", "Ctrl+Alt+P", false},
         {"Exit1", "Ctrl+Alt+X", true},        {"NextGreenZone1", "Ctrl+Alt+G", true},
         {"NextRedZone1", "Ctrl+Alt+R", true}, {"Preferences1", "Ctrl+F9", false},
-        {"Database1", "Ctrl+F10", true},      {"HoroscopeCorrelations1", "Ctrl+F3", false},
+        {"Database1", "Ctrl+F10", true},      {"HoroscopeCorrelations1", "Ctrl+F3", true},
         {"VantrelHelp1", "F1", true},         {"ThisdayinaHistory1", "Ctrl+Alt+H", false},
         {"About1", "Ctrl+F1", false},
     };
@@ -565,6 +568,47 @@ void TestMainForm::menuAndToolBarShareTheirCommands() {
     QVERIFY(!item->text().isEmpty());
     QVERIFY(!tool->toolTip().isEmpty());
     QCOMPARE(tool->isEnabled(), item->isEnabled());
+}
+
+void TestMainForm::compatibilityWindowsOpen_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("correlations") << "HoroscopeCorrelations1"
+                                  << "frmCorrTables1";
+    QTest::newRow("calculator") << "btnCalc1"
+                                << "Calculator1";
+    QTest::newRow("best fit") << "btnBestFit"
+                              << "BestFitForm1";
+}
+
+// Each compatibility command opens its window over the main window.
+void TestMainForm::compatibilityWindowsOpen() {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    QString opened;
+    // Modal windows block in exec(): note which one came up and close it.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            opened = w->objectName();
+            w->close();
+        }
+    });
+    if (auto* action = f.window->findChild<QAction*>(command)) {
+        action->trigger();
+    } else if (auto* tool = f.window->findChild<QToolButton*>(command)) {
+        tool->click();
+    } else {
+        auto* button = f.find<QPushButton>(command.toLatin1().constData());
+        button->click();
+        auto* shown = f.window->findChild<QWidget*>(window);
+        QVERIFY(shown && shown->isVisible());
+        opened = shown->objectName();
+        shown->close();
+    }
+    QTRY_COMPARE(opened, window);
 }
 
 void TestMainForm::hintsGoToTheStatusLine() {
