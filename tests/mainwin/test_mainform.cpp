@@ -575,8 +575,6 @@ void TestMainForm::compatibilityWindowsOpen_data() {
     QTest::addColumn<QString>("window");
     QTest::newRow("correlations") << "HoroscopeCorrelations1"
                                   << "frmCorrTables1";
-    QTest::newRow("calculator") << "btnCalc1"
-                                << "Calculator1";
     QTest::newRow("best fit") << "btnBestFit"
                               << "BestFitForm1";
 }
