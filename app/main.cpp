@@ -1,4 +1,5 @@
 // vantrel: the desktop program.
+#include "ProductTitle.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -6,13 +7,17 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // --help works without a display: look for it before the window system is reached.
+    // --help and --version work without a display: look for them before the window system is
+    // reached.
     {
         QStringList words;
         for (int i = 0; i < argc; ++i)
             words << QString::fromLocal8Bit(argv[i]);
         if (const auto early = vantrel::ParseStartOptions(words); early && early->help) {
             std::printf("%s\n", qPrintable(vantrel::StartUsage()));
+            return 0;
+        } else if (early && early->version) {
+            std::printf("%s\n", qPrintable(vantrel::VersionText("vantrel")));
             return 0;
         }
     }

@@ -9,11 +9,12 @@
 
 using namespace vantrel::cli;
 
-static void printUsage() {
-    printError(QStringLiteral("usage: vantrel-cli COMMAND [ARGUMENTS]"));
-    printError(QStringLiteral("commands:"));
+static void printUsage(void (*print)(const QString&)) {
+    print(QStringLiteral("usage: vantrel-cli COMMAND [ARGUMENTS]"));
+    print(QStringLiteral("       vantrel-cli --help | --version"));
+    print(QStringLiteral("commands:"));
     for (const auto& [name, command] : registeredCommands())
-        printError(QStringLiteral("  ") + command.usage);
+        print(QStringLiteral("  ") + command.usage);
 }
 
 int main(int argc, char** argv) {
@@ -21,16 +22,24 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("Korvash"));
     QCoreApplication::setApplicationName(QLatin1String(vantrel::kProductTitle));
     QStringList words = app.arguments().mid(1);
-    if (words.isEmpty() || words.first() == QLatin1String("--help") ||
+    if (words.isEmpty()) {
+        printUsage(printError);
+        return Usage;
+    }
+    if (words.first() == QLatin1String("--help") || words.first() == QLatin1String("-h") ||
         words.first() == QLatin1String("help")) {
-        printUsage();
-        return words.isEmpty() ? Usage : Success;
+        printUsage(printLine); // asked for: on stdout
+        return Success;
+    }
+    if (words.first() == QLatin1String("--version")) {
+        printLine(vantrel::VersionText("vantrel-cli"));
+        return Success;
     }
     const QString name = words.takeFirst();
     auto it = registeredCommands().find(name);
     if (it == registeredCommands().end()) {
         printError(QStringLiteral("vantrel-cli: unknown command %1").arg(quoted(name)));
-        printUsage();
+        printUsage(printError);
         return Usage;
     }
     try {

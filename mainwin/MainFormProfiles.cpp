@@ -7,7 +7,7 @@
 #include "ImageControl.h"
 #include "ProfileActions.h"
 #include "ProfileLinks.h"
-#include "ProgramFolder.h"
+#include "RunBase.h"
 #include "SearchForm.h"
 #include "ShellOpen.h"
 #include "Splash.h"
@@ -67,7 +67,7 @@ void TMainForm1::buildProfileWindows() {
     link.window = this;
     link.session = &m_session;
     link.searchForm = SearchForm1;
-    link.dataFolder = [] { return ProgramFolder::dataFolder(); };
+    link.dataFolder = [] { return BasesFolder(); };
     // Everything that shows the selected profile follows an added or edited one: the birth
     // panel, the calendar, the diagram and the caption.
     link.profileChanged = [this] {
@@ -96,7 +96,7 @@ void TMainForm1::buildProfileWindows() {
 
     TSearchForm1::Host host;
     host.session = &m_session;
-    host.favouritesPath = [] { return ProgramFolder::dataFolder() + FavouritesFileName(); };
+    host.favouritesPath = [] { return BasesFolder() + FavouritesFileName(); };
     host.profileTaken = [this] {
         Combo1Click();
         showProfileLinks();

@@ -5,8 +5,10 @@
 #include "LocaleCodePage.h"
 #include "MainForm.h"
 #include "MiscForm.h"
+#include "ProductTitle.h"
 #include "ProgramFolder.h"
 #include "RegistryKey.h"
+#include "RunBase.h"
 #include "SettingsCatalogue.h"
 #include "Splash.h"
 #include "UserMessages.h"
@@ -22,16 +24,18 @@ namespace vantrel {
 
 QString StartUsage() {
     return QStringLiteral(
-        "usage: vantrel [--no-splash] [--program-folder DIR]\n"
+        "usage: vantrel [--no-splash] [--program-folder DIR] [FILE.VTX]\n"
         "       vantrel [--program-folder DIR] [--profile NAME] [--date YYYY-MM-DD] --grab "
-        "FILE.png\n"
+        "FILE.png [FILE.VTX]\n"
         "\n"
+        "  FILE.VTX              open this profile base for the run (it is not copied)\n"
         "  --no-splash           start without the splash window\n"
         "  --program-folder DIR  use DIR as the program folder (Data, Text, Sound, Help)\n"
         "  --grab FILE.png       save a picture of the main window to FILE.png and exit\n"
         "  --profile NAME        with --grab: select the profile NAME (letter case ignored)\n"
         "  --date YYYY-MM-DD     with --grab: show that date\n"
-        "  -h, --help            print this help and exit");
+        "  -h, --help            print this help and exit\n"
+        "  --version             print the version and exit");
 }
 
 void SetApplicationNames() {
@@ -51,6 +55,8 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
         };
         if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
             options.help = true;
+        } else if (word == QLatin1String("--version")) {
+            options.version = true;
         } else if (word == QLatin1String("--no-splash")) {
             options.splash = false;
         } else if (word.startsWith(QLatin1String("--program-folder="))) {
@@ -83,8 +89,13 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             if (!v)
                 return v.status();
             options.grabFile = *v;
-        } else {
+        } else if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
             return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
+        } else if (!options.baseFile.isEmpty()) {
+            return Status::failure(QStringLiteral("one profile base at a time: '%1' and '%2'")
+                                       .arg(options.baseFile, word));
+        } else {
+            options.baseFile = word;
         }
     }
     if (options.grabFile.isEmpty() && (!options.profile.isEmpty() || options.date.isValid())) {
@@ -138,6 +149,8 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     }
     currentSettings().ProgramFolder = folder.folder;
     SeedFirstStart();
+    // Made absolute before anything can change the working folder; opened by the first show.
+    SetRunBase(options.baseFile);
 
     auto window = std::make_unique<TMainForm1>();
     TMiscForm1 holder; // never shown

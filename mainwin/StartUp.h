@@ -22,6 +22,8 @@ struct StartOptions {
     Date date;             // --date YYYY-MM-DD (with --grab)
     QString grabFile;      // --grab FILE.png: save a picture of the main window and exit
     bool help = false;     // --help, -h: print the usage and exit
+    bool version = false;  // --version: print the version and exit
+    QString baseFile;      // FILE.VTX: the profile base of this run, from any folder
 };
 
 // The options of `arguments` (the program name first), or the message of the first bad one.

@@ -2,6 +2,7 @@
 
 #include "BaseNames.h"
 #include "RegistryKey.h"
+#include "RunBase.h"
 #include "SecretBox.h"
 #include "SettingsCatalogue.h"
 
@@ -69,6 +70,11 @@ void WriteBoolSetting(const QString& name, bool value) {
 }
 
 void WriteStringSetting(const QString& name, const QString& value) {
+    // A base opened from the command line is the run's alone: the stored name stays.
+    if (HasRunBase() && name == QLatin1String("sBaseName")) {
+        SetRunBaseName(value);
+        return;
+    }
     registry::setValue(name, value);
 }
 
@@ -88,6 +94,8 @@ bool WriteSecretSetting(const QString& name, const QString& text) {
 }
 
 QString CurrentBaseName() {
+    if (HasRunBase())
+        return RunBaseName();
     return ReadStringSetting(QStringLiteral("sBaseName"));
 }
 

@@ -26,7 +26,8 @@ bool WriteSecretSetting(const QString& name, const QString& text);
 
 // The open base's file name (sBaseName) and its favourites file name: the base name without
 // its four-character extension, plus ".fav" ("Family.VTX" -> "Family.fav"; a name of four
-// characters or fewer gives ".fav").
+// characters or fewer gives ".fav"). While a base opened for the run is set (RunBase.h), that
+// base's name is the open base's name and writing sBaseName changes it in memory only.
 QString CurrentBaseName();
 // sBaseName when it passes the rule of the names typed in the dialogs (BaseNames.h): a plain
 // file name that cannot reach outside the data folder. Every path to the open base and its

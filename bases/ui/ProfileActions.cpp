@@ -7,6 +7,7 @@
 #include "ProfileEditing.h"
 #include "ProfileLoading.h"
 #include "ProfileTable.h"
+#include "RunBase.h"
 #include "SearchForm.h"
 #include "Uconstants.h"
 #include "Uregistry.h"
@@ -98,8 +99,9 @@ bool ProfileActions::loadBase(const QString& name) {
 bool ProfileActions::openStoredBase() {
     if (openBase(baseName()))
         return true;
-    // The user can always get back in: another base from the Database Manager.
-    if (m_link.chooseBase &&
+    // The user can always get back in: another base from the Database Manager. A base named
+    // on the command line was the user's explicit choice: the run ends instead.
+    if (m_link.chooseBase && !HasRunBase() &&
         askUser(m_link.window, QMessageBox::Question,
                 QStringLiteral("Choose another base in the Database Manager?"),
                 QStringLiteral("Error"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&

@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(left, QStringList{QStringLiteral("Family.VTX")});
     }
 
+    // Usage asked for goes to stdout with success; no command at all is a usage error.
+    void helpAndNoCommand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("onStdout");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << true;
+        QTest::newRow("help") << QStringList{"help"} << 0 << true;
+        QTest::newRow("nothing") << QStringList{} << 2 << false;
+    }
+    void helpAndNoCommand() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(bool, onStdout);
+        const Run r = cli(arguments);
+        QCOMPARE(r.code, code);
+        const QByteArray usage = onStdout ? r.out : r.err;
+        QVERIFY(usage.startsWith("usage: vantrel-cli"));
+        QVERIFY(usage.contains("next-band --colour"));
+        QVERIFY((onStdout ? r.err : r.out).isEmpty());
+    }
+
     void codePages_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("code");

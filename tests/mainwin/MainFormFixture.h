@@ -2,13 +2,13 @@
 // A program folder of its own for each test: a Data folder with the bases a test needs, a clean
 // settings key, and a main window started on it with a fixed "today".
 
-#include "UserMessages.h"
 #include "CurrentSettings.h"
 #include "MainForm.h"
 #include "ProfileTable.h"
 #include "ProgramFolder.h"
 #include "RegistryKey.h"
 #include "Uregistry.h"
+#include "UserMessages.h"
 
 #include <QDir>
 #include <QSettings>
@@ -47,9 +47,11 @@ public:
         table.save(ProgramFolder::dataFolder() + fileName);
     }
 
-    // Starts the window as the program does; false when the first show failed.
+    // Starts the window as the program does; false when the first show failed. An empty
+    // baseName leaves the stored one.
     bool start(const QString& baseName, int nCombo = 0, const Date& today = {14, 12, 2026}) {
-        WriteStringSetting(QStringLiteral("sBaseName"), baseName);
+        if (!baseName.isEmpty())
+            WriteStringSetting(QStringLiteral("sBaseName"), baseName);
         WriteIntSetting(QStringLiteral("nCombo"), nCombo);
         ReadOptionsFromStore(currentSettings());
         window = std::make_unique<TMainForm1>();

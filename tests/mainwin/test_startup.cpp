@@ -1,5 +1,7 @@
-// The program's start: --help, the application names and the exact window captions.
+// The program's start: --help and --version, a base named on the command line, the
+// application names and the exact window captions.
 #include "MainFormFixture.h"
+#include "RunBase.h"
 #include "StartUp.h"
 
 #include <QComboBox>
@@ -45,6 +47,98 @@ private slots:
         for (const char* option :
              {"--no-splash", "--program-folder", "--grab", "--profile", "--date", "--help"})
             QVERIFY2(out.contains(QLatin1String(option)), option);
+    }
+
+    void baseFileArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("baseFile"); // "!" + a word of the message: refused
+        QTest::newRow("alone") << QStringList{"vantrel", "Family.VTX"} << "Family.VTX";
+        QTest::newRow("after options")
+            << QStringList{"vantrel", "--no-splash", "/tmp/b/Family.vtx"} << "/tmp/b/Family.vtx";
+        QTest::newRow("with --grab")
+            << QStringList{"vantrel", "--grab", "x.png", "F.VTX"} << "F.VTX";
+        QTest::newRow("two bases") << QStringList{"vantrel", "A.VTX", "B.VTX"} << "!B.VTX";
+        QTest::newRow("unknown option") << QStringList{"vantrel", "--bsae", "A.VTX"} << "!--bsae";
+        QTest::newRow("none") << QStringList{"vantrel"} << "";
+    }
+    void baseFileArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, baseFile);
+        const auto options = ParseStartOptions(arguments);
+        if (baseFile.startsWith(u'!')) {
+            QVERIFY(!options);
+            QVERIFY2(options.message().contains(baseFile.mid(1)), qPrintable(options.message()));
+            return;
+        }
+        QVERIFY2(options, qPrintable(options.message()));
+        QCOMPARE(options->baseFile, baseFile);
+    }
+
+    // Both programs name the version and the Qt they run on, without a display.
+    void versionOfBothPrograms_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("vantrel") << "vantrel";
+        QTest::newRow("vantrel-cli") << "vantrel-cli";
+    }
+    void versionOfBothPrograms() {
+        QFETCH(QString, program);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        process.setProcessEnvironment(environment);
+        process.start(qEnvironmentVariable("VANTREL_BIN_DIR") + u'/' + program,
+                      {QStringLiteral("--version")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QStringList lines =
+            QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(u'\n');
+        QCOMPARE(lines.value(0), program + QStringLiteral(" 5.07"));
+        QVERIFY2(lines.value(1).startsWith(QStringLiteral("Qt ") + QLatin1String(qVersion())),
+                 qPrintable(lines.value(1)));
+    }
+
+    // A base from another folder is the run's: read and shown in place, neither copied into
+    // the program folder nor stored as the base of the next start.
+    void baseFromAnotherFolderIsTheRunsOnly() {
+        MainFormFixture f;
+        QTemporaryDir elsewhere;
+        const QString path = elsewhere.filePath(QStringLiteral("Club.VTX"));
+        {
+            ProfileTable table;
+            ProfileRecord r;
+            r.firstLast = QStringLiteral("Zeno Far");
+            r.day = 2, r.month = 3, r.year = 1961, r.male = true;
+            table.append(r);
+            QVERIFY(table.save(path));
+        }
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("People.VTX"));
+        SetRunBase(path);
+        const bool started = f.start({});
+        SetRunBase({});
+        QVERIFY2(started, qPrintable(f.errors.join(u'\n')));
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), QStringLiteral("Zeno Far"));
+        QCOMPARE(CurrentBaseName(), QStringLiteral("People.VTX"));
+        QVERIFY(!QFile::exists(ProgramFolder::dataFolder() + QStringLiteral("Club.VTX")));
+    }
+
+    // A base that cannot be read ends the run with "Cannot open" and its name; the Database
+    // Manager is not offered in its place.
+    void unreadableBaseEndsTheRun() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("People.VTX"));
+        QTemporaryDir elsewhere;
+        SetRunBase(elsewhere.filePath(QStringLiteral("Gone.VTX")));
+        const bool started = f.start({});
+        SetRunBase({});
+        QVERIFY(!started);
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY2(f.errors[0].contains(QStringLiteral("Cannot open Gone.VTX")),
+                 qPrintable(f.errors[0]));
+        QCOMPARE(CurrentBaseName(), QStringLiteral("People.VTX"));
     }
 
     // Captions are the windows' own titles: no application name is added to them.
