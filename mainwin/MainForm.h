@@ -42,6 +42,7 @@ class TSearchForm1;
 class TfrmBaseManager1;
 class TfrmCorrTables1;
 class TBestFitForm1;
+class TCalculator1;
 class TfrmNewBase1;
 
 class TMainForm1 : public QMainWindow {
@@ -97,6 +98,12 @@ public:
     void HoroscopeCorrelations1Click();
     void btnBestFitClick();
     void btnCalc1Click();
+    // The same windows opened without waiting: the best-fit window shown and raised, a new
+    // calculator (freed when closed, not yet shown) and the correlation tables with their
+    // background (not yet shown).
+    TBestFitForm1& openBestFit();
+    TCalculator1* newCalculator();
+    TfrmCorrTables1& preparedCorrelationTables();
     TSearchForm1* searchForm() const { return SearchForm1; }
     void DrawDiagram();
     void RefreshDayPanel();

@@ -17,26 +17,41 @@ TfrmCorrTables1& TMainForm1::correlationTables() {
     return *frmCorrTables1;
 }
 
-void TMainForm1::HoroscopeCorrelations1Click() {
+TfrmCorrTables1& TMainForm1::preparedCorrelationTables() {
     TfrmCorrTables1& window = correlationTables();
     window.setBackground(dialogGradient(window.size()));
-    window.exec();
+    return window;
 }
 
-void TMainForm1::btnBestFitClick() {
+void TMainForm1::HoroscopeCorrelations1Click() {
+    preparedCorrelationTables().exec();
+}
+
+TBestFitForm1& TMainForm1::openBestFit() {
     if (!BestFitForm1)
         BestFitForm1 = new TBestFitForm1(m_session, correlationTables().tables(), this);
     BestFitForm1->setBackground(dialogGradient(BestFitForm1->size()));
     BestFitForm1->show();
     BestFitForm1->raise();
     BestFitForm1->activateWindow();
+    return *BestFitForm1;
+}
+
+void TMainForm1::btnBestFitClick() {
+    openBestFit();
+}
+
+TCalculator1* TMainForm1::newCalculator() {
+    // A dialog of single use: made for each opening, on the main window's current date, and
+    // freed when closed.
+    auto* calculator = new TCalculator1(m_session.currentDate(), this);
+    calculator->setBackground(dialogGradient(calculator->size()));
+    return calculator;
 }
 
 void TMainForm1::btnCalc1Click() {
-    // A dialog of single use: made for each opening, on the main window's current date.
-    TCalculator1 calculator(m_session.currentDate(), this);
-    calculator.setBackground(dialogGradient(calculator.size()));
-    calculator.exec();
+    // Freed by its own close (it deletes itself), so it must not live on the stack.
+    newCalculator()->exec();
 }
 
 } // namespace vantrel

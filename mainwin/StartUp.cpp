@@ -1,6 +1,9 @@
 #include "StartUp.h"
 
 #include "AtomicSave.h"
+#include "BestFitForm.h"
+#include "Calculator.h"
+#include "CorrTables.h"
 #include "CurrentSettings.h"
 #include "LocaleCodePage.h"
 #include "MainForm.h"
@@ -22,20 +25,62 @@
 
 namespace vantrel {
 
+// One row for each window a scripted picture can show.
+const QList<ShowableWindow>& ShowableWindows() {
+    static const QList<ShowableWindow> windows = {
+        {"TBestFitForm1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* { return &window.openBestFit(); }},
+        {"TCalculator1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             TCalculator1* calculator = window.newCalculator();
+             calculator->show();
+             return calculator;
+         }},
+        {"TfrmCorrTables1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             TfrmCorrTables1& tables = window.preparedCorrelationTables();
+             tables.show();
+             return &tables;
+         }},
+    };
+    return windows;
+}
+
+const ShowableWindow* FindShowableWindow(const QString& name) {
+    for (const ShowableWindow& w : ShowableWindows())
+        if (name == QLatin1String(w.name))
+            return &w;
+    return nullptr;
+}
+
+static QString showableNames() {
+    QStringList names;
+    for (const ShowableWindow& w : ShowableWindows())
+        names << QString::fromLatin1(w.name);
+    return names.join(QStringLiteral(", "));
+}
+
 QString StartUsage() {
     return QStringLiteral(
-        "usage: vantrel [--no-splash] [--program-folder DIR] [FILE.VTX]\n"
-        "       vantrel [--program-folder DIR] [--profile NAME] [--date YYYY-MM-DD] --grab "
-        "FILE.png [FILE.VTX]\n"
-        "\n"
-        "  FILE.VTX              open this profile base for the run (it is not copied)\n"
-        "  --no-splash           start without the splash window\n"
-        "  --program-folder DIR  use DIR as the program folder (Data, Text, Sound, Help)\n"
-        "  --grab FILE.png       save a picture of the main window to FILE.png and exit\n"
-        "  --profile NAME        with --grab: select the profile NAME (letter case ignored)\n"
-        "  --date YYYY-MM-DD     with --grab: show that date\n"
-        "  -h, --help            print this help and exit\n"
-        "  --version             print the version and exit");
+               "usage: vantrel [--no-splash] [--program-folder DIR] [FILE.VTX]\n"
+               "       vantrel [--program-folder DIR] [--profile NAME] [--date YYYY-MM-DD] "
+               "--grab FILE.png [--show NAME] [FILE.VTX]\n"
+               "\n"
+               "  FILE.VTX              open this profile base for the run (it is not copied)\n"
+               "  --no-splash           start without the splash window\n"
+               "  --program-folder DIR  use DIR as the program folder (Data, Text, Sound, Help)\n"
+               "  --grab FILE.png       save a picture of the main window to FILE.png and exit\n"
+               "  --profile NAME        with --grab: select the profile NAME (letter case "
+               "ignored)\n"
+               "  --date YYYY-MM-DD     with --grab: show that date\n"
+               "  --show NAME           with --grab: open the window NAME over the main window "
+               "and\n"
+               "                        save its picture instead; NAME is one of\n"
+               "                        ") +
+           showableNames() +
+           QStringLiteral("\n"
+                          "  -h, --help            print this help and exit\n"
+                          "  --version             print the version and exit");
 }
 
 void SetApplicationNames() {
@@ -89,6 +134,14 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             if (!v)
                 return v.status();
             options.grabFile = *v;
+        } else if (word == QLatin1String("--show")) {
+            const auto v = value("--show");
+            if (!v)
+                return v.status();
+            if (!FindShowableWindow(*v))
+                return Status::failure(
+                    QStringLiteral("--show: no window named '%1' (%2)").arg(*v, showableNames()));
+            options.show = *v;
         } else if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
             return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
         } else if (!options.baseFile.isEmpty()) {
@@ -98,8 +151,9 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             options.baseFile = word;
         }
     }
-    if (options.grabFile.isEmpty() && (!options.profile.isEmpty() || options.date.isValid())) {
-        return Status::failure(QStringLiteral("--profile and --date go with --grab"));
+    if (options.grabFile.isEmpty() &&
+        (!options.profile.isEmpty() || options.date.isValid() || !options.show.isEmpty())) {
+        return Status::failure(QStringLiteral("--profile, --date and --show go with --grab"));
     }
     if (!options.grabFile.isEmpty())
         options.splash = false;
@@ -198,8 +252,11 @@ int RunProgram(QApplication& app, const StartOptions& options) {
         showError(QStringLiteral("no profile named '%1' in the base").arg(options.profile));
         return 1;
     }
+    QWidget* pictured = window.get();
+    if (!options.show.isEmpty())
+        pictured = FindShowableWindow(options.show)->open(*window, options);
     QCoreApplication::processEvents();
-    const QImage picture = window->grab().toImage();
+    const QImage picture = pictured->grab().toImage();
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -1,7 +1,7 @@
 #pragma once
 // The program's start: the command line, the program folder, the first-start settings, the
 // order in which the windows are built with the splash between them, and the scripted picture
-// of the main window (--grab).
+// of the main window or of a window opened over it (--grab, --show).
 
 #include "Date.h"
 #include "Result.h"
@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QApplication;
+class QWidget;
 
 namespace vantrel {
 
@@ -21,6 +22,7 @@ struct StartOptions {
     QString profile;       // --profile NAME (with --grab)
     Date date;             // --date YYYY-MM-DD (with --grab)
     QString grabFile;      // --grab FILE.png: save a picture of the main window and exit
+    QString show;          // --show NAME (with --grab): the window to open and picture instead
     bool help = false;     // --help, -h: print the usage and exit
     bool version = false;  // --version: print the version and exit
     QString baseFile;      // FILE.VTX: the profile base of this run, from any folder
@@ -30,6 +32,15 @@ struct StartOptions {
 Result<StartOptions> ParseStartOptions(const QStringList& arguments);
 // The usage with a line on each option, as --help prints it.
 QString StartUsage();
+
+// The windows that --show can open over the main window for a picture, in the order of the
+// usage. Each opens without waiting (no modal loop) and returns the widget to picture.
+struct ShowableWindow {
+    const char* name;
+    QWidget* (*open)(TMainForm1& window, const StartOptions& options);
+};
+const QList<ShowableWindow>& ShowableWindows();
+const ShowableWindow* FindShowableWindow(const QString& name);
 
 // The organisation and application names that name the settings key. No display name is set,
 // so window captions are exactly the windows' own titles.

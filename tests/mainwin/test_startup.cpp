@@ -31,6 +31,62 @@ private slots:
         QCOMPARE(options->help, help);
     }
 
+    // --show takes the name of a window in the table, and only with --grab.
+    void showOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("shown");   // empty: refused
+        QTest::addColumn<QString>("message"); // part of the refusal
+        const QStringList grab{"vantrel", "--grab", "x.png"};
+        for (const ShowableWindow& w : ShowableWindows())
+            QTest::newRow(w.name) << grab + QStringList{"--show", w.name} << w.name << "";
+        QTest::newRow("unknown name") << grab + QStringList{"--show", "NoSuchForm"} << ""
+                                      << "no window named 'NoSuchForm'";
+        QTest::newRow("letter case counts") << grab + QStringList{"--show", "tcalculator1"} << ""
+                                            << "'tcalculator1'";
+        QTest::newRow("without --grab") << QStringList{"vantrel", "--show", "TCalculator1"} << ""
+                                        << "go with --grab";
+        QTest::newRow("no value") << grab + QStringList{"--show"} << ""
+                                  << "--show needs a value";
+    }
+    void showOption() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        const auto options = ParseStartOptions(arguments);
+        if (shown.isEmpty()) {
+            QVERIFY(!options);
+            QVERIFY2(options.message().contains(message), qPrintable(options.message()));
+        } else {
+            QVERIFY2(options, qPrintable(options.message()));
+            QCOMPARE(options->show, shown);
+        }
+    }
+
+    // Every row of the table opens its window at once (no modal loop to wait in), visible over
+    // the main window, ready for its picture.
+    void showableWindowsOpenWithoutWaiting() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+        for (const ShowableWindow& w : ShowableWindows()) {
+            QWidget* shown = w.open(*f.window, StartOptions{});
+            QVERIFY2(shown && shown->isVisible(), w.name);
+            QVERIFY2(!shown->grab().isNull(), w.name);
+            if (shown != f.window.get())
+                shown->close();
+        }
+    }
+
+    // An unknown window name is a usage error that names it.
+    void unknownShownWindowExitsWithTwo() {
+        QProcess process;
+        process.start(qEnvironmentVariable("VANTREL_BIN_DIR") + QStringLiteral("/vantrel"),
+                      {"--grab", "never.png", "--show", "Nowhere1"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains("'Nowhere1'"));
+    }
+
     // --help answers without a display and before any window.
     void helpPrintsTheUsageWithoutADisplay() {
         QProcess process;
@@ -44,8 +100,8 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         const QString out = QString::fromUtf8(process.readAllStandardOutput());
         QCOMPARE(out.trimmed(), StartUsage());
-        for (const char* option :
-             {"--no-splash", "--program-folder", "--grab", "--profile", "--date", "--help"})
+        for (const char* option : {"--no-splash", "--program-folder", "--grab", "--profile",
+                                   "--date", "--show", "--help"})
             QVERIFY2(out.contains(QLatin1String(option)), option);
     }
 
