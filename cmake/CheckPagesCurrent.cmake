@@ -1,4 +1,5 @@
 # cmake -DGENERATOR=.. -DSOURCE=.. -DCOMMITTED=.. -DSCRATCH=.. [-DOPTIONS=..] -P CheckPagesCurrent.cmake
+cmake_minimum_required(VERSION 3.25)
 # Makes the pages of one language afresh into a scratch folder and compares them byte for byte
 # with the committed ones; fails naming every page that differs, is missing or is left over.
 file(REMOVE_RECURSE ${SCRATCH})
@@ -11,9 +12,13 @@ endif()
 set(stale "")
 file(GLOB made RELATIVE ${SCRATCH} ${SCRATCH}/*.html ${SCRATCH}/*.css)
 foreach(name ${made})
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${name}
-        ${COMMITTED}/${name} RESULT_VARIABLE different OUTPUT_QUIET ERROR_QUIET)
-    if(NOT different EQUAL 0)
+    if(NOT EXISTS ${COMMITTED}/${name})
+        list(APPEND stale "${COMMITTED}/${name} (missing)")
+        continue()
+    endif()
+    file(SHA256 ${SCRATCH}/${name} made_hash)
+    file(SHA256 ${COMMITTED}/${name} committed_hash)
+    if(NOT made_hash STREQUAL committed_hash)
         list(APPEND stale "${COMMITTED}/${name}")
     endif()
 endforeach()

@@ -138,7 +138,10 @@ private slots:
             document.setHtml(html);
             QVERIFY2(!document.metaInformation(QTextDocument::DocumentTitle).isEmpty(),
                      qPrintable(name));
-            QVERIFY2(document.toPlainText().size() > 200, qPrintable(name));
+            // A reading, not a stub: at least 120 words.
+            const qsizetype words =
+                document.toPlainText().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
+            QVERIFY2(words >= 120, qPrintable(QStringLiteral("%1: %2 words").arg(name).arg(words)));
             const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
             QVERIFY2(!seen.contains(hash), qPrintable(name + " equals " + seen.value(hash)));
             seen.insert(hash, name);
