@@ -58,8 +58,12 @@ private slots:
     }
 
     void everyLanguageHasTheWholeGuide() {
-        const QStringList languages = QDir(QStringLiteral(VANTREL_SOURCE_DIR "/data/Text"))
-                                          .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        // The language folders: those with a lang.ini (Text/source holds the page sources).
+        const QDir text(QStringLiteral(VANTREL_SOURCE_DIR "/data/Text"));
+        QStringList languages;
+        for (const QString& folder : text.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (QFile::exists(text.filePath(folder + "/lang.ini")))
+                languages << folder;
         QCOMPARE(languages.size(), 3);
         const QStringList english = pagesOf(QStringLiteral("English"));
         QVERIFY(english.contains(QStringLiteral("index.html")));
