@@ -30,7 +30,8 @@ enum class Command {
     OpenIcq,
     SaveGraphics,
     Calculator,
+    ExportCalendar,
 };
-inline constexpr std::size_t kCommandCount = std::size_t(Command::Calculator) + 1;
+inline constexpr std::size_t kCommandCount = std::size_t(Command::ExportCalendar) + 1;
 
 } // namespace vantrel

@@ -104,6 +104,12 @@ public:
     TBestFitForm1& openBestFit();
     TCalculator1* newCalculator();
     TfrmCorrTables1& preparedCorrelationTables();
+    void ExportCalendar1Click();
+    // Where Export Calendar asks for the file name (a save dialog unless a test sets it): given
+    // the suggested path, the chosen one or "" to cancel.
+    void setCalendarFileChooser(std::function<QString(const QString&)> choose) {
+        m_chooseCalendarFile = std::move(choose);
+    }
     TSearchForm1* searchForm() const { return SearchForm1; }
     void DrawDiagram();
     void RefreshDayPanel();
@@ -265,6 +271,7 @@ private:
     bool m_idleInstalled = false;
     bool m_languageMenuBuilt = false;
     bool m_fadeOnClose = true;
+    std::function<QString(const QString&)> m_chooseCalendarFile;
     bool m_closing = false;
     bool m_screenWatched = false;
     TSplash1* m_splash = nullptr;

@@ -87,6 +87,9 @@ const CommandRow kCommands[] = {
      "Text.SaveGraphics", "Save|Save Current Graphics", Pictures::SaveIcon, "", nullptr, false},
     {Command::Calculator, "btnCalc1Action", "btnCalc1", nullptr, "Calculator", "Text.Calculator",
      "Calculator", Pictures::CalculatorIcon, "", &TMainForm1::btnCalc1Click, false},
+    {Command::ExportCalendar, "ExportCalendar1", nullptr, "Text.ExportCalendar",
+     "Export Calendar...", nullptr, "", Pictures::TodayIcon, "", &TMainForm1::ExportCalendar1Click,
+     false},
 };
 // clang-format on
 static_assert(std::size(kCommands) == kCommandCount);
@@ -97,9 +100,9 @@ using Layout = std::initializer_list<std::optional<Command>>;
 
 const Layout kProfileMenu = {Command::AddProfile, Command::EditProfile,   Command::DeleteProfile,
                              Separator,           Command::SearchProfile, Command::Compare,
-                             Separator,           Command::HtmlReport,    Separator,
-                             Command::Print,      Command::PrinterSetup,  Separator,
-                             Command::Exit};
+                             Separator,           Command::HtmlReport,    Command::ExportCalendar,
+                             Separator,           Command::Print,         Command::PrinterSetup,
+                             Separator,           Command::Exit};
 const Layout kSearchMenu = {Command::NextGreenBand, Command::NextRedBand};
 const Layout kOptionsMenu = {Command::Preferences, Command::DatabaseManager,
                              Command::HoroscopeCorrelations};

@@ -291,6 +291,13 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.NameOutsideCodePage",
     "Text.BaseIsReadOnly",
     "Text.BaseChangedByAnotherProgram",
+    "Text.ExportCalendar",
+    "Text.FirstDay",
+    "Text.NumberOfDays",
+    "Text.CriticalDays",
+    "Text.GreenBands",
+    "Text.RedBands",
+    "Text.CalendarFiles",
 };
 
 struct Exception {
@@ -397,6 +404,13 @@ constexpr Exception kExceptions[] = {
     {"Text.BaseChangedByAnotherProgram", "Another program changed the base since it was opened. "
                                          "It was read again and your change was saved on top "
                                          "of it."},
+    {"Text.ExportCalendar", "Export Calendar..."},
+    {"Text.FirstDay", "First day"},
+    {"Text.NumberOfDays", "Number of days"},
+    {"Text.CriticalDays", "Critical days"},
+    {"Text.GreenBands", "Green bands"},
+    {"Text.RedBands", "Red bands"},
+    {"Text.CalendarFiles", "Calendar files"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -1,0 +1,100 @@
+#include "ExportCalendar.h"
+
+#include "Uconstants.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace vantrel {
+
+namespace {
+constexpr int kDefaultDays = 365;
+} // namespace
+
+QString exportCalendarTitle() {
+    QString title = Txt(QStringLiteral("Text.ExportCalendar"));
+    while (title.endsWith(u'.') || title.endsWith(QChar(0x2026)))
+        title.chop(1);
+    return title.trimmed();
+}
+
+TfrmExportCalendar1::TfrmExportCalendar1(const Date& firstDay, QWidget* parent)
+    : BackgroundDialog(parent) {
+    setObjectName(QStringLiteral("frmExportCalendar1"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lablFrom = new QLabel(this);
+    lablFrom->setObjectName(QStringLiteral("lablFrom"));
+    dtpFrom = new QDateEdit(firstDay.toQDate(), this);
+    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
+    dtpFrom->setCalendarPopup(true);
+    dtpFrom->setDateRange(QDate(kFirstAcceptedYear, 1, 1), QDate(kLastAcceptedYear, 12, 30));
+    lablDays = new QLabel(this);
+    lablDays->setObjectName(QStringLiteral("lablDays"));
+    seDays = new QSpinBox(this);
+    seDays->setObjectName(QStringLiteral("seDays"));
+    seDays->setRange(kMinCalendarDays, kMaxCalendarDays);
+    seDays->setValue(kDefaultDays);
+    ckbCritical = new QCheckBox(this);
+    ckbCritical->setObjectName(QStringLiteral("ckbCritical"));
+    ckbCritical->setChecked(true);
+    ckbGreen = new QCheckBox(this);
+    ckbGreen->setObjectName(QStringLiteral("ckbGreen"));
+    ckbRed = new QCheckBox(this);
+    ckbRed->setObjectName(QStringLiteral("ckbRed"));
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    for (QCheckBox* box : {ckbCritical, ckbGreen, ckbRed})
+        connect(box, &QCheckBox::toggled, this, &TfrmExportCalendar1::KindClick);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* range = new QFormLayout;
+    range->addRow(lablFrom, dtpFrom);
+    range->addRow(lablDays, seDays);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(range);
+    layout->addWidget(ckbCritical);
+    layout->addWidget(ckbGreen);
+    layout->addWidget(ckbRed);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    ApplyTexts();
+}
+
+void TfrmExportCalendar1::ApplyTexts() {
+    setWindowTitle(exportCalendarTitle());
+    lablFrom->setText(Txt(QStringLiteral("Text.FirstDay")));
+    lablDays->setText(Txt(QStringLiteral("Text.NumberOfDays")));
+    ckbCritical->setText(Txt(QStringLiteral("Text.CriticalDays")));
+    ckbGreen->setText(Txt(QStringLiteral("Text.GreenBands")));
+    ckbRed->setText(Txt(QStringLiteral("Text.RedBands")));
+    btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
+}
+
+void TfrmExportCalendar1::KindClick() {
+    btnOk->setEnabled(ckbCritical->isChecked() || ckbGreen->isChecked() || ckbRed->isChecked());
+}
+
+CalendarRequest TfrmExportCalendar1::request() const {
+    CalendarRequest r;
+    r.from = Date::fromQDate(dtpFrom->date());
+    r.days = seDays->value();
+    r.critical = ckbCritical->isChecked();
+    r.green = ckbGreen->isChecked();
+    r.red = ckbRed->isChecked();
+    return r;
+}
+
+} // namespace vantrel
