@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     vantrel::SetApplicationNames();
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.korvash.Vantrel"));
     const auto options = vantrel::ParseStartOptions(app.arguments());
     if (!options) {
         std::fprintf(stderr, "vantrel: %s\n%s\n", qPrintable(options.message()),
