@@ -8,6 +8,7 @@
 #include "Languages.h"
 #include "Pictures.h"
 #include "ProductTitle.h"
+#include "RunBase.h"
 #include "SkyPictures.h"
 #include "Uregistry.h"
 #include "WindowPlacement.h"
@@ -166,7 +167,8 @@ void TMainForm1::refreshRatio() {
 
 void TMainForm1::Exit1Click() {
     HideDescriptionViewer();
-    WriteIntSetting(QStringLiteral("nCombo"), m_session.profileRow());
+    if (!HasRunBase()) // the position in a base of the run is not the stored base's
+        WriteIntSetting(QStringLiteral("nCombo"), m_session.profileRow());
     close();
 }
 

@@ -44,6 +44,7 @@ class TfrmCorrTables1;
 class TBestFitForm1;
 class TCalculator1;
 class TfrmNewBase1;
+class TfrmExportCalendar1;
 
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
@@ -105,6 +106,9 @@ public:
     TCalculator1* newCalculator();
     TfrmCorrTables1& preparedCorrelationTables();
     void ExportCalendar1Click();
+    // The Export Calendar dialog on the current date, with its background, not yet shown; the
+    // caller owns it.
+    TfrmExportCalendar1* newExportCalendar();
     // Where Export Calendar asks for the file name (a save dialog unless a test sets it): given
     // the suggested path, the chosen one or "" to cancel.
     void setCalendarFileChooser(std::function<QString(const QString&)> choose) {

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include <memory>
+
 namespace vantrel {
 
 namespace {
@@ -29,15 +31,20 @@ QString suggestedFileName(const QString& profileName) {
 
 } // namespace
 
+TfrmExportCalendar1* TMainForm1::newExportCalendar() {
+    auto* dialog = new TfrmExportCalendar1(m_session.currentDate(), this);
+    dialog->setBackground(dialogGradient(dialog->sizeHint()));
+    return dialog;
+}
+
 void TMainForm1::ExportCalendar1Click() {
     if (m_session.profileRow() < 0)
         return;
     const Profile profile = m_session.profile();
-    TfrmExportCalendar1 dialog(m_session.currentDate(), this);
-    dialog.setBackground(dialogGradient(dialog.sizeHint()));
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<TfrmExportCalendar1> dialog(newExportCalendar());
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    CalendarRequest request = dialog.request();
+    CalendarRequest request = dialog->request();
     request.birth = profile.birth();
     request.name = profile.name;
     const Result<QByteArray> file = exportCalendar(request, QDateTime::currentDateTimeUtc());

@@ -7,6 +7,7 @@
 #include "Languages.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "RunBase.h"
 #include "SearchForm.h"
 #include "Splash.h"
 #include "Uregistry.h"
@@ -64,7 +65,8 @@ bool TMainForm1::FormShow() {
     // 9, 10. The stored profile; a position past the end of the list selects the first one.
     m_birthShown = 0;
     CurrentCndDate1->setText(longDate(currentDate()));
-    const int stored = ReadIntSetting(QStringLiteral("nCombo"));
+    // The stored position belongs to the stored base: a base of the run starts on its first.
+    const int stored = HasRunBase() ? 0 : ReadIntSetting(QStringLiteral("nCombo"));
     const int rows = m_session.profileList().rowCount();
     m_session.selectProfileAt(stored >= 0 && stored < rows ? stored : 0);
     // 11. The settings in force, applied once; this ends by selecting the profile.

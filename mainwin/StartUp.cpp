@@ -5,6 +5,7 @@
 #include "Calculator.h"
 #include "CorrTables.h"
 #include "CurrentSettings.h"
+#include "ExportCalendar.h"
 #include "LocaleCodePage.h"
 #include "MainForm.h"
 #include "MiscForm.h"
@@ -41,6 +42,13 @@ const QList<ShowableWindow>& ShowableWindows() {
              TfrmCorrTables1& tables = window.preparedCorrelationTables();
              tables.show();
              return &tables;
+         }},
+        {"TfrmExportCalendar1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             TfrmExportCalendar1* dialog = window.newExportCalendar();
+             dialog->setAttribute(Qt::WA_DeleteOnClose);
+             dialog->show();
+             return dialog;
          }},
     };
     return windows;

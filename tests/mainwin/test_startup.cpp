@@ -171,12 +171,18 @@ private slots:
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
         WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("People.VTX"));
         SetRunBase(path);
-        const bool started = f.start({});
+        // The stored position is People.VTX's: the run's base starts on its first profile, and
+        // leaving by Exit keeps the stored position.
+        const bool started = f.start({}, 3);
+        const QString selected = f.find<QComboBox>("Combo1")->currentText();
+        if (started)
+            f.window->Exit1Click();
         SetRunBase({});
         QVERIFY2(started, qPrintable(f.errors.join(u'\n')));
         QVERIFY(f.errors.isEmpty());
-        QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), QStringLiteral("Zeno Far"));
+        QCOMPARE(selected, QStringLiteral("Zeno Far"));
         QCOMPARE(CurrentBaseName(), QStringLiteral("People.VTX"));
+        QCOMPARE(ReadIntSetting(QStringLiteral("nCombo")), 3);
         QVERIFY(!QFile::exists(ProgramFolder::dataFolder() + QStringLiteral("Club.VTX")));
     }
 
