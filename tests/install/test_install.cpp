@@ -150,6 +150,20 @@ private slots:
         const QString userFolder = m_home.filePath(".local/share/Korvash/Vantrel 5.07/");
         QVERIFY(QFileInfo(userFolder + "Data/Sample.VTX").isFile());
         QVERIFY(QFileInfo(userFolder + "Text/English/lang.ini").isFile());
+
+        // A base named on the command line, relative to the working folder, opens in place.
+        const QString club = m_home.filePath("bases");
+        QVERIFY(QDir().mkpath(club));
+        QVERIFY(QFile::copy(installed("share/vantrel/Data/Sample.VTX"), club + "/Club.VTX"));
+        program.setWorkingDirectory(club);
+        program.start(installed("bin/vantrel"), {"--grab", picture, "Club.VTX"});
+        QVERIFY(program.waitForFinished(60000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QVERIFY(!QFileInfo::exists(userFolder + "Data/Club.VTX"));
+        program.start(installed("bin/vantrel"), {"--grab", picture, "Gone.VTX"});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains("Cannot open Gone.VTX"));
     }
 };
 
