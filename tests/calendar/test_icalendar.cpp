@@ -227,6 +227,5 @@ private slots:
     }
 };
 
-
 QTEST_GUILESS_MAIN(TestICalendar)
 #include "test_icalendar.moc"
