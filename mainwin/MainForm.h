@@ -45,6 +45,7 @@ class TBestFitForm1;
 class TCalculator1;
 class TfrmNewBase1;
 class TfrmExportCalendar1;
+class TfrmPrint_1;
 
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
@@ -87,6 +88,13 @@ public:
     void NextRedZone1Click();
     void Exit1Click();
     void HelpToolButton1Click();
+    // Saving and printing a picture of the window (MainFormPictures.cpp).
+    void btnSave1Click();
+    void Print1Click();
+    void PrinterSetup1Click();
+    // The last picture taken of the window, and the print layout once the first print made it.
+    const QImage& captureBitmap() const { return m_capture; }
+    TfrmPrint_1* printLayoutIfMade() const { return frmPrint_1; }
     // The action of a command, shared by the menu and the tool bar.
     QAction* command(Command c) const { return m_commands[std::size_t(c)]; }
     // Profiles and bases (MainFormProfiles.cpp).
@@ -175,6 +183,9 @@ private:
     DiagramInput diagramInput(int32_t t0) const;
     void refreshRatio();
     void buildProfileWindows();
+    // Brings the window to the front and takes its picture into m_capture.
+    void captureWindow();
+    TfrmPrint_1& printLayout();
     // The correlation tables window, made at its first use; its tables are the ones the
     // scoring reads.
     TfrmCorrTables1& correlationTables();
@@ -284,6 +295,8 @@ private:
     TfrmBaseManager1* frmBaseManager1 = nullptr;
     TfrmCorrTables1* frmCorrTables1 = nullptr;
     TBestFitForm1* BestFitForm1 = nullptr;
+    TfrmPrint_1* frmPrint_1 = nullptr;
+    QImage m_capture;
     std::unique_ptr<ProfileActions> m_profileActions;
     DiagramRenderer m_renderer;
     DiagramPictures m_pictures;

@@ -9,6 +9,8 @@
 #include "LocaleCodePage.h"
 #include "MainForm.h"
 #include "MiscForm.h"
+#include "PictureFile.h"
+#include "PrintLayout.h"
 #include "ProductTitle.h"
 #include "ProgramFolder.h"
 #include "RegistryKey.h"
@@ -18,7 +20,7 @@
 #include "UserMessages.h"
 
 #include <QApplication>
-#include <QBuffer>
+#include <QDateTime>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -72,15 +74,21 @@ QString StartUsage() {
     return QStringLiteral(
                "usage: vantrel [--no-splash] [--program-folder DIR] [FILE.VTX]\n"
                "       vantrel [--program-folder DIR] [--profile NAME] [--date YYYY-MM-DD] "
-               "--grab FILE.png [--show NAME] [FILE.VTX]\n"
+               "--grab FILE [--show NAME] [FILE.VTX]\n"
+               "       vantrel [--program-folder DIR] [--profile NAME] [--date YYYY-MM-DD] "
+               "--print-pdf FILE.pdf [FILE.VTX]\n"
                "\n"
                "  FILE.VTX              open this profile base for the run (it is not copied)\n"
                "  --no-splash           start without the splash window\n"
                "  --program-folder DIR  use DIR as the program folder (Data, Text, Sound, Help)\n"
-               "  --grab FILE.png       save a picture of the main window to FILE.png and exit\n"
-               "  --profile NAME        with --grab: select the profile NAME (letter case "
-               "ignored)\n"
-               "  --date YYYY-MM-DD     with --grab: show that date\n"
+               "  --grab FILE           save a picture of the main window and exit; the "
+               "extension\n"
+               "                        .gif, .bmp, .jpg or .png chooses the format\n"
+               "  --print-pdf FILE.pdf  print the main window's page to a PDF file and exit\n"
+               "  --profile NAME        with --grab or --print-pdf: select the profile NAME "
+               "(letter\n"
+               "                        case ignored)\n"
+               "  --date YYYY-MM-DD     with --grab or --print-pdf: show that date\n"
                "  --show NAME           with --grab: open the window NAME over the main window "
                "and\n"
                "                        save its picture instead; NAME is one of\n"
@@ -141,6 +149,9 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             const auto v = value("--grab");
             if (!v)
                 return v.status();
+            if (!PictureFormatOf(*v))
+                return Status::failure(
+                    QStringLiteral("--grab: '%1' does not end in %2").arg(*v, PictureExtensions()));
             options.grabFile = *v;
         } else if (word == QLatin1String("--show")) {
             const auto v = value("--show");
@@ -150,6 +161,11 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
                 return Status::failure(
                     QStringLiteral("--show: no window named '%1' (%2)").arg(*v, showableNames()));
             options.show = *v;
+        } else if (word == QLatin1String("--print-pdf")) {
+            const auto v = value("--print-pdf");
+            if (!v)
+                return v.status();
+            options.printPdfFile = *v;
         } else if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
             return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
         } else if (!options.baseFile.isEmpty()) {
@@ -159,11 +175,16 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             options.baseFile = word;
         }
     }
-    if (options.grabFile.isEmpty() &&
-        (!options.profile.isEmpty() || options.date.isValid() || !options.show.isEmpty())) {
-        return Status::failure(QStringLiteral("--profile, --date and --show go with --grab"));
+    if (!options.grabFile.isEmpty() && !options.printPdfFile.isEmpty())
+        return Status::failure(QStringLiteral("--grab and --print-pdf go one at a time"));
+    if (!options.scripted() && (!options.profile.isEmpty() || options.date.isValid())) {
+        return Status::failure(
+            QStringLiteral("--profile and --date go with --grab or --print-pdf"));
     }
-    if (!options.grabFile.isEmpty())
+    if (options.grabFile.isEmpty() && !options.show.isEmpty()) {
+        return Status::failure(QStringLiteral("--show goes with --grab"));
+    }
+    if (options.scripted())
         options.splash = false;
     return options;
 }
@@ -205,7 +226,7 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     const ProgramFolder::Choice folder = ProgramFolder::resolve(options.programFolder);
     if (!folder.ok()) {
         showError(folder.error);
-        if (options.grabFile.isEmpty())
+        if (!options.scripted())
             askUser(nullptr, QMessageBox::Critical, folder.error, QStringLiteral("Error"));
         return 1;
     }
@@ -235,7 +256,7 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     progress(20, 100, 110);
     progress(20, 110, 120);
 
-    if (!options.grabFile.isEmpty()) {
+    if (options.scripted()) {
         // A scripted run has nobody to answer message boxes: errors go to the error stream.
         setMessageAsker([](QWidget*, QMessageBox::Icon, const QString& text, const QString&,
                            QMessageBox::StandardButtons) {
@@ -252,7 +273,7 @@ int RunProgram(QApplication& app, const StartOptions& options) {
         QCoreApplication::processEvents();
         return 1;
     }
-    if (options.grabFile.isEmpty())
+    if (!options.scripted())
         return app.exec();
 
     // The scripted picture.
@@ -264,15 +285,22 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     if (!options.show.isEmpty())
         pictured = FindShowableWindow(options.show)->open(*window, options);
     QCoreApplication::processEvents();
+    // The window's own contents: a scripted run does not wait for a window manager's frame.
     const QImage picture = pictured->grab().toImage();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) {
-        showError(QStringLiteral("cannot encode the picture %1").arg(options.grabFile));
-        return 1;
+    if (!options.printPdfFile.isEmpty()) {
+        const PrintedPicture page{QString::fromUtf8(kProductTitle), picture,
+                                  QDateTime::currentDateTime()};
+        const Result<QByteArray> pdf = PrintedPicturePdf(page);
+        const Status saved = pdf ? saveWholeFile(options.printPdfFile, *pdf)
+                                 : Status::failure(QStringLiteral("Cannot save %1: %2")
+                                                       .arg(options.printPdfFile, pdf.message()));
+        if (!saved) {
+            showError(saved.message());
+            return 1;
+        }
+        return 0;
     }
-    if (const Status saved = saveWholeFile(options.grabFile, png); !saved) {
+    if (const Status saved = SavePicture(options.grabFile, picture); !saved) {
         showError(saved.message());
         return 1;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's start: the command line, the program folder, the first-start settings, the
 // order in which the windows are built with the splash between them, and the scripted picture
-// of the main window or of a window opened over it (--grab, --show).
+// or printed page of the main window, or of a window opened over it (--grab, --show,
+// --print-pdf).
 
 #include "Date.h"
 #include "Result.h"
@@ -21,11 +22,14 @@ struct StartOptions {
     QString programFolder; // --program-folder DIR
     QString profile;       // --profile NAME (with --grab)
     Date date;             // --date YYYY-MM-DD (with --grab)
-    QString grabFile;      // --grab FILE.png: save a picture of the main window and exit
+    QString grabFile;      // --grab FILE: save a picture of the main window and exit
     QString show;          // --show NAME (with --grab): the window to open and picture instead
+    QString printPdfFile;  // --print-pdf FILE.pdf: print the main window's page to a PDF file
     bool help = false;     // --help, -h: print the usage and exit
     bool version = false;  // --version: print the version and exit
     QString baseFile;      // FILE.VTX: the profile base of this run, from any folder
+    // A run that makes a file and exits, with nobody at the screen.
+    bool scripted() const { return !grabFile.isEmpty() || !printPdfFile.isEmpty(); }
 };
 
 // The options of `arguments` (the program name first), or the message of the first bad one.

@@ -298,6 +298,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.GreenBands",
     "Text.RedBands",
     "Text.CalendarFiles",
+    "Text.ReplaceExistingFile",
 };
 
 struct Exception {
@@ -411,6 +412,7 @@ constexpr Exception kExceptions[] = {
     {"Text.GreenBands", "Green bands"},
     {"Text.RedBands", "Red bands"},
     {"Text.CalendarFiles", "Calendar files"},
+    {"Text.ReplaceExistingFile", "This file already exists. Do you want to replace it?"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).
