@@ -182,7 +182,7 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             QStringLiteral("--profile and --date go with --grab or --print-pdf"));
     }
     if (options.grabFile.isEmpty() && !options.show.isEmpty()) {
-        return Status::failure(QStringLiteral("--show goes with --grab"));
+        return Status::failure(QStringLiteral("--show and its window name go with --grab"));
     }
     if (options.scripted())
         options.splash = false;
