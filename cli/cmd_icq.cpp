@@ -66,10 +66,16 @@ static void printLoggedIn(TICQClient& client) {
 static int runInfo(IcqCliSession& session, quint32 uin) {
     UserInfoCache cache(session.client());
     cache.request(uin);
-    const bool complete =
-        session.waitFor([&] { return cache.record(uin)->complete(); }, session.timeoutMs());
+    session.waitFor(
+        [&] {
+            const auto record = cache.record(uin);
+            return record->complete() || record->notFound;
+        },
+        session.timeoutMs());
     const IcqUserInfo info = *cache.record(uin);
-    if (!complete)
+    if (info.notFound)
+        throw RefusedError(QStringLiteral("icq: user %1 not found").arg(uin));
+    if (!info.complete())
         throw RefusedError(QStringLiteral("icq: only %1 of the 7 information replies arrived")
                                .arg(info.partsReceived()));
     const IcqGeneralInfo& g = info.general;
@@ -178,8 +184,19 @@ static int runSend(IcqCliSession& session, quint32 uin, const QString& message) 
                              acceptMessage = text;
                          }
                      });
+    // A message refused before sending, or later by the server, fails at once with its reason.
+    std::optional<QString> failure;
+    QObject::connect(&c, &TICQClient::OnMessageFailed, &c,
+                     [&](quint32, quint32 failedId, const QString& reason) {
+                         if (failedId == id)
+                             failure = reason;
+                     });
     id = c.SendMessageAdvanced(uin, message);
-    if (!session.waitFor([&] { return acceptType.has_value(); }, session.timeoutMs()))
+    session.waitFor([&] { return acceptType.has_value() || failure.has_value(); },
+                    session.timeoutMs());
+    if (failure)
+        throw RefusedError(QStringLiteral("icq: ") + *failure);
+    if (!acceptType)
         throw RefusedError("icq: the message was not acknowledged");
     printLine(JsonObject()
                   .add(QStringLiteral("uin"), number(uin))

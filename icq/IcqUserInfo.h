@@ -32,8 +32,9 @@ struct IcqUserInfo {
     QStringList pasts;        // "category=text"
     QStringList affiliations; // "category=text"
 
-    int replies = 0;     // replies received since the last request, repeats included
-    quint8 received = 0; // InfoPart bits of the replies received since the last request
+    int replies = 0;       // replies received since the last request, repeats included
+    quint8 received = 0;   // InfoPart bits of the replies received since the last request
+    bool notFound = false; // the network answered that there is no such user
 
     bool complete() const { return received == kAllInfoParts; }
     // How many of the seven replies arrived.

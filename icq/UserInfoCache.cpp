@@ -44,6 +44,13 @@ UserInfoCache::UserInfoCache(TICQClient& client, QObject* parent)
                     i.affiliations = affiliations;
                 });
             });
+    connect(&client, &TICQClient::OnUserInfoNotFound, this, [this](quint32 uin) {
+        const auto it = m_records.find(uin);
+        if (it == m_records.end())
+            return;
+        it->notFound = true;
+        emit infoNotFound(uin);
+    });
     connect(&client, &TICQClient::OnError, this,
             [this](int, const QString& message) { m_lastError = message; });
     connect(&client, &TICQClient::OnConnectionFailed, this, [this] {

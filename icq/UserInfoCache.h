@@ -31,6 +31,8 @@ public:
 signals:
     // All seven replies of the last request arrived (once per request).
     void infoComplete(quint32 uin);
+    // The network has no user of that UIN.
+    void infoNotFound(quint32 uin);
     // The connection failed before the seven arrived.
     void infoFailed(quint32 uin, const QString& message);
 

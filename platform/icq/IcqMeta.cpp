@@ -210,8 +210,9 @@ static QStringList codedLines(ByteReader& r, CodeTable table) {
     for (quint8 i = 0; i < count && r.ok(); ++i) {
         const quint16 code = r.u16le();
         const QString keywords = str(r);
-        if (r.ok())
-            lines << nameOfCode(table, code) + QLatin1Char('=') + keywords;
+        const QString name = nameOfCode(table, code);
+        if (r.ok() && !name.isEmpty()) // an entry without a category says nothing
+            lines << name + QLatin1Char('=') + keywords;
     }
     return lines;
 }
@@ -251,9 +252,10 @@ std::optional<IcqShortInfo> parseShortInfo(const QByteArray& data) {
 }
 
 std::optional<IcqFoundUser> parseFoundUser(const QByteArray& data) {
-    ByteReader outer(data);
-    const quint16 size = outer.u16le();
-    ByteReader r(outer.bytes(size));
+    // The fields are read up to the end of the reply rather than the record's length word:
+    // older servers send a word two bytes short of the fields that follow it.
+    ByteReader r(data);
+    r.u16le();
     IcqFoundUser u;
     u.UIN = r.u32le();
     u.Nick = str(r);
@@ -264,7 +266,7 @@ std::optional<IcqFoundUser> parseFoundUser(const QByteArray& data) {
     u.Status = static_cast<quint8>(r.u16le());
     u.Gender = r.u8();
     u.Age = r.u16le();
-    if (!outer.ok() || !r.ok() || u.UIN == 0)
+    if (!r.ok())
         return std::nullopt;
     u.Authorize = auth == 0;
     return u;

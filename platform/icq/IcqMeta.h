@@ -105,7 +105,8 @@ struct Background {
 };
 std::optional<Background> parseBackground(const QByteArray& data);
 std::optional<IcqShortInfo> parseShortInfo(const QByteArray& data);
-// A search hit; for the last hit of a search the number of users left unsent follows.
+// A search hit; for the last hit of a search the number of users left unsent follows. A hit
+// with UIN 0 is a server's way of saying it has nothing (the caller decides).
 std::optional<IcqFoundUser> parseFoundUser(const QByteArray& data);
 
 struct OfflineMessage {

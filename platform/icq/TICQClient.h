@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QTcpSocket;
 
@@ -132,6 +133,9 @@ signals:
     void OnError(int ErrorType, const QString& ErrorMsg);
     void OnUserFound(const vantrel::icq::IcqFoundUser& user, bool SearchComplete);
     void OnUserNotFound();
+    // A message could not be sent or delivered; Reason says why. ID is the id that
+    // SendMessageAdvanced or SendMessage returned.
+    void OnMessageFailed(quint32 UIN, quint32 ID, const QString& Reason);
     void OnMessageRecv(const QString& Msg, quint32 UIN);
     void OnOfflineMsgRecv(const QDateTime& DateTime, const QString& Msg, quint32 UIN);
     void OnAdvancedMsgAck(quint32 UIN, quint32 ID, quint8 AcceptType, const QString& AcceptMsg);
@@ -150,6 +154,8 @@ signals:
     void OnUserInfoBackground(quint32 UIN, const QStringList& Pasts,
                               const QStringList& Affiliations);
     void OnAddedYou(quint32 UIN);
+    // A full information request was answered with failures only: there is no such user.
+    void OnUserInfoNotFound(quint32 UIN);
 
 private:
     enum class Phase { Offline, Authorizing, SigningOn, Online };
@@ -157,6 +163,10 @@ private:
     struct PendingMeta {
         MetaKind kind;
         quint32 uin = 0;
+        // A search reports each hit when the next record arrives, so that the last usable
+        // hit can carry the end of the search whatever the final record holds.
+        std::optional<IcqFoundUser> heldHit;
+        bool answered = false; // a full information request got a successful reply
     };
     struct PendingMessage {
         quint32 uin = 0;
@@ -180,7 +190,8 @@ private:
     void handleMessageSnac(const Snac& snac);
     void handleIncomingMessage(const IncomingMessage& message);
     void handleMetaReply(const MetaReply& reply);
-    void handleMetaInfo(const MetaReply& reply, const PendingMeta& pending);
+    void handleMetaInfo(const MetaReply& reply, PendingMeta& pending);
+    void handleSearchReply(const MetaReply& reply, PendingMeta& pending);
     void finishSignOn();
 
     void sendFlap(quint8 channel, const QByteArray& data);
@@ -191,7 +202,10 @@ private:
     bool requireOnline(const char* what);
     // Servers take about 8000 bytes of message; longer texts are refused, not cut.
     static constexpr qsizetype kMaxMessageBytes = 7000;
-    bool messageFits(const QString& text);
+    // Servers keep at most this much of a message for a recipient who is offline.
+    static constexpr qsizetype kMaxOfflineMessageBytes = 450;
+    bool messageCanBeSent(quint32 uin, const QString& text);
+    void refuseMessage(quint32 uin, quint32 id, const QString& reason); // OnError, OnMessageFailed
 
     // Ends the connection: protocol errors and lost connections report OnError (when a
     // message is given) and OnConnectionFailed; a requested disconnect reports nothing.

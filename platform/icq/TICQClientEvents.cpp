@@ -6,6 +6,8 @@
 #include "IcqMeta.h"
 #include "SnacNumbers.h"
 
+#include <utility>
+
 namespace vantrel::icq {
 
 void TICQClient::handleSnac(const Snac& snac) {
@@ -130,6 +132,17 @@ void TICQClient::handleMessageSnac(const Snac& snac) {
             return;
         ByteReader r(snac.body);
         const quint16 code = r.u16();
+        if (it->channel2 && code == kMessageErrorOffline &&
+            encodeText(it->text).size() > kMaxOfflineMessageBytes) {
+            const quint32 uin = it->uin;
+            m_pendingMessages.erase(it);
+            refuseMessage(uin, id,
+                          QStringLiteral("%1 is offline, and offline messages are limited to %2 "
+                                         "bytes; the message was not sent.")
+                              .arg(uin)
+                              .arg(kMaxOfflineMessageBytes));
+            return;
+        }
         if (it->channel2 && code == kMessageErrorOffline) {
             // The recipient is offline: send it again as a plain message for the server to
             // keep; its acknowledgement completes the message.
@@ -142,8 +155,8 @@ void TICQClient::handleMessageSnac(const Snac& snac) {
         }
         const quint32 uin = it->uin;
         m_pendingMessages.erase(it);
-        emit OnError(ERR_WARNING,
-                     QStringLiteral("The message to %1 could not be delivered.").arg(uin));
+        refuseMessage(uin, id,
+                      QStringLiteral("The message to %1 could not be delivered.").arg(uin));
     }
 }
 
@@ -203,14 +216,45 @@ void TICQClient::handleMetaReply(const MetaReply& reply) {
     }
     if (reply.type != META_REPLY)
         return;
-    const auto it = m_pendingMeta.constFind(reply.sequence);
-    if (it == m_pendingMeta.cend())
+    const auto it = m_pendingMeta.find(reply.sequence);
+    if (it == m_pendingMeta.end())
         return;
-    const PendingMeta pending = *it;
-    handleMetaInfo(reply, pending);
+    handleMetaInfo(reply, *it);
 }
 
-void TICQClient::handleMetaInfo(const MetaReply& reply, const PendingMeta& pending) {
+void TICQClient::handleSearchReply(const MetaReply& reply, PendingMeta& pending) {
+    const bool last = reply.subtype == META_FOUND_LAST;
+    if (reply.subtype != META_FOUND && !last)
+        return;
+    std::optional<IcqFoundUser> hit;
+    if (reply.result == kMetaSuccess) {
+        hit = parseFoundUser(reply.data);
+        if (!hit)
+            emit OnError(ERR_PROTOCOL,
+                         QStringLiteral("A search result from the server could not be read."));
+        else if (hit->UIN == 0)
+            hit.reset(); // the server's way of saying it has nothing to give
+    }
+    // A failed record ends the search like the last one.
+    const bool ends = last || reply.result != kMetaSuccess;
+    const std::optional<IcqFoundUser> held = std::exchange(pending.heldHit, hit);
+    if (ends)
+        m_pendingMeta.remove(reply.sequence); // pending is not to be used after this
+    const quint32 generation = m_generation;
+    if (held) {
+        emit OnUserFound(*held, ends && !hit);
+        if (generation != m_generation)
+            return;
+    }
+    if (!ends)
+        return;
+    if (hit)
+        emit OnUserFound(*hit, true);
+    else if (!held)
+        emit OnUserNotFound();
+}
+
+void TICQClient::handleMetaInfo(const MetaReply& reply, PendingMeta& pending) {
     const bool success = reply.result == kMetaSuccess;
     const quint32 uin = pending.uin;
     auto unreadable = [this] {
@@ -218,24 +262,9 @@ void TICQClient::handleMetaInfo(const MetaReply& reply, const PendingMeta& pendi
                      QStringLiteral("An unreadable user information reply was skipped."));
     };
     switch (pending.kind) {
-    case MetaKind::Search: {
-        const bool last = reply.subtype == META_FOUND_LAST;
-        if (reply.subtype != META_FOUND && !last)
-            return;
-        if (last)
-            m_pendingMeta.remove(reply.sequence);
-        if (!success) {
-            emit OnUserNotFound();
-            return;
-        }
-        const auto user = parseFoundUser(reply.data);
-        if (!user) {
-            unreadable();
-            return;
-        }
-        emit OnUserFound(*user, last);
+    case MetaKind::Search:
+        handleSearchReply(reply, pending);
         return;
-    }
     case MetaKind::ShortInfo: {
         if (reply.subtype != META_SHORT)
             return;
@@ -253,8 +282,17 @@ void TICQClient::handleMetaInfo(const MetaReply& reply, const PendingMeta& pendi
     case MetaKind::FullInfo:
         break;
     }
-    // Full information: seven replies, each reported by its event; a failed reply is reported
-    // empty so that the seven always arrive.
+    // Full information: seven replies, each reported by its event. A request whose first
+    // answer is a failure asked about a user who does not exist; a failed reply after a
+    // successful one is reported empty so that the seven always arrive.
+    if (reply.subtype < META_GENERAL || reply.subtype > META_BACKGROUND)
+        return;
+    if (!success && !pending.answered) {
+        m_pendingMeta.remove(reply.sequence);
+        emit OnUserInfoNotFound(uin);
+        return;
+    }
+    pending.answered = true;
     switch (reply.subtype) {
     case META_GENERAL: {
         auto info = success ? parseGeneralInfo(reply.data)

@@ -61,14 +61,14 @@ void TICQClient::SearchWhitePages(const QString& firstName, const QString& lastN
     q.keywords = keyword;
     q.onlineOnly = onlineOnly;
     const quint16 sequence = sendMeta(META_REQ_WHITE_PAGES, whitePagesData(q));
-    m_pendingMeta.insert(sequence, {MetaKind::Search, 0});
+    m_pendingMeta.insert(sequence, PendingMeta{MetaKind::Search, 0, std::nullopt, false});
 }
 
 void TICQClient::SearchByUIN(quint32 uin) {
     if (!requireOnline("search"))
         return;
     const quint16 sequence = sendMeta(META_REQ_SEARCH_UIN, searchUinData(uin));
-    m_pendingMeta.insert(sequence, {MetaKind::Search, uin});
+    m_pendingMeta.insert(sequence, PendingMeta{MetaKind::Search, uin, std::nullopt, false});
 }
 
 void TICQClient::RequestInfo(quint32 uin) {
@@ -77,7 +77,7 @@ void TICQClient::RequestInfo(quint32 uin) {
     ByteWriter w;
     w.u32le(uin);
     const quint16 sequence = sendMeta(META_REQ_FULL_INFO, w.data());
-    m_pendingMeta.insert(sequence, {MetaKind::FullInfo, uin});
+    m_pendingMeta.insert(sequence, PendingMeta{MetaKind::FullInfo, uin, std::nullopt, false});
 }
 
 void TICQClient::RequestInfoShort(quint32 uin) {
@@ -86,7 +86,7 @@ void TICQClient::RequestInfoShort(quint32 uin) {
     ByteWriter w;
     w.u32le(uin);
     const quint16 sequence = sendMeta(META_REQ_SHORT_INFO, w.data());
-    m_pendingMeta.insert(sequence, {MetaKind::ShortInfo, uin});
+    m_pendingMeta.insert(sequence, PendingMeta{MetaKind::ShortInfo, uin, std::nullopt, false});
 }
 
 bool TICQClient::AddContact(quint32 uin) {
@@ -113,16 +113,31 @@ void TICQClient::RequestContactList() {
     sendSnac(FAM_SERVER_LIST, LIST_REQUEST, {});
 }
 
-bool TICQClient::messageFits(const QString& text) {
-    if (encodeText(text).size() <= kMaxMessageBytes)
+void TICQClient::refuseMessage(quint32 uin, quint32 id, const QString& reason) {
+    const quint32 generation = m_generation;
+    emit OnError(ERR_WARNING, reason);
+    if (generation == m_generation)
+        emit OnMessageFailed(uin, id, reason);
+}
+
+// Checks what can be checked before sending; a refused message is reported at once.
+bool TICQClient::messageCanBeSent(quint32 uin, const QString& text) {
+    QString reason;
+    if (m_phase != Phase::Online)
+        reason = QStringLiteral("Not connected: cannot send a message.");
+    else if (uin == 0)
+        reason = QStringLiteral("A message needs a recipient's UIN.");
+    else if (encodeText(text).size() > kMaxMessageBytes)
+        reason = QStringLiteral("The message is too long to send (at most %1 bytes).")
+                     .arg(kMaxMessageBytes);
+    if (reason.isEmpty())
         return true;
-    emit OnError(ERR_WARNING, QStringLiteral("The message is too long to send (at most %1 bytes).")
-                                  .arg(kMaxMessageBytes));
+    refuseMessage(uin, 0, reason);
     return false;
 }
 
 quint32 TICQClient::SendMessageAdvanced(quint32 uin, const QString& text) {
-    if (!requireOnline("send a message") || uin == 0 || !messageFits(text))
+    if (!messageCanBeSent(uin, text))
         return 0;
     const quint32 id = ++m_messageId;
     const QByteArray cookie = makeCookie(id, QRandomGenerator::global()->generate());
@@ -134,7 +149,7 @@ quint32 TICQClient::SendMessageAdvanced(quint32 uin, const QString& text) {
 }
 
 quint32 TICQClient::SendMessage(quint32 uin, const QString& text) {
-    if (!requireOnline("send a message") || uin == 0 || !messageFits(text))
+    if (!messageCanBeSent(uin, text))
         return 0;
     const quint32 id = ++m_messageId;
     const QByteArray cookie = makeCookie(id, QRandomGenerator::global()->generate());

@@ -383,7 +383,7 @@ QByteArray FakeOscarServer::foundUser(quint32 uin, const FakeAccount& a, bool la
     lnts(d, a.email);
     d.u8(a.authRequired ? 0 : 1).u16le(a.online ? 1 : 0).u8(a.gender).u16le(a.age);
     ByteWriter w;
-    w.u16le(static_cast<quint16>(d.size())).bytes(d.data());
+    w.u16le(static_cast<quint16>(d.size() - foundLengthShortfall)).bytes(d.data());
     if (last)
         w.u32le(0);
     return w.data();
@@ -542,13 +542,15 @@ void FakeOscarServer::handleMeta(Session& s, quint32 requestId, const QByteArray
             hits.append(it.key());
         }
         std::sort(hits.begin(), hits.end());
-        if (hits.isEmpty())
+        if (hits.isEmpty() && !searchEndsWithUinZero)
             metaInfo(s, requestId, sequence, 0x01AE, 0x32, {});
         for (qsizetype i = 0; i < hits.size(); ++i) {
-            const bool last = i + 1 == hits.size();
+            const bool last = i + 1 == hits.size() && !searchEndsWithUinZero;
             metaInfo(s, requestId, sequence, last ? 0x01AE : 0x01A4, 0x0A,
                      foundUser(hits[i], accounts.value(hits[i]), last));
         }
+        if (searchEndsWithUinZero)
+            metaInfo(s, requestId, sequence, 0x01AE, 0x0A, foundUser(0, FakeAccount{}, true));
         return;
     }
 }

@@ -85,6 +85,10 @@ public:
     // dropped instead of any answer.
     QSet<quint16> withheldInfoReplies;
     bool closeOnInfoRequest = false;
+    // White-pages searches: each hit's length word made this many bytes short of its fields,
+    // and the hits followed by a last record for UIN 0 instead of marking the last hit.
+    int foundLengthShortfall = 0;
+    bool searchEndsWithUinZero = false;
 
     // What the client did.
     QString loginMethod; // "roasted" or "md5"

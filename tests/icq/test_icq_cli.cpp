@@ -1,6 +1,7 @@
 // "vantrel-cli icq" end to end against the scripted server running in this test.
 #include "IcqTestHarness.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -178,6 +179,11 @@ void TestIcqCli::info() {
              QStringLiteral("Music=jazz"));
     for (const char* key : {"work", "emails", "pasts", "affiliations"})
         QVERIFY2(o.contains(QLatin1String(key)), key);
+
+    const CliResult missing = run(base() << QStringLiteral("info") << QStringLiteral("42"));
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY(missing.lines.isEmpty());
+    QVERIFY2(missing.stdErr.contains(QLatin1String("not found")), qPrintable(missing.stdErr));
 }
 
 void TestIcqCli::searchUin() {
@@ -215,6 +221,21 @@ void TestIcqCli::sendWaitsForTheAcknowledgement() {
     QCOMPARE(r.lines.size(), 1);
     QCOMPARE(r.lines[0].value(QStringLiteral("acceptType")).toInt(), 10);
     QCOMPARE(m_h->server.messages.last().text, QStringLiteral("Hello from the command line"));
+
+    // Refused messages fail at once with their reason, locally or on the offline route.
+    m_h->server.accounts[kStrangerUin].password = "x";
+    const QList<QPair<quint32, QString>> refused = {{kFriendUin, QString(7001, QLatin1Char('x'))},
+                                                    {kStrangerUin, QString(451, QLatin1Char('y'))}};
+    for (const auto& [to, text] : refused) {
+        QElapsedTimer clock;
+        clock.start();
+        const CliResult no = run(base() << QStringLiteral("send") << QString::number(to) << text);
+        QCOMPARE(no.exitCode, 1);
+        QVERIFY(no.lines.isEmpty());
+        QVERIFY2(!no.stdErr.contains(QLatin1String("not acknowledged")), qPrintable(no.stdErr));
+        QVERIFY(clock.elapsed() < 4000); // well before the five-second timeout
+    }
+    QVERIFY(!m_h->server.offline.contains(kStrangerUin));
 }
 
 void TestIcqCli::listenPrintsEvents() {

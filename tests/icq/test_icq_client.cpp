@@ -34,6 +34,8 @@ private slots:
     void shortInfo();
     void whitePagesSearchSendsEveryCriterion();
     void whitePagesSearchResults();
+    void searchEndsWhateverTheServerSends_data();
+    void searchEndsWhateverTheServerSends();
     void searchByUin();
     void serverListAndAddedYou();
     void keepAlivesAreSent();
@@ -280,9 +282,13 @@ void TestIcqClient::sentMessageAcknowledgements() {
     QCOMPARE(h.server.messages.last().channel, quint16(2));
     // A text beyond what servers take is refused whole, not cut.
     QSignalSpy errors(&h.client, &TICQClient::OnError);
+    QSignalSpy failed(&h.client, &TICQClient::OnMessageFailed);
     QCOMPARE(h.client.SendMessageAdvanced(kFriendUin, QString(7001, QLatin1Char('x'))), 0u);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors[0][0].toInt(), int(ERR_WARNING));
+    QCOMPARE(failed.count(), 1); // at once, with its reason
+    QCOMPARE(failed[0][1].toUInt(), 0u);
+    QVERIFY(failed[0][2].toString().contains(QLatin1String("too long")));
     // A second message gets a new id.
     const quint32 second = h.client.SendMessageAdvanced(kFriendUin, QStringLiteral("again"));
     QVERIFY(second != first);
@@ -302,6 +308,24 @@ void TestIcqClient::messageToOfflineUserFallsBackToPlainMessage() {
     QCOMPARE(h.server.messages.size(), 2);
     QCOMPARE(h.server.messages[1].channel, quint16(1));
     QCOMPARE(h.server.offline[kStrangerUin].size(), 1); // kept for the recipient
+
+    // Servers keep no more than 450 bytes for an offline recipient: a longer message is
+    // refused with that reason, not cut and not silently lost.
+    QSignalSpy failed(&h.client, &TICQClient::OnMessageFailed);
+    const quint32 longId =
+        h.client.SendMessageAdvanced(kStrangerUin, QString(451, QLatin1Char('y')));
+    QVERIFY(longId != 0);
+    QVERIFY(failed.wait(3000));
+    QCOMPARE(failed[0][0].toUInt(), kStrangerUin);
+    QCOMPARE(failed[0][1].toUInt(), longId);
+    QVERIFY(failed[0][2].toString().contains(QLatin1String("450")));
+    QCOMPARE(acks.count(), 1);
+    QCOMPARE(h.server.messages.size(), 3); // no plain-message retry
+    QCOMPARE(h.server.offline[kStrangerUin].size(), 1);
+    // Exactly 450 bytes still goes the offline route.
+    h.client.SendMessageAdvanced(kStrangerUin, QString(450, QLatin1Char('z')));
+    QVERIFY(acks.wait(3000));
+    QCOMPARE(h.server.offline[kStrangerUin].size(), 2);
 }
 
 void TestIcqClient::offlineMessagesAreFetchedAndDeleted() {
@@ -348,8 +372,8 @@ void TestIcqClient::fullInfoGivesSevenEvents() {
     f.about = "Line one\r\nLine two";
     f.emails = {"r@example.org", "k@example.org"};
     f.interests = {{113, "jazz, blues"}, {127, ""}};
-    f.pasts = {{303, "ETH"}};
-    f.affiliations = {{205, "Basel fans"}};
+    f.pasts = {{0, ""}, {303, "ETH"}}; // entries without a category are left out
+    f.affiliations = {{205, "Basel fans"}, {0, ""}};
     QVERIFY(h.login());
     QSignalSpy general(&h.client, &TICQClient::OnUserGeneralInfo);
     QSignalSpy more(&h.client, &TICQClient::OnUserInfoMore);
@@ -397,12 +421,19 @@ void TestIcqClient::fullInfoGivesSevenEvents() {
     QCOMPARE(background[0][1].toStringList(), QStringList{QStringLiteral("University=ETH")});
     QCOMPARE(background[0][2].toStringList(), QStringList{QStringLiteral("Fan Clubs=Basel fans")});
 
-    // An unknown user still gets all seven replies, empty.
+    // A user who does not exist is answered with failures: reported once as not found,
+    // never as an empty record.
+    QSignalSpy notFound(&h.client, &TICQClient::OnUserInfoNotFound);
     h.client.RequestInfo(kStrangerUin);
-    QVERIFY(background.wait(3000));
-    QCOMPARE(general.count(), 2);
-    QCOMPARE(general[1][0].value<IcqGeneralInfo>().UIN, kStrangerUin);
-    QCOMPARE(general[1][0].value<IcqGeneralInfo>().NickName, QString());
+    QVERIFY(notFound.wait(3000));
+    QCOMPARE(notFound[0][0].toUInt(), kStrangerUin);
+    h.client.RequestInfoShort(kFriendUin); // lets the rest of the failed replies arrive first
+    QSignalSpy shortInfo(&h.client, &TICQClient::OnUserInfoShort);
+    QVERIFY(shortInfo.wait(3000));
+    QCOMPARE(notFound.count(), 1);
+    QCOMPARE(general.count() + more.count() + about.count() + work.count() + interests.count() +
+                 emails.count() + background.count(),
+             7);
 }
 
 void TestIcqClient::shortInfo() {
@@ -499,6 +530,50 @@ void TestIcqClient::whitePagesSearchResults() {
     search(QStringLiteral("nobody"));
     QVERIFY(notFound.wait(3000));
     QCOMPARE(found.count(), 2);
+}
+
+// Servers differ in how they end a search and in the length word of each hit; every search
+// still reports every readable hit and ends in exactly one final event.
+void TestIcqClient::searchEndsWhateverTheServerSends_data() {
+    QTest::addColumn<int>("shortfall");
+    QTest::addColumn<bool>("endsWithUinZero");
+    QTest::addColumn<QString>("nick");
+    QTest::addColumn<int>("hits");
+    QTest::newRow("length two bytes short") << 2 << false << QStringLiteral("Ro") << 2;
+    QTest::newRow("last record for UIN 0") << 0 << true << QStringLiteral("Ro") << 2;
+    QTest::newRow("both") << 2 << true << QStringLiteral("Ro") << 2;
+    QTest::newRow("only a UIN 0 record") << 0 << true << QStringLiteral("nobody") << 0;
+}
+
+void TestIcqClient::searchEndsWhateverTheServerSends() {
+    QFETCH(int, shortfall);
+    QFETCH(bool, endsWithUinZero);
+    QFETCH(QString, nick);
+    QFETCH(int, hits);
+    IcqHarness h;
+    h.server.accounts[kStrangerUin].nick = "Rolf";
+    h.server.foundLengthShortfall = shortfall;
+    h.server.searchEndsWithUinZero = endsWithUinZero;
+    QVERIFY(h.login());
+    QSignalSpy found(&h.client, &TICQClient::OnUserFound);
+    QSignalSpy notFound(&h.client, &TICQClient::OnUserNotFound);
+    QSignalSpy errors(&h.client, &TICQClient::OnError);
+    h.client.SearchWhitePages(QString(), QString(), nick, QString(), 0, 0, 0, QString(), QString(),
+                              QString(), QString(), QString(), QString(), QString(), QString(),
+                              QString(), QString(), QString(), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(notFound.count() + (found.isEmpty() ? 0 : found.last()[1].toBool()),
+                             3000);
+    QTest::qWait(50); // nothing further may follow
+    QCOMPARE(found.count(), hits);
+    QCOMPARE(notFound.count(), hits ? 0 : 1);
+    for (int i = 0; i < hits; ++i)
+        QCOMPARE(found[i][1].toBool(), i + 1 == hits);
+    if (hits) {
+        QCOMPARE(found[0][0].value<IcqFoundUser>().UIN, kFriendUin);
+        QCOMPARE(found[1][0].value<IcqFoundUser>().Nick, QStringLiteral("Rolf"));
+        QCOMPARE(found[1][0].value<IcqFoundUser>().Age, quint16(0));
+    }
+    QCOMPARE(errors.count(), 0);
 }
 
 void TestIcqClient::searchByUin() {
