@@ -1,0 +1,86 @@
+#include "HistoryLog.h"
+
+#include "DatasetTable.h"
+#include "MessageScramble.h"
+#include "WholeFile.h"
+
+#include <QFileInfo>
+
+namespace vantrel::icq {
+
+static DatasetSchema historySchema() {
+    return {{QStringLiteral("DateTime"), FieldKind::DateTime, 0},
+            {QStringLiteral("UIN"), FieldKind::String, kHistoryTextCharacters},
+            {QStringLiteral("NickName"), FieldKind::String, kHistoryTextCharacters},
+            {QStringLiteral("Message"), FieldKind::String, kHistoryMessageCharacters}};
+}
+
+// The text as the code page can store it, unstorable characters as "?", cut to width.
+static QString storable(const QString& text, int width, const CodePage& codePage) {
+    QString out = text.left(width);
+    const QStringList bad = codePage.unstorableCharacters(out);
+    for (const QString& c : bad)
+        out.replace(c, QStringLiteral("?"));
+    return out;
+}
+
+Status HistoryLog::open(const QString& path) {
+    if (const Status status = read(path); !status)
+        return status;
+    if (!QFileInfo::exists(path))
+        return save();
+    return Status::success();
+}
+
+Status HistoryLog::read(const QString& path) {
+    m_path = path;
+    m_entries.clear();
+    m_readFailed = false;
+    if (!QFileInfo::exists(path))
+        return Status::success();
+    if (const Status status = readFile(); !status) {
+        m_readFailed = true;
+        return status;
+    }
+    return Status::success();
+}
+
+Status HistoryLog::readFile() {
+    const Result<QByteArray> bytes = readWholeFile(m_path, kMaxDatasetFileBytes);
+    if (!bytes)
+        return bytes.status();
+    DatasetTable table{historySchema(), {}};
+    const DatasetReadResult result = readDatasetTable(*bytes, m_codePage, table);
+    for (const QVariantList& row : table.rows)
+        m_entries << HistoryEntry{row[0].toDateTime(), row[1].toString(), row[2].toString(),
+                                  MessageScramble(row[3].toString())};
+    if (!result.status)
+        return Status::failure(QStringLiteral("%1: %2").arg(m_path, result.status.message()));
+    if (result.damaged())
+        return Status::failure(QStringLiteral("%1 is damaged: %2 bytes after the last whole record")
+                                   .arg(m_path)
+                                   .arg(result.unreadBytes));
+    return Status::success();
+}
+
+Status HistoryLog::append(HistoryEntry entry) {
+    entry.uin = storable(entry.uin, kHistoryTextCharacters, m_codePage);
+    entry.nick = storable(entry.nick, kHistoryTextCharacters, m_codePage);
+    entry.message = storable(entry.message, kHistoryMessageCharacters, m_codePage);
+    m_entries << entry;
+    return save();
+}
+
+Status HistoryLog::save() const {
+    if (m_path.isEmpty())
+        return Status::failure(QStringLiteral("No history file is open"));
+    if (m_readFailed)
+        return Status::failure(
+            QStringLiteral("%1 could not be read whole and is not written over").arg(m_path));
+    DatasetTable table{historySchema(), {}};
+    for (const HistoryEntry& e : m_entries)
+        table.rows << QVariantList{e.when, e.uin, e.nick, MessageScramble(e.message)};
+    return saveDatasetFile(m_path, m_codePage, table);
+}
+
+} // namespace vantrel::icq
