@@ -1,7 +1,9 @@
 // vantrel-cli icq: an ICQ session for scripts: sign on, look people up, send and listen.
 #include "Command.h"
 #include "IcqCliSession.h"
+#include "IcqStoreCommands.h"
 #include "IcqTables.h"
+#include "IcqUserJson.h"
 #include "Json.h"
 #include "UserInfoCache.h"
 
@@ -15,13 +17,6 @@ using namespace vantrel::icq;
 
 static Json number(quint32 n) {
     return Json::number(static_cast<long long>(n));
-}
-
-static Json stringArray(const QStringList& items) {
-    QList<Json> out;
-    for (const QString& s : items)
-        out << Json::string(s);
-    return Json::array(out);
 }
 
 static JsonObject foundUserJson(const IcqFoundUser& u) {
@@ -65,69 +60,8 @@ static void printLoggedIn(TICQClient& client) {
 // The seven replies to a full information request as one object.
 static int runInfo(IcqCliSession& session, quint32 uin) {
     UserInfoCache cache(session.client());
-    cache.request(uin);
-    session.waitFor(
-        [&] {
-            const auto record = cache.record(uin);
-            return record->complete() || record->notFound;
-        },
-        session.timeoutMs());
-    const IcqUserInfo info = *cache.record(uin);
-    if (info.notFound)
-        throw RefusedError(QStringLiteral("icq: user %1 not found").arg(uin));
-    if (!info.complete())
-        throw RefusedError(QStringLiteral("icq: only %1 of the 7 information replies arrived")
-                               .arg(info.partsReceived()));
-    const IcqGeneralInfo& g = info.general;
-    JsonObject general;
-    general.add(QStringLiteral("nick"), g.NickName)
-        .add(QStringLiteral("firstName"), g.FirstName)
-        .add(QStringLiteral("lastName"), g.LastName)
-        .add(QStringLiteral("email"), g.Email)
-        .add(QStringLiteral("city"), g.City)
-        .add(QStringLiteral("state"), g.State)
-        .add(QStringLiteral("phone"), g.Phone)
-        .add(QStringLiteral("fax"), g.Fax)
-        .add(QStringLiteral("street"), g.Street)
-        .add(QStringLiteral("cellular"), g.Cellular)
-        .add(QStringLiteral("zip"), g.Zip)
-        .add(QStringLiteral("country"), g.Country)
-        .add(QStringLiteral("timeZone"), int(g.TimeZone))
-        .add(QStringLiteral("publishEmail"), g.PublishEmail);
-    const IcqMoreInfo& m = info.more;
-    JsonObject more;
-    more.add(QStringLiteral("age"), int(m.Age))
-        .add(QStringLiteral("gender"), int(m.Gender))
-        .add(QStringLiteral("homePage"), m.HomePage)
-        .add(QStringLiteral("birthYear"), int(m.BirthYear))
-        .add(QStringLiteral("birthMonth"), int(m.BirthMonth))
-        .add(QStringLiteral("birthDay"), int(m.BirthDay))
-        .add(QStringLiteral("languages"), stringArray({m.Lang1, m.Lang2, m.Lang3}));
-    const IcqWorkInfo& w = info.work;
-    JsonObject work;
-    work.add(QStringLiteral("city"), w.WCity)
-        .add(QStringLiteral("state"), w.WState)
-        .add(QStringLiteral("phone"), w.WPhone)
-        .add(QStringLiteral("fax"), w.WFax)
-        .add(QStringLiteral("address"), w.FAddress)
-        .add(QStringLiteral("zip"), w.WZip)
-        .add(QStringLiteral("country"), w.WCountry)
-        .add(QStringLiteral("company"), w.WCompany)
-        .add(QStringLiteral("department"), w.WDepartment)
-        .add(QStringLiteral("position"), w.WPosition)
-        .add(QStringLiteral("occupation"), w.WOccupation)
-        .add(QStringLiteral("homePage"), w.WHomePage);
-    printLine(JsonObject()
-                  .add(QStringLiteral("uin"), number(uin))
-                  .add(QStringLiteral("general"), general.toJson())
-                  .add(QStringLiteral("more"), more.toJson())
-                  .add(QStringLiteral("about"), info.about)
-                  .add(QStringLiteral("work"), work.toJson())
-                  .add(QStringLiteral("interests"), stringArray(info.interests))
-                  .add(QStringLiteral("emails"), stringArray(info.emails))
-                  .add(QStringLiteral("pasts"), stringArray(info.pasts))
-                  .add(QStringLiteral("affiliations"), stringArray(info.affiliations))
-                  .text());
+    const IcqUserInfo info = requestUserInfo(session, cache, uin);
+    printLine(userInfoJson(info).text());
     return Success;
 }
 
@@ -208,7 +142,7 @@ static int runSend(IcqCliSession& session, quint32 uin, const QString& message) 
 }
 
 // Every event as one JSON line, for the given number of seconds.
-static int runListen(IcqCliSession& session, int seconds) {
+static int runListen(IcqCliSession& session, int seconds, const QString& programFolder) {
     TICQClient& c = session.client();
     auto event = [](const char* name) {
         JsonObject o;
@@ -257,10 +191,13 @@ static int runListen(IcqCliSession& session, int seconds) {
                       .add(QStringLiteral("message"), message)
                       .text());
     });
+    std::optional<IcqHistoryLogging> history;
+    if (!programFolder.isEmpty())
+        history.emplace(session, programFolder);
     session.login(S_ONLINE);
     session.waitFor([] { return false; }, seconds * 1000);
     c.Disconnect();
-    return Success;
+    return history && history->failures() ? Refused : Success;
 }
 
 // The options of "icq search"; the other commands refuse them.
@@ -270,6 +207,11 @@ static const QStringList kSearchOptions = {
     QStringLiteral("gender"),   QStringLiteral("city"),    QStringLiteral("country"),
     QStringLiteral("language"), QStringLiteral("keyword")};
 
+// The options of the commands that keep the ICQ files.
+static const QStringList kFileOptions = {
+    QStringLiteral("program-folder"), QStringLiteral("base"),   QStringLiteral("profile"),
+    QStringLiteral("date"),           QStringLiteral("tables"), QStringLiteral("codepage")};
+
 static int runIcq(const QStringList& words) {
     // The password options are taken only to be refused with a clear reason.
     const Arguments args(
@@ -278,8 +220,9 @@ static int runIcq(const QStringList& words) {
                                 QStringLiteral("socks4"), QStringLiteral("socks5"),
                                 QStringLiteral("proxy-user"), QStringLiteral("timeout"),
                                 QStringLiteral("password"), QStringLiteral("proxy-password")} +
-                    kSearchOptions,
-         .flags = {QStringLiteral("online"), QStringLiteral("proxy-resolve")},
+                    kSearchOptions + kFileOptions,
+         .flags = {QStringLiteral("online"), QStringLiteral("proxy-resolve"),
+                   QStringLiteral("auth")},
          .positionals = 3});
     const QString command = args.positional(0, "COMMAND");
     // Each command and the number of words it takes after its name.
@@ -287,7 +230,8 @@ static int runIcq(const QStringList& words) {
         {QStringLiteral("login"), 0},      {QStringLiteral("info"), 1},
         {QStringLiteral("search-uin"), 1}, {QStringLiteral("search"), 0},
         {QStringLiteral("send"), 2},       {QStringLiteral("listen"), 1},
-        {QStringLiteral("status"), 1}};
+        {QStringLiteral("status"), 1},     {QStringLiteral("details"), 1},
+        {QStringLiteral("contacts"), 2}};
     const auto known = std::find_if(commands.begin(), commands.end(),
                                     [&command](const auto& c) { return c.first == command; });
     if (known == commands.end())
@@ -300,6 +244,19 @@ static int runIcq(const QStringList& words) {
         if (args.flag(QStringLiteral("online")))
             throw UsageError("--online belongs to icq search");
     }
+    // Which commands take the options of the ICQ files.
+    const QStringList fileOptionsTaken =
+        command == QLatin1String("details") ? kFileOptions
+        : command == QLatin1String("contacts")
+            ? QStringList{QStringLiteral("program-folder"), QStringLiteral("codepage"),
+                          QStringLiteral("profile")}
+        : command == QLatin1String("listen") ? QStringList{QStringLiteral("program-folder")}
+                                             : QStringList();
+    for (const QString& option : kFileOptions)
+        if (args.option(option) && !fileOptionsTaken.contains(option))
+            throw UsageError(QStringLiteral("icq %1 does not take --%2").arg(command, option));
+    if (args.flag(QStringLiteral("auth")) && command != QLatin1String("contacts"))
+        throw UsageError("--auth belongs to icq contacts add");
     IcqCliSession session(args);
     TICQClient& c = session.client();
     if (command == QLatin1String("listen")) {
@@ -307,7 +264,20 @@ static int runIcq(const QStringList& words) {
         const int seconds = args.positional(1, "SECONDS").toInt(&ok);
         if (!ok || seconds < 0 || seconds > 86400)
             throw UsageError("listen takes 0 to 86400 seconds");
-        return runListen(session, seconds);
+        return runListen(session, seconds,
+                         args.option(QStringLiteral("program-folder")).value_or(QString()));
+    }
+    if (command == QLatin1String("details"))
+        return runIcqDetails(session, args, uinArgument(args.positional(1, "UIN"), "UIN"));
+    if (command == QLatin1String("contacts")) {
+        const QString action = args.positional(1, "ACTION");
+        if (action != QLatin1String("add") && action != QLatin1String("remove"))
+            throw UsageError(
+                QStringLiteral("icq contacts takes add or remove, not %1").arg(quoted(action)));
+        const quint32 uin = uinArgument(args.positional(2, "UIN"), "UIN");
+        if (args.flag(QStringLiteral("auth")) && action != QLatin1String("add"))
+            throw UsageError("--auth belongs to icq contacts add");
+        return runIcqContacts(session, args, action, uin);
     }
     if (command == QLatin1String("status")) {
         session.login(statusArgument(args.positional(1, "VALUE")));
@@ -345,5 +315,8 @@ static CommandRegistration icqCommand(
     "password in VANTREL_ICQ_PROXY_PASSWORD); COMMAND: login | info UIN | search-uin UIN | "
     "search [--first F] [--last L] [--nick N] [--email E] [--age-min N --age-max N] "
     "[--gender 0|1|2] [--city C] [--country C] [--language L] [--keyword K] [--online] | "
-    "send UIN TEXT | listen SECONDS | status VALUE",
+    "send UIN TEXT | listen SECONDS [--program-folder DIR] | status VALUE | details UIN "
+    "--program-folder DIR --base FILE --profile NAME [--date YYYY-MM-DD] [--tables DIR] "
+    "[--codepage CP] | contacts add UIN --program-folder DIR [--auth] [--profile NAME] | "
+    "contacts remove UIN --program-folder DIR",
     runIcq);

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace vantrel::icq;
 using namespace vantrel::icq::test;
@@ -31,6 +32,7 @@ private slots:
     void searchWithCriteria();
     void sendWaitsForTheAcknowledgement();
     void listenPrintsEvents();
+    void detailsContactsAndHistoryKeepTheFiles();
 
 private:
     CliResult run(const QStringList& arguments,
@@ -253,6 +255,116 @@ void TestIcqCli::listenPrintsEvents() {
     QVERIFY2(events.contains(QStringLiteral("OnMessageRecv:live")), qPrintable(events.join(',')));
     QVERIFY2(events.contains(QStringLiteral("OnOfflineMsgRecv:old news")),
              qPrintable(events.join(',')));
+}
+
+static QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The ICQ files of an account kept headless as the windows keep them: the details write the
+// cache file and the score, contacts are added and removed, received messages are logged.
+void TestIcqCli::detailsContactsAndHistoryKeepTheFiles() {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("VT-ICQ/History")));
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("VT-ICQ/Cache")));
+    for (const char* table : {"corZodiac.dat", "corChZodiac.dat", "corChElement.dat"})
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/") + QLatin1String(table),
+                            QDir(folder).filePath(QLatin1String(table))));
+    const QString baseFile = QDir(folder).filePath(QStringLiteral("Test.VTX"));
+    const QString longName = QStringLiteral("Bartholomew Featherstonehaugh");
+    QCOMPARE(run({QStringLiteral("base"), QStringLiteral("add"), baseFile, QStringLiteral("--name"),
+                  longName, QStringLiteral("--birth"), QStringLiteral("1975-03-05"),
+                  QStringLiteral("--sex"), QStringLiteral("M")})
+                 .exitCode,
+             0);
+    FakeAccount& f = m_h->server.accounts[kFriendUin];
+    f.birthYear = 1980;
+    f.birthMonth = 7;
+    f.birthDay = 20;
+    f.gender = 1;
+    const QStringList inFolder = {QStringLiteral("--program-folder"), folder};
+    CliResult r =
+        run(base() << QStringLiteral("details") << QString::number(kFriendUin) << inFolder
+                   << QStringLiteral("--base") << baseFile << QStringLiteral("--profile") << longName
+                   << QStringLiteral("--date") << QStringLiteral("2026-12-14"));
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.lines.size(), 1);
+    const QJsonObject d = r.lines[0];
+    QCOMPARE(d.value(QStringLiteral("general")).toObject().value(QStringLiteral("nick")).toString(),
+             QStringLiteral("Rosa"));
+    QCOMPARE(d.value(QStringLiteral("birth")).toString(), QStringLiteral("1980-07-20"));
+    const QJsonObject scores = d.value(QStringLiteral("scores")).toObject();
+    QCOMPARE(scores.size(), 6);
+    const int cmp = d.value(QStringLiteral("cmp")).toInt();
+    int sum = 0;
+    for (const QJsonValue v : scores)
+        sum += v.toInt();
+    QCOMPARE(cmp, sum / 6);
+    const QString cacheFile = QStringLiteral("%1/VT-ICQ/Cache/%2.dat").arg(folder).arg(kFriendUin);
+    QVERIFY(fileBytes(cacheFile).contains("NickName=Rosa\r\n"));
+    // The whole profile name is kept with the score.
+    const QString cmpFile = QStringLiteral("%1/VT-ICQ/%2.cmp").arg(folder).arg(kOwnUin);
+    QCOMPARE(fileBytes(cmpFile), QStringLiteral("Profile\tUIN\tCmp\r\n%1\t%2\t%3\r\n")
+                                     .arg(longName)
+                                     .arg(kFriendUin)
+                                     .arg(cmp)
+                                     .toLatin1());
+
+    r = run(base() << QStringLiteral("contacts") << QStringLiteral("add")
+                   << QString::number(kFriendUin) << inFolder << QStringLiteral("--auth")
+                   << QStringLiteral("--profile") << longName);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.lines[0].value(QStringLiteral("added")).toBool(), true);
+    QCOMPARE(r.lines[0].value(QStringLiteral("cmp")).toInt(), cmp);
+    QVERIFY(m_h->server.buddies.contains(QString::number(kFriendUin)));
+    r = run(base() << QStringLiteral("contacts") << QStringLiteral("add")
+                   << QString::number(kFriendUin) << inFolder);
+    QCOMPARE(r.lines[0].value(QStringLiteral("added")).toBool(), false);
+    const QStringList files = {QStringLiteral("icq-files"), QStringLiteral("--program-folder"),
+                               folder, QStringLiteral("--own"), QString::number(kOwnUin)};
+    r = run(QStringList(files) << QStringLiteral("contacts"));
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.lines.size(), 1);
+    QCOMPARE(r.lines[0].value(QStringLiteral("nick")).toString(), QStringLiteral("Rosa"));
+    QCOMPARE(r.lines[0].value(QStringLiteral("authReq")).toBool(), true);
+
+    // Received messages are logged to the contact's history, a stranger's under the UIN.
+    const auto connection =
+        QObject::connect(&m_h->server, &FakeOscarServer::clientSignedOn, &m_h->server, [this] {
+            m_h->server.sendMessage(kFriendUin, 1, "first words");
+            m_h->server.sendMessage(kStrangerUin, 1, "who is this?");
+        });
+    r = run(base() << QStringLiteral("listen") << QStringLiteral("1") << inFolder);
+    QObject::disconnect(connection);
+    QCOMPARE(r.exitCode, 0);
+    r = run(QStringList(files) << QStringLiteral("history") << QStringLiteral("--contact")
+                               << QString::number(kFriendUin));
+    QCOMPARE(r.exitCode, 0);
+    // (The listen test's server still greets every sign-on with "live" as well.)
+    const auto logged = std::find_if(r.lines.cbegin(), r.lines.cend(), [](const QJsonObject& o) {
+        return o.value(QStringLiteral("message")).toString() == QStringLiteral("first words");
+    });
+    QVERIFY(logged != r.lines.cend());
+    QCOMPARE(logged->value(QStringLiteral("nick")).toString(), QStringLiteral("Rosa"));
+    QCOMPARE(logged->value(QStringLiteral("uin")).toString(), QString::number(kFriendUin));
+    r = run(QStringList(files) << QStringLiteral("history") << QStringLiteral("--contact")
+                               << QString::number(kStrangerUin));
+    QCOMPARE(r.lines[0].value(QStringLiteral("nick")).toString(), QString::number(kStrangerUin));
+
+    r = run(base() << QStringLiteral("contacts") << QStringLiteral("remove")
+                   << QString::number(kFriendUin) << inFolder);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.lines[0].value(QStringLiteral("removed")).toBool(), true);
+    QVERIFY(m_h->server.removedBuddies.contains(QString::number(kFriendUin)));
+    r = run(QStringList(files) << QStringLiteral("contacts"));
+    QVERIFY(r.lines.isEmpty());
+    // A missing profile or program folder is refused before going on line.
+    r = run(base() << QStringLiteral("details") << QString::number(kFriendUin)
+                   << QStringLiteral("--program-folder") << dir.filePath(QStringLiteral("none"))
+                   << QStringLiteral("--base") << baseFile << QStringLiteral("--profile") << longName);
+    QCOMPARE(r.exitCode, 1);
 }
 
 QTEST_GUILESS_MAIN(TestIcqCli)

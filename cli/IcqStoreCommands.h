@@ -1,0 +1,31 @@
+#pragma once
+// The commands of "vantrel-cli icq" that keep the ICQ side's files, as the ICQ windows do:
+// "details" (the cache file and the score of the details window), "contacts add|remove" (the
+// contact list file) and the history logging of "listen".
+
+#include "Command.h"
+#include "IcqCliSession.h"
+
+#include <QString>
+
+namespace vantrel::cli {
+
+// --program-folder: an existing folder, required.
+QString icqProgramFolderOption(const Arguments& args);
+
+int runIcqDetails(IcqCliSession& session, const Arguments& args, quint32 uin);
+int runIcqContacts(IcqCliSession& session, const Arguments& args, const QString& action,
+                   quint32 uin);
+
+// Logs every message received from now on to its history file; failures are printed on
+// stderr and counted.
+class IcqHistoryLogging {
+public:
+    IcqHistoryLogging(IcqCliSession& session, const QString& programFolder);
+    int failures() const { return m_failures; }
+
+private:
+    int m_failures = 0;
+};
+
+} // namespace vantrel::cli
