@@ -287,8 +287,8 @@ void TestIcqCli::detailsContactsAndHistoryKeepTheFiles() {
     const QStringList inFolder = {QStringLiteral("--program-folder"), folder};
     CliResult r =
         run(base() << QStringLiteral("details") << QString::number(kFriendUin) << inFolder
-                   << QStringLiteral("--base") << baseFile << QStringLiteral("--profile") << longName
-                   << QStringLiteral("--date") << QStringLiteral("2026-12-14"));
+                   << QStringLiteral("--base") << baseFile << QStringLiteral("--profile")
+                   << longName << QStringLiteral("--date") << QStringLiteral("2026-12-14"));
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.lines.size(), 1);
     const QJsonObject d = r.lines[0];
@@ -363,7 +363,8 @@ void TestIcqCli::detailsContactsAndHistoryKeepTheFiles() {
     // A missing profile or program folder is refused before going on line.
     r = run(base() << QStringLiteral("details") << QString::number(kFriendUin)
                    << QStringLiteral("--program-folder") << dir.filePath(QStringLiteral("none"))
-                   << QStringLiteral("--base") << baseFile << QStringLiteral("--profile") << longName);
+                   << QStringLiteral("--base") << baseFile << QStringLiteral("--profile")
+                   << longName);
     QCOMPARE(r.exitCode, 1);
 }
 
