@@ -226,28 +226,34 @@ void TICQClient::handleSearchReply(const MetaReply& reply, PendingMeta& pending)
     const bool last = reply.subtype == META_FOUND_LAST;
     if (reply.subtype != META_FOUND && !last)
         return;
+    const quint32 generation = m_generation;
     std::optional<IcqFoundUser> hit;
     if (reply.result == kMetaSuccess) {
         hit = parseFoundUser(reply.data);
-        if (!hit)
+        if (!hit) {
             emit OnError(ERR_PROTOCOL,
                          QStringLiteral("A search result from the server could not be read."));
-        else if (hit->UIN == 0)
+            if (generation != m_generation)
+                return; // disconnected from the handler: the search is gone
+        } else if (hit->UIN == 0) {
             hit.reset(); // the server's way of saying it has nothing to give
+        }
     }
     // A failed record ends the search like the last one.
-    const bool ends = last || reply.result != kMetaSuccess;
-    const std::optional<IcqFoundUser> held = std::exchange(pending.heldHit, hit);
-    if (ends)
-        m_pendingMeta.remove(reply.sequence); // pending is not to be used after this
-    const quint32 generation = m_generation;
+    if (!(last || reply.result != kMetaSuccess)) {
+        if (!hit)
+            return; // nothing to show; the hit held so far is still the newest
+        if (const auto held = std::exchange(pending.heldHit, hit))
+            emit OnUserFound(*held, false);
+        return;
+    }
+    const std::optional<IcqFoundUser> held = std::move(pending.heldHit);
+    m_pendingMeta.remove(reply.sequence); // pending is not to be used after this
     if (held) {
-        emit OnUserFound(*held, ends && !hit);
+        emit OnUserFound(*held, !hit);
         if (generation != m_generation)
             return;
     }
-    if (!ends)
-        return;
     if (hit)
         emit OnUserFound(*hit, true);
     else if (!held)
