@@ -91,6 +91,11 @@ void BaseSession::selectPartnerAt(int row) {
     emit partnerChanged();
 }
 
+void BaseSession::reloadPartner() {
+    if (m_partnerRow >= 0)
+        load(m_partner, m_partnerRow);
+}
+
 void BaseSession::setCurrentDate(const Date& date) {
     if (!date.isValid() || date == m_currentDate)
         return;

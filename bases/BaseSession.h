@@ -61,6 +61,8 @@ public:
     const Profile& partner() const { return m_partner; }
     int partnerRow() const { return m_partnerRow; }
     void selectPartnerAt(int row);
+    // Loads the partner's row again (the table may have changed under it).
+    void reloadPartner();
 
     Date currentDate() const { return m_currentDate; }
     // An invalid date changes nothing.

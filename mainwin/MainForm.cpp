@@ -1,6 +1,9 @@
 // The main window's construction, its status line, its texts in force and its closing.
 #include "MainForm.h"
 
+#include "CompareMode.h"
+#include "CompareModeBox.h"
+#include "CompareModePanel.h"
 #include "CurrentSettings.h"
 #include "DateFormats.h"
 #include "Gradfill.h"
@@ -47,8 +50,7 @@ TMainForm1::TMainForm1(QWidget* parent)
         ApplyTexts();
         buildLanguageMenu();
         RefreshSignHints(this);
-        if (!m_session.profile().name.isEmpty() && !m_session.compareMode())
-            setWindowTitle(mainWindowCaption(m_session.profile().name));
+        ShowTitle(m_session.compareMode() ? 2 : 1);
     });
     ApplyTexts();
 }
@@ -74,7 +76,9 @@ void TMainForm1::followSession() {
     const QIcon sexIcons[2] = {QIcon(QPixmap::fromImage(Pictures::sexImage(0, ratio))),
                                QIcon(QPixmap::fromImage(Pictures::sexImage(1, ratio)))};
     list.setDecoration([sexIcons](bool male) { return QVariant(sexIcons[male ? 0 : 1]); });
-    Combo1->setIconSize(QSize(16, 16));
+    // The partner list is drawn as the profile list is.
+    for (QComboBox* combo : {Combo1, Combo2})
+        combo->setIconSize(QSize(16, 16));
     Combo1->setModel(&list);
     Combo2->setModel(&list);
     connect(&m_session, &BaseSession::baseChanged, this, &TMainForm1::fitProfileList);
@@ -110,8 +114,10 @@ void TMainForm1::fitProfileList() {
     const QFontMetrics metrics(font());
     for (const QString& name : m_session.profileList().names())
         m_widestName = std::max(m_widestName, metrics.horizontalAdvance(name));
-    Combo1->view()->setMinimumWidth(m_widestName + 25);
-    Combo1->setProperty("dropDownWidth", m_widestName + 25);
+    for (QComboBox* combo : {Combo1, Combo2}) {
+        combo->view()->setMinimumWidth(m_widestName + 25);
+        combo->setProperty("dropDownWidth", m_widestName + 25);
+    }
 }
 
 QString TMainForm1::longDate(const Date& date) const {
@@ -161,8 +167,16 @@ void TMainForm1::refreshRatio() {
     ImageBars->showBuffer(&m_renderer.bars());
     m_pictures = LoadDiagramPictures(m_renderer.devicePixelRatio());
     paintBackgrounds();
-    if (!m_session.profile().name.isEmpty())
+    m_compareDiagram.setDevicePixelRatio(m_renderer.devicePixelRatio());
+    if (m_session.compareMode()) {
+        Image1->showBuffer(&m_compareDiagram.diagram());
+        Image2->showBuffer(&m_compareDiagram.band());
+        ImageBars->showBuffer(&m_compareDiagram.blank());
+        ImageBarsCompat->showBuffer(&m_compareDiagram.bars());
+        CompareRefresh();
+    } else if (!m_session.profile().name.isEmpty()) {
         SelectClick();
+    }
 }
 
 void TMainForm1::Exit1Click() {
@@ -187,7 +201,8 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
 void TMainForm1::fadeOut() {
     LabelMoon1->hide();
     LabelMoon2->hide();
-    ImageControl* controls[] = {MoonIm1, MoonIm2, Image1, Image2, ImageBars};
+    ImageControl* controls[] = {MoonIm1, MoonIm2, Image1, Image2,
+                                m_session.compareMode() ? ImageBarsCompat : ImageBars};
     QImage pictures[5];
     for (int k = 0; k < 5; ++k)
         pictures[k] = controls[k]->image().convertToFormat(QImage::Format_RGB888);

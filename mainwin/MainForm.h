@@ -9,6 +9,7 @@
 //   day count, age, moon, DrawDiagram (buffers -> Image1, Image2, ImageBars), signs
 
 #include "BaseSession.h"
+#include "CompareModeDiagram.h"
 #include "ImageControl.h"
 #include "MainCommands.h"
 #include "ProfileActions.h"
@@ -37,6 +38,9 @@ class QToolButton;
 
 namespace vantrel {
 
+class CompareBoxView;
+class CompareModeSwitch;
+class ComparePanelView;
 class TSplash1;
 class TSearchForm1;
 class TfrmBaseManager1;
@@ -103,6 +107,16 @@ public:
     void Del1Click();
     void SearchforProfile1Click();
     void Database1Click();
+    // Compare mode (CompareMode.cpp): the Compare command and tool button, a partner picked in
+    // Combo2, the swap of the two profiles, the graph toggle, the refresh of everything the
+    // comparison shows, and the caption (mode 1: the profile; mode 2: both profiles).
+    void btnCompare1Click();
+    void Compare1Click();
+    void Combo2Change();
+    void btnSignum1Click();
+    void btnCompGraph1Click();
+    void CompareRefresh();
+    void ShowTitle(int mode);
     // The compatibility windows (MainFormCompat.cpp).
     void HoroscopeCorrelations1Click();
     void btnBestFitClick();
@@ -186,6 +200,13 @@ private:
     // Brings the window to the front and takes its picture into m_capture.
     void captureWindow();
     TfrmPrint_1& printLayout();
+    void buildCompareMode();
+    void enterCompareMode();
+    void leaveCompareMode();
+    // The captions and hints that differ between the two modes, for the mode in force.
+    void applyModeTexts();
+    void applyCompareTexts();
+    void paintCompareBackgrounds();
     // The correlation tables window, made at its first use; its tables are the ones the
     // scoring reads.
     TfrmCorrTables1& correlationTables();
@@ -220,6 +241,11 @@ private:
     QLabel* InDaysLabel0 = nullptr;
     QLabel* Years1 = nullptr;
     QLabel* Days1 = nullptr;
+    QLabel* ProfAgeLabel1 = nullptr;
+    QLabel* InYearsLabel1 = nullptr;
+    QLabel* InDaysLabel1 = nullptr;
+    QLabel* Years2 = nullptr;
+    QLabel* Days2 = nullptr;
     std::array<QCheckBox*, 6> cycleBoxes{};
     std::array<QLabel*, 6> cycleNames{};
     std::array<QLabel*, 6> cycleValues{};
@@ -240,9 +266,12 @@ private:
     QLabel* DateLabelCur = nullptr;
     std::array<QLabel*, 4> DateLabels{};
     QFrame* StatePanel1 = nullptr;
-    QFrame* Panel8 = nullptr;
+    QFrame* StateFrame1 = nullptr;
     ImageControl* ImageBars = nullptr;
     ImageControl* ImageBarsCompat = nullptr;
+    ImageControl* Image3 = nullptr;
+    ImageControl* SmileTopIm1 = nullptr;
+    ImageControl* SmileBottomIm1 = nullptr;
     QFrame* PanelImage1 = nullptr;
     ImageControl* Image1 = nullptr;
     QPushButton* Select = nullptr;
@@ -298,6 +327,13 @@ private:
     TfrmPrint_1* frmPrint_1 = nullptr;
     QImage m_capture;
     std::unique_ptr<ProfileActions> m_profileActions;
+    std::unique_ptr<CompareBoxView> m_compareBox;
+    std::unique_ptr<ComparePanelView> m_comparePanel;
+    std::unique_ptr<CompareModeSwitch> m_compareSwitch;
+    CompareDiagram m_compareDiagram;
+    // Set while compare mode is entered or the profiles swapped: the partner chosen on the way
+    // refreshes once, at the end.
+    bool m_holdCompareRefresh = false;
     DiagramRenderer m_renderer;
     DiagramPictures m_pictures;
     QImage m_hexBuffer;

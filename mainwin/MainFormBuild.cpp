@@ -115,6 +115,7 @@ void TMainForm1::buildWindow() {
 
     buildCommands();
     buildProfileWindows();
+    buildCompareMode();
 }
 
 void TMainForm1::buildUpperPanel(QWidget* upper) {
@@ -141,12 +142,6 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     InDaysLabel0 = label(QStringLiteral("InDaysLabel0"), QStringLiteral("In days:"), GroupBox1,
                          {6, 101, 50, 15});
     Days1 = label(QStringLiteral("Days1"), {}, GroupBox1, {58, 101, 34, 15});
-    auto* btnFoto1 = new QToolButton(GroupBox1);
-    btnFoto1->setObjectName(QStringLiteral("btnFoto1"));
-    btnFoto1->hide();
-    auto* btnProfDescr1 = new QToolButton(GroupBox1);
-    btnProfDescr1->setObjectName(QStringLiteral("btnProfDescr1"));
-    btnProfDescr1->hide();
 
     // Rows of the cycles: primary on the left, derived on the right.
     static const char* boxNames[6] = {"ckbPhys",    "ckbEmot",    "ckbIntel",
@@ -244,18 +239,35 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     Combo2->hide();
     MP2 = label(QStringLiteral("MP2"), QStringLiteral("Moon phase"), GroupBox2, {6, 57, 84, 15});
     MP2->hide();
-    for (const char* name : {"btnFoto2", "btnProfDescr2"}) {
-        auto* b = new QToolButton(GroupBox2);
-        b->setObjectName(QString::fromLatin1(name));
-        b->hide();
+    // The partner's age, where the first profile's is on the left.
+    ProfAgeLabel1 = label(QStringLiteral("ProfAgeLabel1"), QStringLiteral("Profile's Age:"),
+                          GroupBox2, {6, 73, 84, 15});
+    InYearsLabel1 = label(QStringLiteral("InYearsLabel1"), QStringLiteral("In years:"), GroupBox2,
+                          {6, 87, 50, 15});
+    Years2 = label(QStringLiteral("Years2"), {}, GroupBox2, {58, 87, 34, 15});
+    InDaysLabel1 = label(QStringLiteral("InDaysLabel1"), QStringLiteral("In days:"), GroupBox2,
+                         {6, 101, 50, 15});
+    Days2 = label(QStringLiteral("Days2"), {}, GroupBox2, {58, 101, 34, 15});
+    for (QLabel* l : {ProfAgeLabel1, InYearsLabel1, Years2, InDaysLabel1, Days2})
+        l->hide();
+    // The photo and description buttons of both profiles, where the cycle rows are outside
+    // compare mode.
+    for (QGroupBox* box : {GroupBox1, GroupBox2}) {
+        const int panel = box == GroupBox1 ? 1 : 2;
+        for (bool photo : {true, false}) {
+            auto* b = new QToolButton(box);
+            b->setObjectName(
+                QString::fromLatin1(photo ? "btnFoto%1" : "btnProfDescr%1").arg(panel));
+            b->setGeometry(photo ? 6 : 34, 128, 26, 26);
+            b->setIconSize(QSize(20, 20));
+            b->hide();
+        }
     }
-    auto* btnSignum1 = new QToolButton(upper);
-    btnSignum1->setObjectName(QStringLiteral("btnSignum1"));
-    btnSignum1->hide();
 
+    // In the calendar's place in compare mode; the sign panels stay visible below it.
     CompareBox1 = new QGroupBox(QStringLiteral(" Biorhythms Compatibility "), upper);
     CompareBox1->setObjectName(QStringLiteral("CompareBox1"));
-    CompareBox1->setGeometry(166, 4, 228, 162);
+    CompareBox1->setGeometry(166, 2, 228, 126);
     CompareBox1->hide();
 }
 
@@ -269,20 +281,24 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
         DateLabels[k] = label(QStringLiteral("DateLabel%1").arg(k), {}, lower, {0, 1, 60, 14});
     }
 
-    Panel8 = panel(QStringLiteral("Panel8"), lower, {4, 16, 53, 120});
-    Panel8->setAutoFillBackground(true);
-    StatePanel1 = panel(QStringLiteral("StatePanel1"), Panel8, {2, 2, 49, 102});
+    StateFrame1 = panel(QStringLiteral("StateFrame1"), lower, {4, 16, 53, 120});
+    StateFrame1->setAutoFillBackground(true);
+    StatePanel1 = panel(QStringLiteral("StatePanel1"), StateFrame1, {2, 2, 49, 102});
     StatePanel1->setAutoFillBackground(true);
     ImageBars = new ImageControl(QStringLiteral("ImageBars"), StatePanel1, {1, 1, 47, 100});
-    ImageBarsCompat =
-        new ImageControl(QStringLiteral("ImageBarsCompat"), StatePanel1, {1, 1, 47, 100});
-    ImageBarsCompat->hide();
+    // Compare mode's rating picture between two gradient strips, over the state bars.
+    SmileTopIm1 = new ImageControl(QStringLiteral("SmileTopIm1"), StatePanel1, {1, 1, 47, 30});
+    Image3 = new ImageControl(QStringLiteral("Image3"), StatePanel1, {4, 31, 40, 40});
+    SmileBottomIm1 =
+        new ImageControl(QStringLiteral("SmileBottomIm1"), StatePanel1, {1, 71, 47, 30});
+    for (QWidget* w : {SmileTopIm1, Image3, SmileBottomIm1})
+        w->hide();
     static const char* letters[3] = {"P", "E", "I"};
     static const char* letterNames[3] = {"PLabel1", "ELabel1", "ILabel1"};
     static const uint32_t letterColours[3] = {0x0000FF, 0xFFFF00, 0x00FF00};
     for (int k = 0; k < 3; ++k) {
         auto* l = label(QString::fromLatin1(letterNames[k]), QString::fromLatin1(letters[k]),
-                        Panel8, {5 + 15 * k, 104, 15, 14});
+                        StateFrame1, {5 + 15 * k, 104, 15, 14});
         l->setAlignment(Qt::AlignCenter);
         QFont f = l->font();
         f.setBold(true);
@@ -361,13 +377,20 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
         colourCaptions[k] = l;
     }
 
+    // Compare mode: the extended panel over the diagram and the strip, its heading where the
+    // date labels are, and the best-fit search beside the heading.
     CompatPanel1 = new QWidget(lower);
     CompatPanel1->setObjectName(QStringLiteral("CompatPanel1"));
+    CompatPanel1->setGeometry(60, 16, 402, 117);
     CompatPanel1->hide();
-    ExtBioLabel1 = label(QStringLiteral("ExtBioLabel1"), {}, lower, {0, 0, 10, 10});
+    ExtBioLabel1 = label(QStringLiteral("ExtBioLabel1"), {}, lower, {62, 1, 300, 14});
+    QFont heading = ExtBioLabel1->font();
+    heading.setBold(true);
+    ExtBioLabel1->setFont(heading);
     ExtBioLabel1->hide();
     btnBestFit = new QPushButton(lower);
     btnBestFit->setObjectName(QStringLiteral("btnBestFit"));
+    btnBestFit->setGeometry(466, 134, 90, 17);
     btnBestFit->hide();
     connect(btnBestFit, &QPushButton::clicked, this, &TMainForm1::btnBestFitClick);
 }

@@ -145,6 +145,7 @@ void TMainForm1::paintBackgrounds() {
     gradient(LeftImage1, false);
     gradient(RightImage1, false);
     gradient(DiagrImage1, true);
+    paintCompareBackgrounds();
     // The sign panels take the second base colour.
     for (QWidget* w : {Panel3, Panel7}) {
         QPalette palette = w->palette();

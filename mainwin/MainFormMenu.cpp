@@ -1,6 +1,8 @@
 // The Language submenu, help and the interface texts of the window.
 #include "MainForm.h"
 
+#include "CompareModeBox.h"
+#include "CompareModePanel.h"
 #include "LanguageRefresh.h"
 
 #include "CurrentSettings.h"
@@ -66,14 +68,17 @@ void TMainForm1::buildLanguageMenu() {
 void TMainForm1::ApplyTexts() {
     applyCommandTexts();
     SetHint(btnBestFit, Txt(QStringLiteral("Text.BestCompatibilityDailog")));
-    if (auto* signum = findChild<QToolButton*>(QStringLiteral("btnSignum1")))
-        SetHint(signum, Txt(QStringLiteral("Text.Signum")));
+    btnBestFit->setText(Txt(QStringLiteral("Text.BestFit")));
+    fitFontToWidth(btnBestFit, btnBestFit->text(), 8);
     SetHint(HexImage1, Txt(QStringLiteral("Text.IChingHexagramForCurrBioState")));
 
     GroupBox1->setTitle(groupCaption(Txt(QStringLiteral("Text.Profile"))));
     ProfAgeLabel0->setText(Txt(QStringLiteral("Text.ProfileAge")));
     InYearsLabel0->setText(Txt(QStringLiteral("Text.Inyears")));
     InDaysLabel0->setText(Txt(QStringLiteral("Text.Indays")));
+    ProfAgeLabel1->setText(Txt(QStringLiteral("Text.ProfileAge")));
+    InYearsLabel1->setText(Txt(QStringLiteral("Text.Inyears")));
+    InDaysLabel1->setText(Txt(QStringLiteral("Text.Indays")));
     static const char* cycleKeys[6] = {"Text.Physical", "Text.Emotional", "Text.Intellectual",
                                        "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
     for (int k = 0; k < 6; ++k)
@@ -111,13 +116,27 @@ void TMainForm1::ApplyTexts() {
     SetHint(MoonIm1, Txt(QStringLiteral("Text.MoonPhaseForProfileBirthday")));
 
     // Translations run longer than the English texts: each caption keeps to its place.
-    for (QLabel* l : {MP1, ProfAgeLabel0, InYearsLabel0, InDaysLabel0})
+    for (QLabel* l : {MP1, MP2, ProfAgeLabel0, InYearsLabel0, InDaysLabel0, ProfAgeLabel1,
+                      InYearsLabel1, InDaysLabel1})
         fitFontToWidth(l, l->text());
     for (QLabel* l : cycleNames)
         fitFontToWidth(l, l->text());
     fitFontToWidth(GoToday, GoToday->text(), 10);
 
-    // Single-profile mode texts.
+    m_compareBox->retranslate();
+    m_comparePanel->retranslate();
+    applyModeTexts();
+    if (m_session.compareMode())
+        CompareRefresh();
+    else if (!m_session.profile().name.isEmpty())
+        DrawDiagram();
+}
+
+void TMainForm1::applyModeTexts() {
+    if (m_session.compareMode()) {
+        applyCompareTexts();
+        return;
+    }
     GroupBox2->setTitle(groupCaption(Txt(QStringLiteral("Text.CurrentDate"))));
     colourCaptions[0]->setText(Txt(QStringLiteral("Text.Color")));
     colourCaptions[1]->setText(Txt(QStringLiteral("Text.Color")));
@@ -126,8 +145,6 @@ void TMainForm1::ApplyTexts() {
     SetHint(Image2, QStringLiteral("|") + Txt(QStringLiteral("Text.BiorhythmsStatusBarDescr")));
     SetHint(StatePanel1,
             QStringLiteral("|") + Txt(QStringLiteral("Text.ProfileBiorhyhtmsDiagram")));
-    if (!m_session.profile().name.isEmpty())
-        DrawDiagram();
 }
 
 } // namespace vantrel

@@ -21,8 +21,11 @@ namespace vantrel {
 
 void TMainForm1::Combo1Click() {
     HideDescriptionViewer();
-    if (m_session.compareMode())
-        return; // the comparison view refreshes itself
+    if (m_session.compareMode()) {
+        CompareRefresh();
+        ShowTitle(2);
+        return;
+    }
     HexPanel1->setVisible(currentSettings().bIChing);
     releaseToggles(true, true);
     if (m_session.profileList().rowCount() == 0 || m_session.table().isEmpty())

@@ -112,7 +112,7 @@ void TMainForm1::ApplyOptions(bool atStart) {
     weekday.setBackground(background);
     CCalendar1->setWeekdayTextFormat(Qt::Saturday, weekday);
     CCalendar1->setWeekdayTextFormat(Qt::Sunday, weekday);
-    for (QWidget* w : {static_cast<QWidget*>(StatePanel1), static_cast<QWidget*>(Panel8)}) {
+    for (QWidget* w : {static_cast<QWidget*>(StatePanel1), static_cast<QWidget*>(StateFrame1)}) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, bgrColour(uint32_t(s.cDIAGR)));
         w->setPalette(palette);

@@ -7,6 +7,7 @@
 #include "CurrentSettings.h"
 #include "ExportCalendar.h"
 #include "LocaleCodePage.h"
+#include "MainCommands.h"
 #include "MainForm.h"
 #include "MiscForm.h"
 #include "PictureFile.h"
@@ -52,6 +53,18 @@ const QList<ShowableWindow>& ShowableWindows() {
              dialog->show();
              return dialog;
          }},
+        // Compare mode of the main window itself, with the partner of --partner (the selected
+        // profile when none is named).
+        {"compare",
+         [](TMainForm1& window, const StartOptions& options) -> QWidget* {
+             window.Compare1Click();
+             if (!options.partner.isEmpty())
+                 window.session().selectPartnerAt(
+                     window.session().profileList().find(options.partner, Qt::CaseInsensitive));
+             if (options.graph)
+                 window.command(Command::CompareGraph)->trigger();
+             return &window;
+         }},
     };
     return windows;
 }
@@ -74,7 +87,7 @@ QString StartUsage() {
     return QStringLiteral(
                "usage: vantrel [--no-splash] [--program-folder DIR] [FILE.VTX]\n"
                "       vantrel [--program-folder DIR] [--profile NAME] [--date YYYY-MM-DD] "
-               "--grab FILE [--show NAME] [FILE.VTX]\n"
+               "--grab FILE [--show NAME [--partner NAME] [--graph]] [FILE.VTX]\n"
                "       vantrel [--program-folder DIR] [--profile NAME] [--date YYYY-MM-DD] "
                "--print-pdf FILE.pdf [FILE.VTX]\n"
                "\n"
@@ -94,9 +107,13 @@ QString StartUsage() {
                "                        save its picture instead; NAME is one of\n"
                "                        ") +
            showableNames() +
-           QStringLiteral("\n"
-                          "  -h, --help            print this help and exit\n"
-                          "  --version             print the version and exit");
+           QStringLiteral(
+               "\n"
+               "  --partner NAME        with --show compare: compare with the profile NAME\n"
+               "  --graph               with --show compare: both profiles' curves in place\n"
+               "                        of the compatibility panel\n"
+               "  -h, --help            print this help and exit\n"
+               "  --version             print the version and exit");
 }
 
 void SetApplicationNames() {
@@ -166,6 +183,13 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             if (!v)
                 return v.status();
             options.printPdfFile = *v;
+        } else if (word == QLatin1String("--partner")) {
+            const auto v = value("--partner");
+            if (!v)
+                return v.status();
+            options.partner = *v;
+        } else if (word == QLatin1String("--graph")) {
+            options.graph = true;
         } else if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
             return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
         } else if (!options.baseFile.isEmpty()) {
@@ -184,6 +208,8 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
     if (options.grabFile.isEmpty() && !options.show.isEmpty()) {
         return Status::failure(QStringLiteral("--show and its window name go with --grab"));
     }
+    if (options.show != QLatin1String("compare") && (!options.partner.isEmpty() || options.graph))
+        return Status::failure(QStringLiteral("--partner and --graph go with --show compare"));
     if (options.scripted())
         options.splash = false;
     return options;
@@ -279,6 +305,11 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     // The scripted picture.
     if (!SelectProfileAndDate(*window, options.profile, options.date)) {
         showError(QStringLiteral("no profile named '%1' in the base").arg(options.profile));
+        return 1;
+    }
+    if (!options.partner.isEmpty() &&
+        window->session().profileList().find(options.partner, Qt::CaseInsensitive) < 0) {
+        showError(QStringLiteral("no profile named '%1' in the base").arg(options.partner));
         return 1;
     }
     QWidget* pictured = window.get();

@@ -25,6 +25,8 @@ struct StartOptions {
     QString grabFile;      // --grab FILE: save a picture of the main window and exit
     QString show;          // --show NAME (with --grab): the window to open and picture instead
     QString printPdfFile;  // --print-pdf FILE.pdf: print the main window's page to a PDF file
+    QString partner;       // --partner NAME (with --show compare): the profile to compare with
+    bool graph = false;    // --graph (with --show compare): both profiles' curves, not the panel
     bool help = false;     // --help, -h: print the usage and exit
     bool version = false;  // --version: print the version and exit
     QString baseFile;      // FILE.VTX: the profile base of this run, from any folder

@@ -299,6 +299,9 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.RedBands",
     "Text.CalendarFiles",
     "Text.ReplaceExistingFile",
+    "Text.BestFit",
+    "Text.SaveCSV",
+    "Text.IncompleteSearch",
 };
 
 struct Exception {
@@ -413,6 +416,8 @@ constexpr Exception kExceptions[] = {
     {"Text.RedBands", "Red bands"},
     {"Text.CalendarFiles", "Calendar files"},
     {"Text.ReplaceExistingFile", "This file already exists. Do you want to replace it?"},
+    {"Text.SaveCSV", "Save CSV..."},
+    {"Text.IncompleteSearch", "Incomplete: %1 of %2 profiles searched"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

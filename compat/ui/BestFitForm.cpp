@@ -1,13 +1,13 @@
 #include "BestFitForm.h"
 
 #include "AtomicSave.h"
-#include "ProductTitle.h"
-#include "BgrColour.h"
-#include "UserMessages.h"
 #include "BaseSession.h"
+#include "BgrColour.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"
+#include "ProductTitle.h"
 #include "Uconstants.h"
+#include "UserMessages.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -244,7 +244,7 @@ void TBestFitForm1::retranslate() {
         l->setText(Txt(QStringLiteral("Text.To")));
     btnGo->setText(QStringLiteral("Go!"));
     btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
-    btnSaveCsv->setText(QStringLiteral("Save CSV..."));
+    btnSaveCsv->setText(Txt(QStringLiteral("Text.SaveCSV")));
     SpeedButton1->setText(Txt(QStringLiteral("Text.Print")));
     if (auto* model = dgFound ? dynamic_cast<RankedModel*>(dgFound->model()) : nullptr)
         model->reset();
@@ -329,7 +329,7 @@ void TBestFitForm1::btnGoClick() {
 void TBestFitForm1::fillGrid() {
     static_cast<RankedModel*>(dgFound->model())->reset();
     if (!m_result.complete())
-        labIncomplete->setText(QStringLiteral("Incomplete: %1 of %2 profiles searched")
+        labIncomplete->setText(Txt(QStringLiteral("Text.IncompleteSearch"))
                                    .arg(m_result.scanned)
                                    .arg(m_candidates.size()));
 }

@@ -117,12 +117,12 @@ void DrawDayGrid(PixelCanvas& canvas, int width, int height, uint32_t colour) {
 }
 
 int DrawCycleCurve(bool draw, int penWidth, PixelCanvas& canvas, uint32_t colour, CycleKind primary,
-                   int amplitude, const ColumnSines& sines, CurvePoints& points) {
+                   int amplitude, const ColumnSines& sines, CurvePoints& points, int dot) {
     const int value = CycleDisplayValue(primary, sines.t0());
     if (!draw)
         return value;
     const int r = sines.ratio();
-    drawCurve(canvas, sines, points, penWidth, rgbOf(colour), 0,
+    drawCurve(canvas, sines, points, penWidth, rgbOf(colour), dot,
               [&](int j) { return int((kHalf - amplitude * sines.sine(primary, j)) * r); });
     return value;
 }

@@ -98,8 +98,9 @@ struct CurvePoints {
 
 // The single routines, drawing into a canvas over a buffer of the diagram's logical size.
 void DrawDayGrid(PixelCanvas& canvas, int width, int height, uint32_t colour);
+// `dot` > 0 draws the curve dotted, `dot` device pixels lit in every 2 * `dot`.
 int DrawCycleCurve(bool draw, int penWidth, PixelCanvas& canvas, uint32_t colour, CycleKind primary,
-                   int amplitude, const ColumnSines& sines, CurvePoints& points);
+                   int amplitude, const ColumnSines& sines, CurvePoints& points, int dot = 0);
 int DrawDerivedCurve(bool draw, PixelCanvas& canvas, CycleKind derived, uint32_t colour,
                      int amplitudeA, int amplitudeB, const ColumnSines& sines, CurvePoints& points);
 void DrawAverageCurve(PixelCanvas& canvas, const ColumnSines& sines, CurvePoints& points);
