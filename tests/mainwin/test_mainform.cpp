@@ -497,7 +497,7 @@ void TestMainForm::menusAndToolBar() {
     } items[] = {
         {"New1", "Ctrl+Alt+N", true},         {"EditProfile1", "Ctrl+Alt+E", true},
         {"Delete1", "Ctrl+Alt+D", true},      {"SearchforProfile1", "Ctrl+Alt+S", true},
-        {"Compare1", "Ctrl+Alt+C", false},    {"Print1", "Ctrl+Alt+P", true},
+        {"Compare1", "Ctrl+Alt+C", true},     {"Print1", "Ctrl+Alt+P", true},
         {"Exit1", "Ctrl+Alt+X", true},        {"NextGreenZone1", "Ctrl+Alt+G", true},
         {"NextRedZone1", "Ctrl+Alt+R", true}, {"Preferences1", "Ctrl+F9", false},
         {"Database1", "Ctrl+F10", true},      {"HoroscopeCorrelations1", "Ctrl+F3", true},
@@ -577,6 +577,8 @@ void TestMainForm::compatibilityWindowsOpen_data() {
                                   << "frmCorrTables1";
     QTest::newRow("best fit") << "btnBestFit"
                               << "BestFitForm1";
+    QTest::newRow("calculator") << "btnCalc1"
+                                << "Calculator1";
 }
 
 // Each compatibility command opens its window over the main window.
