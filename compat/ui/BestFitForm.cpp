@@ -1,5 +1,7 @@
 #include "BestFitForm.h"
 
+#include "WindowPlacement.h"
+
 #include "AtomicSave.h"
 #include "BaseSession.h"
 #include "BgrColour.h"
@@ -116,6 +118,7 @@ QGroupBox* group(QWidget* parent, const char* name, const QRect& geometry) {
 TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tables, QWidget* parent)
     : BackgroundDialog(parent), m_session(session), m_tables(tables) {
     setObjectName(QStringLiteral("BestFitForm1"));
+    KeepPlacement(*this); // where the user left it, under its object name
     setFixedSize(520, 420);
 
     LabFirstLast = new QLabel(this);

@@ -1,14 +1,16 @@
 #include "Calculator.h"
 
+#include "WindowPlacement.h"
+
 #include "TwoDates.h"
 #include "Ucompatibility.h"
 #include "Uconstants.h"
 #include "Umoon.h"
 #include "VantrelLib.h"
 
-#include "UserMessages.h"
-#include "ProductTitle.h"
 #include "CurrentSettings.h"
+#include "ProductTitle.h"
+#include "UserMessages.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -56,6 +58,7 @@ QLabel* TCalculator1::label(const char* name, QWidget* parent, int x, int y, int
 
 TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDialog(parent) {
     setObjectName(QStringLiteral("Calculator1"));
+    KeepPlacement(*this); // where the user left it, under its object name
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -112,7 +115,8 @@ TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDial
 }
 
 void TCalculator1::retranslate() {
-    setWindowTitle(QLatin1String(kProductTitle) + QLatin1Char(' ') + Txt(QStringLiteral("Text.Calculator")));
+    setWindowTitle(QLatin1String(kProductTitle) + QLatin1Char(' ') +
+                   Txt(QStringLiteral("Text.Calculator")));
     ProfDistance1->setText(Txt(QStringLiteral("Text.Distance")));
     InYearsLabel3->setText(Txt(QStringLiteral("Text.Inyears")));
     InDaysLabel3->setText(Txt(QStringLiteral("Text.Indays")));

@@ -1,12 +1,14 @@
 #include "CorrTables.h"
 
+#include "WindowPlacement.h"
+
 #include "BgrColour.h"
-#include "UserMessages.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"
 #include "Pictures.h"
 #include "Uconstants.h"
 #include "Uregistry.h"
+#include "UserMessages.h"
 #include "Uzodiac.h"
 
 #include <QAbstractTableModel>
@@ -110,6 +112,7 @@ private:
 TfrmCorrTables1::TfrmCorrTables1(const QString& folder, QWidget* parent)
     : BackgroundDialog(parent), m_folder(folder) {
     setObjectName(QStringLiteral("frmCorrTables1"));
+    KeepPlacement(*this); // where the user left it, under its object name
     setFixedSize(511, 350);
     for (CorrelationKind kind :
          {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element})
