@@ -154,6 +154,11 @@ void TMainForm1::leaveCompareMode() {
     Image2->showBuffer(&m_renderer.band());
     ImageBars->showBuffer(&m_renderer.bars());
     applyModeTexts();
+    for (QLabel* l : {colourCaptions[0], colourCaptions[1]}) {
+        QFont f = l->font();
+        f.setPixelSize(10);
+        l->setFont(f);
+    }
     Combo1Click();
     showProfileLinks();
 }
@@ -166,6 +171,9 @@ void TMainForm1::applyCompareTexts() {
     colourCaptions[1]->setText(today);
     colourCaptions[2]->setText(date);
     colourCaptions[3]->setText(date);
+    // "Today" is one word: a long translation is made smaller, as it cannot wrap.
+    for (QLabel* l : {colourCaptions[0], colourCaptions[1]})
+        fitFontToWidth(l, l->text(), 2);
     SetHint(ColorPanel1, QString());
     SetHint(Image1, QStringLiteral("|") + Txt(QStringLiteral("Text.SinusoidsForBothProfiles")));
     SetHint(MoonIm2, QStringLiteral("|") + Txt(QStringLiteral("Text.MoonPhaseForProfileBirthday")));
