@@ -1,7 +1,5 @@
 #include "BestFitForm.h"
 
-#include "WindowPlacement.h"
-
 #include "AtomicSave.h"
 #include "BaseSession.h"
 #include "BgrColour.h"
@@ -10,6 +8,7 @@
 #include "ProductTitle.h"
 #include "Uconstants.h"
 #include "UserMessages.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

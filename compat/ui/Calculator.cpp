@@ -1,12 +1,11 @@
 #include "Calculator.h"
 
-#include "WindowPlacement.h"
-
 #include "TwoDates.h"
 #include "Ucompatibility.h"
 #include "Uconstants.h"
 #include "Umoon.h"
 #include "VantrelLib.h"
+#include "WindowPlacement.h"
 
 #include "CurrentSettings.h"
 #include "ProductTitle.h"

@@ -1,7 +1,5 @@
 #include "CorrTables.h"
 
-#include "WindowPlacement.h"
-
 #include "BgrColour.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"
@@ -10,6 +8,7 @@
 #include "Uregistry.h"
 #include "UserMessages.h"
 #include "Uzodiac.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>

@@ -47,6 +47,15 @@ private slots:
                                         << "go with --grab";
         QTest::newRow("no value") << grab + QStringList{"--show"} << ""
                                   << "--show needs a value";
+        QTest::newRow("compare with partner and graph")
+            << grab + QStringList{"--show", "compare", "--partner", "Anna Leap", "--graph"}
+            << "compare"
+            << "";
+        QTest::newRow("partner without compare")
+            << grab + QStringList{"--show", "TCalculator1", "--partner", "Anna Leap"} << ""
+            << "go with --show compare";
+        QTest::newRow("graph alone") << grab + QStringList{"--graph"} << ""
+                                     << "go with --show compare";
     }
     void showOption() {
         QFETCH(QStringList, arguments);
