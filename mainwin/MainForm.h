@@ -41,6 +41,10 @@ namespace vantrel {
 class CompareBoxView;
 class CompareModeSwitch;
 class ComparePanelView;
+namespace icq {
+class IcqSession;
+class TfrmICQsearch1;
+} // namespace icq
 class TSplash1;
 class TSearchForm1;
 class TfrmBaseManager1;
@@ -121,6 +125,7 @@ public:
     void HoroscopeCorrelations1Click();
     void btnBestFitClick();
     void btnCalc1Click();
+    void btnOpenICQ1Click();
     // The same windows opened without waiting: the best-fit window shown and raised, a new
     // calculator (freed when closed, not yet shown) and the correlation tables with their
     // background (not yet shown).
@@ -334,6 +339,8 @@ private:
     // Set while compare mode is entered or the profiles swapped: the partner chosen on the way
     // refreshes once, at the end.
     bool m_holdCompareRefresh = false;
+    icq::IcqSession* m_icqSession = nullptr;      // owned by the window
+    icq::TfrmICQsearch1* frmICQsearch1 = nullptr; // created at the first opening, then kept
     DiagramRenderer m_renderer;
     DiagramPictures m_pictures;
     QImage m_hexBuffer;

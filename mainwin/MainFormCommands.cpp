@@ -83,7 +83,7 @@ const CommandRow kCommands[] = {
     {Command::About, "About1", "btnAbout1", "Text.About", "About...", "Text.About", "About|About",
      Pictures::AboutIcon, "Ctrl+F1", nullptr, false},
     {Command::OpenIcq, "btnOpenICQ1Action", "btnOpenICQ1", nullptr, "ICQ", nullptr, "ICQ",
-     Pictures::IcqIcon, "", nullptr, false},
+     Pictures::IcqIcon, "", &TMainForm1::btnOpenICQ1Click, false},
     {Command::SaveGraphics, "btnSave1Action", "btnSave1", nullptr, "Save Current Graphics",
      "Text.SaveGraphics", "Save|Save Current Graphics", Pictures::SaveIcon, "", &TMainForm1::btnSave1Click, false},
     {Command::Calculator, "btnCalc1Action", "btnCalc1", nullptr, "Calculator", "Text.Calculator",

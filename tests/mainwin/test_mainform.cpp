@@ -79,6 +79,7 @@ private slots:
     void hintsGoToTheStatusLine();
     void compatibilityWindowsOpen_data();
     void compatibilityWindowsOpen();
+    void icqButtonShowsTheIcqWindow();
     void firstStartSeedsTheSampleBase();
     void languageMenuChangesTheTexts();
 };
@@ -568,6 +569,24 @@ void TestMainForm::menuAndToolBarShareTheirCommands() {
     QVERIFY(!item->text().isEmpty());
     QVERIFY(!tool->toolTip().isEmpty());
     QCOMPARE(tool->isEnabled(), item->isEnabled());
+}
+
+// The ICQ window is made once; closing it only hides it, and the button shows the same one.
+void TestMainForm::icqButtonShowsTheIcqWindow() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    auto* action = f.window->findChild<QAction*>(QStringLiteral("btnOpenICQ1Action"));
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+    auto* icq = f.window->findChild<QWidget*>(QStringLiteral("frmICQsearch1"));
+    QVERIFY(icq && icq->isVisible());
+    QCOMPARE(icq->width(), 577);
+    QVERIFY(icq->close() == false || !icq->isVisible());
+    QVERIFY(!icq->isVisible());
+    action->trigger();
+    QCOMPARE(f.window->findChildren<QWidget*>(QStringLiteral("frmICQsearch1")).size(), 1);
+    QVERIFY(icq->isVisible());
 }
 
 void TestMainForm::compatibilityWindowsOpen_data() {
