@@ -1,9 +1,12 @@
 // vantrel-cli settings: the stored settings as the program reads them (a value that is missing
-// is stored with its default, as a read by the program does). Secrets never leave the store:
-// they show only as "set" or "".
+// is stored with its default, as a read by the program does), and setting them from a script.
+// Secrets never leave the store: they show only as "set" or "", and are set from standard
+// input, never from the command line.
 #include "Command.h"
 #include "Json.h"
 
+#include "CurrentSettings.h"
+#include "SettingValues.h"
 #include "SettingsCatalogue.h"
 #include "Uregistry.h"
 
@@ -14,6 +17,9 @@ static Json settingValue(const SettingInfo& info) {
     const QString name = QLatin1String(info.name);
     switch (info.kind) {
     case SettingKind::Integer:
+        if (name == QLatin1String("nCQ_UIN"))
+            return Json::number(static_cast<long long>(UinOf(ReadIntSetting(name))));
+        return Json::number(static_cast<long long>(ReadIntSetting(name)));
     case SettingKind::Colour:
         return Json::number(static_cast<long long>(ReadIntSetting(name)));
     case SettingKind::Boolean:
@@ -26,31 +32,107 @@ static Json settingValue(const SettingInfo& info) {
     return Json::null();
 }
 
+static QString settingLine(const SettingInfo& info) {
+    return JsonObject()
+        .add(QStringLiteral("name"), QLatin1String(info.name))
+        .add(QStringLiteral("kind"), kindName(info.kind))
+        .add(QStringLiteral("value"), settingValue(info))
+        .text();
+}
+
+static QString allSettings() {
+    JsonObject out;
+    for (const SettingInfo& info : settingsCatalogue())
+        out.add(QLatin1String(info.name), settingValue(info));
+    return out.text();
+}
+
+static const SettingInfo& knownSetting(const QString& name) {
+    const SettingInfo* info = findSetting(name);
+    if (!info)
+        throw RefusedError(QStringLiteral("Unknown setting %1").arg(quoted(name)));
+    return *info;
+}
+
+// Checked against the kind and range first: a refused value writes nothing.
+static void setSetting(const SettingInfo& info, const QString& text) {
+    const QString name = QLatin1String(info.name);
+    const Result<QVariant> value = ParseSettingValue(info, text);
+    if (!value)
+        throw RefusedError(QStringLiteral("%1: %2 %3").arg(name, quoted(text), value.message()));
+    switch (info.kind) {
+    case SettingKind::Integer:
+    case SettingKind::Colour:
+        WriteIntSetting(name, value->toInt());
+        break;
+    case SettingKind::Boolean:
+        WriteBoolSetting(name, value->toInt() != 0);
+        break;
+    case SettingKind::String:
+        WriteStringSetting(name, value->toString());
+        break;
+    case SettingKind::Secret:
+        break; // refused by ParseSettingValue
+    }
+}
+
+static void setSecret(const SettingInfo& info) {
+    const QString name = QLatin1String(info.name);
+    if (info.kind != SettingKind::Secret)
+        throw RefusedError(QStringLiteral("%1 is not a secret: use settings set").arg(name));
+    QString secret;
+    readLine(secret); // nothing on standard input: the empty secret
+    if (secret.endsWith(QLatin1Char('\r')))
+        secret.chop(1);
+    if (!WriteSecretSetting(name, secret))
+        throw RefusedError(
+            QStringLiteral("%1 could not be stored protected; nothing was written").arg(name));
+}
+
 static int runSettings(const QStringList& words) {
-    const Arguments args(words, {.positionals = 2});
-    const QString action = args.positional(0, "list or get");
+    const Arguments args(words, {.positionals = 3});
+    const QString action = args.positional(0, "list, get, set, set-secret or reset");
     if (action == QLatin1String("list")) {
         args.allowPositionals(1);
-        JsonObject out;
-        for (const SettingInfo& info : settingsCatalogue())
-            out.add(QLatin1String(info.name), settingValue(info));
-        printLine(out.text());
+        printLine(allSettings());
         return Success;
     }
     if (action == QLatin1String("get")) {
-        const QString name = args.positional(1, "setting name");
-        const SettingInfo* info = findSetting(name);
-        if (!info)
-            throw RefusedError(QStringLiteral("Unknown setting %1").arg(quoted(name)));
-        printLine(JsonObject()
-                      .add(QStringLiteral("name"), name)
-                      .add(QStringLiteral("kind"), kindName(info->kind))
-                      .add(QStringLiteral("value"), settingValue(*info))
-                      .text());
+        args.allowPositionals(2);
+        printLine(settingLine(knownSetting(args.positional(1, "setting name"))));
+        return Success;
+    }
+    if (action == QLatin1String("set")) {
+        const SettingInfo& info = knownSetting(args.positional(1, "setting name"));
+        setSetting(info, args.positional(2, "value"));
+        printLine(settingLine(info));
+        return Success;
+    }
+    if (action == QLatin1String("set-secret")) {
+        args.allowPositionals(2);
+        const SettingInfo& info = knownSetting(args.positional(1, "setting name"));
+        setSecret(info);
+        printLine(settingLine(info));
+        return Success;
+    }
+    if (action == QLatin1String("reset")) {
+        // The Preferences' Reset followed by OK: the display values back to their Reset
+        // values, the ICQ and proxy values kept, the whole set written.
+        args.allowPositionals(1);
+        CurrentSettings settings;
+        ReadOptionsFromStore(settings);
+        ResetOptions(settings);
+        if (!WriteOptionsToStore(settings))
+            throw RefusedError(QStringLiteral(
+                "The passwords could not be stored protected; the other values were written"));
+        printLine(allSettings());
         return Success;
     }
     throw UsageError(QStringLiteral("unknown action %1").arg(quoted(action)));
 }
 
-static CommandRegistration settingsCommand("settings", "settings list | settings get NAME",
-                                           runSettings);
+static CommandRegistration
+    settingsCommand("settings",
+                    "settings list | settings get NAME | settings set NAME VALUE | "
+                    "settings set-secret NAME (the secret on standard input) | settings reset",
+                    runSettings);

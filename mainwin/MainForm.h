@@ -54,6 +54,7 @@ class TCalculator1;
 class TfrmNewBase1;
 class TfrmExportCalendar1;
 class TfrmPrint_1;
+class TOptionsForm1;
 
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
@@ -150,8 +151,12 @@ public:
     void StepDays(int n);
     void setCalendarDate(const Date& date);
     // Applies the Options set in force (CurrentSettings) to this window and selects the
-    // profile again, as the Options dialog's OK does.
-    void ApplyOptions(bool atStart);
+    // profile again, as the Options dialog's OK does; the backgrounds are painted again when
+    // their base colours changed.
+    void ApplyOptions(bool atStart, bool baseColoursChanged = false);
+    // The Preferences (Preferences1, btnPref1): made at the first use and kept.
+    void Preferences1Click();
+    TOptionsForm1& optionsForm();
     // Texts of the interface from the TextTable; run again when the language changes.
     void ApplyTexts();
     // The idle step: one automatic step for whichever toggle is down.
@@ -330,6 +335,7 @@ private:
     TfrmCorrTables1* frmCorrTables1 = nullptr;
     TBestFitForm1* BestFitForm1 = nullptr;
     TfrmPrint_1* frmPrint_1 = nullptr;
+    TOptionsForm1* OptionsForm1 = nullptr;
     QImage m_capture;
     std::unique_ptr<ProfileActions> m_profileActions;
     std::unique_ptr<CompareBoxView> m_compareBox;

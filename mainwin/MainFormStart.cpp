@@ -87,9 +87,8 @@ bool TMainForm1::FormShow() {
     return true;
 }
 
-void TMainForm1::ApplyOptions(bool atStart) {
+void TMainForm1::ApplyOptions(bool atStart, bool baseColoursChanged) {
     CurrentSettings& s = currentSettings();
-    const int oldBase1 = s.cBIOBK1, oldBase2 = s.cBIOBK2;
     // The set was read from the store when the program started; the first application
     // writes it back, so every value exists in the store from then on.
     if (atStart)
@@ -121,7 +120,7 @@ void TMainForm1::ApplyOptions(bool atStart) {
     MoonIm1->setCursor(moonCursor);
     MoonIm2->setCursor(moonCursor);
     s.HighlightColour = HighlightColourOf(s.cCND);
-    if (!atStart && (oldBase1 != s.cBIOBK1 || oldBase2 != s.cBIOBK2))
+    if (!atStart && baseColoursChanged)
         paintBackgrounds();
     Combo1Click();
 }

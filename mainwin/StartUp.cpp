@@ -10,6 +10,7 @@
 #include "MainCommands.h"
 #include "MainForm.h"
 #include "MiscForm.h"
+#include "Options.h"
 #include "PictureFile.h"
 #include "PrintLayout.h"
 #include "ProductTitle.h"
@@ -64,6 +65,12 @@ const QList<ShowableWindow>& ShowableWindows() {
              if (options.graph)
                  window.command(Command::CompareGraph)->trigger();
              return &window;
+         }},
+        {"TOptionsForm1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             TOptionsForm1& options = window.optionsForm();
+             options.show();
+             return &options;
          }},
     };
     return windows;

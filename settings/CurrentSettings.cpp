@@ -1,5 +1,6 @@
 #include "CurrentSettings.h"
 
+#include "SettingsCatalogue.h"
 #include "Uregistry.h"
 
 namespace vantrel {
@@ -72,7 +73,26 @@ struct Writer {
     }
 };
 
+struct Resetter {
+    static std::optional<int> reset(const char* name) {
+        const SettingInfo* info = findSetting(QLatin1String(name));
+        return info ? info->resetNumber : std::nullopt;
+    }
+    void colour(const char* name, int& field) { field = reset(name).value_or(field); }
+    void integer(const char* name, int& field) { field = reset(name).value_or(field); }
+    void boolean(const char* name, bool& field) {
+        if (const auto v = reset(name))
+            field = *v != 0;
+    }
+    void string(const char*, QString&) {} // no string has a Reset value
+    void secret(const char*, QString&) {}
+};
+
 } // namespace
+
+void ResetOptions(CurrentSettings& settings) {
+    visitOptions(settings, Resetter{});
+}
 
 void ReadOptionsFromStore(CurrentSettings& settings) {
     visitOptions(settings, Reader{});

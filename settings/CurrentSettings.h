@@ -54,6 +54,9 @@ int HighlightColourOf(int controlsBackground);
 
 // Reads the Options set from the store (missing values are stored with their defaults).
 void ReadOptionsFromStore(CurrentSettings& settings);
+// The Options dialog's Reset: colours, speed, display switches, formats, week start and sound
+// take their Reset values (SettingsCatalogue); the ICQ and proxy values stay as they are.
+void ResetOptions(CurrentSettings& settings);
 // Writes the Options set to the store in the store's order; false when a password could not
 // be protected (the other values are written).
 bool WriteOptionsToStore(const CurrentSettings& settings);

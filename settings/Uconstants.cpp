@@ -302,6 +302,9 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.BestFit",
     "Text.SaveCSV",
     "Text.IncompleteSearch",
+    "Text.CodePageOfFiles",
+    "Text.NotAWholeNumber",
+    "Text.PasswordsNotStored",
 };
 
 struct Exception {
@@ -418,6 +421,10 @@ constexpr Exception kExceptions[] = {
     {"Text.ReplaceExistingFile", "This file already exists. Do you want to replace it?"},
     {"Text.SaveCSV", "Save CSV..."},
     {"Text.IncompleteSearch", "Incomplete: %1 of %2 profiles searched"},
+    {"Text.CodePageOfFiles", "Code page of older bases and language files:"},
+    {"Text.NotAWholeNumber", "is not a whole number from %1 to %2"},
+    {"Text.PasswordsNotStored", "The passwords could not be stored protected, so they were not "
+                                "stored. The other settings were."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -500,7 +500,7 @@ void TestMainForm::menusAndToolBar() {
         {"Delete1", "Ctrl+Alt+D", true},      {"SearchforProfile1", "Ctrl+Alt+S", true},
         {"Compare1", "Ctrl+Alt+C", true},     {"Print1", "Ctrl+Alt+P", true},
         {"Exit1", "Ctrl+Alt+X", true},        {"NextGreenZone1", "Ctrl+Alt+G", true},
-        {"NextRedZone1", "Ctrl+Alt+R", true}, {"Preferences1", "Ctrl+F9", false},
+        {"NextRedZone1", "Ctrl+Alt+R", true}, {"Preferences1", "Ctrl+F9", true},
         {"Database1", "Ctrl+F10", true},      {"HoroscopeCorrelations1", "Ctrl+F3", true},
         {"VantrelHelp1", "F1", true},         {"ThisdayinaHistory1", "Ctrl+Alt+H", false},
         {"About1", "Ctrl+F1", false},

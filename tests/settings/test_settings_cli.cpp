@@ -48,7 +48,7 @@ private slots:
         const Run r = cli({"texts", "--language", "Deutsch", "--program-folder", kShipped});
         QCOMPARE(r.code, 0);
         const QJsonObject texts = QJsonDocument::fromJson(r.out).object();
-        QCOMPARE(texts.size(), 292);
+        QCOMPARE(texts.size(), 295);
         QCOMPARE(texts.value("Text.Exit").toString(), QStringLiteral("Beenden"));
         QCOMPARE(texts.value("Text.BiorhythmsCompatibility").toString(),
                  QStringLiteral(" Biorhythmus-Verträglichkeit "));
@@ -134,6 +134,98 @@ private slots:
         const Run r = cli({"settings", "get", name});
         QCOMPARE(r.code, code);
         QCOMPARE(r.out.trimmed(), expected);
+    }
+    // set checks the value against its kind and range; a refused value writes nothing.
+    void settingsSet_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("shown"); // the value as get shows it afterwards
+        QTest::newRow("integer") << "nPOS"
+                                 << "-250" << 0 << "-250";
+        QTest::newRow("integer out of range") << "nPOS"
+                                              << "-1001" << 1 << "0";
+        QTest::newRow("largest UIN") << "nCQ_UIN"
+                                     << "4294967295" << 0 << "4294967295";
+        QTest::newRow("UIN too large") << "nCQ_UIN"
+                                       << "4294967296" << 1 << "0";
+        QTest::newRow("port") << "nCQ_P_Port"
+                              << "65536" << 1 << "0";
+        QTest::newRow("colour in hex") << "cCND"
+                                       << "0xECFDFF" << 0 << "15531519";
+        QTest::newRow("colour too large") << "cCND"
+                                          << "16777216" << 1 << "0";
+        QTest::newRow("boolean") << "bAver"
+                                 << "false" << 0 << "false";
+        QTest::newRow("not a boolean") << "bAver"
+                                       << "maybe" << 1 << "true";
+        QTest::newRow("string") << "sCQ_Nick"
+                                << "Anna" << 0 << "\"Anna\"";
+        QTest::newRow("code page") << "sCodePage"
+                                   << "windows-1251" << 0 << "\"windows-1251\"";
+        QTest::newRow("unknown code page") << "sCodePage"
+                                           << "utf-7" << 1 << "\"windows-1252\"";
+        QTest::newRow("base name with a folder") << "sBaseName"
+                                                 << "../x.VTX" << 1 << "\"\"";
+        QTest::newRow("secret") << "sCQ_Pass"
+                                << "pw" << 1 << "\"\"";
+        QTest::newRow("unknown setting") << "nNoSuch"
+                                         << "1" << 1 << "";
+    }
+    void settingsSet() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(int, code);
+        QFETCH(QString, shown);
+        const Run r = cli({"settings", "set", name, value});
+        QCOMPARE(r.code, code);
+        if (code != 0) {
+            QVERIFY(r.out.isEmpty());
+            QCOMPARE(r.err.count('\n'), 1);
+            QVERIFY2(r.err.contains(name.toUtf8()), r.err.constData());
+            QVERIFY(!registry::contains(name)); // nothing written
+        }
+        if (shown.isEmpty())
+            return;
+        const Run get = cli({"settings", "get", name});
+        QVERIFY2(get.out.contains("\"value\": " + shown.toUtf8()), get.out.constData());
+    }
+
+    // A secret comes from standard input and never shows in the output.
+    void settingsSetSecretFromStandardInput() {
+        QProcess p;
+        p.start(qEnvironmentVariable("VANTREL_BIN_DIR") + "/vantrel-cli",
+                {"settings", "set-secret", "sCQ_P_Pass"});
+        p.write("Tr0ub4dor&3\n");
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray out = p.readAllStandardOutput() + p.readAllStandardError();
+        QVERIFY(!out.contains("Tr0ub4dor"));
+        QVERIFY(out.contains(R"("value": "set")"));
+        QCOMPARE(ReadSecretSetting(QStringLiteral("sCQ_P_Pass")), QStringLiteral("Tr0ub4dor&3"));
+        const Run notSecret = cli({"settings", "set-secret", "sCQ_Nick"});
+        QCOMPARE(notSecret.code, 1);
+    }
+
+    // reset is the Preferences' Reset and OK: display values back, ICQ values kept.
+    void settingsReset() {
+        WriteIntSetting(QStringLiteral("cGRID"), 0x123456);
+        WriteIntSetting(QStringLiteral("nPOS"), -500);
+        WriteBoolSetting(QStringLiteral("bIChing"), false);
+        WriteIntSetting(QStringLiteral("nCQ_Port"), 5190);
+        WriteStringSetting(QStringLiteral("sCQ_Nick"), QStringLiteral("nick"));
+        QVERIFY(WriteSecretSetting(QStringLiteral("sCQ_Pass"), QStringLiteral("kept")));
+        const Run r = cli({"settings", "reset"});
+        QCOMPARE(r.code, 0);
+        const QJsonObject values = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(values.value("cGRID").toInt(), 0x828282);
+        QCOMPARE(values.value("cBIOBK2").toInt(), 0x957000);
+        QCOMPARE(ReadIntSetting(QStringLiteral("nPOS")), 0);
+        QCOMPARE(ReadBoolSetting(QStringLiteral("bIChing")), true);
+        QCOMPARE(ReadIntSetting(QStringLiteral("nCQ_Port")), 5190);
+        QCOMPARE(ReadStringSetting(QStringLiteral("sCQ_Nick")), QStringLiteral("nick"));
+        QCOMPARE(ReadSecretSetting(QStringLiteral("sCQ_Pass")), QStringLiteral("kept"));
     }
 };
 

@@ -1,0 +1,355 @@
+#include "Options.h"
+
+#include "BgrColour.h"
+#include "ColourPanel.h"
+#include "DateFormats.h"
+#include "Gradfill.h"
+#include "ImageControl.h"
+#include "Languages.h"
+#include "SettingValues.h"
+#include "Uconstants.h"
+#include "Uregistry.h"
+#include "UserMessages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace vantrel {
+
+namespace {
+
+// The order of the tree's entries and of the pages.
+constexpr const char* kPageTexts[6] = {"Text.Colors",   "Text.Moon", "Text.Diagram",
+                                       "Text.Calendar", nullptr,     "Text.Sound"};
+
+} // namespace
+
+TOptionsForm1::TOptionsForm1(Hooks hooks, QWidget* parent)
+    : BackgroundDialog(parent), m_hooks(std::move(hooks)) {
+    setObjectName(QStringLiteral("OptionsForm1"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildPages();
+    resize(520, 380);
+    connectControls();
+    ApplyTexts();
+    LoadFromCurrentSettings();
+    TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    connect(&languageEvents(), &LanguageEvents::languageChanged, this, &TOptionsForm1::ApplyTexts);
+}
+
+QLineEdit* TOptionsForm1::lineEdit(const char* name) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+void TOptionsForm1::LoadFromCurrentSettings() {
+    const CurrentSettings& s = currentSettings();
+    m_draft.values = s;
+    m_draft.uinText = QString::number(UinOf(s.nCQ_UIN));
+    m_draft.portText = QString::number(s.nCQ_Port);
+    m_draft.proxyPortText = QString::number(s.nCQ_P_Port);
+    m_draft.codePage = ReadStringSetting(QStringLiteral("sCodePage"));
+    showDraft();
+}
+
+void TOptionsForm1::showDraft() {
+    m_showing = true;
+    const CurrentSettings& v = m_draft.values;
+    DIAGBK1->setColour(v.cDIAGR);
+    DIAGGRID1->setColour(v.cGRID);
+    CALNDBK1->setColour(v.cCND);
+    CALNDTXT1->setColour(v.cCNDTXT);
+    BIOBK1->setColour(v.cBIOBK1);
+    BIOBK2->setColour(v.cBIOBK2);
+    TrackBar1->setValue(v.nPOS);
+    NorthernRadio1->setChecked(v.bHEMI);
+    SouthernRadio1->setChecked(!v.bHEMI);
+    cbLunarHorosc1->setChecked(v.bLunHrsc);
+    AwerChk1->setChecked(v.bAver);
+    ckbCriticalDays1->setChecked(v.bCritDays);
+    ckbIChing1->setChecked(v.bIChing);
+    // An index the lists do not have shows the first entry.
+    auto select = [](QComboBox* list, int index) {
+        list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
+    };
+    select(DateFormatCombo1, v.nDFomat);
+    select(ShortDateFormatCombo1, v.nSDFomat);
+    select(StartWeekCombo1, v.nSWeek);
+    select(cb_ProxyType, v.nCQ_P_Type);
+    const int codePage = CodePageCombo1->findText(m_draft.codePage);
+    CodePageCombo1->setCurrentIndex(codePage >= 0 ? codePage : 0);
+    ckbSoundEffects->setChecked(v.bSoundEffects);
+    ed_UIN->setText(m_draft.uinText);
+    ed_Nick->setText(v.sCQ_Nick);
+    ed_Port->setText(m_draft.portText);
+    ed_Server->setText(v.sCQ_Server);
+    ed_Password->setText(v.sCQ_Pass);
+    cb_ProxyAuth->setChecked(v.bCQ_P_Auth);
+    cb_ProxyResolve->setChecked(v.bCQ_P_Resolve);
+    ed_ProxyHost->setText(v.sCQ_P_Host);
+    ed_ProxyPort->setText(m_draft.proxyPortText);
+    ed_ProxyUser->setText(v.sCQ_P_User);
+    ed_ProxyPass->setText(v.sCQ_P_Pass);
+    m_showing = false;
+    showDelay();
+    showDateSamples();
+    showPreviewColours();
+    drawGradientPreview();
+    applyProxyRule();
+}
+
+void TOptionsForm1::connectControls() {
+    CurrentSettings& v = m_draft.values;
+    // Each control writes its value into the draft (never while the draft is being shown).
+    auto colour = [this](ColourPanel* panel, int& field, void (TOptionsForm1::*preview)()) {
+        connect(panel, &ColourPanel::chosen, this, [this, &field, preview](int bgr) {
+            field = bgr;
+            if (preview)
+                (this->*preview)();
+        });
+    };
+    colour(DIAGBK1, v.cDIAGR, nullptr);
+    colour(DIAGGRID1, v.cGRID, nullptr);
+    colour(CALNDBK1, v.cCND, &TOptionsForm1::showPreviewColours);
+    colour(CALNDTXT1, v.cCNDTXT, &TOptionsForm1::showPreviewColours);
+    colour(BIOBK1, v.cBIOBK1, &TOptionsForm1::drawGradientPreview);
+    colour(BIOBK2, v.cBIOBK2, &TOptionsForm1::drawGradientPreview);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TOptionsForm1::SpeedButton1Click);
+
+    auto check = [this](QAbstractButton* box, bool& field) {
+        connect(box, &QAbstractButton::toggled, this, [this, &field](bool on) {
+            if (!m_showing)
+                field = on;
+        });
+    };
+    check(NorthernRadio1, v.bHEMI);
+    check(cbLunarHorosc1, v.bLunHrsc);
+    check(AwerChk1, v.bAver);
+    check(ckbCriticalDays1, v.bCritDays);
+    check(ckbIChing1, v.bIChing);
+    check(ckbSoundEffects, v.bSoundEffects);
+    check(cb_ProxyResolve, v.bCQ_P_Resolve);
+    check(cb_ProxyAuth, v.bCQ_P_Auth);
+    connect(cb_ProxyAuth, &QCheckBox::toggled, this, &TOptionsForm1::applyProxyRule);
+
+    connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
+        if (!m_showing)
+            m_draft.values.nPOS = position;
+        showDelay();
+    });
+    auto list = [this](QComboBox* box, int& field, bool samples) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, &field, samples](int index) {
+            if (!m_showing)
+                field = index;
+            if (samples)
+                showDateSamples();
+        });
+    };
+    list(DateFormatCombo1, v.nDFomat, true);
+    list(ShortDateFormatCombo1, v.nSDFomat, true);
+    list(StartWeekCombo1, v.nSWeek, false);
+    list(cb_ProxyType, v.nCQ_P_Type, false);
+    connect(cb_ProxyType, &QComboBox::currentIndexChanged, this, &TOptionsForm1::applyProxyRule);
+    connect(CodePageCombo1, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        if (!m_showing)
+            m_draft.codePage = name;
+    });
+
+    auto text = [this](QLineEdit* edit, QString& field) {
+        connect(edit, &QLineEdit::textChanged, this, [this, &field](const QString& t) {
+            if (!m_showing)
+                field = t;
+        });
+    };
+    text(ed_UIN, m_draft.uinText);
+    text(ed_Nick, v.sCQ_Nick);
+    text(ed_Port, m_draft.portText);
+    text(ed_Server, v.sCQ_Server);
+    text(ed_Password, v.sCQ_Pass);
+    text(ed_ProxyHost, v.sCQ_P_Host);
+    text(ed_ProxyPort, m_draft.proxyPortText);
+    text(ed_ProxyUser, v.sCQ_P_User);
+    text(ed_ProxyPass, v.sCQ_P_Pass);
+
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            TreeView1Change(TreeView1->indexOfTopLevelItem(item));
+    });
+    connect(OkBtn1, &QPushButton::clicked, this, &TOptionsForm1::OkBtn1Click);
+    connect(btnCancel1, &QPushButton::clicked, this, &TOptionsForm1::btnCancel1Click);
+    connect(btnReset1, &QPushButton::clicked, this, &TOptionsForm1::btnReset1Click);
+}
+
+void TOptionsForm1::TreeView1Change(int entry) {
+    if (entry >= 0 && entry < PageControl1->count())
+        PageControl1->setCurrentIndex(entry);
+}
+
+void TOptionsForm1::showDelay() {
+    LabelDelay1->setText(QString::number(-TrackBar1->value()) + QStringLiteral(" ms. delay"));
+}
+
+void TOptionsForm1::showDateSamples() {
+    const Date date =
+        m_hooks.calendarDate ? m_hooks.calendarDate() : Date::fromQDate(QDate::currentDate());
+    CurrentDate1->setText(FormatDate(date, LongDatePictures(), DateFormatCombo1->currentIndex()));
+    ShortDateLabel1->setText(
+        FormatDate(date, ShortDatePictures(), ShortDateFormatCombo1->currentIndex()));
+}
+
+void TOptionsForm1::showPreviewColours() {
+    QPalette p = edPreviewText->palette();
+    p.setColor(QPalette::Base, bgrColour(uint32_t(m_draft.values.cCND)));
+    p.setColor(QPalette::Text, bgrColour(uint32_t(m_draft.values.cCNDTXT)));
+    edPreviewText->setPalette(p);
+}
+
+void TOptionsForm1::drawGradientPreview() {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(Image1->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    GradientFill(image, uint32_t(m_draft.values.cBIOBK1), uint32_t(m_draft.values.cBIOBK2), false,
+                 false, true);
+    Image1->setImage(image);
+}
+
+void TOptionsForm1::SpeedButton1Click() {
+    std::swap(m_draft.values.cBIOBK1, m_draft.values.cBIOBK2);
+    BIOBK1->setColour(m_draft.values.cBIOBK1);
+    BIOBK2->setColour(m_draft.values.cBIOBK2);
+    drawGradientPreview();
+}
+
+void TOptionsForm1::applyProxyRule() {
+    const int type = cb_ProxyType->currentIndex(); // 0 none, 1 SOCKS4, 2 SOCKS5
+    const bool common = type > 0;
+    const bool user = type == 2 || (type == 1 && cb_ProxyAuth->isChecked());
+    const bool password = type == 2;
+    for (QWidget* w : {static_cast<QWidget*>(cb_ProxyAuth), static_cast<QWidget*>(cb_ProxyResolve),
+                       static_cast<QWidget*>(ed_ProxyHost), static_cast<QWidget*>(ed_ProxyPort),
+                       static_cast<QWidget*>(icqLabels[6]), static_cast<QWidget*>(icqLabels[7])})
+        w->setEnabled(common);
+    ed_ProxyUser->setEnabled(user);
+    icqLabels[8]->setEnabled(user);
+    ed_ProxyPass->setEnabled(password);
+    icqLabels[9]->setEnabled(password);
+}
+
+void TOptionsForm1::btnReset1Click() {
+    ResetOptions(m_draft.values);
+    showDraft();
+}
+
+void TOptionsForm1::reject() {
+    LoadFromCurrentSettings();
+    BackgroundDialog::reject();
+}
+
+bool TOptionsForm1::OkBtn1Click() {
+    // 2. The three numbers first: a text that is not a number in range stops everything.
+    struct NumberField {
+        const QString& text;
+        const char* setting;
+        QString caption;
+    };
+    const QString proxy = Txt(QStringLiteral("Text.Proxy"));
+    const NumberField fields[3] = {
+        {m_draft.uinText, "nCQ_UIN", QStringLiteral("UIN")},
+        {m_draft.portText, "nCQ_Port", Txt(QStringLiteral("Text.Port"))},
+        {m_draft.proxyPortText, "nCQ_P_Port",
+         proxy + QLatin1Char(' ') + Txt(QStringLiteral("Text.Port")).toLower()},
+    };
+    qint64 numbers[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const NumberRange range = SettingRange(*findSetting(QLatin1String(fields[k].setting)));
+        const Result<qint64> n = ParseWholeNumber(fields[k].text, range);
+        if (!n) {
+            askUser(this, QMessageBox::Warning,
+                    QStringLiteral("%1: \"%2\" ").arg(fields[k].caption, fields[k].text) +
+                        Txt(QStringLiteral("Text.NotAWholeNumber")).arg(range.low).arg(range.high),
+                    Txt(QStringLiteral("Text.Error")));
+            return false;
+        }
+        numbers[k] = *n;
+    }
+    CurrentSettings& s = currentSettings();
+    // 1. Whether the background gradient needs drawing again.
+    const bool baseColoursChanged =
+        s.cBIOBK1 != m_draft.values.cBIOBK1 || s.cBIOBK2 != m_draft.values.cBIOBK2;
+    CurrentSettings next = m_draft.values;
+    next.nCQ_UIN = StoredUin(quint32(numbers[0]));
+    next.nCQ_Port = int(numbers[1]);
+    next.nCQ_P_Port = int(numbers[2]);
+    // What the dialog does not edit stays.
+    next.HighlightColour = s.HighlightColour;
+    next.ProgramFolder = s.ProgramFolder;
+    next.LanguageName = s.LanguageName;
+    s = next;
+    // 3. The store, in the table's order; the passwords only sealed.
+    if (!WriteOptionsToStore(s))
+        askUser(this, QMessageBox::Warning, Txt(QStringLiteral("Text.PasswordsNotStored")),
+                Txt(QStringLiteral("Text.Error")));
+    WriteStringSetting(QStringLiteral("sCodePage"), m_draft.codePage);
+    LoadFromCurrentSettings(); // the numbers as stored
+    // 4 to 11: the windows take the settings.
+    if (m_hooks.apply)
+        m_hooks.apply(baseColoursChanged);
+    accept();
+    return true;
+}
+
+void TOptionsForm1::ApplyTexts() {
+    setWindowTitle(Txt(QStringLiteral("Text.Preferences")));
+    for (int k = 0; k < 6; ++k)
+        TreeView1->topLevelItem(k)->setText(0, kPageTexts[k] ? Txt(QLatin1String(kPageTexts[k]))
+                                                             : QStringLiteral("VT-ICQ"));
+    btnCancel1->setText(Txt(QStringLiteral("Text.Cancel")));
+    btnReset1->setText(Txt(QStringLiteral("Text.Reset")));
+    const char* colourKeys[5] = {"Text.DiagramBackgroundColor", "Text.DiagramGridColor",
+                                 "Text.ControlsBackgroundColor", "Text.ControlsTextColor",
+                                 "Text.ProgramBackgroundBaseColor"};
+    for (int k = 0; k < 5; ++k)
+        colourLabels[k]->setText(Txt(QLatin1String(colourKeys[k])));
+    HemisphereBox1->setTitle(Txt(QStringLiteral("Text.Hemisphere")));
+    NorthernRadio1->setText(Txt(QStringLiteral("Text.Northern")));
+    SouthernRadio1->setText(Txt(QStringLiteral("Text.Southern")));
+    cbLunarHorosc1->setText(Txt(QStringLiteral("Text.LunarHoroscope")));
+    SpeedLabel1->setText(Txt(QStringLiteral("Text.DiagramSpeed")));
+    SlowLabel1->setText(Txt(QStringLiteral("Text.Slow")));
+    FastLabel1->setText(Txt(QStringLiteral("Text.Fast")));
+    AwerChk1->setText(Txt(QStringLiteral("Text.ShowAnAverageCurve")));
+    ckbCriticalDays1->setText(Txt(QStringLiteral("Text.ShowCriticalDays")));
+    ckbIChing1->setText(Txt(QStringLiteral("Text.IChingHexagram")));
+    const char* calendarKeys[4] = {"Text.CurrentDateFormat", "Text.ShortDateFormat",
+                                   "Text.StartOfWeek", "Text.CodePageOfFiles"};
+    for (int k = 0; k < 4; ++k)
+        calendarLabels[k]->setText(Txt(QLatin1String(calendarKeys[k])));
+    gbGeneral->setTitle(Txt(QStringLiteral("Text.General")));
+    gbProxy->setTitle(Txt(QStringLiteral("Text.Proxy")));
+    const char* icqKeys[10] = {nullptr,         "Text.Nick",    "Text.Port", "Text.Server",
+                               "Text.Password", "Text.Type",    "Text.Host", "Text.Port",
+                               "Text.User",     "Text.Password"};
+    for (int k = 0; k < 10; ++k)
+        icqLabels[k]->setText(icqKeys[k] ? Txt(QLatin1String(icqKeys[k])) : QStringLiteral("UIN"));
+    cb_ProxyAuth->setText(Txt(QStringLiteral("Text.Authorize")));
+    cb_ProxyResolve->setText(Txt(QStringLiteral("Text.Resolve")));
+    ckbSoundEffects->setText(Txt(QStringLiteral("Text.SoundEffects")));
+}
+
+void TOptionsForm1::showEvent(QShowEvent* event) {
+    BackgroundDialog::showEvent(event);
+    showDateSamples();
+    drawGradientPreview();
+}
+
+} // namespace vantrel
