@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListView>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -145,6 +146,15 @@ bool TMainForm1::event(QEvent* event) {
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ColorPanel1 && event->type() == QEvent::MouseButtonRelease)
         ColorPanel1Click();
+    // The "Moon phase:" caption closes the description viewer.
+    if (watched == MP1 && event->type() == QEvent::MouseButtonRelease)
+        HideDescriptionViewer();
+    // The cycle names open the page of the cycles.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        for (QLabel* name : cycleNames)
+            if (watched == name)
+                ZodIm1Click(name);
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -55,6 +55,8 @@ class TfrmNewBase1;
 class TfrmExportCalendar1;
 class TfrmPrint_1;
 class TOptionsForm1;
+class THReadings1;
+class THistory1;
 
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
@@ -145,7 +147,15 @@ public:
     TSearchForm1* searchForm() const { return SearchForm1; }
     void DrawDiagram();
     void RefreshDayPanel();
-    void HideDescriptionViewer() {}
+    // The description viewer (MainFormReadings.cpp): closes it at once.
+    void HideDescriptionViewer();
+    // The click on a reading control (a sign, a moon, the hexagram, a cycle name): rolls an
+    // open viewer up, otherwise opens the control's description page.
+    void ZodIm1Click(QWidget* control);
+    THReadings1* descriptionViewer() const { return HReadings1; }
+    // The reports and readings windows (MainFormReports.cpp).
+    void ThisdayinaHistory1Click();
+    THistory1* historyWindow();
     void StepDayForward();
     void StepDayBack();
     void StepDays(int n);
@@ -217,6 +227,9 @@ private:
     void applyModeTexts();
     void applyCompareTexts();
     void paintCompareBackgrounds();
+    void buildDescriptionViewer();
+    // The description page of a reading control; empty when the control opens none now.
+    QString descriptionPageOf(QWidget* control) const;
     // The correlation tables window, made at its first use; its tables are the ones the
     // scoring reads.
     TfrmCorrTables1& correlationTables();
@@ -337,6 +350,9 @@ private:
     TfrmPrint_1* frmPrint_1 = nullptr;
     TOptionsForm1* OptionsForm1 = nullptr;
     QImage m_capture;
+    THReadings1* HReadings1 = nullptr;
+    THistory1* History1 = nullptr;
+    std::array<QWidget*, 9> m_readingPictures{}; // the pictures ZodIm1Click serves
     std::unique_ptr<ProfileActions> m_profileActions;
     std::unique_ptr<CompareBoxView> m_compareBox;
     std::unique_ptr<ComparePanelView> m_comparePanel;

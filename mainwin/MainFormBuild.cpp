@@ -116,6 +116,7 @@ void TMainForm1::buildWindow() {
     buildCommands();
     buildProfileWindows();
     buildCompareMode();
+    buildDescriptionViewer();
 }
 
 void TMainForm1::buildUpperPanel(QWidget* upper) {

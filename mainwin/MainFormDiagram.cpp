@@ -108,6 +108,7 @@ void TMainForm1::drawHexagram(int32_t dayCount) {
             p.drawImage(QPointF(kHexagramLineX, hexagramLineY(j)), *picture.image);
     }
     p.end();
+    HexImage1->setProperty(kDescriptionPageKey, HexagramPageName(ReversedHexagram(lines)));
     HexImage1->update();
 }
 

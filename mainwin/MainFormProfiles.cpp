@@ -122,14 +122,17 @@ void TMainForm1::buildProfileWindows() {
 }
 
 void TMainForm1::Add1Click() {
+    HideDescriptionViewer();
     m_profileActions->addProfile();
 }
 
 void TMainForm1::btnEditProfile1Click() {
+    HideDescriptionViewer();
     m_profileActions->editProfile();
 }
 
 void TMainForm1::Del1Click() {
+    HideDescriptionViewer();
     m_profileActions->deleteProfile();
 }
 

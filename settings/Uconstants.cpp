@@ -305,6 +305,8 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.CodePageOfFiles",
     "Text.NotAWholeNumber",
     "Text.PasswordsNotStored",
+    "Text.PageNotFound",
+    "Text.UnknownCharset",
 };
 
 struct Exception {
@@ -425,6 +427,8 @@ constexpr Exception kExceptions[] = {
     {"Text.NotAWholeNumber", "is not a whole number from %1 to %2"},
     {"Text.PasswordsNotStored", "The passwords could not be stored protected, so they were not "
                                 "stored. The other settings were."},
+    {"Text.PageNotFound", "Page not found:"},
+    {"Text.UnknownCharset", "This character set is not known:"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

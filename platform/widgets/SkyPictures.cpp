@@ -19,22 +19,25 @@ void ShowMoon(int32_t dayNumber, ImageControl* image, QLabel* label) {
     if (picture)
         image->setImage(*picture.image);
     label->setText(QString::number(moonDay));
+    image->setProperty(kDescriptionPageKey, MoonPageName(moonDay));
 }
 
 void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
                ImageControl* element) {
     const qreal ratio = zodiac->devicePixelRatioF();
     // Each picture keeps the text key of its name, so that its hint follows a language change.
-    auto show = [ratio](ImageControl* control, const QString& name, const QString& hintKey) {
+    auto show = [ratio](ImageControl* control, const QString& name, const QString& hintKey,
+                        const QString& page) {
         const PictureResult picture = VantrelLib::picture(name, ratio);
         if (picture)
             control->setImage(*picture.image);
         control->setProperty(kSignHintKey, hintKey);
+        control->setProperty(kDescriptionPageKey, page);
         SetHint(control, Txt(hintKey));
     };
     // The western sign needs no year table: it is shown for every date.
     if (const int sign = ZodiacSignOf(date.day, date.month); sign > 0)
-        show(zodiac, ZodiacPictureName(sign), ZodiacTextKey(sign));
+        show(zodiac, ZodiacPictureName(sign), ZodiacTextKey(sign), ZodiacPageName(sign));
     QString error;
     const auto signs = SignsOf(date, &error);
     if (!signs) {
@@ -42,8 +45,10 @@ void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
         askUser(zodiac->window(), QMessageBox::Critical, error, QStringLiteral("Error"));
         return;
     }
-    show(animal, AnimalPictureName(signs->animal), AnimalTextKey(signs->animal));
-    show(element, ElementPictureName(signs->element), ElementTextKey(signs->element));
+    show(animal, AnimalPictureName(signs->animal), AnimalTextKey(signs->animal),
+         AnimalPageName(signs->animal));
+    show(element, ElementPictureName(signs->element), ElementTextKey(signs->element),
+         ElementPageName(signs->element));
 }
 
 void RefreshSignHints(QWidget* window) {

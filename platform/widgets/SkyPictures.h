@@ -23,6 +23,9 @@ void ShowMoon(int32_t dayNumber, ImageControl* image, QLabel* label);
 void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal, ImageControl* element);
 // The property of a sign picture that holds the text key of the sign it shows.
 inline constexpr char kSignHintKey[] = "signHintKey";
+// The property of a moon or sign picture that holds the name of the description page of what it
+// shows ("Moon_07.html", "Zodiac_01.html").
+inline constexpr char kDescriptionPageKey[] = "descriptionPage";
 // Sets the hints of the sign pictures in window again, in the current language.
 void RefreshSignHints(QWidget* window);
 

@@ -1,0 +1,66 @@
+// The description pages of the readings: the viewer over the diagram panel, the click on a
+// sign, moon, hexagram or cycle name that opens it, and the actions that close it.
+#include "MainForm.h"
+
+#include "CurrentSettings.h"
+#include "HReadings.h"
+#include "Languages.h"
+#include "SkyPictures.h"
+#include "Uzodiac.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace vantrel {
+
+void TMainForm1::buildDescriptionViewer() {
+    HReadings1 = new THReadings1(PanelImage1, this);
+    m_readingPictures = {ZodIm1, ZodIm2,  ChZodIm1, ChZodIm2, ChEIm1,
+                         ChEIm2, MoonIm1, MoonIm2,  HexImage1};
+    // The sign pictures open the page of their design-time picture until a date is shown.
+    for (ImageControl* sign : {ZodIm1, ZodIm2})
+        sign->setProperty(kDescriptionPageKey, ZodiacPageName(0));
+    for (ImageControl* sign : {ChZodIm1, ChZodIm2})
+        sign->setProperty(kDescriptionPageKey, AnimalPageName(0));
+    for (ImageControl* sign : {ChEIm1, ChEIm2})
+        sign->setProperty(kDescriptionPageKey, ElementPageName(0));
+    for (QWidget* picture : m_readingPictures)
+        connect(static_cast<ImageControl*>(picture), &ImageControl::clicked, this,
+                [this, picture] { ZodIm1Click(picture); });
+    for (QLabel* name : cycleNames)
+        name->installEventFilter(this);
+    MP1->installEventFilter(this);
+
+    // Actions that change what the window shows close the viewer at once.
+    connect(&languageEvents(), &LanguageEvents::languageChanged, this,
+            &TMainForm1::HideDescriptionViewer);
+    connect(&m_session, &BaseSession::compareModeChanged, this, &TMainForm1::HideDescriptionViewer);
+    connect(&m_session, &BaseSession::partnerChanged, this, &TMainForm1::HideDescriptionViewer);
+    connect(command(Command::Print), &QAction::triggered, this, &TMainForm1::HideDescriptionViewer);
+}
+
+void TMainForm1::HideDescriptionViewer() {
+    if (HReadings1)
+        HReadings1->HideDescriptionViewer();
+}
+
+QString TMainForm1::descriptionPageOf(QWidget* control) const {
+    if (std::find(cycleNames.begin(), cycleNames.end(), control) != cycleNames.end())
+        return BiorhythmTypesPageName();
+    // The moon opens the lunar horoscope only when it is on.
+    if ((control == MoonIm1 || control == MoonIm2) && !currentSettings().bLunHrsc)
+        return {};
+    return control->property(kDescriptionPageKey).toString();
+}
+
+void TMainForm1::ZodIm1Click(QWidget* control) {
+    if (HReadings1->isOpen()) {
+        HReadings1->CloseDescriptionViewer();
+        return;
+    }
+    const QString page = descriptionPageOf(control);
+    if (!page.isEmpty())
+        HReadings1->ShowDescriptionPage(page);
+}
+
+} // namespace vantrel
