@@ -57,6 +57,8 @@ class TfrmPrint_1;
 class TOptionsForm1;
 class THReadings1;
 class THistory1;
+class THReport1;
+class TAboutForm1;
 
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
@@ -155,7 +157,14 @@ public:
     THReadings1* descriptionViewer() const { return HReadings1; }
     // The reports and readings windows (MainFormReports.cpp).
     void ThisdayinaHistory1Click();
+    void GenerateReport1Click();
+    void About1Click();
+    // The windows behind them, ready to show (the dialogs free themselves when closed).
     THistory1* historyWindow();
+    THReport1* newReportDialog();
+    TAboutForm1* newAboutForm();
+    // A picture of this window with the description viewer unrolled over it on the page.
+    QImage grabWithDescriptionPage(const QString& page);
     void StepDayForward();
     void StepDayBack();
     void StepDays(int n);

@@ -9,7 +9,11 @@
 #include "Uzodiac.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -51,6 +55,19 @@ QString TMainForm1::descriptionPageOf(QWidget* control) const {
     if ((control == MoonIm1 || control == MoonIm2) && !currentSettings().bLunHrsc)
         return {};
     return control->property(kDescriptionPageKey).toString();
+}
+
+QImage TMainForm1::grabWithDescriptionPage(const QString& page) {
+    HideDescriptionViewer();
+    HReadings1->ShowDescriptionPage(page);
+    HReadings1->finishAnimation();
+    QCoreApplication::processEvents();
+    // The viewer is a window of its own: it is painted onto the main window's picture where it
+    // stands over it.
+    QImage picture = grab().toImage();
+    QPainter painter(&picture);
+    painter.drawImage(HReadings1->pos() - mapToGlobal(QPoint(0, 0)), HReadings1->grab().toImage());
+    return picture;
 }
 
 void TMainForm1::ZodIm1Click(QWidget* control) {

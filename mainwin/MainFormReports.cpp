@@ -1,7 +1,12 @@
 // The reports and readings windows opened from the main window's Help and Profile menus.
 #include "MainForm.h"
 
+#include "About.h"
+#include "HReport.h"
 #include "History.h"
+#include "ProgramFolder.h"
+#include "SearchForm.h"
+#include "ShellOpen.h"
 
 namespace vantrel {
 
@@ -17,6 +22,29 @@ void TMainForm1::ThisdayinaHistory1Click() {
     THistory1* window = historyWindow();
     window->setBackground(dialogGradient(window->size()));
     window->exec();
+}
+
+THReport1* TMainForm1::newReportDialog() {
+    // A dialog of single use, freed when it closes.
+    THReport1::Links links;
+    links.favourites = [this] { return SearchForm1->favourites(); };
+    links.showSearch = [this] { SearchforProfile1Click(); };
+    links.openPage = [](const QString& page) { openOwnFile(page, ProgramFolder::current()); };
+    auto* dialog = new THReport1(m_session, std::move(links), this);
+    dialog->setBackground(dialogGradient(dialog->size()));
+    return dialog;
+}
+
+void TMainForm1::GenerateReport1Click() {
+    newReportDialog()->exec();
+}
+
+TAboutForm1* TMainForm1::newAboutForm() {
+    return new TAboutForm1([this] { return m_session.profileList().rowCount(); }, this);
+}
+
+void TMainForm1::About1Click() {
+    newAboutForm()->exec();
 }
 
 } // namespace vantrel

@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {

@@ -502,8 +502,8 @@ void TestMainForm::menusAndToolBar() {
         {"Exit1", "Ctrl+Alt+X", true},        {"NextGreenZone1", "Ctrl+Alt+G", true},
         {"NextRedZone1", "Ctrl+Alt+R", true}, {"Preferences1", "Ctrl+F9", true},
         {"Database1", "Ctrl+F10", true},      {"HoroscopeCorrelations1", "Ctrl+F3", true},
-        {"VantrelHelp1", "F1", true},         {"ThisdayinaHistory1", "Ctrl+Alt+H", false},
-        {"About1", "Ctrl+F1", false},
+        {"VantrelHelp1", "F1", true},         {"ThisdayinaHistory1", "Ctrl+Alt+H", true},
+        {"About1", "Ctrl+F1", true},
     };
     for (const auto& item : items) {
         auto* a = f.window->findChild<QAction*>(QString::fromLatin1(item.name));
