@@ -1,11 +1,14 @@
 #include "StartUp.h"
 
+#include "About.h"
 #include "AtomicSave.h"
 #include "BestFitForm.h"
 #include "Calculator.h"
 #include "CorrTables.h"
 #include "CurrentSettings.h"
 #include "ExportCalendar.h"
+#include "HReport.h"
+#include "History.h"
 #include "LocaleCodePage.h"
 #include "MainCommands.h"
 #include "MainForm.h"
@@ -23,6 +26,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -72,6 +76,35 @@ const QList<ShowableWindow>& ShowableWindows() {
              options.show();
              return &options;
          }},
+        {"THReport1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             THReport1* report = window.newReportDialog();
+             report->show();
+             return report;
+         }},
+        {"THistory1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             THistory1* history = window.historyWindow();
+             history->show();
+             return history;
+         }},
+        {"TAboutForm1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             TAboutForm1* about = window.newAboutForm();
+             about->show();
+             return about;
+         }},
+        // The viewer is a window of its own over the main window: the picture is both.
+        {"HReadings1",
+         [](TMainForm1& window, const StartOptions& options) -> QWidget* {
+             const QImage picture = window.grabWithDescriptionPage(
+                 options.page.isEmpty() ? QStringLiteral("BiorhythmsTypes.html") : options.page);
+             auto* shown = new QLabel;
+             shown->setPixmap(QPixmap::fromImage(picture));
+             shown->setFixedSize(picture.deviceIndependentSize().toSize());
+             shown->show();
+             return shown;
+         }},
     };
     return windows;
 }
@@ -119,6 +152,7 @@ QString StartUsage() {
                "  --partner NAME        with --show compare: compare with the profile NAME\n"
                "  --graph               with --show compare: both profiles' curves in place\n"
                "                        of the compatibility panel\n"
+               "  --page NAME.html      with --show HReadings1: the description page to show\n"
                "  -h, --help            print this help and exit\n"
                "  --version             print the version and exit");
 }
@@ -197,6 +231,11 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             options.partner = *v;
         } else if (word == QLatin1String("--graph")) {
             options.graph = true;
+        } else if (word == QLatin1String("--page")) {
+            const auto v = value("--page");
+            if (!v)
+                return v.status();
+            options.page = *v;
         } else if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
             return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
         } else if (!options.baseFile.isEmpty()) {
@@ -218,6 +257,9 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
     if (options.show != QLatin1String("compare") && (!options.partner.isEmpty() || options.graph))
         return Status::failure(QStringLiteral("--partner and --graph go with --show compare"));
     if (options.scripted())
+        if (!options.page.isEmpty() && options.show != QLatin1String("HReadings1"))
+            return Status::failure(QStringLiteral("--page goes with --show HReadings1"));
+    if (!options.grabFile.isEmpty())
         options.splash = false;
     return options;
 }

@@ -27,6 +27,7 @@ struct StartOptions {
     QString printPdfFile;  // --print-pdf FILE.pdf: print the main window's page to a PDF file
     QString partner;       // --partner NAME (with --show compare): the profile to compare with
     bool graph = false;    // --graph (with --show compare): both profiles' curves, not the panel
+    QString page;          // --page NAME.html (with --show HReadings1): the description page
     bool help = false;     // --help, -h: print the usage and exit
     bool version = false;  // --version: print the version and exit
     QString baseFile;      // FILE.VTX: the profile base of this run, from any folder

@@ -7,6 +7,7 @@
 #include "DescriptionPages.h"
 #include "HReadings.h"
 #include "Languages.h"
+#include "StartUp.h"
 #include "Umoon.h"
 #include "Uprofile.h"
 
@@ -223,6 +224,48 @@ private slots:
         waitUnrolled(viewer);
         auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("CppWebBrowser1"));
         QCOMPARE(browser->toPlainText(), QStringLiteral("Page not found: ch_zodiac_07.html"));
+    }
+
+    // The scripted picture: the main window with the viewer unrolled over the diagram panel.
+    void pictureWithTheViewer() {
+        writePage(QStringLiteral("English"), QStringLiteral("BiorhythmsTypes.html"));
+        const QImage plain = f->window->grab().toImage();
+        const QImage picture = f->window->grabWithDescriptionPage("BiorhythmsTypes.html");
+        QCOMPARE(picture.size(), plain.size());
+        QCOMPARE(viewer->viewerHeight(), THReadings1::kUnrolledHeight);
+        const QPoint corner = f->find<QWidget>("PanelImage1")->mapTo(f->window.get(), QPoint(0, 0));
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect covered(corner * ratio, QSize(402, 130) * ratio);
+        QCOMPARE(picture.copy(covered),
+                 viewer->grab().toImage().copy(QRect(QPoint(), covered.size())));
+        QVERIFY(picture.copy(covered) != plain.copy(covered));
+    }
+
+    void pageOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("page"); // "!" + part of the refusal
+        const QStringList grab{"vantrel", "--grab", "x.png"};
+        QTest::newRow("with the viewer")
+            << grab + QStringList{"--show", "HReadings1", "--page", "Moon_07.html"}
+            << "Moon_07.html";
+        QTest::newRow("viewer without a page") << grab + QStringList{"--show", "HReadings1"} << "";
+        QTest::newRow("another window")
+            << grab + QStringList{"--show", "THistory1", "--page", "x.html"}
+            << "!--page goes with --show HReadings1";
+        QTest::newRow("no value") << grab + QStringList{"--show", "HReadings1", "--page"}
+                                  << "!--page needs a value";
+    }
+    void pageOption() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, page);
+        const auto options = ParseStartOptions(arguments);
+        if (page.startsWith(QLatin1Char('!'))) {
+            QVERIFY(!options);
+            QVERIFY2(options.message().contains(page.mid(1)), qPrintable(options.message()));
+        } else {
+            QVERIFY2(options, qPrintable(options.message()));
+            QCOMPARE(options->page, page);
+        }
     }
 
     void pageOfTheLanguageFirst() {
