@@ -94,7 +94,7 @@ int runIcqDetails(IcqCliSession& session, const Arguments& args, quint32 uin) {
     return problems.isEmpty() ? Success : Refused;
 }
 
-static JsonObject contactJson(const Contact& c) {
+JsonObject contactJson(const Contact& c) {
     JsonObject o;
     o.add(QStringLiteral("uin"), c.uin)
         .add(QStringLiteral("nick"), c.nick)

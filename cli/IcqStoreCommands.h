@@ -4,11 +4,16 @@
 // contact list file) and the history logging of "listen".
 
 #include "Command.h"
+#include "ContactStore.h"
 #include "IcqCliSession.h"
+#include "Json.h"
 
 #include <QString>
 
 namespace vantrel::cli {
+
+// One contact of the contact list file as the commands print it.
+JsonObject contactJson(const icq::Contact& contact);
 
 // --program-folder: an existing folder, required.
 QString icqProgramFolderOption(const Arguments& args);

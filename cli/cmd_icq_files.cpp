@@ -20,20 +20,7 @@ static int listContacts(const QString& folder, quint32 own, const CodePage& code
     if (const Status s = contacts.load(contactFilePath(folder, own)); !s)
         throw RefusedError(s.message());
     for (const Contact& c : contacts.contacts())
-        printLine(
-            JsonObject()
-                .add(QStringLiteral("uin"), c.uin)
-                .add(QStringLiteral("nick"), c.nick)
-                .add(QStringLiteral("first"), c.first)
-                .add(QStringLiteral("last"), c.last)
-                .add(QStringLiteral("email"), c.email)
-                .add(QStringLiteral("cmp"), c.cmp)
-                .add(QStringLiteral("authReq"), c.authReq)
-                .add(QStringLiteral("status"),
-                     c.status ? Json::number(static_cast<long long>(*c.status)) : Json::null())
-                .add(QStringLiteral("intIP"), c.intIp)
-                .add(QStringLiteral("extIP"), c.extIp)
-                .text());
+        printLine(contactJson(c).text());
     return Success;
 }
 

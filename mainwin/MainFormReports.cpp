@@ -15,13 +15,13 @@ THistory1* TMainForm1::historyWindow() {
     if (!History1)
         History1 = new THistory1(
             m_session, [this] { RRRsbtnClick(); }, [this] { FFFsbtnClick(); }, this);
+    // Painted anew at each opening: the colours may have changed since.
+    History1->setBackground(dialogGradient(History1->size()));
     return History1;
 }
 
 void TMainForm1::ThisdayinaHistory1Click() {
-    THistory1* window = historyWindow();
-    window->setBackground(dialogGradient(window->size()));
-    window->exec();
+    historyWindow()->exec();
 }
 
 THReport1* TMainForm1::newReportDialog() {
