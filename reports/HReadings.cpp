@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -156,6 +157,8 @@ void THReadings1::nextStep() {
         m_nextStep = 0;
         if (m_closing)
             HideDescriptionViewer();
+        else // growing from nothing leaves the page scrolled down by the title's height
+            CppWebBrowser1->verticalScrollBar()->setValue(0);
         return;
     }
     const Step step = m_steps[m_nextStep++];
@@ -169,8 +172,7 @@ void THReadings1::finishAnimation() {
         nextStep();
     }
     m_stepTimer->stop();
-    if (m_closing)
-        nextStep();
+    nextStep();
 }
 
 void THReadings1::setViewerHeight(int height) {

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -224,6 +225,29 @@ private slots:
         waitUnrolled(viewer);
         auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("CppWebBrowser1"));
         QCOMPARE(browser->toPlainText(), QStringLiteral("Page not found: ch_zodiac_07.html"));
+    }
+
+    // A shipped page longer than the viewer opens at its title, after the unrolling and in the
+    // picture.
+    void longPageOpensAtItsTop() {
+        const QString shipped = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/English/");
+        const QString folder = ProgramFolder::textFolder() + QStringLiteral("English/");
+        for (const QString name :
+             {QStringLiteral("ich_011100.html"), QStringLiteral("pages.css")}) {
+            QFile source(shipped + name);
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            writeFile(folder + name, source.readAll());
+        }
+        // A viewer never shown before: its first showing lays the page out anew.
+        THReadings1 fresh(f->find<QWidget>("PanelImage1"), f->window.get());
+        auto* browser = fresh.findChild<QTextBrowser*>(QStringLiteral("CppWebBrowser1"));
+        fresh.ShowDescriptionPage(QStringLiteral("ich_011100.html"));
+        waitUnrolled(&fresh);
+        QTRY_COMPARE(browser->verticalScrollBar()->value(), 0);
+        QVERIFY(browser->verticalScrollBar()->maximum() > 0);
+        browser = viewer->findChild<QTextBrowser*>(QStringLiteral("CppWebBrowser1"));
+        f->window->grabWithDescriptionPage(QStringLiteral("ich_011100.html"));
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
     }
 
     // The scripted picture: the main window with the viewer unrolled over the diagram panel.
