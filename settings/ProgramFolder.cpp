@@ -49,6 +49,28 @@ int ProgramFolder::fillMissing(const QString& installedDataFolder, const QString
     return copied;
 }
 
+int ProgramFolder::fillMissingFolders(const QString& installedDataFolder,
+                                      const QString& userFolder) {
+    const QDir source(installedDataFolder);
+    int copied = 0;
+    QDirIterator it(installedDataFolder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = userFolder + QLatin1Char('/') + source.relativeFilePath(from);
+        if (QFileInfo::exists(to))
+            continue;
+        // A parent comes before its children, so a whole new tree is copied at its top.
+        if (!QDir().mkpath(to))
+            return -1;
+        const int files = fillMissing(from, to);
+        if (files < 0)
+            return -1;
+        copied += files;
+    }
+    return copied;
+}
+
 ProgramFolder::Choice ProgramFolder::choose(const QString& overrideFolder,
                                             const QString& executableFolder,
                                             const QString& userDataFolder,
@@ -72,6 +94,13 @@ ProgramFolder::Choice ProgramFolder::choose(const QString& overrideFolder,
         fillMissing(installedDataFolder, userDataFolder) < 0)
         return {{},
                 QStringLiteral("Cannot copy the program's files from %1 to %2")
+                    .arg(installedDataFolder, userDataFolder)};
+    // An update may ship whole new folders (the ICQ folders came that way); they are brought
+    // over, while single files the user removed from existing folders stay removed.
+    if (!firstStart && QFileInfo(installedDataFolder).isDir() &&
+        fillMissingFolders(installedDataFolder, userDataFolder) < 0)
+        return {{},
+                QStringLiteral("Cannot copy the program's new folders from %1 to %2")
                     .arg(installedDataFolder, userDataFolder)};
     if (!QDir().mkpath(userDataFolder + QStringLiteral("/Data")))
         return {{}, QStringLiteral("Cannot create the folder %1").arg(userDataFolder)};

@@ -6,7 +6,8 @@
 //   2. the executable's own folder, when a writable "Data" folder stands beside it (a portable
 //      installation, and the build tree);
 //   3. otherwise the user's data folder, which the first start fills from the installed copy
-//      (<prefix>/share/vantrel beside <prefix>/bin) without overwriting anything.
+//      (<prefix>/share/vantrel beside <prefix>/bin) without overwriting anything; later starts
+//      bring over only the installed folders it lacks altogether (new in an update).
 // The chosen folder always ends in '/'.
 
 #include <QString>
@@ -35,6 +36,10 @@ public:
     // Copies every file of the installed tree that the user folder lacks; returns the number
     // of files copied, or -1 when a file could not be copied.
     static int fillMissing(const QString& installedDataFolder, const QString& userFolder);
+
+    // Copies every folder of the installed tree that the user folder lacks altogether, with
+    // its files; returns the number of files copied, or -1 on failure.
+    static int fillMissingFolders(const QString& installedDataFolder, const QString& userFolder);
 
     // The current program folder (ends in '/'), and its standard subfolders.
     static QString current();

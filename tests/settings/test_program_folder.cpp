@@ -94,6 +94,24 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_user + "/Data/Sample.VTX"));
     }
 
+    void laterStartsBringOverNewFoldersOnly() {
+        QVERIFY(ProgramFolder::choose({}, m_exe, m_user, m_installed).ok());
+        QVERIFY(QFile::remove(m_user + "/Text/English/lang.ini"));
+        // An update ships a new folder tree, one with an empty subfolder, and a new file in an
+        // existing folder.
+        writeFile(m_installed + "/VT-ICQ/History/.keep", "");
+        QDir().mkpath(m_installed + "/VT-ICQ/Cache");
+        writeFile(m_installed + "/Data/Members.VTX", "new shipped base");
+
+        QVERIFY(ProgramFolder::choose({}, m_exe, m_user, m_installed).ok());
+        QVERIFY(QFileInfo(m_user + "/VT-ICQ/History/.keep").isFile());
+        QVERIFY(QFileInfo(m_user + "/VT-ICQ/Cache").isDir());
+        QVERIFY2(!QFileInfo::exists(m_user + "/Text/English/lang.ini"),
+                 "removed file stays removed");
+        QVERIFY2(!QFileInfo::exists(m_user + "/Data/Members.VTX"),
+                 "existing folders are the user's");
+    }
+
     void withoutAnInstalledCopyTheUsersFolderStartsEmpty() {
         const auto chosen = ProgramFolder::choose({}, m_exe, m_user, m_root.path() + "/none");
         QVERIFY(chosen.ok());
