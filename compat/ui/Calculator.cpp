@@ -14,9 +14,11 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vantrel {
@@ -46,6 +48,25 @@ QImage compatibilityBars(int32_t days) {
     return bars;
 }
 
+// The longest of the date formats whose every date fits the picker's text field: the full
+// weekday and month names where they fit, shorter ones for long names and large fonts.
+QString fittingDateFormat(const QDateEdit& picker, int textWidth) {
+    const QFontMetrics metrics(picker.font());
+    const QLocale locale = picker.locale();
+    for (const QString& format :
+         {QStringLiteral("dddd, d MMMM yyyy"), QStringLiteral("ddd, d MMMM yyyy"),
+          QStringLiteral("ddd, d MMM yyyy"), QStringLiteral("d MMM yyyy")}) {
+        int widest = 0;
+        // Every weekday with every month, at two-digit days.
+        for (QDate d(2026, 1, 20); d.year() == 2026; d = d.addDays(1))
+            if (d.day() >= 20)
+                widest = std::max(widest, metrics.horizontalAdvance(locale.toString(d, format)));
+        if (widest <= textWidth)
+            return format;
+    }
+    return locale.dateFormat(QLocale::ShortFormat);
+}
+
 } // namespace
 
 QLabel* TCalculator1::label(const char* name, QWidget* parent, int x, int y, int w, int h) {
@@ -67,10 +88,11 @@ TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDial
     auto picker = [&](const char* name, int x) {
         auto* d = new QDateEdit(last, this);
         d->setObjectName(QString::fromLatin1(name));
-        d->setDisplayFormat(QStringLiteral("dddd, d MMMM yyyy"));
         d->setCalendarPopup(true);
         d->setMaximumDate(last);
         d->setGeometry(x, 8, 180, 22);
+        // The drop-down button and the frames take about 28 pixels of the width.
+        d->setDisplayFormat(fittingDateFormat(*d, d->width() - 28));
         connect(d, &QDateEdit::dateChanged, this, &TCalculator1::DateTimePicker1Change);
         return d;
     };
