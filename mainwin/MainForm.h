@@ -131,6 +131,8 @@ public:
     void btnBestFitClick();
     void btnCalc1Click();
     void btnOpenICQ1Click();
+    // The ICQ window, made at its first use (the options applied at start make it).
+    icq::TfrmICQsearch1& icqWindow();
     // The same windows opened without waiting: the best-fit window shown and raised, a new
     // calculator (freed when closed, not yet shown) and the correlation tables with their
     // background (not yet shown).

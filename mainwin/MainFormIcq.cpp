@@ -1,4 +1,5 @@
-// The main window's ICQ tool button: the ICQ window, created once and kept until the end.
+// The main window's ICQ tool button and the ICQ window behind it, made once and kept until the
+// end. The window takes the settings in force each time the options are applied.
 #include "MainForm.h"
 
 #include "CurrentSettings.h"
@@ -8,37 +9,27 @@
 
 namespace vantrel {
 
-// The connection settings of the Options go to the client every time the window is shown.
-static void applyIcqSettings(icq::TICQClient& client, const CurrentSettings& s) {
-    client.setUIN(quint32(s.nCQ_UIN));
-    client.setPassword(s.sCQ_Pass);
-    client.setICQServer(s.sCQ_Server);
-    client.setICQPort(quint16(s.nCQ_Port));
-    client.setProxyType(s.nCQ_P_Type);
-    client.setProxyHost(s.sCQ_P_Host);
-    client.setProxyPort(quint16(s.nCQ_P_Port));
-    client.setProxyUserID(s.sCQ_P_User);
-    client.setProxyPass(s.sCQ_P_Pass);
-    client.setProxyAuth(s.bCQ_P_Auth);
-    client.setProxyResolve(s.bCQ_P_Resolve);
-}
-
-void TMainForm1::btnOpenICQ1Click() {
+icq::TfrmICQsearch1& TMainForm1::icqWindow() {
     if (!frmICQsearch1) {
         m_icqSession = new icq::IcqSession(this);
         frmICQsearch1 = new icq::TfrmICQsearch1(this);
-        frmICQsearch1->setHost({&m_icqSession->client(),
-                                ProgramFolder::current(),
-                                [] { return currentSettings().sCQ_Nick; },
-                                [this] { return selectedProfile().name; },
-                                {}});
+        icq::TfrmICQsearch1::Host host;
+        host.client = &m_icqSession->client();
+        host.programFolder = ProgramFolder::current();
+        host.ownNick = [] { return currentSettings().sCQ_Nick; };
+        host.currentProfileName = [this] { return selectedProfile().name; };
+        host.activated = [this] { HideDescriptionViewer(); };
+        frmICQsearch1->setHost(std::move(host));
+        frmICQsearch1->ApplyOptions();
     }
-    if (!m_icqSession->isOnline())
-        applyIcqSettings(m_icqSession->client(), currentSettings());
-    frmICQsearch1->ApplyTexts();
-    frmICQsearch1->show();
-    frmICQsearch1->raise();
-    frmICQsearch1->activateWindow();
+    return *frmICQsearch1;
+}
+
+void TMainForm1::btnOpenICQ1Click() {
+    icq::TfrmICQsearch1& window = icqWindow();
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 } // namespace vantrel

@@ -14,6 +14,7 @@
 #include "UserMessages.h"
 #include "VantrelLib.h"
 #include "WindowPlacement.h"
+#include "frmICQsearch1.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -122,6 +123,8 @@ void TMainForm1::ApplyOptions(bool atStart, bool baseColoursChanged) {
     s.HighlightColour = HighlightColourOf(s.cCND);
     if (!atStart && baseColoursChanged)
         paintBackgrounds();
+    // The connection settings, the gradient and the controls' colours of the ICQ window.
+    icqWindow().ApplyOptions();
     Combo1Click();
 }
 

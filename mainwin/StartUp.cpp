@@ -23,11 +23,13 @@
 #include "SettingsCatalogue.h"
 #include "Splash.h"
 #include "UserMessages.h"
+#include "frmICQsearch1.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <memory>
@@ -93,6 +95,15 @@ const QList<ShowableWindow>& ShowableWindows() {
              TAboutForm1* about = window.newAboutForm();
              about->show();
              return about;
+         }},
+        // The ICQ window on its search page, signed off.
+        {"frmICQsearch1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             icq::TfrmICQsearch1& icqWindow = window.icqWindow();
+             if (auto* pages = icqWindow.findChild<QTabWidget*>(QStringLiteral("pcMain")))
+                 pages->setCurrentIndex(1);
+             icqWindow.show();
+             return &icqWindow;
          }},
         // The viewer is a window of its own over the main window: the picture is both.
         {"HReadings1",

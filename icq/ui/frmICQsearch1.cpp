@@ -1,25 +1,41 @@
 #include "frmICQsearch1.h"
 
+#include "BgrColour.h"
+#include "ControlColours.h"
+#include "CurrentSettings.h"
+#include "Gradfill.h"
 #include "IcqFiles.h"
 #include "IcqStatus.h"
+#include "IcqStatusBar.h"
 #include "IcqTables.h"
 #include "IcqUserTexts.h"
+#include "ImageControl.h"
+#include "Languages.h"
+#include "ListColumnSort.h"
+#include "Pictures.h"
+#include "SoundEffects.h"
 #include "TICQClient.h"
 #include "Ucompatibility.h"
 #include "Uconstants.h"
+#include "UserMessages.h"
+#include "WindowPlacement.h"
+#include "frmICQsearchByUIN1.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -57,20 +73,21 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
-    for (const char* name : {"tsContacts", "tsSearch", "tsMessages"}) {
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(2);
+    const QPair<const char*, int> pages[] = {{"tsContacts", Pictures::IcqContactsPageIcon},
+                                             {"tsSearch", Pictures::IcqSearchPageIcon},
+                                             {"tsMessages", Pictures::IcqMessagesPageIcon}};
+    for (const auto& [name, icon] : pages) {
         auto* page = new QWidget(pcMain);
         page->setObjectName(QLatin1String(name));
-        pcMain->addTab(page, QString());
+        pcMain->addTab(page,
+                       QIcon(QPixmap::fromImage(Pictures::toolIcon(icon, devicePixelRatioF()))),
+                       QString());
     }
     buildSearchPage(pcMain->widget(1));
     layout->addWidget(pcMain);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    statusPanel = new QLabel(StatusBar1);
-    statusPanel->setTextFormat(Qt::PlainText);
-    statusPanel->setMinimumWidth(300);
-    StatusBar1->addWidget(statusPanel);
+    StatusBar1 = new IcqStatusBar([this] { return ownStatusImage(); }, this);
     layout->addWidget(StatusBar1);
 
     mpUserStatus = new QMenu(this);
@@ -85,8 +102,11 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent) : QWidget(parent, Qt::Window) {
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, this, [this, status = status] {
             if (status < 0) {
-                if (m_host.client)
-                    m_host.client->Disconnect();
+                if (!m_host.client)
+                    return;
+                m_host.client->Disconnect();
+                // Signed off: the bar shows it, rather than the status the account had.
+                setStatusText(Txt(QStringLiteral("Text.Offline")));
             } else {
                 ChangeStatus(quint32(status));
             }
@@ -97,12 +117,18 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent) : QWidget(parent, Qt::Window) {
             [this](const QPoint& p) { mpUserStatus->popup(StatusBar1->mapToGlobal(p)); });
     ApplyTexts();
     setStatusText(Txt(QStringLiteral("Text.Offline")));
+    connect(&languageEvents(), &LanguageEvents::languageChanged, this, &TfrmICQsearch1::ApplyTexts);
+    KeepPlacement(*this); // under the window's object name in the Placement group
 }
 
 void TfrmICQsearch1::buildSearchPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* criteria = new QWidget(page);
-    auto* form = new QFormLayout(criteria);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The criteria lie over the background picture.
+    ICQImage1 = new ImageControl(QStringLiteral("ICQImage1"), page, QRect());
+    ICQImage1->installEventFilter(this);
+    QWidget* criteria = ICQImage1;
     edFirstName = lineEdit("edFirstName", criteria);
     edLastName = lineEdit("edLastName", criteria);
     edNickName = lineEdit("edNickName", criteria);
@@ -133,56 +159,121 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
     btnSearchWhitePages->setObjectName(QStringLiteral("btnSearchWhitePages"));
     btnSearchByUIN = new QPushButton(criteria);
     btnSearchByUIN->setObjectName(QStringLiteral("btnSearchByUIN"));
-    for (QWidget* w : std::initializer_list<QWidget*>{edFirstName,
-                                                      edLastName,
-                                                      edNickName,
-                                                      edEmail,
-                                                      cbAge,
-                                                      cbGender,
-                                                      edCityState,
-                                                      cbCountry,
-                                                      cbLanguage,
-                                                      edCompany,
-                                                      edDepartment,
-                                                      cbOccupation,
-                                                      edPosition,
-                                                      cbPast,
-                                                      edPastKeyword,
-                                                      cbOrganization,
-                                                      edOrganizationKeyword,
-                                                      edKeywords,
-                                                      cbOnlineUsersOnly,
-                                                      btnSearchWhitePages,
-                                                      btnSearchByUIN})
-        form->addRow(w);
-    layout->addWidget(criteria);
+    const QPair<QComboBox*, int> dropDownWidths[] = {{cbCountry, 150},
+                                                     {cbLanguage, 100},
+                                                     {cbOccupation, 125},
+                                                     {cbPast, 125},
+                                                     {cbOrganization, 160}};
+    for (const auto& [combo, width] : dropDownWidths)
+        combo->view()->setMinimumWidth(width);
+
+    // Four columns, each a caption over its control; "E-mail" keeps its caption in every
+    // language.
+    const QPair<const char*, QWidget*> cells[] = {
+        {"Text.FirstName", edFirstName},
+        {"Text.LastName", edLastName},
+        {"Text.NickName", edNickName},
+        {nullptr, edEmail},
+        {"Text.Age", cbAge},
+        {"Text.Gender", cbGender},
+        {"Text.City", edCityState},
+        {"Text.Country", cbCountry},
+        {"Text.Language", cbLanguage},
+        {"Text.Company", edCompany},
+        {"Text.Department", edDepartment},
+        {"Text.Position", edPosition},
+        {"Text.Occupation", cbOccupation},
+        {"Text.PastAffiliation", cbPast},
+        {"Text.Keywords", edPastKeyword},
+        {"Text.OrganizationType", cbOrganization},
+        {"Text.Keywords", edOrganizationKeyword},
+        {"Text.SearchByKeyword", edKeywords},
+    };
+    auto* grid = new QGridLayout(criteria);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(1);
+    int cell = 0;
+    for (const auto& [key, control] : cells) {
+        auto* caption = new QLabel(criteria);
+        caption->setTextFormat(Qt::PlainText);
+        if (key)
+            m_criteriaLabels << qMakePair(caption, key);
+        else
+            caption->setText(QStringLiteral("E-mail"));
+        caption->setBuddy(control);
+        // The four columns share the width equally whatever the captions' lengths.
+        caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        control->setMinimumWidth(60);
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(6);
+        }
+        grid->addWidget(caption, 2 * (cell / 4), cell % 4);
+        grid->addWidget(control, 2 * (cell / 4) + 1, cell % 4);
+        ++cell;
+    }
+    // The last row's two free columns: the check box over the buttons.
+    const int lastRow = 2 * ((cell - 1) / 4) + 1;
+    cbOnlineUsersOnly->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    grid->addWidget(cbOnlineUsersOnly, lastRow - 1, 2, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addStretch();
+    buttons->addWidget(btnSearchWhitePages);
+    buttons->addWidget(btnSearchByUIN);
+    grid->addLayout(buttons, lastRow, 2, 1, 2);
+    for (int column = 0; column < 4; ++column)
+        grid->setColumnStretch(column, 1);
+    layout->addWidget(ICQImage1);
+
     lvSearchList = new QTreeWidget(page);
     lvSearchList->setObjectName(QStringLiteral("lvSearchList"));
     lvSearchList->setRootIsDecorated(false);
+    lvSearchList->setUniformRowHeights(true);
     lvSearchList->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvSearchList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvSearchList->setColumnCount(8);
     const int widths[] = {40, 65, 80, 70, 70, 120, 40, 70};
     for (int c = 0; c < 8; ++c)
         lvSearchList->setColumnWidth(c, widths[c]);
-    layout->addWidget(lvSearchList);
+    lvSearchList->header()->setSectionsClickable(true);
+    lvSearchList->header()->setSortIndicatorShown(false);
+    connect(lvSearchList->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { lvColumnClick(lvSearchList, column); });
+    mnUsersInfo1 = new QAction(lvSearchList);
+    mnUsersInfo1->setObjectName(QStringLiteral("mnUsersInfo1"));
+    lvSearchList->addAction(mnUsersInfo1);
+    lvSearchList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(mnUsersInfo1, &QAction::triggered, this, &TfrmICQsearch1::mnUsersInfo1Click);
+    connect(lvSearchList, &QTreeWidget::itemDoubleClicked, this,
+            &TfrmICQsearch1::mnUsersInfo1Click);
+    layout->addWidget(lvSearchList, 1);
     connect(btnSearchWhitePages, &QPushButton::clicked, this,
             &TfrmICQsearch1::btnSearchWhitePagesClick);
-    connect(btnSearchByUIN, &QPushButton::clicked, this, [this] {
-        if (!requireLogin())
-            return;
-        bool ok = false;
-        const QString text =
-            QInputDialog::getText(this, Txt(QStringLiteral("Text.SearchbyUIN")),
-                                  QStringLiteral("UIN"), QLineEdit::Normal, QString(), &ok);
-        if (!ok)
-            return;
-        if (const auto uin = uinFromText(text.trimmed()))
-            searchByUin(*uin);
-        else
-            error(QStringLiteral("\"%1\" is not a UIN").arg(text),
-                  Txt(QStringLiteral("Text.Error")));
-    });
+    connect(btnSearchByUIN, &QPushButton::clicked, this, &TfrmICQsearch1::btnSearchByUINClick);
+}
+
+void TfrmICQsearch1::btnSearchByUINClick() {
+    if (!requireLogin())
+        return;
+    lvSearchList->clear();
+    setStatusText(Txt(QStringLiteral("Text.Searching")));
+    TfrmICQsearchByUIN1 dialog([this](quint32 uin) { searchByUin(uin); }, this);
+    dialog.centreOver(parentWidget() ? parentWidget()->window() : this);
+    dialog.exec();
+}
+
+void TfrmICQsearch1::mnUsersInfo1Click() {
+    const QTreeWidgetItem* row = lvSearchList->currentItem();
+    if (!row || !row->isSelected() || !m_host.openUserDetails)
+        return;
+    m_host.openUserDetails(row->text(1), row->text(7) != QLatin1String("Always"));
+}
+
+void TfrmICQsearch1::lvColumnClick(QTreeWidget* list, int column) {
+    m_sortColumn = column;
+    SortRowsByColumnText(list, column);
 }
 
 void TfrmICQsearch1::setHost(Host host) {
@@ -207,6 +298,10 @@ void TfrmICQsearch1::ApplyTexts() {
     btnSearchWhitePages->setText(Txt(QStringLiteral("Text.Search")));
     btnSearchByUIN->setText(Txt(QStringLiteral("Text.By")) + QStringLiteral(" UIN"));
     cbOnlineUsersOnly->setText(Txt(QStringLiteral("Text.SearchOnlyOnlineUsers")));
+    for (const auto& [label, key] : m_criteriaLabels)
+        label->setText(Txt(QLatin1String(key)));
+    mnUsersInfo1->setText(Txt(QStringLiteral("Text.UsersInfo")));
+    fitCaptions();
     QStringList headers = {Txt(QStringLiteral("Text.CMP")),  QStringLiteral("UIN"),
                            Txt(QStringLiteral("Text.Nick")), Txt(QStringLiteral("Text.First")),
                            Txt(QStringLiteral("Text.Last")), QStringLiteral("E-mail"),
@@ -219,19 +314,114 @@ void TfrmICQsearch1::ApplyTexts() {
         actions[i]->setText(Txt(QLatin1String(keys[i])));
 }
 
+void TfrmICQsearch1::ApplyOptions() {
+    const CurrentSettings& s = currentSettings();
+    if (TICQClient* c = m_host.client) {
+        c->setUIN(quint32(s.nCQ_UIN));
+        c->setPassword(s.sCQ_Pass);
+        c->setICQServer(s.sCQ_Server);
+        c->setICQPort(quint16(s.nCQ_Port));
+        c->setProxyType(s.nCQ_P_Type); // a type it does not know leaves the one it has
+        c->setProxyHost(s.sCQ_P_Host);
+        c->setProxyPort(quint16(s.nCQ_P_Port));
+        c->setProxyUserID(s.sCQ_P_User);
+        c->setProxyPass(s.sCQ_P_Pass);
+        c->setProxyAuth(s.bCQ_P_Auth);
+        c->setProxyResolve(s.bCQ_P_Resolve);
+    }
+    paintCriteriaBackground();
+    const QList<QWidget*> controls = {
+        lvSearchList, edFirstName, edLastName, edNickName,    edEmail,        cbAge,
+        cbGender,     edCityState, cbCountry,  cbLanguage,    edCompany,      edDepartment,
+        cbOccupation, edPosition,  cbPast,     edPastKeyword, cbOrganization, edOrganizationKeyword,
+        edKeywords};
+    for (QWidget* control : controls)
+        paintWithControlColours(control);
+    // A pick-only list shows its choice on the button face.
+    for (QComboBox* combo :
+         {cbAge, cbGender, cbCountry, cbLanguage, cbOccupation, cbPast, cbOrganization}) {
+        QPalette palette = combo->palette();
+        palette.setColor(QPalette::Button, bgrColour(uint32_t(s.cCND)));
+        palette.setColor(QPalette::ButtonText, bgrColour(uint32_t(s.cCNDTXT)));
+        combo->setPalette(palette);
+    }
+}
+
+void TfrmICQsearch1::fitCaptions() {
+    // A caption longer than its column (translations run longer) is set in a smaller font.
+    auto fit = [](QWidget* widget, const QString& text, int room) {
+        QFont font = widget->parentWidget()->font();
+        for (qreal size = font.pointSizeF(); size > 6; size -= 0.5) {
+            font.setPointSizeF(size);
+            if (QFontMetrics(font).horizontalAdvance(text) <= room)
+                break;
+        }
+        widget->setFont(font);
+    };
+    for (const auto& [label, key] : m_criteriaLabels)
+        if (label->width() > 0)
+            fit(label, label->text(), label->width() - 2);
+    if (cbOnlineUsersOnly->width() > 0)
+        fit(cbOnlineUsersOnly, cbOnlineUsersOnly->text(), cbOnlineUsersOnly->width() - 24);
+}
+
+void TfrmICQsearch1::paintCriteriaBackground() {
+    const QSize size = ICQImage1->size();
+    if (size.isEmpty())
+        return;
+    const CurrentSettings& s = currentSettings();
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(size * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    // In rows, without the colour swap.
+    GradientFill(picture, uint32_t(s.cBIOBK1), uint32_t(s.cBIOBK2), false, false, true);
+    ICQImage1->setImage(picture);
+}
+
+bool TfrmICQsearch1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ICQImage1 && event->type() == QEvent::Resize) {
+        paintCriteriaBackground();
+        fitCaptions();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfrmICQsearch1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && m_host.activated)
+        m_host.activated();
+    return QWidget::event(event);
+}
+
 QString TfrmICQsearch1::statusText() const {
-    return statusPanel->text();
+    return StatusBar1->statusText();
 }
 
 void TfrmICQsearch1::setStatusText(const QString& text) {
-    statusPanel->setText(text);
+    StatusBar1->setStatusText(text);
+    StatusBar1->refresh();
+}
+
+int TfrmICQsearch1::ownStatusImage() const {
+    const TICQClient* c = m_host.client;
+    return c && c->LoggedIn() ? StatusImageIndex(c->Status()) : 7;
+}
+
+void TfrmICQsearch1::setApplicationIcon(const char* fileName) {
+    // A missing or unreadable icon file leaves the icon the program has.
+    const QString path = QDir(m_host.programFolder).filePath(QLatin1String(fileName));
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return;
+    const QIcon icon(path);
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
 }
 
 void TfrmICQsearch1::error(const QString& text, const QString& caption) {
     if (m_host.showError)
         m_host.showError(text, caption);
     else
-        QMessageBox::critical(this, caption, text);
+        askUser(this, QMessageBox::Critical, text, caption);
 }
 
 bool TfrmICQsearch1::requireLogin() {
@@ -261,6 +451,7 @@ void TfrmICQsearch1::ChangeStatus(quint32 status) {
 
 void TfrmICQsearch1::ICQClient1Login() {
     TICQClient* c = m_host.client;
+    setApplicationIcon("vt_online.ico");
     const QString nick = m_host.ownNick ? m_host.ownNick() : QString();
     setWindowTitle(QStringLiteral("VT-ICQ Client   %1 (%2)").arg(nick).arg(c->UIN()));
     setStatusText(StatusText(c->Status()));
@@ -270,11 +461,13 @@ void TfrmICQsearch1::ICQClient1Login() {
 }
 
 void TfrmICQsearch1::ICQClient1ConnectionFailed() {
+    setApplicationIcon("vt_offline.ico");
     setStatusText(Txt(QStringLiteral("Text.Connectionfailed")));
 }
 
 void TfrmICQsearch1::ICQClient1Error(const QString& message) {
     error(message, Txt(QStringLiteral("Text.Error")));
+    StatusBar1->refresh();
 }
 
 void TfrmICQsearch1::btnSearchWhitePagesClick() {
@@ -305,7 +498,9 @@ void TfrmICQsearch1::searchByUin(quint32 uin) {
 void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchComplete) {
     // Every text from the network is shown as plain text: tree items never interpret markup.
     auto* item = new QTreeWidgetItem(lvSearchList);
-    item->setData(0, Qt::UserRole, user.Status == 1 ? 0 : 7); // the status image
+    const int image = user.Status == 1 ? 0 : 7;
+    item->setData(0, Qt::UserRole, image); // the status image
+    item->setIcon(0, QIcon(QPixmap::fromImage(Pictures::statusImage(image, devicePixelRatioF()))));
     const QString uin = QString::number(user.UIN);
     item->setText(1, uin);
     item->setText(2, user.Nick);
@@ -326,10 +521,13 @@ void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchCo
                                        count + QLatin1Char(' ') + found
                                  : Txt(QStringLiteral("Text.Searching")) + QLatin1Char(' ') +
                                        count + QLatin1Char(' ') + found);
+    if (searchComplete)
+        PlaySoundEffect(QStringLiteral("found.wav"));
 }
 
 void TfrmICQsearch1::ICQClient1UserNotFound() {
     setStatusText(Txt(QStringLiteral("Text.Usernotfound")));
+    PlaySoundEffect(QStringLiteral("notfound.wav"));
 }
 
 void TfrmICQsearch1::closeEvent(QCloseEvent* event) {

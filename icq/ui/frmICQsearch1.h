@@ -5,11 +5,13 @@
 // pages have their tabs here and their content elsewhere.
 //
 //   status menu --ChangeStatus--> client Login / SetStatus / Disconnect
-//   client OnLogin --> caption, status text, the own account's score file opened (created)
+//   client OnLogin --> caption, icon, status text, the own account's score file opened (created)
 //   btnSearchWhitePages / btnSearchByUIN --> client search --OnUserFound--> lvSearchList rows
 
 #include "CompatibilityStore.h"
 
+#include <QList>
+#include <QPair>
 #include <QWidget>
 
 #include <functional>
@@ -20,12 +22,16 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QStatusBar;
 class QTabWidget;
 class QTreeWidget;
 
+namespace vantrel {
+class ImageControl;
+}
+
 namespace vantrel::icq {
 
+class IcqStatusBar;
 class TICQClient;
 struct IcqFoundUser;
 
@@ -40,6 +46,10 @@ public:
         std::function<QString()> currentProfileName; // the main window's current profile
         // An error message box (text, caption); a message box when not set.
         std::function<void(const QString&, const QString&)> showError;
+        // The window became active (the main window closes its description viewer).
+        std::function<void()> activated;
+        // A found user's details (UIN, whether the user asks for authorisation).
+        std::function<void(const QString&, bool)> openUserDetails;
     };
 
     explicit TfrmICQsearch1(QWidget* parent = nullptr);
@@ -47,17 +57,30 @@ public:
 
     void ChangeStatus(quint32 status);
     void btnSearchWhitePagesClick();
+    void btnSearchByUINClick();    // the dialog, modal
     void searchByUin(quint32 uin); // OK in the search-by-UIN dialog
+    void mnUsersInfo1Click();
+    // A click on a column header of one of the window's lists: the column is kept (one for
+    // both lists) and that list sorted by it.
+    void lvColumnClick(QTreeWidget* list, int column);
+    int sortColumn() const { return m_sortColumn; }
+    // The settings in force: the connection settings go to the client, the criteria panel
+    // gets its gradient and the lists and criteria the controls' colours.
+    void ApplyOptions();
     void ApplyTexts();
 
     CompatibilityStore& scores() { return m_scores; }
     QString statusText() const; // status bar panel 1
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override; // closing only hides
 
 private:
     void buildSearchPage(QWidget* page);
+    void paintCriteriaBackground();
+    void fitCaptions();
     void ICQClient1Login();
     void ICQClient1ConnectionFailed();
     void ICQClient1Error(const QString& message);
@@ -66,19 +89,24 @@ private:
     bool requireLogin();
     void error(const QString& text, const QString& caption);
     void setStatusText(const QString& text);
+    void setApplicationIcon(const char* fileName);
+    int ownStatusImage() const;
 
     Host m_host;
     CompatibilityStore m_scores;
+    int m_sortColumn = 0;
     QTabWidget* pcMain = nullptr;
+    ImageControl* ICQImage1 = nullptr;
     QLineEdit *edFirstName, *edLastName, *edNickName, *edEmail, *edCityState, *edCompany,
         *edDepartment, *edPosition, *edPastKeyword, *edOrganizationKeyword, *edKeywords;
     QComboBox *cbAge, *cbGender, *cbCountry, *cbLanguage, *cbOccupation, *cbPast, *cbOrganization;
     QCheckBox* cbOnlineUsersOnly = nullptr;
     QPushButton* btnSearchWhitePages = nullptr;
     QPushButton* btnSearchByUIN = nullptr;
+    QList<QPair<QLabel*, const char*>> m_criteriaLabels; // with their text keys
     QTreeWidget* lvSearchList = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QLabel* statusPanel = nullptr;
+    QAction* mnUsersInfo1 = nullptr;
+    IcqStatusBar* StatusBar1 = nullptr;
     QMenu* mpUserStatus = nullptr;
 };
 

@@ -1,14 +1,25 @@
-// The ICQ window against the scripted server, through its object names: signing on, the score
-// file of the account, and search results with the stored scores of the current profile.
+// The ICQ window against the scripted server, through its object names: signing on and
+// failing to, the score file of the account, search results with the stored scores of the
+// current profile, the search by UIN, sorting by a column, the settings in force and a change
+// of language.
 #include "IcqTestHarness.h"
 
+#include "CurrentSettings.h"
+#include "Languages.h"
+#include "ModalDialog.h"
+#include "ProgramFolder.h"
+#include "UserMessages.h"
 #include "frmICQsearch1.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -22,6 +33,12 @@ private slots:
     void signingOnCreatesTheScoreFile();
     void searchShowsTheCurrentProfilesScores();
     void actionsNeedTheLoginAndTheAccount();
+    void failedConnectionIsShownAndAMissingIconKept();
+    void searchByUinTakesOnlyANumber();
+    void columnClickSortsByText_data();
+    void columnClickSortsByText();
+    void optionsGiveTheClientTheConnectionSettings();
+    void languageChangeRetitlesTheWindow();
 };
 
 struct WindowFixture {
@@ -33,9 +50,13 @@ struct WindowFixture {
 
     WindowFixture() {
         QDir(dir.path()).mkpath(QStringLiteral("VT-ICQ"));
-        window.setHost({&h.client, dir.path(), [] { return QStringLiteral("Me"); },
-                        [this] { return profile; },
-                        [this](const QString& text, const QString&) { errors << text; }});
+        TfrmICQsearch1::Host host;
+        host.client = &h.client;
+        host.programFolder = dir.path();
+        host.ownNick = [] { return QStringLiteral("Me"); };
+        host.currentProfileName = [this] { return profile; };
+        host.showError = [this](const QString& text, const QString&) { errors << text; };
+        window.setHost(std::move(host));
     }
     QString cmpFile() const { return dir.filePath(QStringLiteral("VT-ICQ/100200.cmp")); }
     bool signOn() {
@@ -53,6 +74,9 @@ struct WindowFixture {
             out << cells.join(QLatin1Char('|'));
         }
         return out;
+    }
+    QTreeWidget* list() const {
+        return window.findChild<QTreeWidget*>(QStringLiteral("lvSearchList"));
     }
     void search(const QString& nick) {
         window.findChild<QLineEdit*>(QStringLiteral("edNickName"))->setText(nick);
@@ -114,6 +138,164 @@ void TestIcqSearchWindow::actionsNeedTheLoginAndTheAccount() {
     f.window.ChangeStatus(S_ONLINE);
     QCOMPARE(f.errors.last(), QStringLiteral("Please set UIN & Password in Options Tab!"));
     QCOMPARE(f.window.statusText(), QStringLiteral("Offline"));
+}
+
+// A one-colour icon file for the program folder.
+static void writeIcon(const QString& path, QRgb colour) {
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(colour);
+    QVERIFY(icon.save(path, "ICO"));
+}
+
+static QRgb applicationIconColour() {
+    return QApplication::windowIcon().pixmap(32).toImage().pixel(16, 16);
+}
+
+void TestIcqSearchWindow::failedConnectionIsShownAndAMissingIconKept() {
+    WindowFixture f;
+    writeIcon(f.dir.filePath(QStringLiteral("vt_online.ico")), qRgb(0, 200, 0));
+    QVERIFY(f.signOn());
+    QCOMPARE(applicationIconColour(), qRgb(0, 200, 0));
+    f.window.findChild<QAction*>(QStringLiteral("mnOffline1"))->trigger();
+    QCOMPARE(f.window.statusText(), QStringLiteral("Offline"));
+    // A refused password: the error is shown, the bar says so, and without vt_offline.ico the
+    // program keeps the icon it has.
+    f.h.client.setPassword(QStringLiteral("wrong"));
+    QSignalSpy failed(&f.h.client, &TICQClient::OnConnectionFailed);
+    f.window.ChangeStatus(S_ONLINE);
+    QCOMPARE(f.window.statusText(), QStringLiteral("Connecting"));
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(f.window.statusText(), QStringLiteral("Connection failed"));
+    QCOMPARE(f.errors.size(), 1);
+    QCOMPARE(applicationIconColour(), qRgb(0, 200, 0));
+}
+
+void TestIcqSearchWindow::searchByUinTakesOnlyANumber() {
+    WindowFixture f;
+    QStringList messages;
+    setMessageAsker([&](QWidget*, QMessageBox::Icon, const QString& text, const QString&,
+                        QMessageBox::StandardButtons) {
+        messages << text;
+        return QMessageBox::Ok;
+    });
+    QVERIFY(f.signOn());
+    QSignalSpy searched(&f.h.server, &FakeOscarServer::searchArrived);
+    bool stayedOpen = false;
+    testing::onModal(QStringLiteral("frmICQsearchByUIN1"), [&](QDialog* dialog) {
+        auto* uin = dialog->findChild<QLineEdit*>(QStringLiteral("edUIN"));
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        uin->setText(QStringLiteral("30O400")); // a letter O
+        ok->click();
+        stayedOpen = dialog->isVisible();
+        uin->setText(QStringLiteral(" 300400 "));
+        ok->click();
+    });
+    f.window.findChild<QPushButton*>(QStringLiteral("btnSearchByUIN"))->click();
+    setMessageAsker({});
+    QVERIFY(stayedOpen);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("'30O400' is not a UIN")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.rows().size(), 1, 3000);
+    QCOMPARE(searched.count(), 1);
+    QCOMPARE(f.h.server.lastSearchedUin, kFriendUin);
+    QVERIFY(f.rows()[0].startsWith(QStringLiteral("|300400|Rosa|")));
+}
+
+void TestIcqSearchWindow::columnClickSortsByText_data() {
+    QTest::addColumn<int>("column");
+    QTest::newRow("CMP as text, empty first") << 0;
+    QTest::newRow("Nick without regard to case") << 2;
+    QTest::newRow("Age as text: 100 before F-31") << 6;
+}
+
+// The scripted server lists the friend (300400) first; each of these columns puts the stranger
+// first, and a second click keeps that order.
+void TestIcqSearchWindow::columnClickSortsByText() {
+    QFETCH(int, column);
+    WindowFixture f;
+    FakeAccount& other = f.h.server.accounts[kStrangerUin];
+    other.nick = "rolf";
+    other.age = 100;
+    QVERIFY(f.signOn());
+    QVERIFY(f.window.scores().setScore(f.profile, QString::number(kFriendUin), 35).ok());
+    f.window.findChild<QTabWidget*>(QStringLiteral("pcMain"))->setCurrentIndex(1);
+    f.window.show();
+    f.search(QStringLiteral("o"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.rows().size(), 2, 3000);
+    QVERIFY(f.window.statusText().startsWith(QStringLiteral("Search complete")));
+    QVERIFY(f.rows()[0].contains(QStringLiteral("|300400|")));
+    QHeaderView* header = f.list()->header();
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 4, 4));
+        QVERIFY2(f.rows()[0].contains(QStringLiteral("|555666|")), qPrintable(f.rows().join(' ')));
+    }
+    QCOMPARE(f.window.sortColumn(), column);
+}
+
+void TestIcqSearchWindow::optionsGiveTheClientTheConnectionSettings() {
+    WindowFixture f;
+    CurrentSettings& s = currentSettings();
+    const CurrentSettings kept = s;
+    s.nCQ_UIN = int(4000000000u); // beyond the signed range the store keeps it in
+    s.sCQ_Pass = QStringLiteral("pass");
+    s.sCQ_Server = QStringLiteral("login.example.org");
+    s.nCQ_Port = 5191;
+    s.nCQ_P_Type = 2;
+    s.sCQ_P_Host = QStringLiteral("proxy.example.org");
+    s.nCQ_P_Port = 1080;
+    s.sCQ_P_User = QStringLiteral("user");
+    s.sCQ_P_Pass = QStringLiteral("proxypass");
+    s.bCQ_P_Auth = false;
+    s.bCQ_P_Resolve = true;
+    f.window.ApplyOptions();
+    const TICQClient& c = f.h.client;
+    QCOMPARE(c.UIN(), 4000000000u);
+    QCOMPARE(c.Password(), QStringLiteral("pass"));
+    QCOMPARE(c.ICQServer(), QStringLiteral("login.example.org"));
+    QCOMPARE(c.ICQPort(), quint16(5191));
+    QCOMPARE(c.ProxyType(), int(P_SOCKS5));
+    QCOMPARE(c.ProxyHost(), QStringLiteral("proxy.example.org"));
+    QCOMPARE(c.ProxyPort(), quint16(1080));
+    QCOMPARE(c.ProxyUserID(), QStringLiteral("user"));
+    QCOMPARE(c.ProxyPass(), QStringLiteral("proxypass"));
+    QCOMPARE(c.ProxyAuth(), false);
+    QCOMPARE(c.ProxyResolve(), true);
+    // A proxy type the client does not know leaves the one it has.
+    s.nCQ_P_Type = 7;
+    f.window.ApplyOptions();
+    QCOMPARE(c.ProxyType(), int(P_SOCKS5));
+    s = kept;
+}
+
+void TestIcqSearchWindow::languageChangeRetitlesTheWindow() {
+    WindowFixture f;
+    const QString folder = f.dir.filePath(QStringLiteral("program/"));
+    QDir().mkpath(folder + QStringLiteral("Text/Deutsch"));
+    QFile ini(folder + QStringLiteral("Text/Deutsch/lang.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Deutsch]\nText.Search=Suche\nText.FirstName=Vorname\nText.UsersInfo=Info\n"
+              "Text.Online=Da\nText.Nick=Spitzname\n");
+    ini.close();
+    QFile(folder + QStringLiteral("Text/Deutsch.BMP")).open(QIODevice::WriteOnly);
+    ProgramFolder::setCurrent(folder);
+    ChooseLanguage(QStringLiteral("Deutsch"));
+    auto* pages = f.window.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    QCOMPARE(pages->tabText(1), QStringLiteral("Suche"));
+    auto* firstName = f.window.findChild<QLineEdit*>(QStringLiteral("edFirstName"));
+    QLabel* caption = nullptr;
+    for (QLabel* label : f.window.findChildren<QLabel*>())
+        if (label->buddy() == firstName)
+            caption = label;
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QStringLiteral("Vorname"));
+    QCOMPARE(f.list()->headerItem()->text(2), QStringLiteral("Spitzname"));
+    QCOMPARE(f.window.findChild<QAction*>(QStringLiteral("mnUsersInfo1"))->text(),
+             QStringLiteral("Info"));
+    QCOMPARE(f.window.findChild<QAction*>(QStringLiteral("mnOnline1"))->text(),
+             QStringLiteral("Da"));
+    ChooseLanguage(QString());
+    QCOMPARE(pages->tabText(1), QStringLiteral("Search"));
 }
 
 QTEST_MAIN(TestIcqSearchWindow)
