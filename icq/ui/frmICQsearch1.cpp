@@ -351,6 +351,8 @@ void TfrmICQsearch1::fitCaptions() {
     // A caption longer than its column (translations run longer) is set in a smaller font.
     auto fit = [](QWidget* widget, const QString& text, int room) {
         QFont font = widget->parentWidget()->font();
+        if (font.pointSizeF() <= 0) // a font in pixels: left as it is
+            return;
         for (qreal size = font.pointSizeF(); size > 6; size -= 0.5) {
             font.setPointSizeF(size);
             if (QFontMetrics(font).horizontalAdvance(text) <= room)
