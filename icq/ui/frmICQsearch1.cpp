@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -63,13 +64,17 @@ QStringList withEmpty(QStringList names, bool sorted) {
 }
 } // namespace
 
-TfrmICQsearch1::TfrmICQsearch1(QWidget* parent) : QWidget(parent, Qt::Window) {
+TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmICQsearch1"));
     setWindowTitle(QStringLiteral("VT-ICQ Client"));
     setFixedWidth(577);
     setMinimumHeight(330);
     resize(577, 465);
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    // Centred on the desktop until the user moves it (then its kept placement counts).
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
     auto* layout = new QVBoxLayout(this);
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -100,6 +105,8 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (const auto& [name, status] : items) {
         QAction* a = mpUserStatus->addAction(QString());
         a->setObjectName(QLatin1String(name));
+        const int image = status < 0 ? 7 : StatusImageIndex(quint32(status));
+        a->setIcon(QIcon(QPixmap::fromImage(Pictures::statusImage(image, devicePixelRatioF()))));
         connect(a, &QAction::triggered, this, [this, status = status] {
             if (status < 0) {
                 if (!m_host.client)
@@ -389,7 +396,9 @@ bool TfrmICQsearch1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TfrmICQsearch1::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && m_host.activated)
+    // A hidden window can still be handed an activation (when another window shows after this
+    // one was closed); only the window the user sees counts.
+    if (event->type() == QEvent::WindowActivate && isVisible() && m_host.activated)
         m_host.activated();
     return QWidget::event(event);
 }

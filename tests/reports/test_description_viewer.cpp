@@ -10,6 +10,7 @@
 #include "StartUp.h"
 #include "Umoon.h"
 #include "Uprofile.h"
+#include "frmICQsearch1.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,7 @@ private slots:
         QTest::newRow("moon phase caption") << "MP1";
         QTest::newRow("language") << "language";
         QTest::newRow("compare mode") << "compare";
+        QTest::newRow("ICQ window becomes active") << "icq";
     }
     void actionsCloseItAtOnce() {
         QFETCH(QString, action);
@@ -212,7 +214,14 @@ private slots:
             f->window->session().setCompareMode(true);
         else if (action == QLatin1String("today"))
             f->window->GoTodayClick();
-        else
+        else if (action == QLatin1String("icq")) {
+            // The offscreen platform activates no window: the event is sent as the window
+            // system would. The window is closed again and must not close the next page.
+            f->window->btnOpenICQ1Click();
+            QEvent activated(QEvent::WindowActivate);
+            QApplication::sendEvent(&f->window->icqWindow(), &activated);
+            f->window->icqWindow().close();
+        } else
             click(f->window->findChild<QWidget*>(action));
         f->window->session().setCompareMode(false);
         QVERIFY(!viewer->isVisible());
