@@ -4,7 +4,9 @@
 #include "ControlColours.h"
 #include "CurrentSettings.h"
 #include "Gradfill.h"
+#include "IcqContactsPage.h"
 #include "IcqFiles.h"
+#include "IcqMessagePages.h"
 #include "IcqStatus.h"
 #include "IcqStatusBar.h"
 #include "IcqTables.h"
@@ -122,6 +124,7 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
     StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StatusBar1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { mpUserStatus->popup(StatusBar1->mapToGlobal(p)); });
+    buildContactsAndMessages();
     ApplyTexts();
     setStatusText(Txt(QStringLiteral("Text.Offline")));
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, &TfrmICQsearch1::ApplyTexts);
@@ -285,6 +288,7 @@ void TfrmICQsearch1::lvColumnClick(QTreeWidget* list, int column) {
 
 void TfrmICQsearch1::setHost(Host host) {
     m_host = std::move(host);
+    hostContactsAndMessages();
     TICQClient* c = m_host.client;
     if (!c)
         return;
@@ -319,6 +323,8 @@ void TfrmICQsearch1::ApplyTexts() {
     const QList<QAction*> actions = mpUserStatus->actions();
     for (int i = 0; i < actions.size() && i < 8; ++i)
         actions[i]->setText(Txt(QLatin1String(keys[i])));
+    m_contacts->ApplyTexts();
+    m_messages->ApplyTexts();
 }
 
 void TfrmICQsearch1::ApplyOptions() {
@@ -352,6 +358,7 @@ void TfrmICQsearch1::ApplyOptions() {
         palette.setColor(QPalette::ButtonText, bgrColour(uint32_t(s.cCNDTXT)));
         combo->setPalette(palette);
     }
+    applyContactsAndMessagesOptions();
 }
 
 void TfrmICQsearch1::fitCaptions() {
@@ -466,6 +473,7 @@ void TfrmICQsearch1::ICQClient1Login() {
     const QString nick = m_host.ownNick ? m_host.ownNick() : QString();
     setWindowTitle(QStringLiteral("VT-ICQ Client   %1 (%2)").arg(nick).arg(c->UIN()));
     setStatusText(StatusText(c->Status()));
+    m_contacts->LoadContactList();
     const Status opened = m_scores.open(compatibilityFilePath(m_host.programFolder, c->UIN()));
     if (!opened)
         error(opened.message(), Txt(QStringLiteral("Text.Error")));
@@ -474,6 +482,7 @@ void TfrmICQsearch1::ICQClient1Login() {
 void TfrmICQsearch1::ICQClient1ConnectionFailed() {
     setApplicationIcon("vt_offline.ico");
     setStatusText(Txt(QStringLiteral("Text.Connectionfailed")));
+    contactsConnectionFailed();
 }
 
 void TfrmICQsearch1::ICQClient1Error(const QString& message) {

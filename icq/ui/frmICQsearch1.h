@@ -2,16 +2,19 @@
 // The ICQ window: signs the own account on and off through the status menu, searches the
 // white pages and lists the users found with their stored compatibility score for the current
 // profile. A thin view over the ICQ client and the score store; the contact list and message
-// pages have their tabs here and their content elsewhere.
+// pages are IcqContactsPage and IcqMessagePages on the tabs tsContacts and tsMessages.
 //
 //   status menu --ChangeStatus--> client Login / SetStatus / Disconnect
 //   client OnLogin --> caption, icon, status text, the own account's score file opened (created)
 //   btnSearchWhitePages / btnSearchByUIN --> client search --OnUserFound--> lvSearchList rows
 
 #include "CompatibilityStore.h"
+#include "ContactStore.h"
+#include "Result.h"
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -32,6 +35,9 @@ class ImageControl;
 namespace vantrel::icq {
 
 class IcqStatusBar;
+class IcqContactsPage;
+class IcqMessagePages;
+class TfrmICQ_UserHistory1;
 class TICQClient;
 struct IcqFoundUser;
 
@@ -69,6 +75,15 @@ public:
     void ApplyOptions();
     void ApplyTexts();
 
+    // The details window's "Add to contact list": the contact into the list and the account's
+    // ".lst", then the contact page shown. False when the UIN is a contact already (nothing
+    // written). Failures (not signed in, a file not written) are shown here and returned.
+    Result<bool> AddContactRecord(const Contact& contact);
+    // The history window of own UIN + "_" + contact UIN, made once and shown again.
+    TfrmICQ_UserHistory1* OpenUserHistory(const QString& ownUin, const QString& contactUin);
+    IcqContactsPage* contactsPage() const { return m_contacts; }
+    IcqMessagePages* messagePages() const { return m_messages; }
+
     CompatibilityStore& scores() { return m_scores; }
     QString statusText() const; // status bar panel 1
 
@@ -81,6 +96,10 @@ private:
     void buildSearchPage(QWidget* page);
     void paintCriteriaBackground();
     void fitCaptions();
+    void buildContactsAndMessages();
+    void hostContactsAndMessages();
+    void contactsConnectionFailed();
+    void applyContactsAndMessagesOptions();
     void ICQClient1Login();
     void ICQClient1ConnectionFailed();
     void ICQClient1Error(const QString& message);
@@ -108,6 +127,10 @@ private:
     QAction* mnUsersInfo1 = nullptr;
     IcqStatusBar* StatusBar1 = nullptr;
     QMenu* mpUserStatus = nullptr;
+    IcqContactsPage* m_contacts = nullptr;
+    IcqMessagePages* m_messages = nullptr;
+    QAction* mnLoadcontactListformserver1 = nullptr;
+    QList<QPointer<TfrmICQ_UserHistory1>> OpenHistoryList;
 };
 
 } // namespace vantrel::icq

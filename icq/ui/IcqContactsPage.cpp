@@ -1,0 +1,233 @@
+#include "IcqContactsPage.h"
+
+#include "IcqFiles.h"
+#include "IcqStatusIcon.h"
+#include "SoundEffects.h"
+#include "TICQClient.h"
+#include "Uconstants.h"
+#include "UserMessages.h"
+
+#include <QMenu>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace vantrel::icq {
+
+IcqContactsPage::IcqContactsPage(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_model.setStatusDecoration([](quint32 status) { return QVariant(statusIcon(status)); });
+    lvContactList = new QTreeView(this);
+    lvContactList->setObjectName(QStringLiteral("lvContactList"));
+    lvContactList->setRootIsDecorated(false);
+    lvContactList->setItemsExpandable(false);
+    lvContactList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvContactList->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvContactList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvContactList->setModel(&m_model);
+    const int widths[] = {90, 40, 80, 70, 70, 60, 60, 70};
+    for (int c = 0; c < ContactListModel::ColumnCount; ++c)
+        lvContactList->setColumnWidth(c, widths[c]);
+    layout->addWidget(lvContactList);
+
+    ContactListPopup = new QMenu(this);
+    ContactListPopup->setObjectName(QStringLiteral("ContactListPopup"));
+    auto item = [this](const char* name, auto handler) {
+        QAction* a = ContactListPopup->addAction(QString());
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto openPage = [this] {
+        const int row = selectedRow();
+        if (row < 0)
+            return;
+        const QString uin = m_model.uinAt(row);
+        emit messagePageRequested(uin, m_model.textAt(row, ContactListModel::NickColumn),
+                                  m_model.statusOf(uin));
+    };
+    item("mnSendMessage1", openPage);
+    item("mnUsersInfo2", [this] {
+        const int row = selectedRow();
+        if (row < 0)
+            return;
+        const QString uin = m_model.uinAt(row);
+        const Contact* c = m_model.contact(uin);
+        emit userDetailsRequested(uin, c ? c->authReq : true);
+    });
+    item("mnViewHistory", [this] {
+        if (const int row = selectedRow(); row >= 0)
+            emit historyRequested(m_model.uinAt(row));
+    });
+    item("mnDeleteUserFromList", [this] { mnDeleteUserFromListClick(); });
+    lvContactList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvContactList, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        ContactListPopup->popup(lvContactList->viewport()->mapToGlobal(p));
+    });
+    connect(lvContactList, &QTreeView::doubleClicked, this, openPage);
+    ApplyTexts();
+}
+
+void IcqContactsPage::setHost(Host host) {
+    m_host = std::move(host);
+    TICQClient* c = m_host.client;
+    if (!c)
+        return;
+    connect(c, &TICQClient::OnStatusChange, this, &IcqContactsPage::StatusChange);
+    connect(c, &TICQClient::OnUserOffline, this,
+            [this](quint32 uin) { StatusChange(uin, kStatusWentOffline); });
+    connect(c, &TICQClient::OnOnlineInfo, this,
+            [this](quint32 uin, const QString& internalIp, const QString& externalIp) {
+                OnlineInfo(uin, internalIp, externalIp);
+            });
+    connect(c, &TICQClient::OnServerListRecv, this, &IcqContactsPage::ServerListRecv);
+}
+
+void IcqContactsPage::ApplyTexts() {
+    m_model.setHeaderTexts({QStringLiteral("UIN"), Txt(QStringLiteral("Text.CMP")),
+                            Txt(QStringLiteral("Text.Nick")), Txt(QStringLiteral("Text.First")),
+                            Txt(QStringLiteral("Text.Last")),
+                            Txt(QStringLiteral("Text.Int")) + QStringLiteral(" IP"),
+                            Txt(QStringLiteral("Text.Ext")) + QStringLiteral(" IP"),
+                            Txt(QStringLiteral("Text.Authorize"))});
+    const char* keys[] = {"Text.SendMessage", "Text.UsersInfo", "Text.MessagesHistory",
+                          "Text.Delete"};
+    const QList<QAction*> actions = ContactListPopup->actions();
+    for (int i = 0; i < actions.size() && i < 4; ++i)
+        actions[i]->setText(Txt(QLatin1String(keys[i])));
+}
+
+int IcqContactsPage::selectedRow() const {
+    const QModelIndexList rows = lvContactList->selectionModel()->selectedRows();
+    if (!rows.isEmpty())
+        return rows.first().row();
+    const QModelIndex current = lvContactList->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void IcqContactsPage::error(const QString& text) {
+    const QString caption = Txt(QStringLiteral("Text.Error"));
+    if (m_host.showError)
+        m_host.showError(text, caption);
+    else
+        askUser(window(), QMessageBox::Critical, text, caption);
+}
+
+bool IcqContactsPage::requireLogin() {
+    if (m_host.client && m_host.client->LoggedIn())
+        return true;
+    error(Txt(QStringLiteral("Text.Notconnected")));
+    return false;
+}
+
+void IcqContactsPage::LoadContactList() {
+    TICQClient* c = m_host.client;
+    if (!c)
+        return;
+    const Result<QStringList> loaded =
+        m_model.load(contactFilePath(m_host.programFolder, c->UIN()));
+    c->ContactList().clear();
+    if (!loaded) {
+        error(loaded.message());
+        return;
+    }
+    for (const QString& uin : *loaded)
+        if (const auto number = uinFromText(uin))
+            c->AddContact(*number);
+}
+
+Result<bool> IcqContactsPage::AddContactRecord(const Contact& contact) {
+    if (!requireLogin())
+        return Result<bool>::failure(Txt(QStringLiteral("Text.Notconnected")));
+    const auto uin = uinFromText(contact.uin);
+    if (!uin)
+        return Result<bool>::failure(QStringLiteral("\"%1\" is not a UIN").arg(contact.uin));
+    // The client may know the UIN from the server's list without it being in the file; the
+    // file decides whether it is a contact already.
+    m_host.client->AddContact(*uin);
+    if (m_model.contact(contact.uin))
+        return false;
+    Contact added = contact;
+    added.status.reset();
+    added.intIp.clear();
+    added.extIp.clear();
+    const Result<bool> result = m_model.addContact(added);
+    if (!result)
+        error(result.message());
+    return result;
+}
+
+void IcqContactsPage::mnLoadcontactListformserver1Click() {
+    if (requireLogin())
+        m_host.client->RequestContactList();
+}
+
+void IcqContactsPage::ServerListRecv(const IcqServerList& list) {
+    TICQClient* c = m_host.client;
+    for (const IcqServerListEntry& entry : list) {
+        const auto uin = uinFromText(entry.UIN);
+        if (!uin)
+            continue;
+        const QString text = QString::number(*uin);
+        switch (entry.Type) {
+        case 2:
+            c->VisibleList() << text;
+            break;
+        case 3:
+            c->InvisibleList() << text;
+            break;
+        case 0:
+            if (c->AddContact(*uin))
+                m_model.addServerRow(text);
+            break;
+        default:
+            break;
+        }
+    }
+    IcqServerList done = list;
+    c->DestroyUINList(done);
+}
+
+void IcqContactsPage::mnDeleteUserFromListClick() {
+    if (!requireLogin())
+        return;
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const QString uin = m_model.uinAt(row);
+    const Result<bool> removed = m_model.removeRow(row);
+    if (const auto number = uinFromText(uin))
+        m_host.client->RemoveContact(*number);
+    if (!removed)
+        error(removed.message());
+}
+
+void IcqContactsPage::ConnectionFailed() {
+    m_model.markAllNotReceived();
+}
+
+void IcqContactsPage::StatusChange(quint32 uin, quint32 status) {
+    const int row = m_model.setStatus(QString::number(uin), status);
+    if (row >= 0)
+        lvContactList->setCurrentIndex(m_model.index(row, 0));
+    switch (status & 0xFFFF) {
+    case 0:
+        PlaySoundEffect(QStringLiteral("dingdong.wav"));
+        break;
+    case 1:
+        PlaySoundEffect(QStringLiteral("away.wav"));
+        break;
+    case 256:
+        PlaySoundEffect(QStringLiteral("invisible.wav"));
+        break;
+    default:
+        break;
+    }
+}
+
+void IcqContactsPage::OnlineInfo(quint32 uin, const QString& internalIp,
+                                 const QString& externalIp) {
+    m_model.setOnlineInfo(QString::number(uin), internalIp, externalIp);
+}
+
+} // namespace vantrel::icq

@@ -1,0 +1,297 @@
+#include "IcqMessagePages.h"
+
+#include "ContactListModel.h"
+#include "IcqFiles.h"
+#include "IcqMessagePage.h"
+#include "IcqStatusIcon.h"
+#include "SoundEffects.h"
+#include "TICQClient.h"
+#include "Uconstants.h"
+#include "UserMessages.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vantrel::icq {
+
+namespace {
+// Tab texts take "&" as a shortcut mark; a nick is shown as it is.
+QString tabCaption(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+QString timeNow() {
+    return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
+}
+QPushButton* button(const char* name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+} // namespace
+
+IcqMessagePages::IcqMessagePages(QTabWidget* mainTabs, QWidget* parent)
+    : QWidget(parent), m_mainTabs(mainTabs) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pcMessages = new QTabWidget(this);
+    pcMessages->setObjectName(QStringLiteral("pcMessages"));
+    pcMessages->setDocumentMode(true);
+    pcMessages->tabBar()->setExpanding(false);
+    pcMessages->setUsesScrollButtons(false);
+    layout->addWidget(pcMessages, 1);
+    auto* panel = new QHBoxLayout;
+    btnSendMessage = button("btnSendMessage", this);
+    btnUserInfoFromChat = button("btnUserInfoFromChat", this);
+    btnViewHistory = button("btnViewHistory", this);
+    btnClosePage = button("btnClosePage", this);
+    for (QPushButton* b : {btnSendMessage, btnUserInfoFromChat, btnViewHistory, btnClosePage})
+        panel->addWidget(b);
+    panel->addStretch(1);
+    layout->addLayout(panel);
+
+    connect(btnSendMessage, &QPushButton::clicked, this, &IcqMessagePages::btnSendMessageClick);
+    connect(btnClosePage, &QPushButton::clicked, this, &IcqMessagePages::btnClosePageClick);
+    connect(btnUserInfoFromChat, &QPushButton::clicked, this, [this] {
+        if (IcqMessagePage* p = activePage()) {
+            const Contact* c = m_host.contacts ? m_host.contacts->contact(p->uin()) : nullptr;
+            emit userDetailsRequested(p->uin(), c ? c->authReq : true);
+        }
+    });
+    connect(btnViewHistory, &QPushButton::clicked, this, [this] {
+        if (IcqMessagePage* p = activePage())
+            emit historyRequested(p->uin());
+    });
+    connect(pcMessages, &QTabWidget::currentChanged, this,
+            [this](int index) { setHighlighted(index, false); });
+    if (m_mainTabs)
+        connect(m_mainTabs, &QTabWidget::currentChanged, this, [this](int index) {
+            if (m_mainTabs->widget(index) == parentWidget())
+                m_mainTabs->tabBar()->setTabTextColor(index, QColor());
+        });
+    ApplyTexts();
+}
+
+void IcqMessagePages::setHost(Host host) {
+    m_host = std::move(host);
+    TICQClient* c = m_host.client;
+    if (!c)
+        return;
+    connect(c, &TICQClient::OnMessageRecv, this, &IcqMessagePages::MessageRecv);
+    connect(c, &TICQClient::OnOfflineMsgRecv, this,
+            [this](const QDateTime&, const QString& message, quint32 uin) {
+                MessageRecv(message, uin);
+            });
+    connect(c, &TICQClient::OnAdvancedMsgAck, this,
+            [this](quint32 uin, quint32 id, quint8 acceptType, const QString&) {
+                AdvancedMsgAck(uin, id, acceptType);
+            });
+    connect(c, &TICQClient::OnMessageFailed, this, &IcqMessagePages::MessageFailed);
+    connect(c, &TICQClient::OnUserInfoShort, this, &IcqMessagePages::UserInfoShort);
+    connect(c, &TICQClient::OnStatusChange, this,
+            [this](quint32 uin, quint32 status) { setPageStatus(QString::number(uin), status); });
+    connect(c, &TICQClient::OnUserOffline, this,
+            [this](quint32 uin) { setPageStatus(QString::number(uin), kStatusWentOffline); });
+}
+
+void IcqMessagePages::ApplyTexts() {
+    btnSendMessage->setText(Txt(QStringLiteral("Text.Send")));
+    btnUserInfoFromChat->setText(Txt(QStringLiteral("Text.UsersInfo")));
+    btnViewHistory->setText(Txt(QStringLiteral("Text.MessagesHistory")));
+    btnClosePage->setText(Txt(QStringLiteral("Text.Close")));
+}
+
+void IcqMessagePages::ApplyColours() {
+    for (int i = 0; i < pcMessages->count(); ++i)
+        static_cast<IcqMessagePage*>(pcMessages->widget(i))->ApplyColours();
+}
+
+QString IcqMessagePages::ownNick() const {
+    return m_host.ownNick ? m_host.ownNick() : QString();
+}
+
+void IcqMessagePages::information(const QString& text) {
+    const QString caption = Txt(QStringLiteral("Text.Information"));
+    askUser(window(), QMessageBox::Information, text, caption);
+}
+
+void IcqMessagePages::error(const QString& text) {
+    const QString caption = Txt(QStringLiteral("Text.Error"));
+    if (m_host.showError)
+        m_host.showError(text, caption);
+    else
+        askUser(window(), QMessageBox::Critical, text, caption);
+}
+
+IcqMessagePage* IcqMessagePages::page(const QString& uin) const {
+    for (int i = 0; i < pcMessages->count(); ++i) {
+        auto* p = static_cast<IcqMessagePage*>(pcMessages->widget(i));
+        if (p->uin() == uin)
+            return p;
+    }
+    return nullptr;
+}
+
+IcqMessagePage* IcqMessagePages::activePage() const {
+    return static_cast<IcqMessagePage*>(pcMessages->currentWidget());
+}
+
+void IcqMessagePages::setHighlighted(int tab, bool on) {
+    if (tab < 0 || tab >= pcMessages->count())
+        return;
+    pcMessages->widget(tab)->setProperty("highlighted", on);
+    pcMessages->tabBar()->setTabTextColor(tab,
+                                          on ? palette().color(QPalette::Highlight) : QColor());
+}
+
+void IcqMessagePages::setPageStatus(const QString& uin, qint64 status) {
+    for (int i = 0; i < pcMessages->count(); ++i)
+        if (static_cast<IcqMessagePage*>(pcMessages->widget(i))->uin() == uin)
+            pcMessages->setTabIcon(i, statusIcon(quint32(status)));
+}
+
+IcqMessagePage* IcqMessagePages::OpenMessagePage(const QString& uin, const QString& nick,
+                                                 qint64 status, const QString& text) {
+    IcqMessagePage* p = page(uin);
+    if (!p) {
+        p = new IcqMessagePage(uin, pcMessages);
+        const auto own =
+            m_host.client ? uinFromText(QString::number(m_host.client->UIN())) : std::nullopt;
+        const auto contact = uinFromText(uin);
+        if (own && contact) {
+            const Status opened =
+                p->history().open(historyFilePath(m_host.programFolder, *own, *contact));
+            if (!opened)
+                error(opened.message());
+        }
+        connect(p, &IcqMessagePage::sendRequested, this, &IcqMessagePages::btnSendMessageClick);
+        pcMessages->addTab(p, statusIcon(quint32(status)), tabCaption(nick.isEmpty() ? uin : nick));
+    }
+    if (!text.isEmpty())
+        p->appendLine(text);
+    if (m_mainTabs && m_mainTabs->currentWidget() != parentWidget())
+        m_mainTabs->setCurrentWidget(parentWidget());
+    if (pcMessages->currentWidget() != p)
+        setHighlighted(pcMessages->indexOf(p), true);
+    QWidget* icqWindow = window();
+    if (icqWindow->isHidden())
+        icqWindow->show();
+    QWidget* active = QApplication::activeWindow();
+    QWidget* mainWindow = icqWindow->parentWidget() ? icqWindow->parentWidget()->window() : nullptr;
+    if (active != icqWindow && (!mainWindow || active != mainWindow))
+        QApplication::alert(icqWindow, 1000);
+    return p;
+}
+
+void IcqMessagePages::MessageRecv(const QString& message, quint32 uin) {
+    const QString sender = QString::number(uin);
+    QString nick = sender;
+    qint64 status = kStatusNotReceived;
+    if (const Contact* c = m_host.contacts ? m_host.contacts->contact(sender) : nullptr) {
+        nick = c->nick.isEmpty() ? sender : c->nick;
+        status = m_host.contacts->statusOf(sender);
+    } else if (m_host.client) {
+        m_host.client->RequestInfoShort(uin);
+    }
+    IcqMessagePage* p = OpenMessagePage(sender, nick, status, QString());
+    // The history keeps the first 450 characters; they are cut before they are scrambled.
+    const Status logged = p->history().append(
+        {QDateTime::currentDateTime(), sender, nick, message.left(kHistoryMessageCharacters)});
+    if (!logged) {
+        error(logged.message());
+        return;
+    }
+    OpenMessagePage(sender, nick, status,
+                    nick + QStringLiteral(" (") + timeNow() + QStringLiteral("): ") + message);
+    PlaySoundEffect(QStringLiteral("msgin.wav"));
+}
+
+void IcqMessagePages::btnSendMessageClick() {
+    IcqMessagePage* p = activePage();
+    if (!p)
+        return;
+    const QString text = p->inputMemo()->toPlainText();
+    if (text.trimmed().isEmpty())
+        return;
+    TICQClient* c = m_host.client;
+    if (!c || !c->LoggedIn()) {
+        error(Txt(QStringLiteral("Text.Notconnected")));
+        return;
+    }
+    // The text stays in the input until its acknowledgement; sending it again meanwhile
+    // would send it twice.
+    for (const QString& waiting : std::as_const(p->pendingTexts()))
+        if (waiting == text)
+            return;
+    const auto uin = uinFromText(p->uin());
+    if (!uin)
+        return;
+    if (const quint32 id = c->SendMessageAdvanced(*uin, text))
+        p->pendingTexts().insert(id, text);
+}
+
+void IcqMessagePages::AdvancedMsgAck(quint32 uin, quint32 id, quint8 acceptType) {
+    IcqMessagePage* p = page(QString::number(uin));
+    if (!p)
+        return;
+    // The text that was sent with this id; the input's text when the id is not ours.
+    QString text = p->pendingTexts().take(id);
+    if (text.isEmpty())
+        text = p->inputMemo()->toPlainText();
+    switch (acceptType) {
+    case ACC_NORMAL:
+    case ACC_AWAY:
+    case ACC_NA: {
+        if (text.isEmpty())
+            return;
+        const QString own = m_host.client ? QString::number(m_host.client->UIN()) : QString();
+        const Status logged = p->history().append(
+            {QDateTime::currentDateTime(), own, ownNick(), text.left(kHistoryMessageCharacters)});
+        if (!logged) {
+            error(logged.message());
+            return;
+        }
+        p->appendLine(ownNick() + QStringLiteral(" (") + timeNow() + QStringLiteral("): ") + text);
+        if (p->inputMemo()->toPlainText() == text)
+            p->inputMemo()->clear();
+        PlaySoundEffect(QStringLiteral("msgsent.wav"));
+        return;
+    }
+    case ACC_NO_OCCUPIED:
+        information(Txt(QStringLiteral("Text.Messageisnotdelivered")) + QLatin1Char('\n') +
+                    Txt(QStringLiteral("Text.Occupiedstatus")));
+        return;
+    case ACC_NO_DND:
+        information(Txt(QStringLiteral("Text.Messageisnotdelivered")) + QLatin1Char('\n') +
+                    Txt(QStringLiteral("Text.DNDstatus")));
+        return;
+    case ACC_CONTACTLST:
+        return;
+    default:
+        information(Txt(QStringLiteral("Text.Messageisnotdelivered")));
+        return;
+    }
+}
+
+void IcqMessagePages::MessageFailed(quint32 uin, quint32 id, const QString&) {
+    // The client has said why (its error message); the text stays in the input.
+    if (IcqMessagePage* p = page(QString::number(uin)))
+        p->pendingTexts().remove(id);
+}
+
+void IcqMessagePages::UserInfoShort(const IcqShortInfo& info) {
+    for (int i = 0; i < pcMessages->count(); ++i)
+        if (static_cast<IcqMessagePage*>(pcMessages->widget(i))->uin() == QString::number(info.UIN))
+            pcMessages->setTabText(i, tabCaption(info.NickName));
+}
+
+void IcqMessagePages::btnClosePageClick() {
+    // Its history is on disk already.
+    delete activePage();
+}
+
+} // namespace vantrel::icq

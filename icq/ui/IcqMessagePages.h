@@ -1,0 +1,73 @@
+#pragma once
+// The ICQ window's message pages: pcMessages with one IcqMessagePage per contact and the
+// buttons Send, User's Info, View History and Close under them. Received and offline messages
+// open the sender's page and are logged to the contact's history file; Send (or Enter) sends
+// the input through the client, and the acknowledgement logs the text and clears the input or
+// says why it was not delivered. A stranger's message asks the server for the sender's nick.
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+class QTabWidget;
+
+namespace vantrel::icq {
+
+class ContactListModel;
+class IcqMessagePage;
+class TICQClient;
+struct IcqShortInfo;
+
+class IcqMessagePages : public QWidget {
+    Q_OBJECT
+public:
+    struct Host {
+        TICQClient* client = nullptr;
+        QString programFolder;
+        std::function<QString()> ownNick;           // sCQ_Nick
+        const ContactListModel* contacts = nullptr; // nick and status
+        // An error message box (text, caption); askUser when not set.
+        std::function<void(const QString&, const QString&)> showError;
+    };
+
+    // mainTabs is the window's pcMain, whose page tsMessages holds this.
+    IcqMessagePages(QTabWidget* mainTabs, QWidget* parent);
+    void setHost(Host host);
+    void ApplyTexts();
+    void ApplyColours();
+
+    // Shows the contact's page, creating it with the contact's history file, and appends the
+    // text when there is one; brings the ICQ window and its Messages page forward.
+    IcqMessagePage* OpenMessagePage(const QString& uin, const QString& nick, qint64 status,
+                                    const QString& text);
+    IcqMessagePage* page(const QString& uin) const;
+    IcqMessagePage* activePage() const;
+    // Every page of the UIN shows the status's image.
+    void setPageStatus(const QString& uin, qint64 status);
+
+    void btnSendMessageClick();
+    void btnClosePageClick();
+
+signals:
+    void userDetailsRequested(const QString& uin, bool authorize);
+    void historyRequested(const QString& uin);
+
+private:
+    void MessageRecv(const QString& message, quint32 uin);
+    void AdvancedMsgAck(quint32 uin, quint32 id, quint8 acceptType);
+    void MessageFailed(quint32 uin, quint32 id, const QString& reason);
+    void UserInfoShort(const IcqShortInfo& info);
+    void setHighlighted(int tab, bool on);
+    void information(const QString& text);
+    void error(const QString& text);
+    QString ownNick() const;
+
+    Host m_host;
+    QTabWidget* m_mainTabs = nullptr;
+    QTabWidget* pcMessages = nullptr;
+    QPushButton *btnSendMessage, *btnUserInfoFromChat, *btnViewHistory, *btnClosePage;
+};
+
+} // namespace vantrel::icq
