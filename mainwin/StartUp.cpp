@@ -9,6 +9,7 @@
 #include "ExportCalendar.h"
 #include "HReport.h"
 #include "History.h"
+#include "IcqFiles.h"
 #include "LocaleCodePage.h"
 #include "MainCommands.h"
 #include "MainForm.h"
@@ -23,6 +24,7 @@
 #include "SettingsCatalogue.h"
 #include "Splash.h"
 #include "UserMessages.h"
+#include "frmICQ_UserHistory1.h"
 #include "frmICQsearch1.h"
 
 #include <QApplication>
@@ -116,6 +118,15 @@ const QList<ShowableWindow>& ShowableWindows() {
              shown->show();
              return shown;
          }},
+        // The history with one contact, from the history file of --own and --contact (empty
+        // without them).
+        {"TfrmICQ_UserHistory1",
+         [](TMainForm1& window, const StartOptions& options) -> QWidget* {
+             auto* history = new icq::TfrmICQ_UserHistory1(ProgramFolder::current(), options.ownUin,
+                                                           options.contactUin, &window);
+             history->show();
+             return history;
+         }},
     };
     return windows;
 }
@@ -164,6 +175,9 @@ QString StartUsage() {
                "  --graph               with --show compare: both profiles' curves in place\n"
                "                        of the compatibility panel\n"
                "  --page NAME.html      with --show HReadings1: the description page to show\n"
+               "  --own N, --contact N  with --show TfrmICQ_UserHistory1: the history of own UIN "
+               "N\n"
+               "                        with the contact N\n"
                "  -h, --help            print this help and exit\n"
                "  --version             print the version and exit");
 }
@@ -247,6 +261,15 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             if (!v)
                 return v.status();
             options.page = *v;
+        } else if (word == QLatin1String("--own") || word == QLatin1String("--contact")) {
+            const auto v = value(word == QLatin1String("--own") ? "--own" : "--contact");
+            if (!v)
+                return v.status();
+            const auto uin = icq::uinFromText(*v);
+            if (!uin)
+                return Status::failure(
+                    QStringLiteral("%1: '%2' is not a UIN (1 to 10 digits, not 0)").arg(word, *v));
+            (word == QLatin1String("--own") ? options.ownUin : options.contactUin) = *uin;
         } else if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
             return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
         } else if (!options.baseFile.isEmpty()) {
@@ -270,6 +293,10 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
     if (options.scripted())
         if (!options.page.isEmpty() && options.show != QLatin1String("HReadings1"))
             return Status::failure(QStringLiteral("--page goes with --show HReadings1"));
+    const bool history = options.show == QLatin1String("TfrmICQ_UserHistory1");
+    if (!history && (options.ownUin || options.contactUin))
+        return Status::failure(QStringLiteral("--own and --contact go with --show "
+                                              "TfrmICQ_UserHistory1"));
     if (!options.grabFile.isEmpty())
         options.splash = false;
     return options;

@@ -31,6 +31,9 @@ struct StartOptions {
     bool help = false;     // --help, -h: print the usage and exit
     bool version = false;  // --version: print the version and exit
     QString baseFile;      // FILE.VTX: the profile base of this run, from any folder
+    // --own N and --contact N (with --show TfrmICQ_UserHistory1): the history's two UINs.
+    quint32 ownUin = 0;
+    quint32 contactUin = 0;
     // A run that makes a file and exits, with nobody at the screen.
     bool scripted() const { return !grabFile.isEmpty() || !printPdfFile.isEmpty(); }
 };

@@ -49,13 +49,21 @@ struct Fixture {
     QTemporaryDir dir;
     TfrmICQsearch1 window;
     QStringList errors;
-    QStringList boxes; // every other message box, "caption: text"
+    QStringList boxes;   // every other message box, "caption: text"
+    QStringList details; // user details asked for: UIN and " authorize"
 
     Fixture() {
         QDir(dir.path()).mkpath(QStringLiteral("VT-ICQ/History"));
-        window.setHost({&h.client, dir.path(), [] { return QStringLiteral("Me"); },
-                        [] { return QStringLiteral("Anna"); },
-                        [this](const QString& text, const QString&) { errors << text; }});
+        TfrmICQsearch1::Host host;
+        host.client = &h.client;
+        host.programFolder = dir.path();
+        host.ownNick = [] { return QStringLiteral("Me"); };
+        host.currentProfileName = [] { return QStringLiteral("Anna"); };
+        host.showError = [this](const QString& text, const QString&) { errors << text; };
+        host.openUserDetails = [this](const QString& uin, bool authorize) {
+            details << uin + (authorize ? QStringLiteral(" authorize") : QString());
+        };
+        window.setHost(std::move(host));
         setMessageAsker([this](QWidget*, QMessageBox::Icon, const QString& text,
                                const QString& caption, QMessageBox::StandardButtons) {
             boxes << caption + QStringLiteral(": ") + text;
@@ -141,6 +149,11 @@ void TestIcqContactsWindow::loginLoadsTheContactFile() {
     QTRY_COMPARE_WITH_TIMEOUT(f.model().statusAt(0), qint64(kStatusWentOffline), 3000);
     // Statuses live in memory only.
     QCOMPARE(fileBytes(f.lstFile()), kContactFile);
+    f.select(kFriend);
+    f.trigger("mnUsersInfo2");
+    f.select(QStringLiteral("777888"));
+    f.trigger("mnUsersInfo2");
+    QCOMPARE(f.details, (QStringList{kFriend, QStringLiteral("777888 authorize")}));
     QVERIFY(f.errors.isEmpty());
 }
 
@@ -227,6 +240,8 @@ void TestIcqContactsWindow::strangersMessagesOpenOnePage() {
     QCOMPARE(logged[0].nick, kStranger);
     QCOMPARE(logged[0].message, QStringLiteral("first <b>hello</b>"));
     QCOMPARE(logged[1].message, longText.left(450)); // a prefix, not a scrambled tail
+    f.window.findChild<QPushButton*>(QStringLiteral("btnUserInfoFromChat"))->click();
+    QCOMPARE(f.details, QStringList{kStranger + QStringLiteral(" authorize")});
     // Closed and opened again by the next message: the memo starts empty.
     f.window.findChild<QPushButton*>(QStringLiteral("btnClosePage"))->click();
     QCOMPARE(f.pcMessages()->count(), 0);

@@ -56,6 +56,17 @@ private slots:
             << "go with --show compare";
         QTest::newRow("graph alone") << grab + QStringList{"--graph"} << ""
                                      << "go with --show compare";
+        QTest::newRow("history of two UINs")
+            << grab + QStringList{"--show", "TfrmICQ_UserHistory1", "--own", "100200", "--contact",
+                                  "300400"}
+            << "TfrmICQ_UserHistory1"
+            << "";
+        QTest::newRow("UIN that names a path")
+            << grab + QStringList{"--show", "TfrmICQ_UserHistory1", "--contact", "../x"} << ""
+            << "'../x' is not a UIN";
+        QTest::newRow("own without the history")
+            << grab + QStringList{"--show", "TCalculator1", "--own", "100200"} << ""
+            << "go with --show TfrmICQ_UserHistory1";
     }
     void showOption() {
         QFETCH(QStringList, arguments);
