@@ -5,6 +5,7 @@
 #include "IcqTestHarness.h"
 
 #include "CurrentSettings.h"
+#include "IcqStatusBar.h"
 #include "Languages.h"
 #include "ModalDialog.h"
 #include "ProgramFolder.h"
@@ -33,7 +34,7 @@ private slots:
     void signingOnCreatesTheScoreFile();
     void searchShowsTheCurrentProfilesScores();
     void actionsNeedTheLoginAndTheAccount();
-    void failedConnectionIsShownAndAMissingIconKept();
+    void statusBarAndIconFollowTheConnection();
     void searchByUinTakesOnlyANumber();
     void columnClickSortsByText_data();
     void columnClickSortsByText();
@@ -151,13 +152,20 @@ static QRgb applicationIconColour() {
     return QApplication::windowIcon().pixmap(32).toImage().pixel(16, 16);
 }
 
-void TestIcqSearchWindow::failedConnectionIsShownAndAMissingIconKept() {
+void TestIcqSearchWindow::statusBarAndIconFollowTheConnection() {
     WindowFixture f;
+    auto* bar = f.window.findChild<IcqStatusBar*>(QStringLiteral("StatusBar1"));
+    QCOMPARE(bar->shownImage(), 7);
     writeIcon(f.dir.filePath(QStringLiteral("vt_online.ico")), qRgb(0, 200, 0));
     QVERIFY(f.signOn());
     QCOMPARE(applicationIconColour(), qRgb(0, 200, 0));
+    QCOMPARE(bar->shownImage(), 0);
+    f.window.findChild<QAction*>(QStringLiteral("mnDND1"))->trigger();
+    QCOMPARE(f.window.statusText(), QStringLiteral("DND"));
+    QCOMPARE(bar->shownImage(), 2);
     f.window.findChild<QAction*>(QStringLiteral("mnOffline1"))->trigger();
     QCOMPARE(f.window.statusText(), QStringLiteral("Offline"));
+    QCOMPARE(bar->shownImage(), 7);
     // A refused password: the error is shown, the bar says so, and without vt_offline.ico the
     // program keeps the icon it has.
     f.h.client.setPassword(QStringLiteral("wrong"));
