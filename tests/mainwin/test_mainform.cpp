@@ -4,7 +4,9 @@
 #include "MainFormFixture.h"
 #include "ModalDialog.h"
 
+#include "CurrentSettings.h"
 #include "DateFormats.h"
+#include "IcqSession.h"
 #include "ImageControl.h"
 #include "LanguageRefresh.h"
 #include "SkyPictures.h"
@@ -576,6 +578,19 @@ void TestMainForm::icqButtonShowsTheIcqWindow() {
     MainFormFixture f;
     f.writeBase(QStringLiteral("People.VTX"), samplePeople());
     QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    // Made at start, with the connection settings in force; the Options' OK gives it new ones.
+    QVERIFY(f.window->findChild<QWidget*>(QStringLiteral("frmICQsearch1")));
+    auto* session = f.window->findChild<icq::IcqSession*>();
+    QVERIFY(session);
+    CurrentSettings& s = currentSettings();
+    QCOMPARE(session->client().UIN(), quint32(s.nCQ_UIN));
+    const CurrentSettings kept = s;
+    s.nCQ_UIN = 123456;
+    s.sCQ_Server = QStringLiteral("login.example.org");
+    f.window->ApplyOptions(false);
+    QCOMPARE(session->client().UIN(), 123456u);
+    QCOMPARE(session->client().ICQServer(), QStringLiteral("login.example.org"));
+    s = kept;
     auto* action = f.window->findChild<QAction*>(QStringLiteral("btnOpenICQ1Action"));
     QVERIFY(action && action->isEnabled());
     action->trigger();
