@@ -120,8 +120,12 @@ bool Favourites::remove(const QString& name) {
 
 int Favourites::prune(const QStringList& keep) {
     const QSet<QString> kept(keep.begin(), keep.end());
+    return prune([&](const QString& name) { return kept.contains(name); });
+}
+
+int Favourites::prune(const std::function<bool(const QString&)>& keep) {
     const qsizetype before = m_names.size();
-    m_names.removeIf([&](const QString& name) { return !kept.contains(name); });
+    m_names.removeIf([&](const QString& name) { return !keep(name); });
     return int(before - m_names.size());
 }
 

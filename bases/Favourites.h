@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vantrel {
 
 class Favourites {
@@ -48,6 +50,8 @@ public:
     bool remove(const QString& name);
     // Drops every name that is not in keep (exact comparison); returns how many went.
     int prune(const QStringList& keep);
+    // The same with a test of each name, for a base too large to list its names.
+    int prune(const std::function<bool(const QString&)>& keep);
     void clear() { m_names.clear(); }
 
     // Sorts names the way the lists show them: by the user's locale, without regard to case.

@@ -54,6 +54,14 @@ public:
     // The record at a position of the sorted order, 0 .. count() - 1.
     ProfileRecord at(int index) const;
     QString nameAt(int index) const;
+    // The stored bytes of a record's name in the code page (empty for a null name), for passes
+    // over a whole base that need no string per name. Valid until the table next changes.
+    QByteArrayView nameBytesAt(int index) const {
+        if (index < 0 || index >= count())
+            return {};
+        const Slot& s = m_slots[m_order[size_t(index)]];
+        return {m_names.data() + s.nameOffset, qsizetype(s.nameLength)};
+    }
     // Birth date and sex of a record without building its name, null values as 0 and false
     // (as LoadProfileByName takes them): for passes over a whole base.
     void birthAt(int index, Date& birth, bool& male) const;

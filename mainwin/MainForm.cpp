@@ -14,6 +14,7 @@
 #include "RunBase.h"
 #include "SkyPictures.h"
 #include "Uregistry.h"
+#include "WidestName.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -77,11 +78,16 @@ void TMainForm1::followSession() {
     const QIcon sexIcons[2] = {QIcon(QPixmap::fromImage(Pictures::sexImage(0, ratio))),
                                QIcon(QPixmap::fromImage(Pictures::sexImage(1, ratio)))};
     list.setDecoration([sexIcons](bool male) { return QVariant(sexIcons[male ? 0 : 1]); });
-    // The partner list is drawn as the profile list is.
-    for (QComboBox* combo : {Combo1, Combo2})
+    // Both lists show the one shared list, and the partner list is drawn as the profile list
+    // is. A base may hold a million profiles: nothing may measure or lay out every row, so the
+    // rows are of one height and the lists are never sized to their contents.
+    for (QComboBox* combo : {Combo1, Combo2}) {
         combo->setIconSize(QSize(16, 16));
-    Combo1->setModel(&list);
-    Combo2->setModel(&list);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setModel(&list);
+        if (auto* view = qobject_cast<QListView*>(combo->view()))
+            view->setUniformItemSizes(true);
+    }
     connect(&m_session, &BaseSession::baseChanged, this, &TMainForm1::fitProfileList);
     connect(&m_session, &BaseSession::profileChanged, this,
             [this] { Combo1->setCurrentIndex(m_session.profileRow()); });
@@ -111,10 +117,7 @@ void TMainForm1::followSession() {
 
 void TMainForm1::fitProfileList() {
     // The drop-down is as wide as the widest name plus room for the picture.
-    m_widestName = 0;
-    const QFontMetrics metrics(font());
-    for (const QString& name : m_session.profileList().names())
-        m_widestName = std::max(m_widestName, metrics.horizontalAdvance(name));
+    m_widestName = WidestNameWidth(m_session.table(), QFontMetrics(font()));
     for (QComboBox* combo : {Combo1, Combo2}) {
         combo->view()->setMinimumWidth(m_widestName + 25);
         combo->setProperty("dropDownWidth", m_widestName + 25);

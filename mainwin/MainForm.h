@@ -76,6 +76,8 @@ public:
     // State read by other windows.
     BaseSession& session() { return m_session; }
     ProfileTable& profileTable() { return m_session.table(); }
+    // The profile actions of the menu and tool bar, without their dialogs.
+    ProfileActions& profileActions() { return *m_profileActions; }
     const Profile& selectedProfile() const { return m_session.profile(); }
     Date currentDate() const { return m_session.currentDate(); }
     Date today() const { return m_session.today(); }

@@ -128,7 +128,7 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     Combo1 = new QComboBox(GroupBox1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(6, 16, 147, 22);
-    Combo1->setMaxVisibleItems(20);
+    Combo1->setMaxVisibleItems(16);
     ProfileDate1 = label(QStringLiteral("ProfileDate1"), {}, GroupBox1, {6, 40, 147, 15});
     MP1 = label(QStringLiteral("MP1"), QStringLiteral("Moon phase:"), GroupBox1, {6, 57, 84, 15});
     MoonIm1 = new ImageControl(QStringLiteral("MoonIm1"), GroupBox1, {93, 56, 60, 60});

@@ -190,15 +190,24 @@ bool ProfileActions::addProfile() {
     dialog.setCheck([&table](const ProfileInput& input) { return checkAddProfile(table, input); });
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const ProfileInput input = dialog.input();
-    const Saved saved =
-        change([&](ProfileTable& t) { return vantrel::addProfile(t, input).status(); },
-               QStringLiteral("Text.AddingProfileError"));
+    return addProfile(dialog.input());
+}
+
+bool ProfileActions::addProfile(const ProfileInput& input) {
+    BaseSession& session = *m_link.session;
+    int position = -1; // of the new record in the table
+    const Saved saved = change(
+        [&](ProfileTable& t) {
+            const Result<int> added = vantrel::addProfile(t, input);
+            position = added ? *added : -1;
+            return added.status();
+        },
+        QStringLiteral("Text.AddingProfileError"));
     if (saved == Saved::No)
         return false;
     session.setCurrentDate(input.birth);
     ProfileListModel& list = session.profileList();
-    session.selectProfileAt(saved == Saved::Yes ? list.insertSorted(input.name, input.male)
+    session.selectProfileAt(saved == Saved::Yes ? list.recordInserted(position)
                                                 : list.find(input.name));
     if (m_link.profileChanged)
         m_link.profileChanged();
@@ -233,17 +242,24 @@ bool ProfileActions::editProfile() {
     if (dialog.exec() == QDialog::Rejected || !dialog.changed())
         return false;
     const ProfileInput input = dialog.input();
-    const Saved saved =
-        change([&](ProfileTable& t) { return vantrel::editProfile(t, oldName, input).status(); },
-               QStringLiteral("Text.Warning"));
+    int from = -1; // the record's place in the table before and after the change
+    int to = -1;
+    const Saved saved = change(
+        [&](ProfileTable& t) {
+            from = findProfile(t, oldName);
+            const Result<int> edited = vantrel::editProfile(t, oldName, input);
+            to = edited ? *edited : -1;
+            return edited.status();
+        },
+        QStringLiteral("Text.Warning"));
     if (saved == Saved::No)
         return false;
     session.setCurrentDate(input.birth);
     ProfileListModel& list = session.profileList();
     if (saved == Saved::Yes) {
         // The entry keeps its place until the list is next filled.
-        list.setEntry(position, input.name, input.male);
-        session.selectProfileAt(position);
+        const int row = list.recordMoved(from, to);
+        session.selectProfileAt(row >= 0 ? row : position);
     } else {
         session.selectProfileAt(list.find(input.name));
     }
@@ -272,12 +288,17 @@ bool ProfileActions::deleteProfile() {
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     const QString name = session.profile().name;
-    const Saved saved = change([&](ProfileTable& t) { return vantrel::deleteProfile(t, name); },
-                               QStringLiteral("Text.Warning"));
+    int removed = -1; // the record's place in the table
+    const Saved saved = change(
+        [&](ProfileTable& t) {
+            removed = findProfile(t, name);
+            return vantrel::deleteProfile(t, name);
+        },
+        QStringLiteral("Text.Warning"));
     if (saved == Saved::No)
         return false;
     if (saved == Saved::Yes)
-        list.removeEntry(position);
+        list.recordRemoved(removed);
     session.selectProfileAt(0);
     if (m_link.selectionAction)
         m_link.selectionAction();

@@ -22,6 +22,7 @@ namespace vantrel {
 
 class BaseSession;
 class ProfileTable;
+struct ProfileInput;
 class TSearchForm1;
 
 struct MainWindowLink {
@@ -63,6 +64,9 @@ public:
 
     // The menu and tool bar actions; each returns whether the base changed.
     bool addProfile();
+    // What the profile dialog's OK starts: adds the profile (refused as the dialog's check
+    // refuses), saves the base, puts it at its place in the list and selects it.
+    bool addProfile(const ProfileInput& input);
     bool editProfile();
     bool deleteProfile();
 

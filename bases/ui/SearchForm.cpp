@@ -60,8 +60,8 @@ QStringList entriesOf(const QListWidget* list) {
     return names;
 }
 
-QListWidget* newProfileList(const char* name, QWidget* parent) {
-    auto* list = new QListWidget(parent);
+template <typename List> List* newProfileList(const char* name, QWidget* parent) {
+    auto* list = new List(parent);
     list->setObjectName(QLatin1String(name));
     list->setItemDelegate(new ProfileRowDelegate(list));
     list->setUniformItemSizes(true);
@@ -89,13 +89,15 @@ TSearchForm1::TSearchForm1(QWidget* parent) : BackgroundDialog(parent) {
     FlexibleLabel1->setObjectName(QStringLiteral("FlexibleLabel1"));
     FlexibleLabel1->setBuddy(cbFlex1);
 
-    ListBox1 = newProfileList("ListBox1", this);
-    FavoriteBox1 = newProfileList("FavoriteBox1", this);
-    for (QListWidget* list : {ListBox1, FavoriteBox1}) {
+    // The profile list shows the session's list itself; the favourites are a few names.
+    ListBox1 = newProfileList<QListView>("ListBox1", this);
+    FavoriteBox1 = newProfileList<QListWidget>("FavoriteBox1", this);
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(ListBox1),
+                                    static_cast<QAbstractItemView*>(FavoriteBox1)}) {
         list->installEventFilter(this);
-        connect(list, &QListWidget::itemClicked, this,
+        connect(list, &QAbstractItemView::clicked, this,
                 [this, list] { putSelectedNameInField(list); });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this] { takeProfile(false); });
+        connect(list, &QAbstractItemView::doubleClicked, this, [this] { takeProfile(false); });
     }
 
     btnAddToFav1 = new QPushButton(this);
@@ -169,16 +171,17 @@ void TSearchForm1::ApplyTexts() {
 
 void TSearchForm1::setHost(Host host) {
     m_host = std::move(host);
-    m_copiedGeneration = -1;
+    m_seenGeneration = -1;
+    ListBox1->setModel(m_host.session ? &m_host.session->profileList() : nullptr);
     m_favourites = Favourites(m_host.session ? m_host.session->table().codePage()
                                              : CodePage::defaultCodePage());
 }
 
 bool TSearchForm1::listIsStale() const {
-    return m_host.session && m_host.session->profileList().generation() != m_copiedGeneration;
+    return m_host.session && m_host.session->profileList().generation() != m_seenGeneration;
 }
 
-QListWidgetItem* TSearchForm1::newEntry(const QString& name, QListWidget* list) const {
+void TSearchForm1::newFavouriteEntry(const QString& name) {
     bool male = true;
     if (m_host.session) {
         const ProfileTable& table = m_host.session->table();
@@ -186,13 +189,18 @@ QListWidgetItem* TSearchForm1::newEntry(const QString& name, QListWidget* list) 
         male = index >= 0 && table.at(index).male.value_or(false);
     }
     const QIcon icon(QPixmap::fromImage(Pictures::sexImage(male ? 0 : 1, devicePixelRatioF())));
-    return new QListWidgetItem(icon, name, list);
+    new QListWidgetItem(icon, name, FavoriteBox1);
+}
+
+void TSearchForm1::selectRow(int row) {
+    if (QAbstractItemModel* model = ListBox1->model())
+        ListBox1->setCurrentIndex(model->index(row, 0));
 }
 
 void TSearchForm1::fillFavouritesBox() {
     FavoriteBox1->clear();
     for (const QString& name : m_favourites.names())
-        newEntry(name, FavoriteBox1);
+        newFavouriteEntry(name);
 }
 
 void TSearchForm1::saveFavourites() {
@@ -213,17 +221,13 @@ void TSearchForm1::activate(bool byUser) {
                                              : CodePage::defaultCodePage());
     if (m_host.favouritesPath)
         m_favourites.load(m_host.favouritesPath());
-    // 2. A changed main list is copied, and favourites it no longer holds are dropped.
+    // 2. After a change of the main list its first entry is selected, and favourites it no
+    // longer holds are dropped.
     if (listIsStale()) {
-        ListBox1->clear();
         const ProfileListModel& model = m_host.session->profileList();
-        const QStringList entries = model.names();
-        for (const QString& name : entries)
-            newEntry(name, ListBox1);
-        m_copiedGeneration = model.generation();
-        if (ListBox1->count() > 0)
-            ListBox1->setCurrentRow(0);
-        m_favourites.prune(entries);
+        m_seenGeneration = model.generation();
+        selectRow(0);
+        m_favourites.prune([&model](const QString& name) { return model.contains(name); });
         saveFavourites();
     }
     fillFavouritesBox();
@@ -236,7 +240,7 @@ void TSearchForm1::activate(bool byUser) {
 }
 
 void TSearchForm1::clearLists() {
-    ListBox1->clear();
+    // The profile list empties with the session's.
     FavoriteBox1->clear();
     m_favourites.clear();
 }
@@ -253,12 +257,15 @@ void TSearchForm1::showEvent(QShowEvent* event) {
 }
 
 void TSearchForm1::Edit1Change() {
-    const int match = findTypedName(entriesOf(ListBox1), Edit1->text(), cbFlex1->isChecked());
+    const QStringList entries =
+        m_host.session ? m_host.session->profileList().names() : QStringList();
+    const int match = findTypedName(entries, Edit1->text(), cbFlex1->isChecked());
     m_nothingFound = match < 0 && !Edit1->text().isEmpty();
     if (match < 0)
         return;
-    ListBox1->setCurrentRow(match);
-    ListBox1->scrollToItem(ListBox1->item(topRowFor(match)), QAbstractItemView::PositionAtTop);
+    selectRow(match);
+    ListBox1->scrollTo(ListBox1->model()->index(topRowFor(match), 0),
+                       QAbstractItemView::PositionAtTop);
 }
 
 void TSearchForm1::cbFlex1Click() {
@@ -266,32 +273,34 @@ void TSearchForm1::cbFlex1Click() {
     Edit1->setFocus();
 }
 
-void TSearchForm1::makeActive(QListWidget* list) {
+void TSearchForm1::makeActive(QAbstractItemView* list) {
     m_active = list;
-    QListWidget* other = list == ListBox1 ? FavoriteBox1 : ListBox1;
+    QAbstractItemView* other = list == ListBox1 ? static_cast<QAbstractItemView*>(FavoriteBox1)
+                                                : static_cast<QAbstractItemView*>(ListBox1);
     paintWithControlColours(list);
     paintControl(other, kInactiveListColour, unsigned(currentSettings().cCNDTXT));
     btnAddToFav1->setEnabled(list == ListBox1);
     btnDelFomFav1->setEnabled(list == FavoriteBox1);
 }
 
-void TSearchForm1::putSelectedNameInField(QListWidget* list) {
-    if (QListWidgetItem* item = list->currentItem()) {
-        Edit1->setText(item->text());
+void TSearchForm1::putSelectedNameInField(QAbstractItemView* list) {
+    if (const QModelIndex current = list->currentIndex(); current.isValid()) {
+        Edit1->setText(current.data().toString());
         Edit1->setCursorPosition(int(Edit1->text().size()));
     }
 }
 
 bool TSearchForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == ListBox1 || watched == FavoriteBox1))
-        makeActive(static_cast<QListWidget*>(watched));
+        makeActive(static_cast<QAbstractItemView*>(watched));
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Down || key == Qt::Key_Up) && ListBox1->count() > 0) {
-            const int row = ListBox1->currentRow();
-            const int next = key == Qt::Key_Down ? std::min(row + 1, ListBox1->count() - 1)
-                                                 : std::max(row - 1, 0);
-            ListBox1->setCurrentRow(next);
+        const int rows = ListBox1->model() ? ListBox1->model()->rowCount() : 0;
+        if ((key == Qt::Key_Down || key == Qt::Key_Up) && rows > 0) {
+            const int row = ListBox1->currentIndex().row();
+            const int next =
+                key == Qt::Key_Down ? std::min(row + 1, rows - 1) : std::max(row - 1, 0);
+            selectRow(next);
             putSelectedNameInField(ListBox1);
             return true;
         }
@@ -300,8 +309,8 @@ bool TSearchForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSearchForm1::btnAddToFav1Click() {
-    QListWidgetItem* item = ListBox1->currentItem();
-    if (!item || !m_favourites.add(item->text()))
+    const QModelIndex current = ListBox1->currentIndex();
+    if (!current.isValid() || !m_favourites.add(current.data().toString()))
         return;
     fillFavouritesBox();
     saveFavourites();
@@ -316,16 +325,18 @@ void TSearchForm1::btnDelFomFav1Click() {
 }
 
 void TSearchForm1::takeProfile(bool second) {
-    QListWidget* list = m_active ? m_active : ListBox1;
+    QAbstractItemView* list = m_active ? m_active : ListBox1;
     if (list == ListBox1 && m_nothingFound)
         return;
-    if (!list->currentItem() && list->count() > 0)
-        list->setCurrentRow(0);
-    QListWidgetItem* item = list->currentItem();
+    QAbstractItemModel* model = list->model();
+    if (!list->currentIndex().isValid() && model && model->rowCount() > 0)
+        list->setCurrentIndex(model->index(0, 0));
+    const QModelIndex current = list->currentIndex();
     // A name the main list does not hold changes nothing.
-    const int row = item && m_host.session
-                        ? m_host.session->profileList().find(item->text(), Qt::CaseSensitive)
-                        : -1;
+    const int row =
+        current.isValid() && m_host.session
+            ? m_host.session->profileList().find(current.data().toString(), Qt::CaseSensitive)
+            : -1;
     if (row >= 0 && !second) {
         m_host.session->selectProfileAt(row);
         if (m_host.profileTaken)

@@ -3,7 +3,8 @@
 // part, with flexible search) and makes it the main window's first or second profile. It also
 // keeps the base's favourite profiles, saved in the favourites file beside the base.
 //
-//   session's profile list (copied when it changed) --> ListBox1 --typing / Up / Down--> selection
+//   session's profile list (shown as it is) --> ListBox1 --typing / Up / Down--> selection
+//   the list changed since the last activation --> first entry selected, favourites pruned
 //   favourites file --> FavoriteBox1 --add / delete / pruning--> favourites file
 
 #include "BackgroundDialog.h"
@@ -11,11 +12,12 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QPushButton;
 class QToolButton;
 
@@ -45,7 +47,7 @@ public:
     void clearLists();
     // The favourites of the open base, as the list shows them.
     QStringList favourites() const;
-    // The profile list changed since the window last copied it.
+    // The profile list changed since the window's last activation.
     bool listIsStale() const;
 
     void Edit1Change();
@@ -63,22 +65,23 @@ protected:
 private:
     void fillFavouritesBox();
     void saveFavourites();
-    void makeActive(QListWidget* list);
-    void putSelectedNameInField(QListWidget* list);
+    void makeActive(QAbstractItemView* list);
+    void putSelectedNameInField(QAbstractItemView* list);
     void takeProfile(bool second);
-    QListWidgetItem* newEntry(const QString& name, QListWidget* list) const;
+    void newFavouriteEntry(const QString& name);
+    void selectRow(int row);
 
     Host m_host;
-    int m_copiedGeneration = -1; // of the profile list ListBox1 copies
+    int m_seenGeneration = -1; // of the profile list at the last activation
     Favourites m_favourites;
-    QListWidget* m_active = nullptr;
+    QAbstractItemView* m_active = nullptr;
     // The typed text matches no name: the selection left from an earlier match is not taken.
     bool m_nothingFound = false;
     QLabel* NameLabel1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QCheckBox* cbFlex1 = nullptr;
     QLabel* FlexibleLabel1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListView* ListBox1 = nullptr;
     QPushButton* btnAddToFav1 = nullptr;
     QToolButton* btnDelFomFav1 = nullptr;
     QListWidget* FavoriteBox1 = nullptr;

@@ -107,47 +107,64 @@ private slots:
         QCOMPARE(selected.count(), 1);
     }
 
-    // What the profile actions do to the list between fillings, and where the selection goes.
+    // What the profile actions do to the table and the list between fillings, and where the
+    // selection goes: the list follows each change of the table at the change's position.
     void listFollowsAddsRenamesAndDeletions() {
         BaseSession s;
         QVERIFY(s.openBase(folder(), "Family.VTX").ok());
+        ProfileTable& table = s.table();
         ProfileListModel& list = s.profileList();
         s.selectProfileAt(1); // carl
         s.selectPartnerAt(0); // Anna
         int generation = list.generation();
+        auto add = [&](const char* name, bool male) {
+            if (!table.append(person(name, {1, 1, 1980}, male)).ok())
+                return -1;
+            return list.recordInserted(table.currentIndex());
+        };
 
         // Sorted without regard to case: "bea" goes between Anna and carl; the selection moves.
-        QCOMPARE(list.insertSorted("bea", false), 1);
+        QCOMPARE(add("bea", false), 1);
         QCOMPARE(list.names(), (QStringList{"Anna", "bea", "carl", "Dora"}));
         QCOMPARE(s.profileRow(), 2);
         QCOMPARE(s.partnerRow(), 0);
         QVERIFY(list.generation() > generation);
 
-        // A rename keeps its place until the list is filled again.
+        // A rename keeps its row until the list is filled again, while the table moves the
+        // record to its sorted place; the row shows the record's new values.
         generation = list.generation();
-        list.setEntry(0, "Zora", false);
+        QVERIFY(table.edit(0, person("Zora", {1, 1, 1980}, true)).ok());
+        QCOMPARE(list.recordMoved(0, table.currentIndex()), 0);
         QCOMPARE(list.names(), (QStringList{"Zora", "bea", "carl", "Dora"}));
+        QCOMPARE(list.index(0).data(ProfileListModel::MaleRole).toBool(), true);
+        QCOMPARE(list.nameAt(s.profileRow()), QStringLiteral("carl"));
         QVERIFY(list.generation() > generation);
         // As in a sorted list box, a new name goes before the first entry sorting after it.
-        QCOMPARE(list.insertSorted("Eve", false), 0);
+        QCOMPARE(add("Eve", false), 0);
+        QCOMPARE(list.names(), (QStringList{"Eve", "Zora", "bea", "carl", "Dora"}));
         QCOMPARE(s.partnerRow(), 1);
         QCOMPARE(list.find("CARL"), -1);
         QCOMPARE(list.find("CARL", Qt::CaseInsensitive), 3);
+        QCOMPARE(list.find("Zora"), 1);
 
         // Removing a row above the selection moves it up; removing it clears it.
-        list.removeEntry(2);
-        QCOMPARE(s.profileRow(), 2);
+        auto remove = [&](const char* name) {
+            const int position = table.indexOf(QString::fromUtf8(name));
+            table.remove(position);
+            return list.recordRemoved(position);
+        };
+        QCOMPARE(remove("bea"), 2);
         QCOMPARE(list.nameAt(s.profileRow()), QStringLiteral("carl"));
-        list.removeEntry(1);
+        QCOMPARE(remove("Zora"), 1);
         QCOMPARE(s.partnerRow(), -1);
-        list.removeEntry(1);
+        QCOMPARE(remove("carl"), 1);
         QCOMPARE(s.profileRow(), -1);
-        list.removeEntry(7); // no such row
+        QCOMPARE(list.recordRemoved(7), -1); // no such record
         QCOMPARE(list.names(), (QStringList{"Eve", "Dora"}));
 
         // Filling again shows the table's order and clears the selection.
         list.fill(s.table());
-        QCOMPARE(list.names(), (QStringList{"Anna", "carl", "Dora"}));
+        QCOMPARE(list.names(), (QStringList{"Dora", "Eve"}));
         QCOMPARE(s.profileRow(), -1);
     }
 

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -89,7 +90,7 @@ private slots:
         f.writeBase("Family.VTX", samplePeople());
         QVERIFY(f.start("Family.VTX"));
         onModal("SearchForm1", [](QDialog* d) {
-            QCOMPARE(d->findChild<QListWidget*>("ListBox1")->count(), 4);
+            QCOMPARE(d->findChild<QListView*>("ListBox1")->model()->rowCount(), 4);
             QVERIFY(!d->findChild<QPushButton*>("BitBtn2")->isEnabled());
             QTest::keyClicks(d->findChild<QLineEdit*>("Edit1"), "car");
             d->findChild<QPushButton*>("BitBtn1")->click();

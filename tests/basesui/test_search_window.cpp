@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -21,8 +22,16 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QString selectedName(QListWidget* list) {
-    return list->currentItem() ? list->currentItem()->text() : QString();
+QString selectedName(QAbstractItemView* list) {
+    return list->currentIndex().data().toString();
+}
+
+int rows(QAbstractItemView* list) {
+    return list->model()->rowCount();
+}
+
+void selectRow(QAbstractItemView* list, int row) {
+    list->setCurrentIndex(list->model()->index(row, 0));
 }
 
 } // namespace
@@ -32,7 +41,7 @@ class TestSearchWindow : public QObject {
 
     std::unique_ptr<BaseFixture> m_f;
     QLineEdit* edit() { return child<QLineEdit>(&m_f->search, "Edit1"); }
-    QListWidget* list() { return child<QListWidget>(&m_f->search, "ListBox1"); }
+    QListView* list() { return child<QListView>(&m_f->search, "ListBox1"); }
     QListWidget* favourites() { return child<QListWidget>(&m_f->search, "FavoriteBox1"); }
 
 private slots:
@@ -47,7 +56,7 @@ private slots:
     void cleanup() { m_f.reset(); }
 
     void typingSelectsFirstMatch() {
-        QCOMPARE(list()->count(), 5);
+        QCOMPARE(rows(list()), 5);
         QVERIFY(!m_f->searchListStale());
         QCOMPARE(m_f->search.windowTitle(), QStringLiteral("Search for Profile by Name"));
         QTest::keyClicks(edit(), "pa");
@@ -73,14 +82,14 @@ private slots:
     }
 
     void downStaysOnTheLastEntry() {
-        list()->setCurrentRow(3);
+        selectRow(list(), 3);
         QTest::keyClick(edit(), Qt::Key_Down);
         QCOMPARE(selectedName(list()), QStringLiteral("Vuve"));
         QTest::keyClick(edit(), Qt::Key_Down);
         QCOMPARE(selectedName(list()), QStringLiteral("Vuve"));
         QCOMPARE(edit()->text(), QStringLiteral("Vuve"));
         QCOMPARE(edit()->cursorPosition(), 4);
-        list()->setCurrentRow(0);
+        selectRow(list(), 0);
         QTest::keyClick(edit(), Qt::Key_Up);
         QCOMPARE(selectedName(list()), QStringLiteral("Bea"));
         QCOMPARE(edit()->text(), QStringLiteral("Bea"));
@@ -90,7 +99,7 @@ private slots:
         const QString file = m_f->data() + "Family.fav";
         auto* add = child<QPushButton>(&m_f->search, "btnAddToFav1");
         for (const char* name : {"Paul", "Carl", "Joanna", "Carl"}) {
-            list()->setCurrentItem(list()->findItems(name, Qt::MatchExactly).value(0));
+            selectRow(list(), m_f->session.profileList().find(name));
             add->click();
         }
         QCOMPARE(readFile(file), QByteArray("Carl\r\nJoanna\r\nPaul\r\n"));
@@ -104,7 +113,7 @@ private slots:
         }
         QVERIFY(m_f->searchListStale());
         m_f->search.show();
-        QCOMPARE(list()->count(), 3);
+        QCOMPARE(rows(list()), 3);
         QCOMPARE(m_f->search.favourites(), QStringList{"Paul"});
         QCOMPARE(readFile(file), QByteArray("Paul\r\n"));
 
