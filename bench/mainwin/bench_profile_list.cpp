@@ -1,11 +1,16 @@
-// The main window over a large base: its start (construction, the first show that opens the
-// base and fills every list, the first painted frame) and the add of one profile (the save of
-// the base and the update of every list), offscreen. The generated base is written once and is
+// The main window over a large base, offscreen: its start (construction, the first show that
+// opens the base and fills every list, the first painted frame), the add of one profile (the
+// save of the base and the update of every list), and the other actions that go over the whole
+// base: selecting a profile, loading the base again from the Database Manager, a day of "This
+// day in a History" and the Search window's activation with its favourites pruning. The generated base is written once and is
 // in the file cache by the time it is measured; BM_StartWindow/30 is the start on a base of the
 // sample base's size, the reference for the others.
 #include "BenchApplication.h"
+#include "Favourites.h"
 #include "GeneratedBase.h"
+#include "History.h"
 #include "MainForm.h"
+#include "SearchForm.h"
 #include "ProfileActions.h"
 #include "ProfileEditing.h"
 
@@ -28,6 +33,20 @@ void openGeneratedBase(int n) {
         bench::writeGeneratedBase(path, n);
     WriteStringSetting(QStringLiteral("sBaseName"), name);
     WriteIntSetting(QStringLiteral("nCombo"), 0);
+}
+
+// The main window started on the base of n profiles.
+std::unique_ptr<TMainForm1> startedWindow(benchmark::State& state) {
+    openGeneratedBase(int(state.range(0)));
+    auto window = std::make_unique<TMainForm1>();
+    window->setFadeOnClose(false);
+    window->show();
+    if (!window->FormShow()) {
+        state.SkipWithError("the window did not start");
+        return nullptr;
+    }
+    QCoreApplication::processEvents();
+    return window;
 }
 
 void BM_StartWindow(benchmark::State& state) {
@@ -57,15 +76,10 @@ BENCHMARK(BM_StartWindow)
     ->UseRealTime();
 
 void BM_ProfileAdd(benchmark::State& state) {
-    openGeneratedBase(int(state.range(0)));
-    TMainForm1 window;
-    window.setFadeOnClose(false);
-    window.show();
-    if (!window.FormShow()) {
-        state.SkipWithError("the window did not start");
+    const std::unique_ptr<TMainForm1> started = startedWindow(state);
+    if (!started)
         return;
-    }
-    QCoreApplication::processEvents();
+    TMainForm1& window = *started;
     int added = 0;
     for (auto _ : state) {
         // "Bench 0", "Bench 1" ...: the generated names have no digits.
@@ -82,5 +96,86 @@ void BM_ProfileAdd(benchmark::State& state) {
         state.SkipWithError("the added profile is not the selected one");
 }
 BENCHMARK(BM_ProfileAdd)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A pick in the profile list: the profile loaded by its name and the whole window refreshed.
+void BM_SelectProfile(benchmark::State& state) {
+    const std::unique_ptr<TMainForm1> window = startedWindow(state);
+    if (!window)
+        return;
+    const int rows = window->session().profileList().rowCount();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 7919) % rows;
+        window->session().setProfileRow(row);
+        window->Combo1Click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SelectProfile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The Database Manager's Load of the open base: emptied, read again, every list filled.
+void BM_BaseManagerLoad(benchmark::State& state) {
+    const std::unique_ptr<TMainForm1> window = startedWindow(state);
+    if (!window)
+        return;
+    const QString name = window->session().baseName();
+    for (auto _ : state) {
+        window->profileActions().clearBase();
+        if (!window->profileActions().loadBase(name)) {
+            state.SkipWithError("the base was not loaded");
+            return;
+        }
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BaseManagerLoad)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// A day step of "This day in a History": the people of the base born on the next day.
+void BM_HistoryDay(benchmark::State& state) {
+    const std::unique_ptr<TMainForm1> window = startedWindow(state);
+    if (!window)
+        return;
+    THistory1* history = window->historyWindow();
+    for (auto _ : state) {
+        history->btnFF1Click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_HistoryDay)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The Search window's activation after the list changed: 1,000 favourites, of which 100 are
+// no longer in the base and are pruned (the file is written again each time).
+void BM_SearchActivation(benchmark::State& state) {
+    const std::unique_ptr<TMainForm1> window = startedWindow(state);
+    if (!window)
+        return;
+    auto* search = window->findChild<TSearchForm1*>();
+    const ProfileListModel& list = window->session().profileList();
+    QStringList names;
+    for (int row = 0; row < 900; ++row)
+        names << list.nameAt(row * (list.rowCount() / 900));
+    for (int k = 0; k < 100; ++k)
+        names << QStringLiteral("Gone %1").arg(k);
+    Favourites::sortNames(names);
+    const Result<QByteArray> bytes = Favourites::serialize(names, window->profileTable().codePage());
+    const QString path = ProgramFolder::dataFolder() + FavouritesFileName();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!bytes || !saveWholeFile(path, *bytes)) {
+            state.SkipWithError("the favourites were not written");
+            return;
+        }
+        window->session().refillList(); // the list changed
+        state.ResumeTiming();
+        search->activate(false);
+    }
+    if (search->favourites().size() != 900)
+        state.SkipWithError("the favourites were not pruned");
+}
+BENCHMARK(BM_SearchActivation)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
