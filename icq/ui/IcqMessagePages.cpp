@@ -284,6 +284,9 @@ void IcqMessagePages::MessageFailed(quint32 uin, quint32 id, const QString&) {
 }
 
 void IcqMessagePages::UserInfoShort(const IcqShortInfo& info) {
+    // A user without a nick keeps the UIN as the caption rather than an empty tab.
+    if (info.NickName.isEmpty())
+        return;
     for (int i = 0; i < pcMessages->count(); ++i)
         if (static_cast<IcqMessagePage*>(pcMessages->widget(i))->uin() == QString::number(info.UIN))
             pcMessages->setTabText(i, tabCaption(info.NickName));

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -154,7 +155,19 @@ void TestIcqContactsWindow::loginLoadsTheContactFile() {
     f.select(QStringLiteral("777888"));
     f.trigger("mnUsersInfo2");
     QCOMPARE(f.details, (QStringList{kFriend, QStringLiteral("777888 authorize")}));
+    // A header click sorts by that column's text, ascending every time, and is the window's
+    // one sort column.
+    auto* header = f.window.findChild<QTreeView*>(QStringLiteral("lvContactList"))->header();
+    for (int click = 0; click < 2; ++click) {
+        emit header->sectionClicked(ContactListModel::NickColumn);
+        QCOMPARE(f.model().uinAt(0), QStringLiteral("777888")); // no nick comes first
+    }
+    QCOMPARE(f.window.sortColumn(), int(ContactListModel::NickColumn));
     QVERIFY(f.errors.isEmpty());
+    // A lost connection: every contact's status is unknown again.
+    f.h.server.closeClient();
+    QTRY_COMPARE_WITH_TIMEOUT(f.model().statusAt(f.rowOf(kFriend)), qint64(kStatusNotYetReceived),
+                              3000);
 }
 
 void TestIcqContactsWindow::serverListRowsAreNeverWritten() {
