@@ -15,7 +15,10 @@ UserInfoCache::UserInfoCache(TICQClient& client, QObject* parent)
         apply(*info);
         ++info->replies;
         info->received |= part;
-        completeIfDone(*info, wasComplete);
+        emit replyStored(uin, quint8(part));
+        // The record may be gone now: a listener can forget the UIN.
+        if (const auto it = m_records.constFind(uin); it != m_records.cend())
+            completeIfDone(*it, wasComplete);
     };
     connect(&client, &TICQClient::OnUserGeneralInfo, this, [store](const IcqGeneralInfo& g) {
         store(g.UIN, INFO_GENERAL, [&](IcqUserInfo& i) { i.general = g; });

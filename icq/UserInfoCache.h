@@ -29,6 +29,8 @@ public:
     void forget(quint32 uin);
 
 signals:
+    // One reply of a requested UIN was stored in its record (part: its InfoPart).
+    void replyStored(quint32 uin, quint8 part);
     // All seven replies of the last request arrived (once per request).
     void infoComplete(quint32 uin);
     // The network has no user of that UIN.

@@ -4,11 +4,10 @@
 #include "ImageControl.h"
 #include "LanguageRefresh.h"
 #include "Pictures.h"
+#include "ScoreBar.h"
 #include "Uconstants.h"
 
 #include <QLabel>
-
-#include <algorithm>
 
 namespace vantrel {
 
@@ -104,17 +103,7 @@ void ComparePanelView::paintBackground(const QImage& gradient) {
 
 void ComparePanelView::showScore(const Row& row, int32_t value) {
     row.value->setText(ScoreText(value));
-    // A table may hold a value past 100: the bar stops at the scale's end.
-    const ScoreBarGeometry g = ScoreBarOf(std::clamp(value, -100, 100), kComparePanelZeroX);
-    row.bar->setGeometry(g.left, row.bar->y(), g.width, 10);
-    row.bar->setVisible(g.width > 0);
-    if (g.width <= 0)
-        return;
-    const qreal r = m_scale.devicePixelRatio();
-    QImage part = m_scale.copy(
-        QRect(int(g.sourceLeft * r), 0, int((g.sourceRight - g.sourceLeft) * r), m_scale.height()));
-    part.setDevicePixelRatio(r);
-    row.bar->setImage(part);
+    DrawScoreBar(row.bar, value, kComparePanelZeroX, m_scale);
 }
 
 void ComparePanelView::show(const Comparison& c, const CompareSignNames& names) {

@@ -133,8 +133,11 @@ public:
     void btnBestFitClick();
     void btnCalc1Click();
     void btnOpenICQ1Click();
-    // The ICQ window, made at its first use (the options applied at start make it).
+    // The ICQ window, made at the first need and kept (MainFormIcq.cpp); not shown by this.
     icq::TfrmICQsearch1& icqWindow();
+    // The details window of an ICQ user as opened from the ICQ window (the cache file, or the
+    // network); with an empty UIN the empty window. Shown; nullptr for a text not a UIN.
+    QWidget* openIcqUserDetails(const QString& uinText);
     // The same windows opened without waiting: the best-fit window shown and raised, a new
     // calculator (freed when closed, not yet shown) and the correlation tables with their
     // background (not yet shown).

@@ -2,9 +2,12 @@
 // end. The window takes the settings in force each time the options are applied.
 #include "MainForm.h"
 
+#include "CorrTables.h"
 #include "CurrentSettings.h"
 #include "IcqSession.h"
 #include "ProgramFolder.h"
+#include "UserDetailsWindows.h"
+#include "frmICQ_UserDetails1.h"
 #include "frmICQsearch1.h"
 
 namespace vantrel {
@@ -21,6 +24,12 @@ icq::TfrmICQsearch1& TMainForm1::icqWindow() {
         host.activated = [this] { HideDescriptionViewer(); };
         frmICQsearch1->setHost(std::move(host));
         frmICQsearch1->ApplyOptions();
+        icq::UserDetailsHost details;
+        details.currentProfile = [this] { return selectedProfile(); };
+        details.tables = [this] { return &correlationTables().tables(); };
+        details.startDate = [this] { return today(); };
+        details.formatDate = [this](const Date& date) { return longDate(date); };
+        frmICQsearch1->setDetailsHost(std::move(details));
     }
     return *frmICQsearch1;
 }
@@ -30,6 +39,13 @@ void TMainForm1::btnOpenICQ1Click() {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+QWidget* TMainForm1::openIcqUserDetails(const QString& uinText) {
+    icq::TfrmICQsearch1& window = icqWindow();
+    if (!uinText.isEmpty())
+        return window.OpenUserDetails(uinText, false);
+    return window.detailsWindows() ? window.detailsWindows()->emptyWindow() : nullptr;
 }
 
 } // namespace vantrel

@@ -107,6 +107,11 @@ const QList<ShowableWindow>& ShowableWindows() {
              icqWindow.show();
              return &icqWindow;
          }},
+        // The details of the ICQ user of --uin from the cache file (the empty window without).
+        {"TfrmICQ_UserDetails1",
+         [](TMainForm1& window, const StartOptions& options) -> QWidget* {
+             return window.openIcqUserDetails(options.uin);
+         }},
         // The viewer is a window of its own over the main window: the picture is both.
         {"HReadings1",
          [](TMainForm1& window, const StartOptions& options) -> QWidget* {
@@ -178,6 +183,8 @@ QString StartUsage() {
                "  --own N, --contact N  with --show TfrmICQ_UserHistory1: the history of own UIN "
                "N\n"
                "                        with the contact N\n"
+               "  --uin N               with --show TfrmICQ_UserDetails1: the ICQ user whose\n"
+               "                        cache file the window shows\n"
                "  -h, --help            print this help and exit\n"
                "  --version             print the version and exit");
 }
@@ -270,6 +277,15 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
                 return Status::failure(
                     QStringLiteral("%1: '%2' is not a UIN (1 to 10 digits, not 0)").arg(word, *v));
             (word == QLatin1String("--own") ? options.ownUin : options.contactUin) = *uin;
+        } else if (word == QLatin1String("--uin")) {
+            const auto v = value("--uin");
+            if (!v)
+                return v.status();
+            if (!icq::uinFromText(*v))
+                return Status::failure(
+                    QStringLiteral("--uin takes an ICQ number of 1 to 10 digits, not '%1'")
+                        .arg(*v));
+            options.uin = *v;
         } else if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
             return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
         } else if (!options.baseFile.isEmpty()) {
@@ -297,6 +313,8 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
     if (!history && (options.ownUin || options.contactUin))
         return Status::failure(QStringLiteral("--own and --contact go with --show "
                                               "TfrmICQ_UserHistory1"));
+    if (!options.uin.isEmpty() && options.show != QLatin1String("TfrmICQ_UserDetails1"))
+        return Status::failure(QStringLiteral("--uin goes with --show TfrmICQ_UserDetails1"));
     if (!options.grabFile.isEmpty())
         options.splash = false;
     return options;

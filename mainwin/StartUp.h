@@ -34,6 +34,7 @@ struct StartOptions {
     // --own N and --contact N (with --show TfrmICQ_UserHistory1): the history's two UINs.
     quint32 ownUin = 0;
     quint32 contactUin = 0;
+    QString uin; // --uin N (with --show TfrmICQ_UserDetails1): the ICQ user of the cache file
     // A run that makes a file and exits, with nobody at the screen.
     bool scripted() const { return !grabFile.isEmpty() || !printPdfFile.isEmpty(); }
 };

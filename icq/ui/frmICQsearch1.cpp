@@ -19,8 +19,10 @@
 #include "TICQClient.h"
 #include "Ucompatibility.h"
 #include "Uconstants.h"
+#include "UserDetailsWindows.h"
 #include "UserMessages.h"
 #include "WindowPlacement.h"
+#include "frmICQ_UserDetails1.h"
 #include "frmICQsearchByUIN1.h"
 
 #include <QAbstractItemView>
@@ -276,9 +278,11 @@ void TfrmICQsearch1::btnSearchByUINClick() {
 
 void TfrmICQsearch1::mnUsersInfo1Click() {
     const QTreeWidgetItem* row = lvSearchList->currentItem();
-    if (!row || !row->isSelected() || !m_host.openUserDetails)
+    if (!row || !row->isSelected())
         return;
-    m_host.openUserDetails(row->text(1), row->text(7) != QLatin1String("Always"));
+    // A user who lets anybody add him needs no authorization.
+    if (m_host.openUserDetails)
+        m_host.openUserDetails(row->text(1), row->text(7) != QLatin1String("Always"));
 }
 
 void TfrmICQsearch1::lvColumnClick(QTreeWidget* list, int column) {
@@ -548,6 +552,36 @@ void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchCo
 void TfrmICQsearch1::ICQClient1UserNotFound() {
     setStatusText(Txt(QStringLiteral("Text.Usernotfound")));
     PlaySoundEffect(QStringLiteral("notfound.wav"));
+}
+
+void TfrmICQsearch1::setDetailsHost(UserDetailsHost host) {
+    delete m_details;
+    host.client = m_host.client;
+    host.programFolder = m_host.programFolder;
+    host.scores = &m_scores;
+    host.showScoreInSearchList = [this](const QString& uin, const QString& cmpText) {
+        showScoreInSearchList(uin, cmpText);
+    };
+    if (!host.showError)
+        host.showError = m_host.showError;
+    if (!host.addContact)
+        host.addContact = [this](const Contact& contact) { return AddContactRecord(contact); };
+    // The search list, the contact list and the message pages open details through the host.
+    if (!m_host.openUserDetails)
+        m_host.openUserDetails = [this](const QString& uin, bool authorization) {
+            OpenUserDetails(uin, authorization);
+        };
+    m_details = new UserDetailsWindows(std::move(host), this);
+}
+
+TfrmICQ_UserDetails1* TfrmICQsearch1::OpenUserDetails(const QString& uinText, bool authorization) {
+    return m_details ? m_details->OpenUserDetails(uinText, authorization) : nullptr;
+}
+
+void TfrmICQsearch1::showScoreInSearchList(const QString& uin, const QString& cmpText) {
+    QTreeWidgetItem* row = lvSearchList->currentItem();
+    if (row && row->isSelected() && row->text(1) == uin)
+        row->setText(0, cmpText);
 }
 
 void TfrmICQsearch1::closeEvent(QCloseEvent* event) {

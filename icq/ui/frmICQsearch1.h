@@ -7,10 +7,12 @@
 //   status menu --ChangeStatus--> client Login / SetStatus / Disconnect
 //   client OnLogin --> caption, icon, status text, the own account's score file opened (created)
 //   btnSearchWhitePages / btnSearchByUIN --> client search --OnUserFound--> lvSearchList rows
+//   mnUsersInfo1 / double click on a row --OpenUserDetails--> the user's details window
 
 #include "CompatibilityStore.h"
 #include "ContactStore.h"
 #include "Result.h"
+#include "UserDetailsHost.h"
 
 #include <QList>
 #include <QPair>
@@ -39,6 +41,8 @@ class IcqContactsPage;
 class IcqMessagePages;
 class TfrmICQ_UserHistory1;
 class TICQClient;
+class TfrmICQ_UserDetails1;
+class UserDetailsWindows;
 struct IcqFoundUser;
 
 class TfrmICQsearch1 : public QWidget {
@@ -54,7 +58,8 @@ public:
         std::function<void(const QString&, const QString&)> showError;
         // The window became active (the main window closes its description viewer).
         std::function<void()> activated;
-        // A found user's details (UIN, whether the user asks for authorisation).
+        // A found user's details (UIN, whether the user asks for authorisation); the window's
+        // own OpenUserDetails when not set.
         std::function<void(const QString&, bool)> openUserDetails;
     };
 
@@ -83,6 +88,13 @@ public:
     TfrmICQ_UserHistory1* OpenUserHistory(const QString& ownUin, const QString& contactUin);
     IcqContactsPage* contactsPage() const { return m_contacts; }
     IcqMessagePages* messagePages() const { return m_messages; }
+    // The details windows take the profile, tables and dates from the main window; the
+    // client, the folder, the score store and the search list come from this window.
+    void setDetailsHost(UserDetailsHost host);
+    // The details window of the UIN, brought forward or opened (nullptr before
+    // setDetailsHost, or for a text that is not a UIN).
+    TfrmICQ_UserDetails1* OpenUserDetails(const QString& uinText, bool authorization);
+    UserDetailsWindows* detailsWindows() { return m_details; }
 
     CompatibilityStore& scores() { return m_scores; }
     QString statusText() const; // status bar panel 1
@@ -110,6 +122,7 @@ private:
     void setStatusText(const QString& text);
     void setApplicationIcon(const char* fileName);
     int ownStatusImage() const;
+    void showScoreInSearchList(const QString& uin, const QString& cmpText);
 
     Host m_host;
     CompatibilityStore m_scores;
@@ -131,6 +144,7 @@ private:
     IcqMessagePages* m_messages = nullptr;
     QAction* mnLoadcontactListformserver1 = nullptr;
     QList<QPointer<TfrmICQ_UserHistory1>> OpenHistoryList;
+    UserDetailsWindows* m_details = nullptr;
 };
 
 } // namespace vantrel::icq

@@ -67,6 +67,16 @@ private slots:
         QTest::newRow("own without the history")
             << grab + QStringList{"--show", "TCalculator1", "--own", "100200"} << ""
             << "go with --show TfrmICQ_UserHistory1";
+        QTest::newRow("ICQ user details")
+            << grab + QStringList{"--show", "TfrmICQ_UserDetails1", "--uin", "300400"}
+            << "TfrmICQ_UserDetails1"
+            << "";
+        QTest::newRow("uin without the details")
+            << grab + QStringList{"--show", "TCalculator1", "--uin", "300400"} << ""
+            << "--uin goes with --show TfrmICQ_UserDetails1";
+        QTest::newRow("uin not a number")
+            << grab + QStringList{"--show", "TfrmICQ_UserDetails1", "--uin", "../etc"} << ""
+            << "not '../etc'";
     }
     void showOption() {
         QFETCH(QStringList, arguments);

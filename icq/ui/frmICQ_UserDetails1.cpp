@@ -1,0 +1,828 @@
+#include "frmICQ_UserDetails1.h"
+
+#include "CompatibilityStore.h"
+#include "ControlColours.h"
+#include "IcqFiles.h"
+#include "IcqUserScore.h"
+#include "IcqUserTexts.h"
+#include "ImageControl.h"
+#include "Languages.h"
+#include "Pictures.h"
+#include "ScoreBar.h"
+#include "SkyPictures.h"
+#include "TICQClient.h"
+#include "Uconstants.h"
+#include "UserInfoCache.h"
+#include "UserInfoFile.h"
+#include "UserMessages.h"
+#include "Uzodiac.h"
+#include "WebAddress.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace vantrel::icq {
+
+namespace {
+
+// Rows of the compatibility group: three cycles, three horoscope scales, the summary.
+constexpr int kScoreRowTop = 56;
+constexpr int kScoreRowHeight = 14;
+const char* const kScoreCaptionNames[7] = {"labPhys",  "labEmot",   "labInt",   "labZodiac",
+                                           "labChZod", "labChElem", "labCompat"};
+const char* const kScoreCaptionKeys[7] = {"Text.Physical",      "Text.Emotional",
+                                          "Text.Intellectual",  "Text.Zodiac",
+                                          "Text.ChineseZodiac", "Text.ChineseZodiacElement",
+                                          "Text.Compatibility"};
+const char* const kScoreValueNames[7] = {
+    "BioPhPerc1",        "BioEmPerc1",        "BioInPerc1", "Zodiac1ProcLabel1",
+    "Zodiac2ProcLabel1", "Zodiac3ProcLabel1", "SumLabel1"};
+const char* const kScoreBarNames[7] = {"BioPhImage1",   "BioEmImage1",   "BioInImage1",
+                                       "ZodiacImageP1", "ZodiacImageP2", "ZodiacImageP3",
+                                       "SummImage1"};
+
+// Every text that comes from the network goes into plain-text labels and edits only.
+QLabel* valueLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+// A borderless edit reads like the labels beside it, on the group's background, and can still
+// be scrolled and copied from.
+QLineEdit* readOnlyEdit(const char* name, QWidget* parent, bool frame) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setReadOnly(true);
+    e->setFrame(frame);
+    if (!frame) {
+        e->setTextMargins(-2, 0, 0, 0); // the edit keeps 2 pixels of its own on the left
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, Qt::transparent);
+        e->setPalette(p);
+    }
+    return e;
+}
+
+// Makes a text fit its control's width: the font of the control's parent times `factor`,
+// smaller step by step where a language runs long.
+void fitText(QWidget* control, const QString& text, int width, qreal factor) {
+    QFont f = control->parentWidget()->font();
+    f.setPointSizeF(f.pointSizeF() * factor);
+    while (QFontMetrics(f).horizontalAdvance(text) > width && f.pointSizeF() > 5.5)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    control->setFont(f);
+}
+
+// Rows of caption and value in a group; the captions take `captionWidth`.
+void addRows(QGridLayout* grid, const QList<QPair<QLabel*, QWidget*>>& rows, int captionWidth) {
+    for (int r = 0; r < rows.size(); ++r) {
+        rows[r].first->setFixedWidth(captionWidth);
+        rows[r].first->setProperty("fitText", true);
+        grid->addWidget(rows[r].first, r, 0);
+        grid->addWidget(rows[r].second, r, 1);
+        if (auto* edit = qobject_cast<QLineEdit*>(rows[r].second))
+            edit->setFixedHeight(QFontMetrics(edit->font()).height());
+    }
+    grid->setColumnStretch(1, 1);
+}
+
+QTreeWidget* twoColumnList(const char* name, int first, int second, QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setColumnCount(2);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setColumnWidth(0, first);
+    list->setColumnWidth(1, second);
+    return list;
+}
+
+QPlainTextEdit* readOnlyMemo(const char* name, QWidget* parent) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(QLatin1String(name));
+    m->setReadOnly(true);
+    return m;
+}
+
+// A component's "name=value" line: the text before the first "=" and after it; a line
+// without "=" has neither.
+QPair<QString, QString> nameValue(const QString& line) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return {};
+    return {line.left(eq), line.mid(eq + 1)};
+}
+
+void fillNameValueList(QTreeWidget* list, const QStringList& lines) {
+    list->clear();
+    for (const QString& line : lines) {
+        const auto [name, value] = nameValue(line);
+        if (name.isEmpty() || value.isEmpty())
+            continue;
+        auto* item = new QTreeWidgetItem(list);
+        item->setText(0, name);
+        item->setText(1, value);
+    }
+}
+
+// Home-page labels: blue, underlined, with a hand cursor; a click opens the address.
+class LinkLabelFilter : public QObject {
+public:
+    LinkLabelFilter(QObject* parent, std::function<void(const QLabel*)> open)
+        : QObject(parent), m_open(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            m_open(static_cast<QLabel*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(const QLabel*)> m_open;
+};
+
+} // namespace
+
+TfrmICQ_UserDetails1::TfrmICQ_UserDetails1(const QString& uinText, bool authorization,
+                                           UserDetailsHost host, UserInfoCache& cache,
+                                           QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_host(std::move(host)),
+      m_cache(cache), m_uinText(uinText), m_uinNumber(uinFromText(uinText).value_or(0)),
+      m_authorization(authorization) {
+    setObjectName(QStringLiteral("frmICQ_UserDetails1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(436, 336);
+    // Eight groups of label rows share a small window: a size smaller than the program's.
+    QFont compact = font();
+    compact.setPointSizeF(compact.pointSizeF() * 0.9);
+    setFont(compact);
+    build();
+    ApplyTexts();
+    connect(&languageEvents(), &LanguageEvents::languageChanged, this,
+            &TfrmICQ_UserDetails1::ApplyTexts);
+}
+
+TfrmICQ_UserDetails1::~TfrmICQ_UserDetails1() {
+    // Replies that arrive after the window closed are dropped.
+    if (m_uinNumber)
+        m_cache.forget(m_uinNumber);
+}
+
+void TfrmICQ_UserDetails1::build() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    pcDetails = new QTabWidget(this);
+    pcDetails->setObjectName(QStringLiteral("pcDetails"));
+    pcDetails->addTab(buildGeneralPage(), QString());
+    pcDetails->addTab(buildWorkPage(), QString());
+    pcDetails->addTab(buildPastPage(), QString());
+    pcDetails->addTab(buildAboutPage(), QString());
+    layout->addWidget(pcDetails);
+
+    auto* links = new LinkLabelFilter(this, [this](const QLabel* l) { openHomePage(l); });
+    for (QLabel* l : {labHomePage, labWHomePage}) {
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(links);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{memEmails, AboutMemo, PastsListView,
+                                                      AffiliationsListView, InterestsListView})
+        paintWithControlColours(w);
+    connect(btnUpdate, &QPushButton::clicked, this, &TfrmICQ_UserDetails1::btnUpdateClick);
+    connect(btnUpdateFromDB, &QPushButton::clicked, this,
+            &TfrmICQ_UserDetails1::btnUpdateFromDBClick);
+    connect(btnAddContact, &QPushButton::clicked, this, &TfrmICQ_UserDetails1::btnAddContactClick);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsGeneral"));
+    auto caption = [this](const char* name, const char* key, QWidget* parent) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(QLatin1String(name));
+        if (key)
+            m_captions << Caption{l, key, "", ""};
+        return l;
+    };
+
+    auto* gbMain = new QGroupBox(page);
+    gbMain->setObjectName(QStringLiteral("gbMain"));
+    gbMain->setGeometry(4, 2, 172, 152);
+    m_captions << Caption{gbMain, "Text.Main", " ", " "};
+    auto* main = new QGridLayout(gbMain);
+    main->setContentsMargins(6, 2, 4, 4);
+    main->setVerticalSpacing(1);
+    edUIN = readOnlyEdit("edUIN", gbMain, false);
+    labNick = valueLabel("labNick", gbMain);
+    labFirst = valueLabel("labFirst", gbMain);
+    labLast = valueLabel("labLast", gbMain);
+    edEmail = readOnlyEdit("edEmail", gbMain, false);
+    labAge = valueLabel("labAge", gbMain);
+    labBirthDate = valueLabel("labBirthDate", gbMain);
+    labGender = valueLabel("labGender", gbMain);
+    auto* uinCaption = caption("labUIN", nullptr, gbMain);
+    uinCaption->setText(QStringLiteral("UIN:"));
+    auto* emailCaption = caption("labEmail", nullptr, gbMain);
+    emailCaption->setText(QStringLiteral("E-mail:"));
+    const QList<QPair<QLabel*, QWidget*>> mainRows = {
+        {uinCaption, edUIN},
+        {caption("labNickName", "Text.NickName", gbMain), labNick},
+        {caption("labFirstName", "Text.FirstName", gbMain), labFirst},
+        {caption("labLastName", "Text.LastName", gbMain), labLast},
+        {emailCaption, edEmail},
+        {caption("labelAge", "Text.Age", gbMain), labAge},
+        {caption("labDateOfBirth", "Text.Dateofbirth", gbMain), labBirthDate},
+        {caption("labelGender", "Text.Gender", gbMain), labGender}};
+    addRows(main, mainRows, 70);
+
+    auto* gbLiving = new QGroupBox(page);
+    gbLiving->setObjectName(QStringLiteral("gbLiving"));
+    gbLiving->setGeometry(4, 156, 172, 146);
+    m_captions << Caption{gbLiving, "Text.Living", " ", " "};
+    auto* living = new QGridLayout(gbLiving);
+    living->setContentsMargins(6, 2, 4, 4);
+    living->setVerticalSpacing(1);
+    labStreet = valueLabel("labStreet", gbLiving);
+    labCity = valueLabel("labCity", gbLiving);
+    labState = valueLabel("labState", gbLiving);
+    labCountry = valueLabel("labCountry", gbLiving);
+    labZip = valueLabel("labZip", gbLiving);
+    labTimeZone = valueLabel("labTimeZone", gbLiving);
+    edPhone = readOnlyEdit("edPhone", gbLiving, false);
+    edCelluar = readOnlyEdit("edCelluar", gbLiving, false);
+    const QList<QPair<QLabel*, QWidget*>> livingRows = {
+        {caption("labStreetCaption", "Text.Street", gbLiving), labStreet},
+        {caption("labCityCaption", "Text.City", gbLiving), labCity},
+        {caption("labStateCaption", "Text.State", gbLiving), labState},
+        {caption("labCountryCaption", "Text.Country", gbLiving), labCountry},
+        {caption("labZipCaption", "Text.Zip", gbLiving), labZip},
+        {caption("labTimeZoneCaption", "Text.Timezone", gbLiving), labTimeZone},
+        {caption("labPhoneCaption", "Text.Phone", gbLiving), edPhone},
+        {caption("labCelluarCaption", "Text.Celluar", gbLiving), edCelluar}};
+    addRows(living, livingRows, 70);
+
+    QGroupBox* gbCompatibility = buildCompatibilityGroup(page);
+    gbCompatibility->setGeometry(180, 2, 246, 164);
+
+    auto* gbEmails = new QGroupBox(page);
+    gbEmails->setObjectName(QStringLiteral("gbEmails"));
+    gbEmails->setGeometry(180, 168, 246, 100);
+    m_captions << Caption{gbEmails, "Text.Emails", " ", " "};
+    auto* emails = new QVBoxLayout(gbEmails);
+    emails->setContentsMargins(4, 2, 4, 4);
+    memEmails = readOnlyMemo("memEmails", gbEmails);
+    emails->addWidget(memEmails);
+
+    btnAddContact = new QPushButton(page);
+    btnAddContact->setObjectName(QStringLiteral("btnAddContact"));
+    btnAddContact->setGeometry(180, 274, 118, 26);
+    m_captions << Caption{btnAddContact, "Text.Addtocontactlist", "", ""};
+    btnUpdateFromDB = new QPushButton(page);
+    btnUpdateFromDB->setObjectName(QStringLiteral("btnUpdateFromDB"));
+    btnUpdateFromDB->setGeometry(302, 274, 82, 26);
+    m_captions << Caption{btnUpdateFromDB, "Text.Update", "", ""};
+    btnClose = new QPushButton(page);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setGeometry(388, 274, 38, 26);
+    btnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    btnClose->setToolTip(QStringLiteral("Exit"));
+    btnUpdate = new QPushButton(QStringLiteral("Update from cache"), page);
+    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    btnUpdate->hide();
+    return page;
+}
+
+QGroupBox* TfrmICQ_UserDetails1::buildCompatibilityGroup(QWidget* parent) {
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(QStringLiteral("gbCompatibility"));
+    m_captions << Caption{group, "Text.Compatibility", " ", " "};
+
+    auto* signs = new QFrame(group);
+    signs->setObjectName(QStringLiteral("pnSigns"));
+    signs->setGeometry(6, 18, 119, 36);
+    signs->setAutoFillBackground(true);
+    QPalette black = signs->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    signs->setPalette(black);
+    ZodIm1 = new ImageControl(QStringLiteral("ZodIm1"), signs, {2, 2, 32, 32});
+    ChZodIm1 = new ImageControl(QStringLiteral("ChZodIm1"), signs, {36, 2, 64, 32});
+    ChEIm1 = new ImageControl(QStringLiteral("ChEIm1"), signs, {102, 2, 15, 32});
+    const char* nameLabels[3] = {"labZodiacName", "labZodiacChName", "labZodiacElName"};
+    QLabel** names[3] = {&labZodiacName, &labZodiacChName, &labZodiacElName};
+    for (int k = 0; k < 3; ++k) {
+        *names[k] = valueLabel(nameLabels[k], group);
+        (*names[k])->setText(QStringLiteral("-"));
+        (*names[k])->setGeometry(130, 18 + 12 * k, 112, 12);
+    }
+
+    m_scale = Pictures::matchScale(devicePixelRatioF());
+    for (int k = 0; k < 7; ++k) {
+        const int y = kScoreRowTop + kScoreRowHeight * k;
+        auto* caption = new QLabel(group);
+        caption->setObjectName(QLatin1String(kScoreCaptionNames[k]));
+        caption->setGeometry(6, y, 96, 13);
+        m_captions << Caption{caption, kScoreCaptionKeys[k], "", ""};
+        scoreValues[k] = valueLabel(kScoreValueNames[k], group);
+        scoreValues[k]->setGeometry(100, y, 32, 13);
+        scoreValues[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* percent = new QLabel(QStringLiteral("%"), group);
+        percent->setGeometry(133, y, 10, 13);
+        scoreBars[k] = new ImageControl(QLatin1String(kScoreBarNames[k]), group,
+                                        {kUserDetailsZeroX, y + 2, 0, 10});
+        scoreBars[k]->hide();
+    }
+    QFont bold = scoreValues[6]->font();
+    bold.setBold(true);
+    scoreValues[6]->setFont(bold);
+    scoreValues[6]->setStyleSheet(QStringLiteral("color: red"));
+    // The zero line of the bars.
+    auto* zero = new QFrame(group);
+    zero->setObjectName(QStringLiteral("ZeroLine1"));
+    zero->setFrameShape(QFrame::VLine);
+    zero->setGeometry(kUserDetailsZeroX - 2, kScoreRowTop, 1, kScoreRowHeight * 7);
+    zero->setStyleSheet(QStringLiteral("color: gray; background: gray"));
+    return group;
+}
+
+QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsWork"));
+    auto* gbWorkInfo = new QGroupBox(page);
+    gbWorkInfo->setObjectName(QStringLiteral("gbWorkInfo"));
+    gbWorkInfo->setGeometry(4, 2, 250, 210);
+    m_captions << Caption{gbWorkInfo, "Text.WorkInfo", "", ""};
+    auto* work = new QGridLayout(gbWorkInfo);
+    work->setContentsMargins(6, 2, 4, 4);
+    work->setVerticalSpacing(1);
+    struct Row {
+        QLabel** label;
+        const char* name;
+        const char* key;
+    };
+    const Row rows[] = {{&labWCity, "labWCity", "Text.City"},
+                        {&labWState, "labWState", "Text.State"},
+                        {&labWPhone, "labWPhone", "Text.Phone"},
+                        {&labWFax, "labWFax", "Text.Fax"},
+                        {&labWAddress, "labWAddress", "Text.Address"},
+                        {&labWZip, "labWZip", "Text.Zip"},
+                        {&labWCountry, "labWCountry", "Text.Country"},
+                        {&labWCompany, "labWCompany", "Text.Company"},
+                        {&labWDepartment, "labWDepartment", "Text.Department"},
+                        {&labWPosition, "labWPosition", "Text.Position"},
+                        {&labWOccupation, "labWOccupation", "Text.Occupation"}};
+    QList<QPair<QLabel*, QWidget*>> workRows;
+    for (const Row& row : rows) {
+        auto* caption = new QLabel(gbWorkInfo);
+        m_captions << Caption{caption, row.key, "", ""};
+        *row.label = valueLabel(row.name, gbWorkInfo);
+        workRows << qMakePair(caption, static_cast<QWidget*>(*row.label));
+    }
+    addRows(work, workRows, 80);
+
+    auto* gbOther = new QGroupBox(page);
+    gbOther->setObjectName(QStringLiteral("gbOther"));
+    gbOther->setGeometry(258, 2, 168, 86);
+    m_captions << Caption{gbOther, "Text.Other", "", ""};
+    auto* other = new QGridLayout(gbOther);
+    other->setContentsMargins(6, 2, 4, 4);
+    other->setVerticalSpacing(1);
+    QLabel** languages[3] = {&labLanguage1, &labLanguage2, &labLanguage3};
+    const char* languageNames[3] = {"labLanguage1", "labLanguage2", "labLanguage3"};
+    const char* numbers[3] = {" 1", " 2", " 3"};
+    QList<QPair<QLabel*, QWidget*>> languageRows;
+    for (int k = 0; k < 3; ++k) {
+        auto* caption = new QLabel(gbOther);
+        m_captions << Caption{caption, "Text.Language", "", numbers[k]};
+        *languages[k] = valueLabel(languageNames[k], gbOther);
+        languageRows << qMakePair(caption, static_cast<QWidget*>(*languages[k]));
+    }
+    addRows(other, languageRows, 70);
+
+    auto* gbHomepage = new QGroupBox(page);
+    gbHomepage->setObjectName(QStringLiteral("gbHomepage"));
+    gbHomepage->setGeometry(4, 216, 422, 64);
+    m_captions << Caption{gbHomepage, "Text.Homepage", "", ""};
+    auto* homes = new QGridLayout(gbHomepage);
+    homes->setContentsMargins(6, 2, 4, 4);
+    homes->setVerticalSpacing(1);
+    labHomePage = valueLabel("labHomePage", gbHomepage);
+    labWHomePage = valueLabel("labWHomePage", gbHomepage);
+    auto* home = new QLabel(gbHomepage);
+    m_captions << Caption{home, "Text.Home", "", ""};
+    auto* workHome = new QLabel(gbHomepage);
+    m_captions << Caption{workHome, "Text.Work", "", ""};
+    addRows(homes, {{home, labHomePage}, {workHome, labWHomePage}}, 80);
+    return page;
+}
+
+QWidget* TfrmICQ_UserDetails1::buildPastPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsPast"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 2, 4, 4);
+    const char* groups[2] = {"gbPasts", "gbAffiliations"};
+    const char* keys[2] = {"Text.Pasts", "Text.Affiliations"};
+    const char* lists[2] = {"PastsListView", "AffiliationsListView"};
+    QTreeWidget** views[2] = {&PastsListView, &AffiliationsListView};
+    for (int k = 0; k < 2; ++k) {
+        auto* group = new QGroupBox(page);
+        group->setObjectName(QLatin1String(groups[k]));
+        m_captions << Caption{group, keys[k], "", ""};
+        auto* inner = new QVBoxLayout(group);
+        inner->setContentsMargins(4, 2, 4, 4);
+        *views[k] = twoColumnList(lists[k], 120, 280, group);
+        inner->addWidget(*views[k]);
+        layout->addWidget(group);
+    }
+    return page;
+}
+
+QWidget* TfrmICQ_UserDetails1::buildAboutPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsAbout"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 2, 4, 4);
+    auto* gbAbout = new QGroupBox(page);
+    gbAbout->setObjectName(QStringLiteral("gbAbout"));
+    m_captions << Caption{gbAbout, "Text.About", "", ""};
+    auto* about = new QVBoxLayout(gbAbout);
+    about->setContentsMargins(4, 2, 4, 4);
+    AboutMemo = readOnlyMemo("AboutMemo", gbAbout);
+    about->addWidget(AboutMemo);
+    layout->addWidget(gbAbout);
+    auto* gbInterests = new QGroupBox(page);
+    gbInterests->setObjectName(QStringLiteral("gbInterests"));
+    m_captions << Caption{gbInterests, "Text.Interests", "", ""};
+    auto* interests = new QVBoxLayout(gbInterests);
+    interests->setContentsMargins(4, 2, 4, 4);
+    InterestsListView = twoColumnList("InterestsListView", 90, 280, gbInterests);
+    interests->addWidget(InterestsListView);
+    layout->addWidget(gbInterests);
+    return page;
+}
+
+void TfrmICQ_UserDetails1::ApplyTexts() {
+    for (const Caption& c : m_captions) {
+        const QString text =
+            QLatin1String(c.before) + Txt(QLatin1String(c.key)) + QLatin1String(c.after);
+        if (auto* label = qobject_cast<QLabel*>(c.widget))
+            label->setText(text);
+        else if (auto* group = qobject_cast<QGroupBox*>(c.widget))
+            group->setTitle(text);
+        else if (auto* button = qobject_cast<QPushButton*>(c.widget))
+            button->setText(text);
+    }
+    for (const Caption& c : m_captions) {
+        if (auto* label = qobject_cast<QLabel*>(c.widget);
+            label && label->property("fitText").toBool())
+            fitText(label, label->text(), label->maximumWidth(), 1.0);
+    }
+    for (const char* name : kScoreCaptionNames)
+        if (auto* caption = findChild<QLabel*>(QLatin1String(name)))
+            fitText(caption, caption->text(), caption->width(), 0.9);
+    for (QPushButton* b : {btnAddContact, btnUpdateFromDB})
+        fitText(b, b->text(), b->width() - 8, 1.0);
+    const char* pages[4] = {"Text.General", "Text.Work", "Text.Past", "Text.About"};
+    for (int k = 0; k < 4; ++k)
+        pcDetails->setTabText(k, Txt(QLatin1String(pages[k])));
+    showCaption();
+    if (m_genderShown == 1)
+        labGender->setText(Txt(QStringLiteral("Text.Female")));
+    else if (m_genderShown == 2)
+        labGender->setText(Txt(QStringLiteral("Text.Male")));
+    if (m_ageNotGiven)
+        labAge->setText(Txt(QStringLiteral("Text.NA")));
+    showSignNames();
+    RefreshSignHints(this);
+}
+
+void TfrmICQ_UserDetails1::showCaption() {
+    if (!m_generalShown) {
+        setWindowTitle(Txt(QStringLiteral("Text.Loading")) + QStringLiteral("..."));
+        return;
+    }
+    setWindowTitle(Txt(QStringLiteral("Text.Infoabout")) + QLatin1Char(' ') +
+                   m_info.general.NickName + QStringLiteral(" (") +
+                   Txt(QStringLiteral("Text.andcompatibilitywith")) + QLatin1Char(' ') +
+                   m_captionProfile + QLatin1Char(')'));
+}
+
+void TfrmICQ_UserDetails1::error(const QString& text, const QString& caption) {
+    if (m_host.showError)
+        m_host.showError(text, caption);
+    else
+        askUser(this, QMessageBox::Critical, text, caption);
+}
+
+void TfrmICQ_UserDetails1::btnUpdateClick() {
+    const QString path = userInfoFilePath(m_host.programFolder, m_uinNumber);
+    if (m_uinNumber && QFileInfo::exists(path)) {
+        const Result<IcqUserInfo> cached = loadUserInfoFile(path, m_host.codePage);
+        if (cached) {
+            // Reading the file leaves the count of replies as it was.
+            const int replies = m_info.replies;
+            m_info = *cached;
+            m_info.replies = replies;
+            showGeneral();
+            showAbout();
+            showBackground();
+            showInterests();
+            showMore();
+            showEmails();
+            showWork();
+            return;
+        }
+        // A file that cannot be read is reported, and the network asked instead.
+        error(cached.message(), Txt(QStringLiteral("Text.Error")));
+    }
+    btnUpdateFromDBClick();
+}
+
+void TfrmICQ_UserDetails1::btnUpdateFromDBClick() {
+    if (!m_host.client || !m_host.client->LoggedIn()) {
+        error(Txt(QStringLiteral("Text.Notconnected")), Txt(QStringLiteral("Text.Error")));
+        return;
+    }
+    if (!m_uinNumber)
+        return;
+    m_info.replies = 0;
+    m_cache.request(m_uinNumber);
+}
+
+void TfrmICQ_UserDetails1::replyArrived(quint8 part) {
+    const auto record = m_cache.record(m_uinNumber);
+    if (!record)
+        return;
+    // Each reply replaces its own fields only; what other replies brought stays.
+    switch (part) {
+    case INFO_GENERAL:
+        m_info.general = record->general;
+        m_info.uin = m_uinNumber;
+        break;
+    case INFO_MORE:
+        m_info.more = record->more;
+        m_info.uin = m_uinNumber;
+        break;
+    case INFO_WORK:
+        m_info.work = record->work;
+        break;
+    case INFO_ABOUT:
+        m_info.about = record->about;
+        break;
+    case INFO_INTERESTS:
+        m_info.interests = record->interests;
+        break;
+    case INFO_EMAILS:
+        m_info.emails = record->emails;
+        break;
+    case INFO_BACKGROUND:
+        m_info.pasts = record->pasts;
+        m_info.affiliations = record->affiliations;
+        break;
+    default:
+        return;
+    }
+    m_info.replies = record->replies;
+    switch (part) {
+    case INFO_GENERAL:
+        showGeneral();
+        break;
+    case INFO_MORE:
+        showMore();
+        break;
+    case INFO_WORK:
+        showWork();
+        break;
+    case INFO_ABOUT:
+        showAbout();
+        break;
+    case INFO_INTERESTS:
+        showInterests();
+        break;
+    case INFO_EMAILS:
+        showEmails();
+        break;
+    case INFO_BACKGROUND:
+        showBackground();
+        break;
+    }
+}
+
+void TfrmICQ_UserDetails1::repliesComplete() {
+    const QString path = userInfoFilePath(m_host.programFolder, m_uinNumber);
+    if (const Status saved = saveUserInfoFile(path, m_info, m_host.codePage); !saved)
+        error(saved.message(), Txt(QStringLiteral("Text.Error")));
+}
+
+void TfrmICQ_UserDetails1::userNotFound() {
+    error(Txt(QStringLiteral("Text.Usernotfound")) + QStringLiteral(": ") + m_uinText,
+          Txt(QStringLiteral("Text.Error")));
+}
+
+void TfrmICQ_UserDetails1::showGeneral() {
+    const IcqGeneralInfo& g = m_info.general;
+    m_generalShown = true;
+    m_captionProfile = m_host.currentProfile ? m_host.currentProfile().name : QString();
+    showCaption();
+    edUIN->setText(m_uinText);
+    labNick->setText(g.NickName);
+    labFirst->setText(g.FirstName);
+    labLast->setText(g.LastName);
+    edEmail->setText(g.Email);
+    labStreet->setText(g.Street);
+    labCity->setText(g.City);
+    labState->setText(g.State);
+    labCountry->setText(g.Country);
+    labZip->setText(g.Zip);
+    edPhone->setText(g.Phone);
+    edCelluar->setText(g.Cellular);
+    labTimeZone->setText(timeZoneText(g.TimeZone));
+    for (QLineEdit* e : {edUIN, edEmail, edPhone, edCelluar})
+        e->setCursorPosition(0);
+}
+
+void TfrmICQ_UserDetails1::showAbout() {
+    AboutMemo->setPlainText(m_info.about);
+}
+
+void TfrmICQ_UserDetails1::showBackground() {
+    fillNameValueList(PastsListView, m_info.pasts);
+    fillNameValueList(AffiliationsListView, m_info.affiliations);
+}
+
+void TfrmICQ_UserDetails1::showInterests() {
+    fillNameValueList(InterestsListView, m_info.interests);
+}
+
+void TfrmICQ_UserDetails1::showMore() {
+    showCompatibility();
+    const IcqMoreInfo& m = m_info.more;
+    labHomePage->setText(m.HomePage);
+    labLanguage1->setText(m.Lang1);
+    labLanguage2->setText(m.Lang2);
+    labLanguage3->setText(m.Lang3);
+    if (m.Gender == 1 || m.Gender == 2) {
+        m_genderShown = m.Gender;
+        labGender->setText(Txt(QLatin1String(m.Gender == 1 ? "Text.Female" : "Text.Male")));
+    }
+}
+
+void TfrmICQ_UserDetails1::showEmails() {
+    memEmails->setPlainText(m_info.emails.join(QLatin1Char('\n')));
+}
+
+void TfrmICQ_UserDetails1::showWork() {
+    const IcqWorkInfo& w = m_info.work;
+    labWCity->setText(w.WCity);
+    labWState->setText(w.WState);
+    labWPhone->setText(w.WPhone);
+    labWFax->setText(w.WFax);
+    labWAddress->setText(w.FAddress);
+    labWZip->setText(w.WZip);
+    labWCountry->setText(w.WCountry);
+    labWCompany->setText(w.WCompany);
+    labWDepartment->setText(w.WDepartment);
+    labWPosition->setText(w.WPosition);
+    labWOccupation->setText(w.WOccupation);
+    labWHomePage->setText(w.WHomePage);
+}
+
+void TfrmICQ_UserDetails1::showCompatibility() {
+    const Profile current = m_host.currentProfile ? m_host.currentProfile() : Profile();
+    const CorrelationTables* tables = m_host.tables ? m_host.tables() : nullptr;
+    const IcqMoreInfo& more = m_info.more;
+    const bool birthGiven = more.BirthDay != 0 || more.BirthMonth != 0 || more.BirthYear != 0;
+    m_cmp = 0;
+    if (!birthGiven || !tables || current.name.isEmpty()) {
+        m_ageNotGiven = !birthGiven;
+        if (!birthGiven)
+            labAge->setText(Txt(QStringLiteral("Text.NA")));
+        // With no profile selected there is nobody to score the user against.
+        if (!current.name.isEmpty())
+            storeScore(current.name);
+        return;
+    }
+    const Date start =
+        m_host.startDate ? m_host.startDate() : Date::fromQDate(QDate::currentDate());
+    const IcqUserScore score = scoreIcqUser(current, more, start, *tables);
+    if (!score.scored) {
+        // A birth date that is no date, or lies outside the years the tables cover.
+        m_ageNotGiven = true;
+        labAge->setText(Txt(QStringLiteral("Text.NA")));
+        error(score.problem, Txt(QStringLiteral("Text.Error")));
+        storeScore(current.name);
+        return;
+    }
+    m_ageNotGiven = false;
+    labAge->setText(score.ageText);
+    const CompatibilityScores& s = score.scores;
+    const int32_t values[6] = {s.physical, s.emotional, s.intellectual,
+                               s.zodiac,   s.chinese,   s.element};
+    for (int k = 0; k < 6; ++k) {
+        scoreValues[k]->setText(ScoreText(values[k]));
+        DrawScoreBar(scoreBars[k], values[k], kUserDetailsZeroX, m_scale);
+    }
+    m_cmp = score.cmp;
+    scoreValues[6]->setText(ScoreText(m_cmp));
+    DrawScoreBar(scoreBars[6], m_cmp, kUserDetailsZeroX, m_scale);
+    ShowSigns(score.birth, ZodIm1, ChZodIm1, ChEIm1);
+    if (const auto signs = SignsOf(score.birth)) {
+        m_signs[0] = signs->zodiac;
+        m_signs[1] = signs->animal;
+        m_signs[2] = signs->element;
+    }
+    showSignNames();
+    labBirthDate->setText(m_host.formatDate ? m_host.formatDate(score.birth)
+                                            : score.birth.toQDate().toString(Qt::ISODate));
+    storeScore(current.name);
+}
+
+void TfrmICQ_UserDetails1::showSignNames() {
+    if (!m_signs[0])
+        return;
+    labZodiacName->setText(Txt(ZodiacTextKey(m_signs[0])));
+    labZodiacChName->setText(Txt(AnimalTextKey(m_signs[1])));
+    labZodiacElName->setText(Txt(ElementTextKey(m_signs[2])));
+}
+
+void TfrmICQ_UserDetails1::storeScore(const QString& profileName) {
+    CompatibilityStore* scores = m_host.scores;
+    if (!scores)
+        return;
+    // The store is opened at login; before any login it is opened here, so that the file's
+    // other scores are kept. Without an own UIN there is no account to store for.
+    if (scores->path().isEmpty()) {
+        const quint32 own = m_host.client ? m_host.client->UIN() : 0;
+        if (!own)
+            return;
+        if (const Status opened = scores->open(compatibilityFilePath(m_host.programFolder, own));
+            !opened) {
+            error(opened.message(), Txt(QStringLiteral("Text.Error")));
+            return;
+        }
+    }
+    if (const Status stored = scores->setScore(profileName, m_uinText, m_cmp); !stored)
+        error(stored.message(), Txt(QStringLiteral("Text.Error")));
+    if (m_host.showScoreInSearchList)
+        m_host.showScoreInSearchList(m_uinText, ScoreText(m_cmp));
+}
+
+void TfrmICQ_UserDetails1::btnAddContactClick() {
+    if (!m_host.client || !m_host.client->LoggedIn()) {
+        error(Txt(QStringLiteral("Text.Notconnected")), Txt(QStringLiteral("Text.Error")));
+        return;
+    }
+    if (!m_host.addContact) {
+        error(QStringLiteral("The contact list is not connected to this window: %1 is not added")
+                  .arg(m_uinText),
+              Txt(QStringLiteral("Text.Error")));
+        return;
+    }
+    if (!m_uinNumber)
+        return;
+    // The contact list decides whether the user is a contact already (then nothing is
+    // written) and reports its own failures.
+    Contact contact;
+    contact.uin = m_uinText;
+    contact.nick = m_info.general.NickName;
+    contact.first = m_info.general.FirstName;
+    contact.last = m_info.general.LastName;
+    contact.email = m_info.general.Email;
+    contact.cmp = m_cmp;
+    contact.authReq = m_authorization;
+    m_host.addContact(contact);
+}
+
+void TfrmICQ_UserDetails1::openHomePage(const QLabel* label) {
+    const auto url = webAddressOf(label->text());
+    if (!url)
+        return;
+    if (m_host.openUrl)
+        m_host.openUrl(*url);
+    else
+        QDesktopServices::openUrl(*url);
+}
+
+} // namespace vantrel::icq

@@ -1,0 +1,53 @@
+#include "frmICQ_YouWereAdded1.h"
+
+#include "Languages.h"
+#include "Uconstants.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vantrel::icq {
+
+TfrmICQ_YouWereAdded1::TfrmICQ_YouWereAdded1(const QString& uinText,
+                                             std::function<void(const QString&)> openDetails,
+                                             QWidget* parent)
+    : BackgroundDialog(parent), m_uinText(uinText), m_openDetails(std::move(openDetails)) {
+    setObjectName(QStringLiteral("frmICQ_YouWereAdded1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setFixedSize(243, 39);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    labUIN = new QLabel(m_uinText, this);
+    labUIN->setObjectName(QStringLiteral("labUIN"));
+    labUIN->setTextFormat(Qt::PlainText);
+    btnViewDetails = new QPushButton(this);
+    btnViewDetails->setObjectName(QStringLiteral("btnViewDetails"));
+    btnClose = new QPushButton(this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    layout->addWidget(labUIN);
+    layout->addStretch();
+    layout->addWidget(btnViewDetails);
+    layout->addWidget(btnClose);
+    connect(btnViewDetails, &QPushButton::clicked, this,
+            &TfrmICQ_YouWereAdded1::btnViewDetailsClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    ApplyTexts();
+    connect(&languageEvents(), &LanguageEvents::languageChanged, this,
+            &TfrmICQ_YouWereAdded1::ApplyTexts);
+}
+
+void TfrmICQ_YouWereAdded1::ApplyTexts() {
+    setWindowTitle(Txt(QStringLiteral("Text.YouWereAdded")));
+    btnViewDetails->setText(Txt(QStringLiteral("Text.UsersInfo")));
+    btnClose->setText(Txt(QStringLiteral("Text.Close")));
+}
+
+void TfrmICQ_YouWereAdded1::btnViewDetailsClick() {
+    if (m_openDetails)
+        m_openDetails(m_uinText);
+    accept();
+}
+
+} // namespace vantrel::icq
