@@ -117,7 +117,7 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
                     return;
                 m_host.client->Disconnect();
                 // Signed off: the bar shows it, rather than the status the account had.
-                setStatusText(Txt(QStringLiteral("Text.Offline")));
+                showStatusText("Text.Offline");
             } else {
                 ChangeStatus(quint32(status));
             }
@@ -128,7 +128,7 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
             [this](const QPoint& p) { mpUserStatus->popup(StatusBar1->mapToGlobal(p)); });
     buildContactsAndMessages();
     ApplyTexts();
-    setStatusText(Txt(QStringLiteral("Text.Offline")));
+    showStatusText("Text.Offline");
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, &TfrmICQsearch1::ApplyTexts);
     KeepPlacement(*this); // under the window's object name in the Placement group
 }
@@ -270,7 +270,7 @@ void TfrmICQsearch1::btnSearchByUINClick() {
     if (!requireLogin())
         return;
     lvSearchList->clear();
-    setStatusText(Txt(QStringLiteral("Text.Searching")));
+    showStatusText("Text.Searching");
     TfrmICQsearchByUIN1 dialog([this](quint32 uin) { searchByUin(uin); }, this);
     dialog.centreOver(parentWidget() ? parentWidget()->window() : this);
     dialog.exec();
@@ -329,6 +329,8 @@ void TfrmICQsearch1::ApplyTexts() {
         actions[i]->setText(Txt(QLatin1String(keys[i])));
     m_contacts->ApplyTexts();
     m_messages->ApplyTexts();
+    if (m_statusText)
+        StatusBar1->setStatusText(m_statusText());
 }
 
 void TfrmICQsearch1::ApplyOptions() {
@@ -418,9 +420,21 @@ QString TfrmICQsearch1::statusText() const {
     return StatusBar1->statusText();
 }
 
-void TfrmICQsearch1::setStatusText(const QString& text) {
-    StatusBar1->setStatusText(text);
+void TfrmICQsearch1::showStatus(std::function<QString()> text) {
+    m_statusText = std::move(text);
+    StatusBar1->setStatusText(m_statusText());
     StatusBar1->refresh();
+}
+
+void TfrmICQsearch1::showStatusText(const char* key) {
+    showStatus([key] { return Txt(QLatin1String(key)); });
+}
+
+void TfrmICQsearch1::showOwnStatus() {
+    showStatus([this] {
+        const TICQClient* c = m_host.client;
+        return StatusText(c ? c->Status() : 0);
+    });
 }
 
 int TfrmICQsearch1::ownStatusImage() const {
@@ -459,7 +473,7 @@ void TfrmICQsearch1::ChangeStatus(quint32 status) {
         return;
     if (c->LoggedIn()) {
         c->SetStatus(status);
-        setStatusText(StatusText(c->Status()));
+        showOwnStatus();
         return;
     }
     if (c->Password().isEmpty() && c->UIN() == 0) {
@@ -467,7 +481,7 @@ void TfrmICQsearch1::ChangeStatus(quint32 status) {
               QStringLiteral("Error!"));
         return;
     }
-    setStatusText(Txt(QStringLiteral("Text.Connecting")));
+    showStatusText("Text.Connecting");
     c->Login(status);
 }
 
@@ -476,7 +490,7 @@ void TfrmICQsearch1::ICQClient1Login() {
     setApplicationIcon("vt_online.ico");
     const QString nick = m_host.ownNick ? m_host.ownNick() : QString();
     setWindowTitle(QStringLiteral("VT-ICQ Client   %1 (%2)").arg(nick).arg(c->UIN()));
-    setStatusText(StatusText(c->Status()));
+    showOwnStatus();
     m_contacts->LoadContactList();
     const Status opened = m_scores.open(compatibilityFilePath(m_host.programFolder, c->UIN()));
     if (!opened)
@@ -485,7 +499,7 @@ void TfrmICQsearch1::ICQClient1Login() {
 
 void TfrmICQsearch1::ICQClient1ConnectionFailed() {
     setApplicationIcon("vt_offline.ico");
-    setStatusText(Txt(QStringLiteral("Text.Connectionfailed")));
+    showStatusText("Text.Connectionfailed");
     contactsConnectionFailed();
 }
 
@@ -498,7 +512,7 @@ void TfrmICQsearch1::btnSearchWhitePagesClick() {
     if (!requireLogin())
         return;
     lvSearchList->clear();
-    setStatusText(Txt(QStringLiteral("Text.Searching")));
+    showStatusText("Text.Searching");
     static const quint16 minAges[] = {0, 18, 23, 30, 40, 50, 60};
     static const quint16 maxAges[] = {0, 22, 29, 39, 49, 59, 69};
     const int age = qBound(0, cbAge->currentIndex(), 6);
@@ -515,7 +529,7 @@ void TfrmICQsearch1::searchByUin(quint32 uin) {
     if (!requireLogin())
         return;
     lvSearchList->clear();
-    setStatusText(Txt(QStringLiteral("Text.Searching")));
+    showStatusText("Text.Searching");
     m_host.client->SearchByUIN(uin);
 }
 
@@ -540,17 +554,16 @@ void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchCo
             if (lvSearchList->topLevelItem(i)->text(1) == uin)
                 lvSearchList->topLevelItem(i)->setText(0, ScoreText(*cmp));
     const QString count = QString::number(lvSearchList->topLevelItemCount());
-    const QString found = Txt(QStringLiteral("Text.usersfound"));
-    setStatusText(searchComplete ? Txt(QStringLiteral("Text.Searchcomplete")) + QLatin1Char(' ') +
-                                       count + QLatin1Char(' ') + found
-                                 : Txt(QStringLiteral("Text.Searching")) + QLatin1Char(' ') +
-                                       count + QLatin1Char(' ') + found);
+    showStatus([count, searchComplete] {
+        return Txt(QLatin1String(searchComplete ? "Text.Searchcomplete" : "Text.Searching")) +
+               QLatin1Char(' ') + count + QLatin1Char(' ') + Txt(QStringLiteral("Text.usersfound"));
+    });
     if (searchComplete)
         PlaySoundEffect(QStringLiteral("found.wav"));
 }
 
 void TfrmICQsearch1::ICQClient1UserNotFound() {
-    setStatusText(Txt(QStringLiteral("Text.Usernotfound")));
+    showStatusText("Text.Usernotfound");
     PlaySoundEffect(QStringLiteral("notfound.wav"));
 }
 

@@ -119,12 +119,16 @@ private:
     void ICQClient1UserNotFound();
     bool requireLogin();
     void error(const QString& text, const QString& caption);
-    void setStatusText(const QString& text);
+    // The status bar's text is kept as the way to make it, so a language change redraws it.
+    void showStatus(std::function<QString()> text);
+    void showStatusText(const char* key);
+    void showOwnStatus();
     void setApplicationIcon(const char* fileName);
     int ownStatusImage() const;
     void showScoreInSearchList(const QString& uin, const QString& cmpText);
 
     Host m_host;
+    std::function<QString()> m_statusText;
     CompatibilityStore m_scores;
     int m_sortColumn = 0;
     QTabWidget* pcMain = nullptr;

@@ -283,7 +283,7 @@ void TestIcqSearchWindow::languageChangeRetitlesTheWindow() {
     QFile ini(folder + QStringLiteral("Text/Deutsch/lang.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Deutsch]\nText.Search=Suche\nText.FirstName=Vorname\nText.UsersInfo=Info\n"
-              "Text.Online=Da\nText.Nick=Spitzname\n");
+              "Text.Online=Da\nText.Nick=Spitzname\nText.Offline=Aus\n");
     ini.close();
     QFile(folder + QStringLiteral("Text/Deutsch.BMP")).open(QIODevice::WriteOnly);
     ProgramFolder::setCurrent(folder);
@@ -302,8 +302,10 @@ void TestIcqSearchWindow::languageChangeRetitlesTheWindow() {
              QStringLiteral("Info"));
     QCOMPARE(f.window.findChild<QAction*>(QStringLiteral("mnOnline1"))->text(),
              QStringLiteral("Da"));
+    QCOMPARE(f.window.statusText(), QStringLiteral("Aus"));
     ChooseLanguage(QString());
     QCOMPARE(pages->tabText(1), QStringLiteral("Search"));
+    QCOMPARE(f.window.statusText(), QStringLiteral("Offline"));
 }
 
 QTEST_MAIN(TestIcqSearchWindow)
