@@ -99,10 +99,7 @@ void IcqContactsPage::ApplyTexts() {
 
 int IcqContactsPage::selectedRow() const {
     const QModelIndexList rows = lvContactList->selectionModel()->selectedRows();
-    if (!rows.isEmpty())
-        return rows.first().row();
-    const QModelIndex current = lvContactList->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void IcqContactsPage::error(const QString& text) {
@@ -208,8 +205,11 @@ void IcqContactsPage::ConnectionFailed() {
 
 void IcqContactsPage::StatusChange(quint32 uin, quint32 status) {
     const int row = m_model.setStatus(QString::number(uin), status);
+    // The row takes the focus but not the selection: a status arriving between choosing a
+    // contact and choosing Delete must not change which contact is deleted.
     if (row >= 0)
-        lvContactList->setCurrentIndex(m_model.index(row, 0));
+        lvContactList->selectionModel()->setCurrentIndex(m_model.index(row, 0),
+                                                         QItemSelectionModel::NoUpdate);
     switch (status & 0xFFFF) {
     case 0:
         PlaySoundEffect(QStringLiteral("dingdong.wav"));

@@ -184,16 +184,18 @@ void TestIcqContactsWindow::serverListRowsAreNeverWritten() {
     QCOMPARE(f.rows().last(), QStringLiteral("555666|||||||"));
     QCOMPARE(f.h.client.VisibleList(), QStringList{QStringLiteral("424242")});
     f.select(kStranger);
+    f.h.server.sendUserOnline(kFriendUin, 1, 0, 0, 0); // the friend's row takes the focus
+    QTRY_COMPARE_WITH_TIMEOUT(f.model().statusAt(f.rowOf(kFriend)), qint64(1), 3000);
     f.trigger("mnDeleteUserFromList");
     QCOMPARE(f.rowOf(kStranger), -1);
     QTRY_VERIFY_WITH_TIMEOUT(f.h.server.removedBuddies.contains(kStranger), 3000);
     QCOMPARE(fileBytes(f.lstFile()), kContactFile);
-    // A contact of the file goes from the file as well.
+    // A contact of the file goes from the file as well; the statuses in memory go with it.
     f.select(QStringLiteral("777888"));
     f.trigger("mnDeleteUserFromList");
     QCOMPARE(fileBytes(f.lstFile()),
              QByteArray("UIN\tNick\tFirst\tLast\tEmail\tCmp\tAuthReq\tStatus\tIntIP\tExtIP\r\n"
-                        "300400\tRosa\tRosa\tKlee\trosa@example.org\t35\tFalse\t0\t\t\r\n"));
+                        "300400\tRosa\tRosa\tKlee\trosa@example.org\t35\tFalse\t1\t\t\r\n"));
     QCOMPARE(f.errors.size(), 2);
 }
 
