@@ -2,6 +2,7 @@
 
 #include "ControlColours.h"
 #include "IcqFiles.h"
+#include "Languages.h"
 #include "Uconstants.h"
 
 #include <QEvent>
@@ -28,6 +29,8 @@ TfrmICQ_UserHistory1::TfrmICQ_UserHistory1(const QString& programFolder, quint32
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(Memo1);
+    connect(&languageEvents(), &LanguageEvents::languageChanged, this,
+            [this] { setWindowTitle(Txt(QStringLiteral("Text.MessagesHistory"))); });
 }
 
 void TfrmICQ_UserHistory1::Reload() {

@@ -334,20 +334,27 @@ void TestIcqContactsWindow::enterSendsShiftEnterDoesNot() {
 void TestIcqContactsWindow::historyWindowReadsBackTheLog() {
     Fixture f;
     writeFile(f.lstFile(), kContactFile);
+    // A message kept by the server while signed off is logged like any other.
+    f.h.server.offline[kOwnUin] = {
+        {kFriendUin, QDateTime(QDate(2026, 12, 1), QTime(9, 30)), 1, "while you were away"}};
     QVERIFY(f.signOn());
-    f.h.server.sendMessage(kFriendUin, 1, "hello <b>you</b>");
     QTRY_COMPARE_WITH_TIMEOUT(f.history(kFriend).size(), 1, 3000);
+    f.h.server.sendMessage(kFriendUin, 1, "hello <b>you</b>");
+    QTRY_COMPARE_WITH_TIMEOUT(f.history(kFriend).size(), 2, 3000);
     TfrmICQ_UserHistory1* window = f.window.OpenUserHistory(kOwn, kFriend);
     QVERIFY(window && window->isVisible());
     auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    QVERIFY(memo->toPlainText().endsWith(QStringLiteral(" Rosa: hello <b>you</b>")));
+    QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].endsWith(QStringLiteral(" Rosa: while you were away")));
+    QVERIFY(lines[1].endsWith(QStringLiteral(" Rosa: hello <b>you</b>")));
     QCOMPARE(window->windowTitle(), QStringLiteral("Messages History"));
     window->close();
     QVERIFY(!window->isVisible());
     f.h.server.sendMessage(kFriendUin, 1, "again");
-    QTRY_COMPARE_WITH_TIMEOUT(f.history(kFriend).size(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.history(kFriend).size(), 3, 3000);
     QCOMPARE(f.window.OpenUserHistory(kOwn, kFriend), window); // one per key, shown again
-    QCOMPARE(memo->toPlainText().count(QLatin1Char('\n')), 1);
+    QCOMPARE(memo->toPlainText().count(QLatin1Char('\n')), 2);
     QVERIFY(memo->toPlainText().endsWith(QStringLiteral(" Rosa: again")));
     QVERIFY(f.window.OpenUserHistory(kOwn, kStranger) != window);
     QVERIFY(f.window.OpenUserHistory(kOwn, QStringLiteral("../x")) == nullptr);
