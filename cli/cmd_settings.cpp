@@ -1,11 +1,12 @@
 // vantrel-cli settings: the stored settings as the program reads them (a value that is missing
-// is stored with its default, as a read by the program does), and setting them from a script.
+// shows the default a read gives, but is not stored), and setting them from a script.
 // Secrets never leave the store: they show only as "set" or "", and are set from standard
 // input, never from the command line.
 #include "Command.h"
 #include "Json.h"
 
 #include "CurrentSettings.h"
+#include "RegistryKey.h"
 #include "SettingValues.h"
 #include "SettingsCatalogue.h"
 #include "Uregistry.h"
@@ -13,7 +14,7 @@
 using namespace vantrel;
 using namespace vantrel::cli;
 
-static Json settingValue(const SettingInfo& info) {
+static Json readSettingValue(const SettingInfo& info) {
     const QString name = QLatin1String(info.name);
     switch (info.kind) {
     case SettingKind::Integer:
@@ -30,6 +31,17 @@ static Json settingValue(const SettingInfo& info) {
         return Json::string(ReadSecretSetting(name).isEmpty() ? QString() : QStringLiteral("set"));
     }
     return Json::null();
+}
+
+// Looking is not storing: a value that does not exist shows what reading it gives and stays
+// missing, so the program's first start still puts its own colours in place.
+static Json settingValue(const SettingInfo& info) {
+    const QString name = QLatin1String(info.name);
+    const bool stored = registry::contains(name);
+    Json value = readSettingValue(info);
+    if (!stored)
+        registry::remove(name);
+    return value;
 }
 
 static QString settingLine(const SettingInfo& info) {

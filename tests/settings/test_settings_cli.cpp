@@ -109,8 +109,11 @@ private slots:
         QCOMPARE(values.value("sCodePage").toString(), QStringLiteral("windows-1252"));
         QCOMPARE(values.value("sCQ_Pass").toString(), QStringLiteral("set"));
         QCOMPARE(values.value("sCQ_P_Pass").toString(), QString());
-        // Reading stored the defaults, as the program's own reads do.
-        QVERIFY(registry::contains(QStringLiteral("bSymmetryChZodiac")));
+        // Looking stores nothing: a list before the program's first start must not leave the
+        // zero colours that would keep that start from putting its own in place.
+        QVERIFY(!registry::contains(QStringLiteral("bSymmetryChZodiac")));
+        QVERIFY(!registry::contains(QStringLiteral("cDIAGR")));
+        QVERIFY(!registry::contains(QStringLiteral("sBaseName")));
     }
 
     void settingsGet_data() {
