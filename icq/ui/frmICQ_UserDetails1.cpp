@@ -80,13 +80,23 @@ QLineEdit* readOnlyEdit(const char* name, QWidget* parent, bool frame) {
 }
 
 // Makes a text fit its control's width: the font of the control's parent times `factor`,
-// smaller step by step where a language runs long.
+// smaller step by step where a language runs long, but never below four fifths of it (smaller
+// is no longer readable). A label whose text still does not fit shows it cut with an ellipsis
+// and whole in its tool tip.
 void fitText(QWidget* control, const QString& text, int width, qreal factor) {
     QFont f = control->parentWidget()->font();
     f.setPointSizeF(f.pointSizeF() * factor);
-    while (QFontMetrics(f).horizontalAdvance(text) > width && f.pointSizeF() > 5.5)
+    const qreal smallest = f.pointSizeF() * 0.8;
+    while (QFontMetrics(f).horizontalAdvance(text) > width && f.pointSizeF() - 0.5 >= smallest)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     control->setFont(f);
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!label)
+        return;
+    const QFontMetrics metrics(f);
+    const bool fits = metrics.horizontalAdvance(text) <= width;
+    label->setText(fits ? text : metrics.elidedText(text, Qt::ElideRight, width));
+    label->setToolTip(fits ? QString() : text);
 }
 
 // Rows of caption and value in a group; the captions take `captionWidth`.
