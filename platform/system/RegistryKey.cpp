@@ -38,8 +38,23 @@ QVariant value(const QString& name) {
     return openKey()->value(name);
 }
 
+// The key's file keeps numbers and truth values as text: 5 and "5" are the same stored value.
+static bool holds(const QSettings& key, const QString& name, const QVariant& value) {
+    if (!key.contains(name))
+        return false;
+    const QVariant stored = key.value(name);
+    if (stored == value)
+        return true;
+    return stored.typeId() == QMetaType::QString && value.typeId() != QMetaType::QByteArray &&
+           value.canConvert<QString>() && stored.toString() == value.toString();
+}
+
 void setValue(const QString& name, const QVariant& value) {
     auto key = openKey();
+    // Every write replaces the whole file and waits for the disk: the options, written back at
+    // each start, would otherwise cost a few dozen of them.
+    if (holds(*key, name, value))
+        return;
     keepPrivate(*key);
     key->setValue(name, value);
     key->sync();

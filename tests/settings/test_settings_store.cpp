@@ -132,6 +132,36 @@ private slots:
         QCOMPARE(registry::value(QStringLiteral("nPOS")).toString(), QStringLiteral("fast"));
     }
 
+    // A write of the value the key holds leaves its file alone; any other value is written.
+    void writingTheStoredValueLeavesTheFile() {
+        WriteIntSetting(QStringLiteral("nPOS"), -200);
+        WriteBoolSetting(QStringLiteral("bAver"), true);
+        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Family.VTX"));
+        const QDateTime old(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+        const auto age = [] {
+            QFile f(registry::keyLocation());
+            return f.open(QIODevice::ReadOnly) ? f.fileTime(QFileDevice::FileModificationTime)
+                                               : QDateTime();
+        };
+        const auto setAge = [&] {
+            QFile f(registry::keyLocation());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        };
+        setAge();
+        WriteIntSetting(QStringLiteral("nPOS"), -200);
+        WriteBoolSetting(QStringLiteral("bAver"), true);
+        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Family.VTX"));
+        QCOMPARE(age(), old);
+        WriteIntSetting(QStringLiteral("nPOS"), -20);
+        QVERIFY(age() != old);
+        QCOMPARE(ReadIntSetting(QStringLiteral("nPOS")), -20);
+        setAge();
+        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("-200"));
+        QVERIFY(age() != old);
+        QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), QStringLiteral("-200"));
+    }
+
     // The stored base name passes the rule of typed names before any path is built from it.
     void favouritesFileName_data() {
         QTest::addColumn<QString>("base");
