@@ -1,16 +1,19 @@
 #pragma once
 // The application for the main window's benchmarks, made once: offscreen, with a private program
-// folder and settings key, and a base "Bench.VTX" of two profiles that the settings name.
+// folder and settings key, and a base "Bench.VTX" of two profiles that the settings name. A
+// message box would wait for an answer forever: its text goes to the error stream instead.
 #include "CurrentSettings.h"
 #include "ProductTitle.h"
 #include "ProfileTable.h"
 #include "ProgramFolder.h"
 #include "Uregistry.h"
+#include "UserMessages.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
 
 namespace vantrel::bench {
@@ -31,6 +34,11 @@ inline void ensureApplication() {
     static char name[] = "bench_mainwin";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
+    setMessageAsker([](QWidget*, QMessageBox::Icon, const QString& text, const QString&,
+                       QMessageBox::StandardButtons) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return QMessageBox::No;
+    });
     QApplication::setOrganizationName(QStringLiteral("Korvash"));
     QApplication::setApplicationName(QLatin1String(kProductTitle));
     QDir(home).mkpath(QStringLiteral("Data"));

@@ -14,6 +14,7 @@
 #include "ProfileActions.h"
 #include "ProfileEditing.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 #include <benchmark/benchmark.h>
@@ -80,9 +81,10 @@ void BM_ProfileAdd(benchmark::State& state) {
     if (!started)
         return;
     TMainForm1& window = *started;
-    int added = 0;
+    // "Bench 0", "Bench 1" ...: the generated names have no digits, and each run of the
+    // benchmark adds names of its own to the same base.
+    static int added = 0;
     for (auto _ : state) {
-        // "Bench 0", "Bench 1" ...: the generated names have no digits.
         const ProfileInput input{QStringLiteral("Bench %1").arg(added++), Date{1, 2, 1990}, true};
         if (!window.profileActions().addProfile(input)) {
             state.SkipWithError("the profile was not added");
@@ -112,6 +114,23 @@ void BM_SelectProfile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectProfile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Dropping the profile list down at the selected profile, painting it, and closing it.
+void BM_ProfileListDropDown(benchmark::State& state) {
+    const std::unique_ptr<TMainForm1> window = startedWindow(state);
+    if (!window)
+        return;
+    auto* combo = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    window->session().selectProfileAt(window->session().profileList().rowCount() / 2);
+    for (auto _ : state) {
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(combo->view()->grab());
+        combo->hidePopup();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ProfileListDropDown)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // The Database Manager's Load of the open base: emptied, read again, every list filled.
 void BM_BaseManagerLoad(benchmark::State& state) {
