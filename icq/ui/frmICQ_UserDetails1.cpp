@@ -173,6 +173,21 @@ private:
 
 } // namespace
 
+// A captioned group on a page with its rows in a tight grid.
+std::pair<QGroupBox*, QGridLayout*> TfrmICQ_UserDetails1::gridGroup(const char* name, QWidget* page,
+                                                                    const QRect& geometry,
+                                                                    Caption caption) {
+    auto* group = new QGroupBox(page);
+    group->setObjectName(QLatin1String(name));
+    group->setGeometry(geometry);
+    caption.widget = group;
+    m_captions << caption;
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 4, 4);
+    grid->setVerticalSpacing(1);
+    return {group, grid};
+}
+
 TfrmICQ_UserDetails1::TfrmICQ_UserDetails1(const QString& uinText, bool authorization,
                                            UserDetailsHost host, UserInfoCache& cache,
                                            QWidget* parent)
@@ -237,13 +252,8 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
         return l;
     };
 
-    auto* gbMain = new QGroupBox(page);
-    gbMain->setObjectName(QStringLiteral("gbMain"));
-    gbMain->setGeometry(4, 2, 172, 152);
-    m_captions << Caption{gbMain, "Text.Main", " ", " "};
-    auto* main = new QGridLayout(gbMain);
-    main->setContentsMargins(6, 2, 4, 4);
-    main->setVerticalSpacing(1);
+    auto [gbMain, main] =
+        gridGroup("gbMain", page, QRect(4, 2, 172, 152), Caption{nullptr, "Text.Main", " ", " "});
     edUIN = readOnlyEdit("edUIN", gbMain, false);
     labNick = valueLabel("labNick", gbMain);
     labFirst = valueLabel("labFirst", gbMain);
@@ -267,13 +277,8 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
         {caption("labelGender", "Text.Gender", gbMain), labGender}};
     addRows(main, mainRows, 70);
 
-    auto* gbLiving = new QGroupBox(page);
-    gbLiving->setObjectName(QStringLiteral("gbLiving"));
-    gbLiving->setGeometry(4, 156, 172, 146);
-    m_captions << Caption{gbLiving, "Text.Living", " ", " "};
-    auto* living = new QGridLayout(gbLiving);
-    living->setContentsMargins(6, 2, 4, 4);
-    living->setVerticalSpacing(1);
+    auto [gbLiving, living] = gridGroup("gbLiving", page, QRect(4, 156, 172, 146),
+                                        Caption{nullptr, "Text.Living", " ", " "});
     labStreet = valueLabel("labStreet", gbLiving);
     labCity = valueLabel("labCity", gbLiving);
     labState = valueLabel("labState", gbLiving);
@@ -379,13 +384,8 @@ QGroupBox* TfrmICQ_UserDetails1::buildCompatibilityGroup(QWidget* parent) {
 QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsWork"));
-    auto* gbWorkInfo = new QGroupBox(page);
-    gbWorkInfo->setObjectName(QStringLiteral("gbWorkInfo"));
-    gbWorkInfo->setGeometry(4, 2, 250, 210);
-    m_captions << Caption{gbWorkInfo, "Text.WorkInfo", "", ""};
-    auto* work = new QGridLayout(gbWorkInfo);
-    work->setContentsMargins(6, 2, 4, 4);
-    work->setVerticalSpacing(1);
+    auto [gbWorkInfo, work] = gridGroup("gbWorkInfo", page, QRect(4, 2, 250, 210),
+                                        Caption{nullptr, "Text.WorkInfo", "", ""});
     struct Row {
         QLabel** label;
         const char* name;
@@ -411,13 +411,8 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
     }
     addRows(work, workRows, 80);
 
-    auto* gbOther = new QGroupBox(page);
-    gbOther->setObjectName(QStringLiteral("gbOther"));
-    gbOther->setGeometry(258, 2, 168, 86);
-    m_captions << Caption{gbOther, "Text.Other", "", ""};
-    auto* other = new QGridLayout(gbOther);
-    other->setContentsMargins(6, 2, 4, 4);
-    other->setVerticalSpacing(1);
+    auto [gbOther, other] =
+        gridGroup("gbOther", page, QRect(258, 2, 168, 86), Caption{nullptr, "Text.Other", "", ""});
     QLabel** languages[3] = {&labLanguage1, &labLanguage2, &labLanguage3};
     const char* languageNames[3] = {"labLanguage1", "labLanguage2", "labLanguage3"};
     const char* numbers[3] = {" 1", " 2", " 3"};
@@ -430,13 +425,8 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
     }
     addRows(other, languageRows, 70);
 
-    auto* gbHomepage = new QGroupBox(page);
-    gbHomepage->setObjectName(QStringLiteral("gbHomepage"));
-    gbHomepage->setGeometry(4, 216, 422, 64);
-    m_captions << Caption{gbHomepage, "Text.Homepage", "", ""};
-    auto* homes = new QGridLayout(gbHomepage);
-    homes->setContentsMargins(6, 2, 4, 4);
-    homes->setVerticalSpacing(1);
+    auto [gbHomepage, homes] = gridGroup("gbHomepage", page, QRect(4, 216, 422, 64),
+                                         Caption{nullptr, "Text.Homepage", "", ""});
     labHomePage = valueLabel("labHomePage", gbHomepage);
     labWHomePage = valueLabel("labWHomePage", gbHomepage);
     auto* home = new QLabel(gbHomepage);

@@ -17,6 +17,9 @@
 
 #include <QWidget>
 
+#include <utility>
+
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -124,6 +127,8 @@ private:
         const char* after;
     };
     QList<Caption> m_captions;
+    std::pair<QGroupBox*, QGridLayout*> gridGroup(const char* name, QWidget* page,
+                                                  const QRect& geometry, Caption caption);
 };
 
 } // namespace vantrel::icq
