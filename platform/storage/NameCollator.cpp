@@ -1,5 +1,7 @@
 #include "NameCollator.h"
 
+#include "LatinSortKeys.h"
+
 #include <QLocale>
 
 #include <unicode/ucol.h>
@@ -18,7 +20,11 @@ NameCollator::NameCollator(const QString& locale) {
     }
     // Secondary strength: letter case is ignored, accents still count.
     ucol_setStrength(m_collator, UCOL_SECONDARY);
+    m_table = std::make_shared<const LatinSortKeys>(m_collator);
 }
+
+NameCollator::NameCollator(UCollator* collator, std::shared_ptr<const LatinSortKeys> table)
+    : m_collator(collator), m_table(std::move(table)) {}
 
 NameCollator::~NameCollator() {
     ucol_close(m_collator);
@@ -26,6 +32,13 @@ NameCollator::~NameCollator() {
 
 uint32_t NameCollator::appendSortKey(const char16_t* text, int32_t length,
                                      std::vector<uint8_t>& keys) const {
+    if (const uint32_t n = m_table->append(text, length, keys))
+        return n;
+    return appendCollatorKey(text, length, keys);
+}
+
+uint32_t NameCollator::appendCollatorKey(const char16_t* text, int32_t length,
+                                         std::vector<uint8_t>& keys) const {
     // Short names fit the buffer on the stack; longer keys are asked for again at their size.
     uint8_t buffer[512];
     const UChar* u = reinterpret_cast<const UChar*>(text);
@@ -46,12 +59,24 @@ QByteArray NameCollator::sortKey(QStringView text) const {
     return QByteArray(reinterpret_cast<const char*>(key.data()), qsizetype(key.size()));
 }
 
+QByteArray NameCollator::collatorSortKey(QStringView text) const {
+    std::vector<uint8_t> key;
+    appendCollatorKey(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()), key);
+    return QByteArray(reinterpret_cast<const char*>(key.data()), qsizetype(key.size()));
+}
+
+bool NameCollator::hasTableKey(QStringView text) const {
+    std::vector<uint8_t> key;
+    return m_table->append(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()),
+                           key) != 0;
+}
+
 std::unique_ptr<NameCollator> NameCollator::clone() const {
     UErrorCode status = U_ZERO_ERROR;
     UCollator* copy = ucol_clone(m_collator, &status);
     if (U_FAILURE(status) || !copy)
         return nullptr;
-    return std::unique_ptr<NameCollator>(new NameCollator(copy));
+    return std::unique_ptr<NameCollator>(new NameCollator(copy, m_table));
 }
 
 std::shared_ptr<const NameCollator> NameCollator::forUserLocale() {

@@ -2,7 +2,8 @@
 // Orders profile names as the user's locale does, without regard to letter case.
 //
 // Sorting compares sort keys (byte strings whose plain byte order is the collation order), so
-// the collator runs once per name, never once per comparison.
+// the collator runs once per name, never once per comparison. Names of Latin-1 characters take
+// their keys from a table proved against the collator (LatinSortKeys), byte for byte the same.
 
 #include <QByteArray>
 #include <QString>
@@ -15,6 +16,8 @@ struct UCollator;
 
 namespace vantrel {
 
+class LatinSortKeys;
+
 class NameCollator {
 public:
     // locale: an ICU locale name such as "de_DE"; empty for the user's locale.
@@ -26,6 +29,10 @@ public:
     // Appends the sort key of the text to keys and returns its length in bytes.
     uint32_t appendSortKey(const char16_t* text, int32_t length, std::vector<uint8_t>& keys) const;
     QByteArray sortKey(QStringView text) const;
+    // The key as the collator itself writes it, never from the table; and whether the table
+    // writes the key of text (for the checks that both agree).
+    QByteArray collatorSortKey(QStringView text) const;
+    bool hasTableKey(QStringView text) const;
 
     // An independent copy for use on another thread.
     std::unique_ptr<NameCollator> clone() const;
@@ -34,8 +41,12 @@ public:
     static std::shared_ptr<const NameCollator> forUserLocale();
 
 private:
-    explicit NameCollator(UCollator* collator) : m_collator(collator) {}
+    NameCollator(UCollator* collator, std::shared_ptr<const LatinSortKeys> table);
+    uint32_t appendCollatorKey(const char16_t* text, int32_t length,
+                               std::vector<uint8_t>& keys) const;
+
     UCollator* m_collator = nullptr;
+    std::shared_ptr<const LatinSortKeys> m_table; // shared by the clones
 };
 
 // Byte order of two sort keys.
