@@ -1,6 +1,5 @@
 #include "SearchForm.h"
 
-#include "UserMessages.h"
 #include "BaseSession.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"
@@ -8,6 +7,7 @@
 #include "Pictures.h"
 #include "ProfileTable.h"
 #include "Uconstants.h"
+#include "UserMessages.h"
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
@@ -170,9 +170,14 @@ void TSearchForm1::ApplyTexts() {
 }
 
 void TSearchForm1::setHost(Host host) {
+    if (m_host.session)
+        disconnect(&m_host.session->profileList(), nullptr, this, nullptr);
     m_host = std::move(host);
     m_seenGeneration = -1;
     ListBox1->setModel(m_host.session ? &m_host.session->profileList() : nullptr);
+    m_index.clear();
+    m_indexBuilt = false;
+    followModel();
     m_favourites = Favourites(m_host.session ? m_host.session->table().codePage()
                                              : CodePage::defaultCodePage());
 }
@@ -190,6 +195,50 @@ void TSearchForm1::newFavouriteEntry(const QString& name) {
     }
     const QIcon icon(QPixmap::fromImage(Pictures::sexImage(male ? 0 : 1, devicePixelRatioF())));
     new QListWidgetItem(icon, name, FavoriteBox1);
+}
+
+// The typing index takes each change of the list as it comes; a refilled list is indexed again
+// before the next search.
+void TSearchForm1::followModel() {
+    if (!m_host.session)
+        return;
+    ProfileListModel* model = &m_host.session->profileList();
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_indexBuilt = false; });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this, model](const QModelIndex&, int first, int last) {
+                if (m_indexBuilt)
+                    for (int row = first; row <= last; ++row)
+                        m_index.insert(row, model->nameAt(row));
+            });
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (m_indexBuilt)
+                    for (int row = last; row >= first; --row)
+                        m_index.remove(row);
+            });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this, model](const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                          const QList<int>& roles) {
+                if (!m_indexBuilt || (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)))
+                    return;
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                    m_index.replace(row, model->nameAt(row));
+            });
+    // The list makes no other changes; should one come, the index is built afresh.
+    for (auto signal : {&QAbstractItemModel::rowsMoved, &QAbstractItemModel::layoutChanged})
+        connect(model, signal, this, [this] { m_indexBuilt = false; });
+}
+
+void TSearchForm1::buildIndexIfNeeded() {
+    if (m_indexBuilt)
+        return;
+    m_index.clear();
+    if (m_host.session) {
+        const ProfileListModel& model = m_host.session->profileList();
+        for (int row = 0; row < model.rowCount(); ++row)
+            m_index.append(model.nameAt(row));
+    }
+    m_indexBuilt = true;
 }
 
 void TSearchForm1::selectRow(int row) {
@@ -230,6 +279,8 @@ void TSearchForm1::activate(bool byUser) {
         m_favourites.prune([&model](const QString& name) { return model.contains(name); });
         saveFavourites();
     }
+    // Typing needs the list's names (built here after a refill, not at the first keystroke).
+    buildIndexIfNeeded();
     fillFavouritesBox();
     // 3. The second profile only in compare mode.
     BitBtn2->setEnabled(m_host.session && m_host.session->compareMode() && m_host.partnerTaken);
@@ -257,11 +308,10 @@ void TSearchForm1::showEvent(QShowEvent* event) {
 }
 
 void TSearchForm1::Edit1Change() {
-    const QStringList entries =
-        m_host.session ? m_host.session->profileList().names() : QStringList();
-    const int match = findTypedName(entries, Edit1->text(), cbFlex1->isChecked());
+    buildIndexIfNeeded();
+    const int match = m_index.find(Edit1->text(), cbFlex1->isChecked());
     m_nothingFound = match < 0 && !Edit1->text().isEmpty();
-    if (match < 0)
+    if (match < 0 || !ListBox1->model())
         return;
     selectRow(match);
     ListBox1->scrollTo(ListBox1->model()->index(topRowFor(match), 0),

@@ -4,11 +4,13 @@
 // keeps the base's favourite profiles, saved in the favourites file beside the base.
 //
 //   session's profile list (shown as it is) --> ListBox1 --typing / Up / Down--> selection
+//                     \--> upper-cased names (TypedNameIndex) --typing--> first match
 //   the list changed since the last activation --> first entry selected, favourites pruned
 //   favourites file --> FavoriteBox1 --add / delete / pruning--> favourites file
 
 #include "BackgroundDialog.h"
 #include "Favourites.h"
+#include "NameSearch.h"
 
 #include <functional>
 
@@ -70,11 +72,17 @@ private:
     void takeProfile(bool second);
     void newFavouriteEntry(const QString& name);
     void selectRow(int row);
+    void followModel();
+    void buildIndexIfNeeded();
 
     Host m_host;
     int m_seenGeneration = -1; // of the profile list at the last activation
     Favourites m_favourites;
     QAbstractItemView* m_active = nullptr;
+    // The list's names for typing: follows the list's changes row by row, and is built whole
+    // again only before a search after the list was refilled.
+    TypedNameIndex m_index;
+    bool m_indexBuilt = false;
     // The typed text matches no name: the selection left from an earlier match is not taken.
     bool m_nothingFound = false;
     QLabel* NameLabel1 = nullptr;

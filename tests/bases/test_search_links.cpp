@@ -23,6 +23,11 @@ private slots:
         QTest::newRow("empty matches first") << "" << false << 0;
         QTest::newRow("empty flexible matches nothing") << "" << true << -1;
         QTest::newRow("umlaut case") << "ÖZ" << false << 5;
+        QTest::newRow("not across two names") << "aan" << true << -1; // Bea|anna
+        QTest::newRow("not across, prefix") << "eaan" << false << -1;
+        QTest::newRow("whole name") << "cid" << false << 3;
+        QTest::newRow("flexible at the end") << "lem" << true << 5;
+        QTest::newRow("zero character") << QString(QChar(0)) << true << -1;
     }
     void typedNameFindsEntry() {
         QFETCH(QString, typed);
@@ -38,6 +43,46 @@ private slots:
         QCOMPARE(findTypedName(entries, "an", true), 2);
         QCOMPARE(topRowFor(2), 1);
         QCOMPARE(topRowFor(0), 0);
+    }
+
+    // The index follows inserts, renames and removals row by row and then answers as one built
+    // afresh from the same names.
+    void indexFollowsEdits() {
+        QStringList names{"Bea", "Cid", "Joanna", "Vuve"};
+        TypedNameIndex index(QLocale::c());
+        index.assign(names);
+        auto edit = [&](auto change) {
+            change(names);
+            TypedNameIndex fresh(QLocale::c());
+            fresh.assign(names);
+            QCOMPARE(index.count(), int(names.size()));
+            for (const char* typed : {"a", "b", "be", "c", "ci", "j", "jo", "v", "an", "ve", "x",
+                                      "aaron", "zo", "e", "o", "ann"})
+                for (bool flexible : {false, true})
+                    QVERIFY2(index.find(typed, flexible) == fresh.find(typed, flexible),
+                             qPrintable(QStringLiteral("%1 in %2").arg(typed, names.join(','))));
+        };
+        edit([&](QStringList& n) { n.insert(0, "Aaron"), index.insert(0, "Aaron"); });
+        edit([&](QStringList& n) { n.insert(5, "Zoe"), index.insert(5, "Zoe"); });
+        edit([&](QStringList& n) { n.insert(2, "Cecil"), index.insert(2, "Cecil"); });
+        edit([&](QStringList& n) { n[3] = "Cy", index.replace(3, "Cy"); });
+        edit([&](QStringList& n) { n.removeAt(0), index.remove(0); });
+        edit([&](QStringList& n) { n.removeAt(n.size() - 1), index.remove(n.size()); });
+        edit([&](QStringList& n) { n.removeAt(1), index.remove(1); });
+        while (!names.isEmpty())
+            edit([&](QStringList& n) { n.removeAt(0), index.remove(0); });
+        QCOMPARE(index.find("", false), -1);
+    }
+
+    // Letter case follows the locale: in Turkish the capital of i is İ, that of ı is I.
+    void turkishLetterCase() {
+        const QStringList entries{"Işık", "irmak"};
+        const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+        QCOMPARE(findTypedName(entries, "ir", false, turkish), 1);
+        QCOMPARE(findTypedName(entries, "İR", false, turkish), 1);
+        QCOMPARE(findTypedName(entries, "ış", false, turkish), 0);
+        QCOMPARE(findTypedName(entries, "i", false, turkish), 1);
+        QCOMPARE(findTypedName(entries, "i", false, QLocale::c()), 0); // I, not İ
     }
 
     void membersBaseOpensMemberPages() {
