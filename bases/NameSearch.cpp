@@ -38,6 +38,11 @@ void TypedNameIndex::assign(const QStringList& names) {
         append(name);
 }
 
+void TypedNameIndex::reserve(int names, size_t bytes) {
+    m_starts.reserve(size_t(names));
+    m_text.reserve(bytes);
+}
+
 void TypedNameIndex::append(const QString& name) {
     m_text += '\0';
     m_starts.push_back(uint32_t(m_text.size()));

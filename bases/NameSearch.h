@@ -26,6 +26,7 @@ public:
 
     void assign(const QStringList& names);
     void append(const QString& name);
+    void reserve(int names, size_t bytes);
     void insert(int row, const QString& name);
     void replace(int row, const QString& name);
     void remove(int row);

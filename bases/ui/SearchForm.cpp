@@ -225,8 +225,8 @@ void TSearchForm1::followModel() {
                     m_index.replace(row, model->nameAt(row));
             });
     // The list makes no other changes; should one come, the index is built afresh.
-    for (auto signal : {&QAbstractItemModel::rowsMoved, &QAbstractItemModel::layoutChanged})
-        connect(model, signal, this, [this] { m_indexBuilt = false; });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this] { m_indexBuilt = false; });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { m_indexBuilt = false; });
 }
 
 void TSearchForm1::buildIndexIfNeeded() {
@@ -235,6 +235,7 @@ void TSearchForm1::buildIndexIfNeeded() {
     m_index.clear();
     if (m_host.session) {
         const ProfileListModel& model = m_host.session->profileList();
+        m_index.reserve(model.rowCount(), size_t(model.rowCount()) * 24);
         for (int row = 0; row < model.rowCount(); ++row)
             m_index.append(model.nameAt(row));
     }

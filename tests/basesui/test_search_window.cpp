@@ -3,6 +3,7 @@
 #include "BasesUiFixture.h"
 
 #include "CurrentSettings.h"
+#include "ProfileEditing.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -79,6 +80,26 @@ private slots:
         QCOMPARE(selectedName(list()), QStringLiteral("Bea")); // no name starts with "an"
         child<QCheckBox>(&m_f->search, "cbFlex1")->click();
         QCOMPARE(selectedName(list()), QStringLiteral("Joanna"));
+    }
+
+    // Profiles added and deleted while the window is closed are found (or no longer found) by
+    // typing at their new rows.
+    void typingFollowsAddsAndDeletes() {
+        m_f->search.hide();
+        QVERIFY(m_f->actions->addProfile(ProfileInput{"Anton", Date{1, 2, 1980}, true}));
+        m_f->select("Carl");
+        QVERIFY(m_f->actions->deleteProfile());
+        m_f->search.show();
+        auto typed = [this](const char* text) {
+            edit()->clear();
+            QTest::keyClicks(edit(), text);
+            return selectedName(list());
+        };
+        QCOMPARE(typed("ant"), QStringLiteral("Anton"));
+        QCOMPARE(typed("vu"), QStringLiteral("Vuve"));
+        QCOMPARE(typed("c"), QStringLiteral("Vuve")); // Carl is gone: the selection stays
+        child<QCheckBox>(&m_f->search, "cbFlex1")->click();
+        QCOMPARE(typed("ton"), QStringLiteral("Anton"));
     }
 
     void downStaysOnTheLastEntry() {
