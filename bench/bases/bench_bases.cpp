@@ -1,9 +1,8 @@
 // Loading (with the sort) and saving generated profile bases of 10,000 and a million profiles.
 // Each base is generated once per process into a temporary folder, its names in random order,
 // so every load sorts from scratch.
-#include "AtomicSave.h"
-#include "DatasetFormat.h"
 #include "DatasetTable.h"
+#include "GeneratedBase.h"
 #include "ProfileTable.h"
 
 #include <QFileInfo>
@@ -12,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <random>
 
 using namespace vantrel;
 
@@ -23,43 +21,13 @@ QTemporaryDir& folder() {
     return dir;
 }
 
-// A made-up name of two to four syllables a part, now and then with an accent.
-QByteArray randomName(std::mt19937& rng) {
-    static const char consonants[] = "bcdfghjklmnprstvwz";
-    static const char* const vowels[] = {"a", "e", "i", "o",    "u",    "a",
-                                         "e", "i", "o", "\xE9", "\xF6", "\xE1"};
-    auto part = [&](int syllables) {
-        QByteArray p;
-        for (int i = 0; i < syllables; ++i) {
-            p += consonants[rng() % (sizeof consonants - 1)];
-            p += vowels[rng() % std::size(vowels)];
-        }
-        p[0] = char(p[0] - 'a' + 'A');
-        return p;
-    };
-    return part(2 + int(rng() % 2)) + ' ' + part(2 + int(rng() % 3));
-}
-
 // The path of a base of n profiles, written on first use.
 QString basePath(int n) {
     static std::map<int, QString> paths;
     if (auto it = paths.find(n); it != paths.end())
         return it->second;
-    std::mt19937 rng(20261214u + unsigned(n));
-    QByteArray bytes;
-    bytes.reserve(qsizetype(n) * 32 + 100);
-    DatasetWriter writer(bytes);
-    writer.writeHeader(ProfileTable::schema());
-    for (int i = 0; i < n; ++i) {
-        writer.writeString(randomName(rng));
-        writer.writeFixed(true, int16_t(1 + rng() % 28));
-        writer.writeFixed(true, int16_t(1 + rng() % 12));
-        writer.writeFixed(true, int32_t(1920 + rng() % 101));
-        writer.writeFixed(true, uint16_t(rng() % 2));
-    }
     const QString path = folder().filePath(QStringLiteral("Generated%1.VTX").arg(n));
-    if (!saveWholeFile(path, bytes))
-        std::abort();
+    bench::writeGeneratedBase(path, n);
     paths[n] = path;
     return path;
 }
