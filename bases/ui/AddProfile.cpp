@@ -1,11 +1,11 @@
 #include "AddProfile.h"
 
-#include "UserMessages.h"
 #include "ControlColours.h"
 #include "DateField.h"
 #include "Pictures.h"
 #include "ProfileTable.h"
 #include "Uconstants.h"
+#include "UserMessages.h"
 #include "WindowPlacement.h"
 
 #include <QCalendarWidget>

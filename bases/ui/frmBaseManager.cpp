@@ -1,7 +1,6 @@
 #include "frmBaseManager.h"
 
 #include "BaseFolder.h"
-#include "UserMessages.h"
 #include "BaseNames.h"
 #include "BaseSession.h"
 #include "ControlColours.h"
@@ -10,8 +9,9 @@
 #include "ProfileActions.h"
 #include "ProfileTable.h"
 #include "Uconstants.h"
-#include "WindowPlacement.h"
 #include "Uregistry.h"
+#include "UserMessages.h"
+#include "WindowPlacement.h"
 #include "frmNewBase.h"
 
 #include <QEvent>

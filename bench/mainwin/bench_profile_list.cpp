@@ -2,17 +2,17 @@
 // opens the base and fills every list, the first painted frame), the add of one profile (the
 // save of the base and the update of every list), and the other actions that go over the whole
 // base: selecting a profile, loading the base again from the Database Manager, a day of "This
-// day in a History" and the Search window's activation with its favourites pruning. The generated base is written once and is
-// in the file cache by the time it is measured; BM_StartWindow/30 is the start on a base of the
-// sample base's size, the reference for the others.
+// day in a History" and the Search window's activation with its favourites pruning. The generated
+// base is written once and is in the file cache by the time it is measured; BM_StartWindow/30 is
+// the start on a base of the sample base's size, the reference for the others.
 #include "BenchApplication.h"
 #include "Favourites.h"
 #include "GeneratedBase.h"
 #include "History.h"
 #include "MainForm.h"
-#include "SearchForm.h"
 #include "ProfileActions.h"
 #include "ProfileEditing.h"
+#include "SearchForm.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -180,7 +180,8 @@ void BM_SearchActivation(benchmark::State& state) {
     for (int k = 0; k < 100; ++k)
         names << QStringLiteral("Gone %1").arg(k);
     Favourites::sortNames(names);
-    const Result<QByteArray> bytes = Favourites::serialize(names, window->profileTable().codePage());
+    const Result<QByteArray> bytes =
+        Favourites::serialize(names, window->profileTable().codePage());
     const QString path = ProgramFolder::dataFolder() + FavouritesFileName();
     for (auto _ : state) {
         state.PauseTiming();

@@ -3,7 +3,6 @@
 // temporary program folder, scripted answers to message boxes, and modal dialogs driven by
 // their object names.
 
-#include "UserMessages.h"
 #include "BaseSession.h"
 #include "ProfileActions.h"
 #include "ProfileLoading.h"
@@ -11,6 +10,7 @@
 #include "ProgramFolder.h"
 #include "SearchForm.h"
 #include "Uregistry.h"
+#include "UserMessages.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The correlation tables, best-fit and calculator windows, driven through their object names.
-#include "UserMessages.h"
 #include "BaseSession.h"
 #include "BestFitForm.h"
 #include "Calculator.h"
 #include "CorrTables.h"
 #include "CurrentSettings.h"
 #include "Uregistry.h"
+#include "UserMessages.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
