@@ -241,7 +241,7 @@ private slots:
     void longPageOpensAtItsTop() {
         const QString shipped = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/English/");
         const QString folder = ProgramFolder::textFolder() + QStringLiteral("English/");
-        for (const QString name :
+        for (const QString& name :
              {QStringLiteral("ich_011100.html"), QStringLiteral("pages.css")}) {
             QFile source(shipped + name);
             QVERIFY(source.open(QIODevice::ReadOnly));
