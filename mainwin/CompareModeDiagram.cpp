@@ -2,15 +2,12 @@
 
 #include "BgrColour.h"
 
-#include <cmath>
-
 namespace vantrel {
 
 namespace {
 
 QImage makeImage(int width, int height, int ratio) {
-    QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
+    QImage image = MakeDiagramImage(width, height, ratio);
     image.fill(Qt::black);
     return image;
 }
@@ -26,7 +23,7 @@ CompareDiagram::CompareDiagram(qreal devicePixelRatio) {
 }
 
 void CompareDiagram::setDevicePixelRatio(qreal devicePixelRatio) {
-    const int ratio = std::max(1, int(std::ceil(devicePixelRatio - 0.01)));
+    const int ratio = DiagramPixelRatio(devicePixelRatio);
     if (ratio == m_ratio)
         return;
     m_ratio = ratio;

@@ -22,12 +22,6 @@ QRgb rgbOf(uint32_t bgr) {
     return bgrColour(bgr).rgb();
 }
 
-QImage makeImage(int width, int height, int ratio) {
-    QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
-
 // One polyline through every device column; `height` gives the logical y of a column, which is
 // truncated on the device grid (plain truncation at ratio 1).
 template <typename Height>
@@ -219,18 +213,28 @@ void DrawCompatibilityBars(int32_t dayDifference, QImage& bars, const DiagramPic
     drawBars(bars, heights, pictures, lineColour, background);
 }
 
+int DiagramPixelRatio(qreal devicePixelRatio) {
+    return std::max(1, int(std::ceil(devicePixelRatio - 0.01)));
+}
+
+QImage MakeDiagramImage(int width, int height, int ratio) {
+    QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 DiagramRenderer::DiagramRenderer(qreal devicePixelRatio) {
     setDevicePixelRatio(devicePixelRatio);
 }
 
 void DiagramRenderer::setDevicePixelRatio(qreal devicePixelRatio) {
-    const int ratio = std::max(1, int(std::ceil(devicePixelRatio - 0.01)));
+    const int ratio = DiagramPixelRatio(devicePixelRatio);
     if (ratio == m_ratio)
         return;
     m_ratio = ratio;
-    m_diagram = makeImage(kDiagramWidth, kDiagramHeight, ratio);
-    m_band = makeImage(kDiagramWidth, kBandHeight, ratio);
-    m_bars = makeImage(kBarsWidth, kBarsHeight, ratio);
+    m_diagram = MakeDiagramImage(kDiagramWidth, kDiagramHeight, ratio);
+    m_band = MakeDiagramImage(kDiagramWidth, kBandHeight, ratio);
+    m_bars = MakeDiagramImage(kBarsWidth, kBarsHeight, ratio);
     m_sines.compute(0, kDiagramWidth, ratio);
     m_points.x.reserve(kDiagramWidth * ratio + 1);
     m_points.y.reserve(kDiagramWidth * ratio + 1);

@@ -97,6 +97,11 @@ struct CurvePoints {
 };
 
 // The single routines, drawing into a canvas over a buffer of the diagram's logical size.
+// The device pixels per logical pixel the diagrams draw at: a whole number, at least 1.
+int DiagramPixelRatio(qreal devicePixelRatio);
+// A diagram buffer of the logical size at that ratio; its pixels are not yet set.
+QImage MakeDiagramImage(int width, int height, int ratio);
+
 void DrawDayGrid(PixelCanvas& canvas, int width, int height, uint32_t colour);
 // `dot` > 0 draws the curve dotted, `dot` device pixels lit in every 2 * `dot`.
 int DrawCycleCurve(bool draw, int penWidth, PixelCanvas& canvas, uint32_t colour, CycleKind primary,
