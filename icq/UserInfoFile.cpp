@@ -221,7 +221,13 @@ Result<IcqUserInfo> loadUserInfoFile(const QString& path, const CodePage& codePa
     const Result<QByteArray> bytes = readWholeFile(path, kMaxCacheFileBytes);
     if (!bytes)
         return bytes.status();
-    return parseUserInfoFile(*bytes, codePage);
+    IcqUserInfo info = parseUserInfoFile(*bytes, codePage);
+    // Every file the program writes names its user; one that does not is damaged, and showing
+    // it would present an empty user and store a score for nobody.
+    if (info.uin == 0)
+        return Status::failure(
+            QStringLiteral("The cache file %1 is damaged: it names no ICQ user").arg(path));
+    return info;
 }
 
 } // namespace vantrel::icq

@@ -18,7 +18,8 @@ QByteArray userInfoFileText(const IcqUserInfo& info, const CodePage& codePage);
 IcqUserInfo parseUserInfoFile(const QByteArray& bytes, const CodePage& codePage);
 
 Status saveUserInfoFile(const QString& path, const IcqUserInfo& info, const CodePage& codePage);
-// Fails when the file cannot be read; a missing file is the caller's case to check first.
+// Fails when the file cannot be read or names no user (General/UIN); a missing file is the
+// caller's case to check first.
 Result<IcqUserInfo> loadUserInfoFile(const QString& path, const CodePage& codePage);
 
 // The about text as the list of its lines, and back.

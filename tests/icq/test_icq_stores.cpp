@@ -383,6 +383,15 @@ void TestIcqStores::userInfoFileRoundTrip() {
     QCOMPARE(back->emails, info.emails);
     QCOMPARE(back->pasts, info.pasts);
     QCOMPARE(back->affiliations, QStringList());
+
+    // A damaged file (no user named in it) is refused with its name, not shown as an empty user.
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("\x89PNG\r\n\x1a\n garbage \x00\xff", 20));
+    damaged.close();
+    const auto refused = loadUserInfoFile(path, cp);
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.message().contains(path), qPrintable(refused.message()));
 }
 
 void TestIcqStores::userInfoFileReading_data() {
