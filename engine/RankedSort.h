@@ -3,20 +3,28 @@
 // order it leaves equal scores in is part of what the user sees (the best-fit ranking), so
 // every ranked list, whatever its size or entry type, goes through this one procedure.
 //
-// The larger partition is looped over instead of recursed into, which keeps the stack depth
-// logarithmic on any input without changing the order: the two partitions never share an entry.
+// The partition step can end with i == j, so the left part lo..j and the right part i..hi may
+// share that entry, and the order in which the parts are sorted changes where equal scores end
+// up. The left part is therefore always sorted before the right one, as the recursive procedure
+// does; an explicit stack of pending ranges keeps that order without deep recursion.
 
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace vantrel {
 
 template <typename Entry> void SortRankedEntries(std::span<Entry> entries) {
     if (entries.size() < 2)
         return;
-    int lo = 0;
-    int hi = int(entries.size()) - 1;
-    while (lo < hi) {
+    struct Range {
+        int lo;
+        int hi;
+    };
+    std::vector<Range> pending{{0, int(entries.size()) - 1}};
+    while (!pending.empty()) {
+        const auto [lo, hi] = pending.back();
+        pending.pop_back();
         int i = lo;
         int j = hi;
         const auto pivot = entries[(lo + hi) / 2].score;
@@ -31,16 +39,11 @@ template <typename Entry> void SortRankedEntries(std::span<Entry> entries) {
                 --j;
             }
         } while (i < j);
-        // Left part lo..j, right part i..hi; each is sorted on its own.
-        if (j - lo < hi - i) {
-            if (lo < j)
-                SortRankedEntries(entries.subspan(lo, j - lo + 1));
-            lo = i;
-        } else {
-            if (i < hi)
-                SortRankedEntries(entries.subspan(i, hi - i + 1));
-            hi = j;
-        }
+        // Pushed right first, so that lo..j is taken (and finished) before i..hi.
+        if (i < hi)
+            pending.push_back({i, hi});
+        if (lo < j)
+            pending.push_back({lo, j});
     }
 }
 

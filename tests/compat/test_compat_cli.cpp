@@ -53,6 +53,25 @@ private slots:
         QCOMPARE(bestFit({"--scores", "zodiac", "--range", "1:100"}), QStringList{});
     }
 
+    // Four equal zodiac scores (zero with the shipped table): the order is the quicksort's.
+    void bestFitLeavesEqualScoresInTheQuicksortsOrder() {
+        const QString base = m_dir.filePath("Ties.VTX");
+        for (const QStringList& p : {QStringList{"P00", "1985-07-30"},
+                                     {"P01", "1965-10-26"},
+                                     {"P02", "1986-11-01"},
+                                     {"P03", "1981-10-05"}})
+            QCOMPARE(runCli({"base", "add", base, "--name", p[0], "--birth", p[1], "--sex", "F"})
+                         .exitCode,
+                     0);
+        const auto run = runCli({"best-fit", "--base", base, "--profile", "P00", "--scores",
+                                 "zodiac", "--date", "2026-12-15", "--tables", m_tables});
+        QCOMPARE(run.exitCode, 0);
+        QStringList names;
+        for (const auto& v : QJsonDocument::fromJson(run.out.toUtf8()).array())
+            names << v.toObject().value("name").toString();
+        QCOMPARE(names, (QStringList{"P01", "P00", "P02", "P03"}));
+    }
+
     void compareShowsTheBoxAndThePanel() {
         const auto run = runCli({"compare", "--base", m_base, "--first", "Ann Lee", "--second",
                                  "Bob Lee", "--date", "2026-12-14", "--tables", m_tables});

@@ -86,6 +86,43 @@ private slots:
         QCOMPARE(names.size(), kRankedListSize);
     }
 
+    // Equal scores stand where the recursive procedure leaves them: left part before right
+    // part, also when the two share the entry at i == j.
+    void sortRankedNamesKeepsTheRecursiveOrder() {
+        struct Reference {
+            static void sort(RankedList& e, int lo, int hi) {
+                int i = lo, j = hi;
+                const int32_t pivot = e[(lo + hi) / 2].score;
+                do {
+                    while (e[i].score > pivot)
+                        ++i;
+                    while (e[j].score < pivot)
+                        --j;
+                    if (i <= j)
+                        std::swap(e[i++], e[j--]);
+                } while (i < j);
+                if (lo < j)
+                    sort(e, lo, j);
+                if (i < hi)
+                    sort(e, i, hi);
+            }
+        };
+        uint32_t seed = 12345;
+        for (int round = 0; round < 50; ++round) {
+            RankedList list;
+            for (int i = 0; i < kRankedListSize; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                // Few distinct scores, so that most entries tie; the tail stays empty (-101).
+                list[i] = {i < 40 + round * 7 ? int32_t(seed >> 16) % 5 : -101, QString::number(i)};
+            }
+            RankedList expected = list;
+            Reference::sort(expected, 0, kRankedListSize - 1);
+            SortRankedNames(list);
+            for (int i = 0; i < kRankedListSize; ++i)
+                QCOMPARE(list[i].name, expected[i].name);
+        }
+    }
+
     void sortRankedNamesAllEqual() {
         RankedList list;
         for (int i = 0; i < kRankedListSize; ++i)
