@@ -349,7 +349,7 @@ void TICQClient::sendStatus() {
     sendSnac(FAM_SERVICE, SRV_SET_STATUS, buildSetStatus(m_status));
 }
 
-void TICQClient::fail(int errorType, const QString& message) {
+void TICQClient::fail(int errorType, QString message) {
     const bool wasActive = m_phase != Phase::Offline;
     teardown();
     if (!wasActive)

@@ -208,8 +208,9 @@ private:
     void refuseMessage(quint32 uin, quint32 id, const QString& reason); // OnError, OnMessageFailed
 
     // Ends the connection: protocol errors and lost connections report OnError (when a
-    // message is given) and OnConnectionFailed; a requested disconnect reports nothing.
-    void fail(int errorType, const QString& message);
+    // message is given) and OnConnectionFailed; a requested disconnect reports nothing. The
+    // message is taken by value: it often lives in what the teardown destroys (the proxy's).
+    void fail(int errorType, QString message);
     void teardown();
 
     quint32 m_uin = 0;

@@ -68,6 +68,8 @@ private slots:
     void loginAndMessageThroughProxy_data();
     void loginAndMessageThroughProxy();
     void wrongProxyPassword();
+    void proxyCannotReachServer_data();
+    void proxyCannotReachServer();
     void proxyNotRunning();
 
 private:
@@ -186,13 +188,49 @@ void TestIcqProxy::wrongProxyPassword() {
     QVERIFY(failed.wait(5000));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors[0][0].toInt(), int(ERR_PROXY));
-    QVERIFY(!errors[0][1].toString().contains(QStringLiteral("not the password")));
+    // The proxy's own reason, read after the proxy state was torn down.
+    QCOMPARE(errors[0][1].toString(),
+             QStringLiteral("The proxy refused the user name or password"));
     QVERIFY(h.server.loginMethod.isEmpty()); // nothing reached the server
     // Without any password the proxy is refused, too.
     h.client.setProxyAuth(false);
     h.client.Login(S_ONLINE);
     QVERIFY(failed.wait(5000));
     QCOMPARE(errors[1][0].toInt(), int(ERR_PROXY));
+}
+
+// The proxy runs, but nothing listens where the server should be: the proxy's refusal is
+// the message, whole, once, followed by the failed connection.
+void TestIcqProxy::proxyCannotReachServer_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("SOCKS4") << int(P_SOCKS4) << "The SOCKS4 proxy refused the connection (code 91)";
+    QTest::newRow("SOCKS5") << int(P_SOCKS5) << "The proxy could not connect: connection refused";
+}
+
+void TestIcqProxy::proxyCannotReachServer() {
+    QFETCH(int, type);
+    QFETCH(QString, message);
+    if (findProgram(QStringLiteral("danted")).isEmpty())
+        QSKIP("danted is not installed");
+    ProxyProcess proxy;
+    quint16 port = 0;
+    QVERIFY2(startDante(proxy, port), proxy.output().constData());
+    IcqHarness h;
+    h.client.setICQPort(freePort());
+    h.client.setProxyType(type);
+    h.client.setProxyHost(QStringLiteral("127.0.0.1"));
+    h.client.setProxyPort(port);
+    QSignalSpy errors(&h.client, &TICQClient::OnError);
+    QSignalSpy failed(&h.client, &TICQClient::OnConnectionFailed);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        h.client.Login(S_ONLINE);
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(errors.count(), attempt + 1);
+        QCOMPARE(errors.last()[0].toInt(), int(ERR_PROXY));
+        QCOMPARE(errors.last()[1].toString(), message);
+    }
+    QVERIFY(!h.client.LoggedIn());
 }
 
 void TestIcqProxy::proxyNotRunning() {
