@@ -27,6 +27,10 @@ Arguments::Arguments(const QStringList& words, const Accepted& accepted) {
         const QString& w = words[i];
         if (w.startsWith(QLatin1String("--")) && w.size() > 2) {
             const QString name = w.mid(2);
+            // A second value would silently replace the first (--name A --name B acting on B
+            // alone); the commands take lists as one comma-separated value instead.
+            if (m_flags.contains(name) || option(name))
+                throw UsageError(QStringLiteral("option %1 given twice").arg(quoted(w)));
             if (accepted.flags.contains(name)) {
                 m_flags << name;
             } else if (!accepted.options.contains(name)) {

@@ -50,8 +50,8 @@ struct Accepted {
 // The words after the command name: "--name value" options, "--flag" switches, positionals.
 class Arguments {
 public:
-    // Throws UsageError for an option the command does not take, an option without its value
-    // or more positional words than accepted.
+    // Throws UsageError for an option the command does not take, an option without its value,
+    // an option given twice, or more positional words than accepted.
     Arguments(const QStringList& words, const Accepted& accepted);
     // Throws UsageError when more than `count` positional words were given (for an action
     // that takes fewer than the command's most).

@@ -99,6 +99,15 @@ private slots:
             << "--timout";
         QTest::newRow("icq login: extra word")
             << QStringList{"icq", "--server", "127.0.0.1:1", "--uin", "1", "login", "now"} << "now";
+        // A repeated option would act on its last value alone.
+        QTest::newRow("base delete: --name twice")
+            << QStringList{"base", "delete", base, "--name", "Anna", "--name", "Bob"} << "--name";
+        QTest::newRow("best-fit: --sex twice")
+            << QStringList{"best-fit", "--base", base,    "--profile", "Anna",
+                           "--sex",    "male",   "--sex", "female"}
+            << "--sex";
+        QTest::newRow("day: --batch twice")
+            << QStringList{"day", "--batch", "--batch"} << "--batch";
         QTest::newRow("icq: search option elsewhere")
             << QStringList{"icq", "--server", "127.0.0.1:1", "--uin", "1", "--nick", "x", "login"}
             << "--nick";
@@ -114,6 +123,7 @@ private slots:
         // Nothing was written, in the working folder least of all.
         const QStringList left = QDir(m_dir.path()).entryList(QDir::Files);
         QCOMPARE(left, QStringList{QStringLiteral("Family.VTX")});
+        QVERIFY(cli({"base", "list", m_base}).out.contains("\"Anna\""));
     }
 
     // Usage asked for goes to stdout with success; no command at all is a usage error.
