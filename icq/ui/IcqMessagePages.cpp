@@ -168,7 +168,7 @@ IcqMessagePage* IcqMessagePages::OpenMessagePage(const QString& uin, const QStri
             if (!opened)
                 error(opened.message());
         }
-        connect(p, &IcqMessagePage::sendRequested, this, &IcqMessagePages::btnSendMessageClick);
+        connect(p, &IcqMessagePage::sendRequested, this, [this, p] { sendFrom(p); });
         pcMessages->addTab(p, statusIcon(quint32(status)), tabCaption(nick.isEmpty() ? uin : nick));
     }
     if (!text.isEmpty())
@@ -184,6 +184,14 @@ IcqMessagePage* IcqMessagePages::OpenMessagePage(const QString& uin, const QStri
     QWidget* mainWindow = icqWindow->parentWidget() ? icqWindow->parentWidget()->window() : nullptr;
     if (active != icqWindow && (!mainWindow || active != mainWindow))
         QApplication::alert(icqWindow, 1000);
+    return p;
+}
+
+IcqMessagePage* IcqMessagePages::ShowMessagePage(const QString& uin, const QString& nick,
+                                                 qint64 status) {
+    IcqMessagePage* p = OpenMessagePage(uin, nick, status, QString());
+    pcMessages->setCurrentWidget(p);
+    p->inputMemo()->setFocus();
     return p;
 }
 
@@ -211,7 +219,10 @@ void IcqMessagePages::MessageRecv(const QString& message, quint32 uin) {
 }
 
 void IcqMessagePages::btnSendMessageClick() {
-    IcqMessagePage* p = activePage();
+    sendFrom(activePage());
+}
+
+void IcqMessagePages::sendFrom(IcqMessagePage* p) {
     if (!p)
         return;
     const QString text = p->inputMemo()->toPlainText();

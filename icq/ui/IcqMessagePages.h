@@ -42,12 +42,17 @@ public:
     // text when there is one; brings the ICQ window and its Messages page forward.
     IcqMessagePage* OpenMessagePage(const QString& uin, const QString& nick, qint64 status,
                                     const QString& text);
+    // The user opens the contact's page (a double click, Send Message): as above, and the page
+    // becomes the active one with the input focused, so what is typed next goes to this contact.
+    IcqMessagePage* ShowMessagePage(const QString& uin, const QString& nick, qint64 status);
     IcqMessagePage* page(const QString& uin) const;
     IcqMessagePage* activePage() const;
     // Every page of the UIN shows the status's image.
     void setPageStatus(const QString& uin, qint64 status);
 
-    void btnSendMessageClick();
+    void btnSendMessageClick(); // sends the active page's input
+    // Sends the page's input to the page's UIN; Enter in a page's input sends that page.
+    void sendFrom(IcqMessagePage* page);
     void btnClosePageClick();
 
 signals:

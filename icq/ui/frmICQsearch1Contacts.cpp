@@ -35,7 +35,7 @@ void TfrmICQsearch1::buildContactsAndMessages() {
     filled(tsMessages, m_messages);
     connect(m_contacts, &IcqContactsPage::messagePageRequested, this,
             [this](const QString& uin, const QString& nick, qint64 status) {
-                m_messages->OpenMessagePage(uin, nick, status, QString());
+                m_messages->ShowMessagePage(uin, nick, status);
             });
     auto history = [this](const QString& uin) {
         if (m_host.client)

@@ -38,6 +38,7 @@ private slots:
     void acknowledgementTypes_data();
     void acknowledgementTypes();
     void enterSendsShiftEnterDoesNot();
+    void messagesGoToThePageTypedIn();
     void historyWindowReadsBackTheLog();
 };
 
@@ -329,6 +330,47 @@ void TestIcqContactsWindow::enterSendsShiftEnterDoesNot() {
     // The input holds at most what a history record holds.
     input->setPlainText(QString(460, QLatin1Char('y')));
     QCOMPARE(input->toPlainText().size(), 450);
+}
+
+// Rosa's page is opened first, then Ida's: Ida's page is the active one, and what is typed in
+// a page goes to that page's contact and into that contact's history only.
+void TestIcqContactsWindow::messagesGoToThePageTypedIn() {
+    Fixture f;
+    writeFile(f.lstFile(), kContactFile);
+    f.h.server.accounts[777888].online = true;
+    QVERIFY(f.signOn());
+    auto* pcMain = f.window.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    auto* list = f.window.findChild<QTreeView*>(QStringLiteral("lvContactList"));
+    f.select(kFriend);
+    emit list->doubleClicked(list->currentIndex());
+    pcMain->setCurrentWidget(f.window.findChild<QWidget*>(QStringLiteral("tsContacts")));
+    f.select(QStringLiteral("777888"));
+    f.trigger("mnSendMessage1");
+    QCOMPARE(f.pcMessages()->count(), 2);
+    QCOMPARE(f.pages()->activePage()->uin(), QStringLiteral("777888"));
+    QCOMPARE(pcMain->currentWidget()->objectName(), QStringLiteral("tsMessages"));
+    QSignalSpy acks(&f.h.client, &TICQClient::OnAdvancedMsgAck);
+    QPlainTextEdit* idaInput = f.pages()->page(QStringLiteral("777888"))->inputMemo();
+    QTest::keyClicks(idaInput, QStringLiteral("for Ida"));
+    QTest::keyClick(idaInput, Qt::Key_Return);
+    QVERIFY(acks.wait(3000));
+    QCOMPARE(f.h.server.messages.size(), 1);
+    QCOMPARE(f.h.server.messages[0].to, quint32(777888));
+    QCOMPARE(f.h.server.messages[0].text, QStringLiteral("for Ida"));
+    QCOMPARE(f.history(QStringLiteral("777888")).size(), 1);
+    QCOMPARE(f.history(kFriend).size(), 0);
+    // Enter in the page that is not the active one sends that page's text to its contact.
+    QPlainTextEdit* rosaInput = f.pages()->page(kFriend)->inputMemo();
+    QTest::keyClicks(rosaInput, QStringLiteral("for Rosa"));
+    QTest::keyClick(rosaInput, Qt::Key_Return);
+    QVERIFY(acks.wait(3000));
+    QCOMPARE(f.h.server.messages.size(), 2);
+    QCOMPARE(f.h.server.messages[1].to, kFriendUin);
+    QCOMPARE(f.h.server.messages[1].text, QStringLiteral("for Rosa"));
+    QCOMPARE(f.history(kFriend).size(), 1);
+    QCOMPARE(f.history(QStringLiteral("777888")).size(), 1);
+    QCOMPARE(rosaInput->toPlainText(), QString());
+    QVERIFY(f.errors.isEmpty());
 }
 
 void TestIcqContactsWindow::historyWindowReadsBackTheLog() {
