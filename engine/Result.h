@@ -16,7 +16,7 @@
 
 namespace vantrel {
 
-class Status {
+class [[nodiscard]] Status {
 public:
     static Status success() { return Status(); }
     static Status failure(QString message) { return Status(0, std::move(message)); }
@@ -43,7 +43,7 @@ private:
     QString m_message;
 };
 
-template <class T> class Result {
+template <class T> class [[nodiscard]] Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
     // A failed status; a successful one would leave no value and counts as "failed".

@@ -142,7 +142,9 @@ void ProfileActions::offerSalvage(const QString& report) {
         askUser(m_link.window, QMessageBox::Critical, s.message(), QStringLiteral("Error"));
         return;
     }
-    Favourites::createEmpty(folder + FavouritesFileNameOf(newName));
+    // The new base is whole without its favourites file; the missing file reads as none.
+    if (Status s = Favourites::createEmpty(folder + FavouritesFileNameOf(newName)); !s)
+        askUser(m_link.window, QMessageBox::Warning, s.message(), QStringLiteral("Error"));
     loadBase(newName);
 }
 

@@ -254,31 +254,47 @@ void TSearchForm1::fillFavouritesBox() {
 }
 
 void TSearchForm1::saveFavourites() {
+    if (!m_favouritesRead)
+        return;
     const QString path = m_host.favouritesPath ? m_host.favouritesPath() : QString();
     if (path.isEmpty())
         return;
     if (Status s = m_favourites.save(path); !s) {
         askUser(this, QMessageBox::Critical, s.message(), QStringLiteral("Error"));
         // The list shows what the file holds.
-        m_favourites.load(path);
+        loadFavourites();
         fillFavouritesBox();
     }
 }
 
-void TSearchForm1::activate(bool byUser) {
-    // 1. The favourites of the open base.
+bool TSearchForm1::loadFavourites() {
     m_favourites = Favourites(m_host.session ? m_host.session->table().codePage()
                                              : CodePage::defaultCodePage());
-    if (m_host.favouritesPath)
-        m_favourites.load(m_host.favouritesPath());
+    const QString path = m_host.favouritesPath ? m_host.favouritesPath() : QString();
+    if (path.isEmpty())
+        return true;
+    if (Status s = m_favourites.load(path); !s) {
+        askUser(this, QMessageBox::Critical, s.message(), QStringLiteral("Error"));
+        return false;
+    }
+    return true;
+}
+
+void TSearchForm1::activate(bool byUser) {
+    // 1. The favourites of the open base.
+    // A file that could not be read is reported and left as it is: pruning the empty list
+    // would write over it.
+    m_favouritesRead = loadFavourites();
     // 2. After a change of the main list its first entry is selected, and favourites it no
     // longer holds are dropped.
     if (listIsStale()) {
         const ProfileListModel& model = m_host.session->profileList();
         m_seenGeneration = model.generation();
         selectRow(0);
-        m_favourites.prune([&model](const QString& name) { return model.contains(name); });
-        saveFavourites();
+        if (m_favouritesRead) {
+            m_favourites.prune([&model](const QString& name) { return model.contains(name); });
+            saveFavourites();
+        }
     }
     // Typing needs the list's names (built here after a refill, not at the first keystroke).
     buildIndexIfNeeded();

@@ -67,6 +67,8 @@ protected:
 private:
     void fillFavouritesBox();
     void saveFavourites();
+    // Reads the open base's favourites; a failure is reported and leaves the list empty.
+    bool loadFavourites();
     void makeActive(QAbstractItemView* list);
     void putSelectedNameInField(QAbstractItemView* list);
     void takeProfile(bool second);
@@ -78,6 +80,7 @@ private:
     Host m_host;
     int m_seenGeneration = -1; // of the profile list at the last activation
     Favourites m_favourites;
+    bool m_favouritesRead = true; // false: the file could not be read and is never written
     QAbstractItemView* m_active = nullptr;
     // The list's names for typing: follows the list's changes row by row, and is built whole
     // again only before a search after the list was refilled.

@@ -51,11 +51,14 @@ inline void ensureApplication() {
         r.month = int16_t(month);
         r.year = year;
         r.male = male;
-        table.append(r);
+        if (!table.append(r))
+            qFatal("cannot add %s", name);
     };
     add("Bruno Marsh", 17, 5, 1990, true);
     add("Carla Stone", 3, 9, 1975, false);
-    table.save(ProgramFolder::dataFolder() + QStringLiteral("Bench.VTX"));
+    if (const Status saved = table.save(ProgramFolder::dataFolder() + QStringLiteral("Bench.VTX"));
+        !saved)
+        qFatal("%s", qPrintable(saved.message()));
     WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Bench.VTX"));
     WriteIntSetting(QStringLiteral("cGRID"), 0x828282);
     ReadOptionsFromStore(currentSettings());

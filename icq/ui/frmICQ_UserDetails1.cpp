@@ -812,7 +812,7 @@ void TfrmICQ_UserDetails1::btnAddContactClick() {
     contact.email = m_info.general.Email;
     contact.cmp = m_cmp;
     contact.authReq = m_authorization;
-    m_host.addContact(contact);
+    (void)m_host.addContact(contact); // its failure was shown by the contact list
 }
 
 void TfrmICQ_UserDetails1::openHomePage(const QLabel* label) {

@@ -47,7 +47,7 @@ void AtomicSave::write(const char* data, qint64 size) {
         return;
     errno = 0;
     if (m_file.write(data, size) != size)
-        fail(errno);
+        (void)fail(errno); // kept for commit() to report
 }
 
 Status AtomicSave::commit() {

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -182,6 +183,27 @@ private slots:
         f.close();
         m_f->search.show();
         QCOMPARE(m_f->search.favourites(), (QStringList{"Bea", "Paul", "Vuve"}));
+    }
+
+    // A favourites file that cannot be read is reported and left as it is, also when the
+    // list's change would prune it. (Too large to be read, a failure that holds for root too.)
+    void unreadableFavouritesAreReportedAndKept() {
+        m_f->search.hide();
+        const QString file = m_f->data() + "Family.fav";
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(Favourites::kMaxFileBytes + 1));
+        f.close();
+        QVERIFY(m_f->actions->addProfile(ProfileInput{"Anton", Date{1, 2, 1980}, true}));
+        m_f->messages.clear();
+        m_f->search.show();
+        QCOMPARE(QFileInfo(file).size(), Favourites::kMaxFileBytes + 1);
+        QVERIFY(!m_f->messages.isEmpty());
+        QVERIFY2(m_f->messages.last().text.contains(file), qPrintable(m_f->messages.last().text));
+        // Nor does an add write over it.
+        selectRow(list(), 0);
+        child<QPushButton>(&m_f->search, "btnAddToFav1")->click();
+        QCOMPARE(QFileInfo(file).size(), Favourites::kMaxFileBytes + 1);
     }
 };
 

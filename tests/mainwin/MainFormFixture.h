@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -42,9 +43,9 @@ public:
             r.month = int16_t(p.birth.month);
             r.year = p.birth.year;
             r.male = p.male;
-            table.append(r);
+            QVERIFY(table.append(r).ok());
         }
-        table.save(ProgramFolder::dataFolder() + fileName);
+        QVERIFY(table.save(ProgramFolder::dataFolder() + fileName).ok());
     }
 
     // Starts the window as the program does; false when the first show failed. An empty

@@ -195,7 +195,7 @@ private slots:
             ProfileRecord r;
             r.firstLast = QStringLiteral("Zeno Far");
             r.day = 2, r.month = 3, r.year = 1961, r.male = true;
-            table.append(r);
+            QVERIFY(table.append(r).ok());
             QVERIFY(table.save(path));
         }
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());

@@ -43,7 +43,8 @@ ProfileTable tableOf(const QList<Person>& list) {
         r.month = int16_t(p.birth.month);
         r.year = p.birth.year;
         r.male = p.male;
-        table.append(r);
+        if (!table.append(r))
+            qFatal("cannot add %s", qPrintable(p.name));
     }
     return table;
 }

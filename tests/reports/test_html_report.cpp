@@ -66,7 +66,8 @@ ProfileTable tableOf(const QList<std::pair<QString, Date>>& people) {
         r.month = int16_t(birth.month);
         r.year = birth.year;
         r.male = true;
-        table.append(r);
+        if (!table.append(r))
+            qFatal("cannot add %s", qPrintable(name));
     }
     return table;
 }
