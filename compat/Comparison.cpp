@@ -41,8 +41,12 @@ std::optional<Comparison> CompareProfiles(const ComparisonPerson& first,
     c.boxPhysical = BoxCycleValue(c.days, 23);
     c.boxEmotional = BoxCycleValue(c.days, 28);
     c.boxIntellectual = BoxCycleValue(c.days, 33);
+    c.zodiacKnown = tables.isRead(CorrelationKind::Zodiac);
+    c.chineseKnown = tables.isRead(CorrelationKind::Chinese);
+    c.elementKnown = first.male == partner.male || tables.isRead(CorrelationKind::Element);
     c.summary = SummaryScore(c.scores);
-    c.rating = RatingOf(c.summary);
+    if (c.summaryKnown())
+        c.rating = RatingOf(c.summary);
     return c;
 }
 

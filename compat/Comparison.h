@@ -33,8 +33,15 @@ struct Comparison {
     int32_t boxEmotional = 0;
     int32_t boxIntellectual = 0;
     CompatibilityScores scores;
+    // False for a horoscope score whose table was not read: its value is no score and the
+    // summary, which averages all six, is none either. Two people of the same sex score 0 on
+    // the element scale by rule, so that score is known without the table.
+    bool zodiacKnown = true;
+    bool chineseKnown = true;
+    bool elementKnown = true;
+    bool summaryKnown() const { return zodiacKnown && chineseKnown && elementKnown; }
     int32_t summary = 0;
-    std::optional<int> rating; // none for a summary outside -100..100
+    std::optional<int> rating; // none for a summary outside -100..100 or not known
     Signs firstSigns;
     Signs partnerSigns;
     int32_t firstDayCount = 0; // both to today

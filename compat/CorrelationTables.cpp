@@ -4,6 +4,7 @@
 #include "WholeFile.h"
 
 #include <QDir>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -175,6 +176,23 @@ Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
         loaded.setValue(cell / side, cell % side, v); // border cells fall outside and are dropped
     }
     table = loaded;
+    // The scores are percentages: a value cell outside -100..100 is damage, not a score.
+    for (int r = 1; r <= table.size(); ++r) {
+        for (int c = 1; c <= table.size(); ++c) {
+            const int32_t v = table.value(r, c);
+            if (v < kMinimumCell || v > kMaximumCell)
+                return Status::failure(
+                    TableProblem::Damaged,
+                    QStringLiteral(
+                        "File %1 is damaged: row %2, column %3 holds %4, outside %5 to %6")
+                        .arg(fileName)
+                        .arg(r)
+                        .arg(c)
+                        .arg(v)
+                        .arg(kMinimumCell)
+                        .arg(kMaximumCell));
+        }
+    }
     if (bytes.size() != expected) {
         return Status::failure(
             TableProblem::Damaged,
@@ -210,22 +228,30 @@ Status SaveCorrelationTable(const QString& path, const CorrelationTable& table) 
     return Status::success();
 }
 
-Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables) {
-    Status first = Status::success();
-    for (CorrelationKind kind :
-         {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element}) {
-        const Status s = LoadCorrelationTable(filePath(folder, kind), tables.table(kind));
-        if (s.kind<TableProblem>() == TableProblem::Failed)
-            return s;
-        if (first.ok() && !s.ok())
-            first = s;
+Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
+                             std::array<Status, 3>* perFile) {
+    QStringList messages;
+    TableProblem worst = TableProblem::None;
+    for (CorrelationKind kind : kCorrelationKinds) {
+        Status s = LoadCorrelationTable(filePath(folder, kind), tables.table(kind));
+        tables.unread[size_t(kind)] = !s.ok();
+        if (!s.ok()) {
+            messages << s.message();
+            if (s.kind<TableProblem>() == TableProblem::Failed || worst == TableProblem::None)
+                worst = s.kind<TableProblem>();
+        }
+        if (perFile)
+            (*perFile)[size_t(kind)] = std::move(s);
     }
-    return first;
+    if (messages.isEmpty())
+        return Status::success();
+    return Status::failure(worst, messages.join(u'\n'));
 }
 
 Status SaveCorrelationTables(const QString& folder, const CorrelationTables& tables) {
-    for (CorrelationKind kind :
-         {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element}) {
+    for (CorrelationKind kind : kCorrelationKinds) {
+        if (!tables.isRead(kind))
+            continue; // its file was not read whole: what is on disk stays
         if (Status s = SaveCorrelationTable(filePath(folder, kind), tables.table(kind)); !s)
             return s;
     }

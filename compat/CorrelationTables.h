@@ -21,6 +21,12 @@
 namespace vantrel {
 
 enum class CorrelationKind { Zodiac, Chinese, Element };
+constexpr CorrelationKind kCorrelationKinds[] = {CorrelationKind::Zodiac, CorrelationKind::Chinese,
+                                                 CorrelationKind::Element};
+
+// The range of a value cell: the scores are percentages.
+constexpr int32_t kMinimumCell = -100;
+constexpr int32_t kMaximumCell = 100;
 
 class CorrelationTable {
 public:
@@ -61,9 +67,16 @@ struct CorrelationTables {
     CorrelationTable chinese{CorrelationKind::Chinese};
     CorrelationTable element{CorrelationKind::Element};
 
+    // True for a table whose file could not be read whole (missing, unreadable or damaged):
+    // its values are no scores, so nothing is scored from it and it is never saved.
+    // Resetting it to the defaults makes it a table again.
+    std::array<bool, 3> unread{};
+
     static CorrelationTables defaults();
     CorrelationTable& table(CorrelationKind kind);
     const CorrelationTable& table(CorrelationKind kind) const;
+    bool isRead(CorrelationKind kind) const { return !unread[size_t(kind)]; }
+    bool allRead() const { return !unread[0] && !unread[1] && !unread[2]; }
 
     // The first profile's sign is the row, the second's the column.
     int32_t ZodiacCorrelation(int row, int column) const { return zodiac.value(row, column); }
@@ -87,7 +100,8 @@ QByteArray SerializeCorrelationTable(const CorrelationTable& table);
 // damage is reported; a Failed one was not.
 //
 // Messages as the user sees them: "Cannot open file %s", "'%s' is not a valid integer value",
-// "Cannot create file %s", or the damage of a file with the wrong length; followed by the
+// "Cannot create file %s", or the damage of a file with the wrong length or with a value cell
+// outside -100..100 (naming its row and column); followed by the
 // details in parentheses where there are some (the system's reason, or "file ..., byte
 // offset ..." for a cell that is not a number).
 enum class TableProblem { None, Damaged, Failed };
@@ -103,12 +117,13 @@ Status LoadCorrelationTable(const QString& path, CorrelationTable& table);
 // Replaces the file atomically; on failure the old file stays as it was.
 Status SaveCorrelationTable(const QString& path, const CorrelationTable& table);
 
-// The three files of `folder` (with or without a trailing '/'). Loading stops at the first
-// failing file; tables already read keep what they read. A damaged file does not stop it: the
-// result then reports the first damage.
-Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables);
-// Writes zodiac, Chinese, element in that order and stops at the first failure; files written
-// before it stay written.
+// The three files of `folder` (with or without a trailing '/'). Every file is tried; each one
+// that fails or is damaged marks its table unread, and the result reports them all, one line
+// each (Failed when any file failed). `perFile`, when given, receives each file's own status.
+Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
+                             std::array<Status, 3>* perFile = nullptr);
+// Writes zodiac, Chinese, element in that order, leaving out unread tables, and stops at the
+// first failure; files written before it stay written.
 Status SaveCorrelationTables(const QString& folder, const CorrelationTables& tables);
 
 // The signed decimal integer of a text ("-" alone, "", "+", "1a" and numbers outside 32 bits are

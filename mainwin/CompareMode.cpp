@@ -266,6 +266,8 @@ void TMainForm1::CompareRefresh() {
         m_comparePanel->show(*c, names);
         if (c->rating)
             Image3->setImage(Pictures::face(*c->rating, devicePixelRatioF()));
+        else if (!c->summaryKnown())
+            Image3->clear();
     } else {
         // A birth year outside the table of Chinese years: the sign pictures said so already.
         m_compareBox->clear();

@@ -109,15 +109,23 @@ void ComparePanelView::showScore(const Row& row, int32_t value) {
 void ComparePanelView::show(const Comparison& c, const CompareSignNames& names) {
     const int32_t scores[6] = {c.scores.physical, c.scores.emotional, c.scores.intellectual,
                                c.scores.zodiac,   c.scores.chinese,   c.scores.element};
+    const bool known[6] = {true, true, true, c.zodiacKnown, c.chineseKnown, c.elementKnown};
     // Horoscope rows first, as they have always been drawn; the order shows in nothing else.
+    // A score from a table that was not read is shown as none, never as 0.
     for (int k : {3, 4, 5, 0, 1, 2})
-        showScore(m_rows[k], scores[k]);
+        known[k] ? showScore(m_rows[k], scores[k]) : clearScore(m_rows[k]);
     const QString* pairs[3] = {names.zodiac, names.animal, names.element};
     for (int k = 0; k < 3; ++k) {
         for (int side = 0; side < 2; ++side) {
             m_signNames[k][side]->setText(pairs[k][side]);
             fitFontToWidth(m_signNames[k][side], m_signNames[k][side]->text());
         }
+    }
+    if (!c.summaryKnown()) {
+        clearScore(m_rows[6]);
+        m_matching->clear();
+        m_rating = 0;
+        return;
     }
     showScore(m_rows[6], c.summary);
     if (c.rating) {
@@ -126,11 +134,14 @@ void ComparePanelView::show(const Comparison& c, const CompareSignNames& names) 
     }
 }
 
+void ComparePanelView::clearScore(const Row& row) {
+    row.value->clear();
+    row.bar->hide();
+}
+
 void ComparePanelView::clear() {
-    for (const Row& r : m_rows) {
-        r.value->clear();
-        r.bar->hide();
-    }
+    for (const Row& r : m_rows)
+        clearScore(r);
     for (auto& pair : m_signNames)
         for (QLabel* l : pair)
             l->setText(QString());

@@ -30,7 +30,8 @@ public:
     void retranslate();
     void paintBackground(const QImage& gradient);
     // The six scores, the summary and, when the summary has one, the rating text; a summary
-    // without a rating keeps the text shown before.
+    // without a rating keeps the text shown before. Scores that are not known (a table not
+    // read) and then the summary and rating are left empty.
     void show(const Comparison& comparison, const CompareSignNames& names);
     void clear();
 
@@ -41,6 +42,7 @@ private:
     };
     Row row(const char* valueName, const char* barName, int y);
     void showScore(const Row& row, int32_t value);
+    void clearScore(const Row& row);
 
     QWidget* m_panel;
     QImage m_scale;

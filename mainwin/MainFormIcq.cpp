@@ -26,7 +26,11 @@ icq::TfrmICQsearch1& TMainForm1::icqWindow() {
         frmICQsearch1->ApplyOptions();
         icq::UserDetailsHost details;
         details.currentProfile = [this] { return selectedProfile(); };
-        details.tables = [this] { return &correlationTables().tables(); };
+        // Without all three tables there is no score to show or store.
+        details.tables = [this]() -> const CorrelationTables* {
+            const CorrelationTables& tables = correlationTables().tables();
+            return tables.allRead() ? &tables : nullptr;
+        };
         details.startDate = [this] { return today(); };
         details.formatDate = [this](const Date& date) { return longDate(date); };
         frmICQsearch1->setDetailsHost(std::move(details));

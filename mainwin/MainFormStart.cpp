@@ -2,6 +2,7 @@
 // settings, the profile list, the settings in force and the first selection.
 #include "MainForm.h"
 
+#include "CorrTables.h"
 #include "CurrentSettings.h"
 #include "Gradfill.h"
 #include "Languages.h"
@@ -54,6 +55,14 @@ bool TMainForm1::FormShow() {
             m_splash->hide();
         askUser(this, QMessageBox::Critical, missing, QStringLiteral("Error"));
         return false;
+    }
+
+    // The correlation tables: a table that could not be read is named now, and the others
+    // are kept; its scores stay empty until the file is back or the table is reset.
+    if (const QString unread = correlationTables().unreadMessage(); !unread.isEmpty()) {
+        if (m_splash)
+            m_splash->hide();
+        askUser(this, QMessageBox::Warning, unread, Txt(QStringLiteral("Text.Error")));
     }
 
     // 5, 6. The base named in the settings and the profile list.

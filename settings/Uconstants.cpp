@@ -307,6 +307,8 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.PasswordsNotStored",
     "Text.PageNotFound",
     "Text.UnknownCharset",
+    "Text.CorrelationTableNotRead",
+    "Text.FileDoesNotExist",
 };
 
 struct Exception {
@@ -429,6 +431,10 @@ constexpr Exception kExceptions[] = {
                                 "stored. The other settings were."},
     {"Text.PageNotFound", "Page not found:"},
     {"Text.UnknownCharset", "This character set is not known:"},
+    {"Text.CorrelationTableNotRead",
+     "The correlation table %1 could not be read, so its scores are not shown. Restore the file, "
+     "or reset the table in Horoscope Correlations and press OK."},
+    {"Text.FileDoesNotExist", "The file does not exist."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -299,13 +299,30 @@ void TBestFitForm1::btnGoClick() {
     m_result = {};
     static_cast<RankedModel*>(dgFound->model())->reset();
 
+    // A checked horoscope score needs its table: a table that was not read has no scores.
+    const BestFitOptions chosen = options();
+    for (const auto& [kind, checked] : {std::pair{CorrelationKind::Zodiac, chosen.zodiac},
+                                        std::pair{CorrelationKind::Chinese, chosen.chinese},
+                                        std::pair{CorrelationKind::Element, chosen.element}}) {
+        if (checked && !m_tables.isRead(kind)) {
+            m_searching = false;
+            btnGo->setEnabled(true);
+            btnCancel->setEnabled(false);
+            askUser(
+                this, QMessageBox::Critical,
+                Txt(QStringLiteral("Text.CorrelationTableNotRead")).arg(CorrelationFileName(kind)),
+                windowTitle());
+            return;
+        }
+    }
+
     const Profile& self = m_session.profile();
     m_candidates = BestFitCandidatesOf(m_session.table());
     CGauge1->setRange(0, std::max<int>(1, int(m_candidates.size())));
     CGauge1->setValue(0);
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
-    BestFitResult result = RankBestFit({self.birth(), self.male}, m_candidates, options(), m_tables,
+    BestFitResult result = RankBestFit({self.birth(), self.male}, m_candidates, chosen, m_tables,
                                        [&](int scanned, int) {
                                            if (sinceRepaint.elapsed() >= kProgressIntervalMs) {
                                                CGauge1->setValue(scanned);

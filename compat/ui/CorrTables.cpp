@@ -12,7 +12,9 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +66,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& i) const override {
         if (i.row() == 0 || i.column() == 0)
             return Qt::ItemIsEnabled;
+        // A table that was not read has no values to edit until it is reset.
+        if (!m_dialog.tables().isRead(m_editor.table().kind()))
+            return Qt::ItemIsEnabled;
         if (!m_editor.canSelect(i.row(), i.column()))
             return Qt::NoItemFlags;
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
@@ -78,6 +83,8 @@ public:
                 return headingName(kind, c);
             if (c == 0)
                 return headingName(kind, r);
+            if (!m_dialog.tables().isRead(kind))
+                return QString();
             return int(m_editor.table().value(r, c));
         }
         if (role == Qt::TextAlignmentRole) {
@@ -116,7 +123,7 @@ TfrmCorrTables1::TfrmCorrTables1(const QString& folder, QWidget* parent)
     for (CorrelationKind kind :
          {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element})
         m_editors[index(kind)] = std::make_unique<CorrelationTableEditor>(m_tables.table(kind));
-    m_loadStatus = LoadCorrelationTables(m_folder, m_tables);
+    m_loadStatus = LoadCorrelationTables(m_folder, m_tables, &m_fileStatus);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -227,12 +234,27 @@ void TfrmCorrTables1::refreshGrids() {
             m->refresh();
 }
 
+QString TfrmCorrTables1::unreadMessage() const {
+    QStringList parts;
+    for (CorrelationKind kind : kCorrelationKinds) {
+        if (m_tables.isRead(kind))
+            continue;
+        const QString path =
+            QDir::toNativeSeparators(QDir(m_folder).filePath(CorrelationFileName(kind)));
+        const Status& s = m_fileStatus[size_t(index(kind))];
+        const QString reason =
+            QFileInfo::exists(path) ? s.message() : Txt(QStringLiteral("Text.FileDoesNotExist"));
+        parts << Txt(QStringLiteral("Text.CorrelationTableNotRead")).arg(path) + u'\n' + reason;
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 bool TfrmCorrTables1::reload() {
-    const Status s = LoadCorrelationTables(m_folder, m_tables);
+    m_loadStatus = LoadCorrelationTables(m_folder, m_tables, &m_fileStatus);
     refreshGrids();
-    if (!s)
-        askUser(this, QMessageBox::Critical, s.message(), windowTitle());
-    return s.ok();
+    if (!m_loadStatus)
+        askUser(this, QMessageBox::Critical, unreadMessage(), windowTitle());
+    return m_loadStatus.ok();
 }
 
 void TfrmCorrTables1::showEvent(QShowEvent* event) {
@@ -279,6 +301,7 @@ void TfrmCorrTables1::setSymmetrical(CorrelationKind kind, bool on) {
 
 void TfrmCorrTables1::resetTable(CorrelationKind kind) {
     m_editors[index(kind)]->reset();
+    m_tables.unread[size_t(index(kind))] = false; // the defaults are a table to save
     if (kind == CorrelationKind::Zodiac)
         cbZodiacSymm->setChecked(false);
     else if (kind == CorrelationKind::Chinese)

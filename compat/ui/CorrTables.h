@@ -1,12 +1,15 @@
 #pragma once
 // "Correlation Tables": the three horoscope tables in editable grids. Edits stay in memory until
-// OK, which saves the three files (each replaced atomically); Cancel reloads them. The tables
+// OK, which saves the three files (each replaced atomically); Cancel reloads them. A table whose
+// file could not be read shows empty cells that cannot be edited, and OK leaves its file alone,
+// until Reset puts the defaults in its place. The tables
 // are the ones the scoring reads, so a saved change shows at the next comparison.
 
 #include "BackgroundDialog.h"
 #include "CorrelationTableEditor.h"
 #include "CorrelationTables.h"
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -31,6 +34,9 @@ public:
     const CorrelationTables& tables() const { return m_tables; }
     CorrelationTables& tables() { return m_tables; }
     Status loadStatus() const { return m_loadStatus; }
+    // In the user's language: each table that could not be read, its file and why; empty when
+    // all three were read.
+    QString unreadMessage() const;
     void retranslate();
 
     // The text typed into cell (row, column) of a grid (1-based), as the in-place editor
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<CorrelationTableEditor> m_editors[3];
     CorrelationGridModel* m_models[3] = {};
     Status m_loadStatus = Status::success();
+    std::array<Status, 3> m_fileStatus{Status::success(), Status::success(), Status::success()};
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* m_pages[3] = {};

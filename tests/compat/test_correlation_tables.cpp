@@ -88,19 +88,52 @@ private slots:
         QCOMPARE(read, written);
     }
 
-    // Cells may hold any four characters up to a NUL; values out of the dialog's range load as
-    // they are, junk after the NUL is ignored, and border cells are parsed but not kept.
+    // Cells may hold any four characters up to a NUL; junk after the NUL is ignored, and border
+    // cells are parsed but not kept (whatever their value).
     void readsForeignCells() {
         QByteArray file = SerializeCorrelationTable(CorrelationTable(CorrelationKind::Element));
-        file.replace(4 * (7 * 1 + 2), 4, QByteArray("999\0", 4));
+        file.replace(4 * (7 * 1 + 2), 4, QByteArray("-99\0", 4));
         file.replace(4 * (7 * 2 + 1), 4, QByteArray("7\0xy", 4));
         file.replace(4 * (7 * 3 + 3), 4, QByteArray("+12\0", 4));
         file.replace(0, 4, QByteArray("-999"));
         CorrelationTable t(CorrelationKind::Element);
         QVERIFY(ParseCorrelationTable(file, t).ok());
-        QCOMPARE(t.value(1, 2), 999);
+        QCOMPARE(t.value(1, 2), -99);
         QCOMPARE(t.value(2, 1), 7);
         QCOMPARE(t.value(3, 3), 12);
+    }
+
+    // A value cell outside -100..100 is damage: the file and the cell are named, and a folder
+    // load keeps the table unread while the other two are read.
+    void valueOutsideTheRangeIsDamage_data() {
+        QTest::addColumn<QByteArray>("cell");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("101") << QByteArray("101\0", 4) << "holds 101,";
+        QTest::newRow("-101") << QByteArray("-101") << "holds -101,";
+        QTest::newRow("9999") << QByteArray("9999") << "holds 9999,";
+    }
+    void valueOutsideTheRangeIsDamage() {
+        QFETCH(QByteArray, cell);
+        QFETCH(QString, holds);
+        QTemporaryDir dir;
+        QVERIFY(SaveCorrelationTables(dir.path(), CorrelationTables::defaults()).ok());
+        QByteArray file =
+            SerializeCorrelationTable(CorrelationTable::defaults(CorrelationKind::Chinese));
+        file.replace(4 * (14 * 3 + 5), 4, cell); // row 3, column 5
+        const QString path = dir.filePath("corChZodiac.dat");
+        writeAll(path, file);
+        CorrelationTables t;
+        const Status s = LoadCorrelationTables(dir.path(), t);
+        QCOMPARE(s.kind<TableProblem>(), TableProblem::Damaged);
+        QCOMPARE(s.message(),
+                 QStringLiteral("File %1 is damaged: row 3, column 5 %2 outside -100 to 100")
+                     .arg(QDir::toNativeSeparators(path), holds));
+        QCOMPARE(t.unread, (std::array<bool, 3>{false, true, false}));
+        QCOMPARE(t.zodiac, CorrelationTable::defaults(CorrelationKind::Zodiac));
+        QCOMPARE(t.element, CorrelationTable::defaults(CorrelationKind::Element));
+        // Saving leaves the damaged file as it is.
+        QVERIFY(SaveCorrelationTables(dir.path(), t).ok());
+        QCOMPARE(readAll(path), file);
     }
 
     void badCellFailsTheLoad_data() {

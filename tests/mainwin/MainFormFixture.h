@@ -2,6 +2,7 @@
 // A program folder of its own for each test: a Data folder with the bases a test needs, a clean
 // settings key, and a main window started on it with a fixed "today".
 
+#include "CorrelationTables.h"
 #include "CurrentSettings.h"
 #include "MainForm.h"
 #include "ProfileTable.h"
@@ -32,7 +33,12 @@ public:
         registry::openKey()->clear();
         ProgramFolder::setCurrent(m_folder.path() + QLatin1Char('/'));
         currentSettings().ProgramFolder = ProgramFolder::current();
+        // The shipped tables, as a program folder holds them.
+        if (!SaveCorrelationTables(m_folder.path(), CorrelationTables::defaults()))
+            qFatal("cannot write the correlation tables");
     }
+
+    QString folder() const { return m_folder.path(); }
 
     void writeBase(const QString& fileName, const QList<Person>& people) {
         ProfileTable table;

@@ -14,10 +14,13 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -364,6 +367,64 @@ private slots:
                                                                         77);
         choosePartner(f, 1);
         QCOMPARE(text(f, "Zodiac2ProcLabel1"), QStringLiteral("+77"));
+    }
+
+    // A table file missing at start is named; the other tables are kept, the missing one
+    // scores nothing (no 0), and OK in Horoscope Correlations writes no file from it.
+    void missingTableIsNamedAndScoresNothing() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        const QString folder = f.folder() + QStringLiteral("/");
+        const QByteArray chineseFile = [&] {
+            QFile file(folder + "corChZodiac.dat");
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(QFile::remove(folder + "corZodiac.dat"));
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY2(f.errors[0].contains(QDir::toNativeSeparators(folder + "corZodiac.dat")) &&
+                     f.errors[0].endsWith(QStringLiteral("The file does not exist.")),
+                 qPrintable(f.errors[0]));
+
+        enterCompareMode(f);
+        choosePartner(f, 0); // Bruno Marsh (man) and Anna Leap (woman)
+        const Signs bruno = *SignsOf(Date{17, 5, 1990});
+        const Signs anna = *SignsOf(Date{29, 2, 2000});
+        QCOMPARE(text(f, "Zodiac1ProcLabel1"), QString());
+        QCOMPARE(text(f, "Zodiac2ProcLabel1"),
+                 ScoreText(CorrelationTable::defaults(CorrelationKind::Chinese)
+                               .value(bruno.animal, anna.animal)));
+        QCOMPARE(text(f, "Zodiac3ProcLabel1"),
+                 ScoreText(CorrelationTable::defaults(CorrelationKind::Element)
+                               .value(bruno.element, anna.element)));
+        QCOMPARE(text(f, "SumLabel1"), QString());
+        QCOMPARE(text(f, "MatchingLabel1"), QString());
+        QVERIFY(f.find<ImageControl>("Image3")->image().isNull());
+
+        // Best fit with the zodiac score checked names the table instead of ranking by it.
+        f.errors.clear();
+        f.find<QPushButton>("btnBestFit")->click();
+        auto* bestFit = f.window->findChild<TBestFitForm1*>();
+        bestFit->btnGoClick();
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY2(f.errors[0].contains(QStringLiteral("corZodiac.dat")), qPrintable(f.errors[0]));
+        bestFit->close();
+
+        TfrmCorrTables1& tables = f.window->preparedCorrelationTables();
+        auto* zodiacGrid = tables.findChild<QTableView*>(QStringLiteral("dgZodiac"));
+        QCOMPARE(zodiacGrid->model()->index(1, 1).data().toString(), QString());
+        tables.btnOkClick();
+        QVERIFY(!QFile::exists(folder + "corZodiac.dat"));
+        QFile chinese(folder + "corChZodiac.dat");
+        QVERIFY(chinese.open(QIODevice::ReadOnly));
+        QCOMPARE(chinese.readAll(), chineseFile);
+        // Reset gives the table its defaults, which OK then writes.
+        tables.resetTable(CorrelationKind::Zodiac);
+        tables.btnOkClick();
+        QFile zodiac(folder + "corZodiac.dat");
+        QVERIFY(zodiac.open(QIODevice::ReadOnly));
+        QCOMPARE(zodiac.readAll(),
+                 SerializeCorrelationTable(CorrelationTable::defaults(CorrelationKind::Zodiac)));
     }
 
     // A result clicked in the best-fit window becomes the partner.

@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(o["ratingText"].toString(), QStringLiteral("Negative matching"));
     }
 
-    // A summary outside -100..100 (possible with edited tables) has no rating.
-    void compatWithoutRating() {
+    // A table value outside -100..100 is damage: the table is refused with the file and the cell.
+    void compatRefusesAValueOutsideTheRange() {
         QTemporaryDir dir;
         QVERIFY(QFile::copy(m_tables.filePath("corChZodiac.dat"), dir.filePath("corChZodiac.dat")));
         QVERIFY(
@@ -114,10 +114,12 @@ private slots:
         f.close();
         const Run r = cli({"compat", "--first", "1972-12-25:M", "--second", "1972-12-25:M",
                            "--tables", dir.path()});
-        QCOMPARE(r.code, 0);
-        QCOMPARE(r.object()["summary"].toInt(), (300 + 9999) / 6);
-        QVERIFY(r.object()["rating"].isNull());
-        QVERIFY(r.object()["ratingText"].isNull());
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(
+            r.err.trimmed(),
+            QStringLiteral("File %1 is damaged: row 1, column 1 holds 9999, outside -100 to 100")
+                .arg(QDir::toNativeSeparators(dir.filePath("corZodiac.dat"))));
     }
 
     void compatBatch() {

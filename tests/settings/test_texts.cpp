@@ -54,7 +54,7 @@ private slots:
     void init() { registry::openKey()->clear(); }
 
     void tableHasItsKeysInOrder() {
-        QCOMPARE(TextTable::kSize, 297);
+        QCOMPARE(TextTable::kSize, 299);
         QCOMPARE(TextTable::keyAt(0), QStringLiteral("Text.Profile"));
         QCOMPARE(TextTable::keyAt(30), QStringLiteral("Text.Passion"));
         QCOMPARE(TextTable::keyAt(277), QStringLiteral("Text.SoundEffects"));
@@ -65,7 +65,7 @@ private slots:
             keys.insert(TextTable::keyAt(i));
             QCOMPARE(TextTable::indexOf(TextTable::keyAt(i)), i);
         }
-        QCOMPARE(keys.size(), 297);
+        QCOMPARE(keys.size(), 299);
         QCOMPARE(TextTable::indexOf(QStringLiteral("Text.NoSuchKey")), -1);
     }
 
