@@ -1,5 +1,6 @@
 #include "CalendarDays.h"
 
+#include "BiorhythmEvents.h"
 #include "ProductTitle.h"
 #include "Ucycles.h"
 #include "Uprofile.h"
@@ -61,59 +62,29 @@ QString calendarRequestProblem(const CalendarRequest& r) {
 
 CalendarDays calendarDays(const CalendarRequest& r) {
     CalendarDays out;
-    const int32_t firstCount = DayCountBetween(r.birth, r.from);
-    constexpr CycleKind primaries[] = {CycleKind::Physical, CycleKind::Emotional,
-                                       CycleKind::Intellectual};
-    if (r.critical) {
-        for (int d = 0; d < r.days; ++d) {
-            const int32_t t = firstCount + d;
-            QStringList cycles;
-            for (CycleKind k : primaries)
-                if (IsCritical(k, t))
-                    cycles << QLatin1String(cycleKey(k));
-            if (cycles.isEmpty())
-                continue;
-            const Date day = addDays(r.from, d);
-            out.events.append(
-                {eventUid(r, "critical", day), day, day,
-                 forName(r, QStringLiteral("Critical: ") + cycles.join(QStringLiteral(", "))),
-                 QStringLiteral("Critical day of the %1 cycle%2: it crosses zero.")
-                     .arg(cycles.join(QStringLiteral(", ")),
-                          cycles.size() > 1 ? QStringLiteral("s") : QString())});
-            ++out.critical;
-        }
+    const BiorhythmEvents days =
+        biorhythmEvents(r.birth, r.from, r.days, {r.critical, r.green, r.red});
+    for (const CriticalDay& day : days.critical) {
+        QStringList cycles;
+        for (CycleKind k : day.cycles)
+            cycles << QLatin1String(cycleKey(k));
+        out.events.append(
+            {eventUid(r, "critical", day.day), day.day, day.day,
+             forName(r, QStringLiteral("Critical: ") + cycles.join(QStringLiteral(", "))),
+             QStringLiteral("Critical day of the %1 cycle%2: it crosses zero.")
+                 .arg(cycles.join(QStringLiteral(", ")),
+                      cycles.size() > 1 ? QStringLiteral("s") : QString())});
+        ++out.critical;
     }
-    struct Band {
-        bool wanted;
-        BandState state;
-        const char* kind;
-        const char* summary;
-        const char* description;
-        int* count;
-    };
-    const Band bands[] = {
-        {r.green, BandState::Green, "green", "Green band",
-         "Physical, emotional and intellectual cycles all above zero.", &out.green},
-        {r.red, BandState::Red, "red", "Red band",
-         "Physical, emotional and intellectual cycles all below zero.", &out.red},
-    };
-    for (const Band& band : bands) {
-        if (!band.wanted)
-            continue;
-        int runStart = -1;
-        for (int d = 0; d <= r.days; ++d) {
-            const bool inBand = d < r.days && WholeDayBand(firstCount + d) == band.state;
-            if (inBand && runStart < 0)
-                runStart = d;
-            if (inBand || runStart < 0)
-                continue;
-            const Date first = addDays(r.from, runStart);
-            out.events.append({eventUid(r, band.kind, first), first, addDays(r.from, d - 1),
-                               forName(r, QLatin1String(band.summary)),
-                               QLatin1String(band.description)});
-            ++*band.count;
-            runStart = -1;
-        }
+    for (const BandRun& run : days.bands) {
+        const bool green = run.colour == BandState::Green;
+        out.events.append(
+            {eventUid(r, green ? "green" : "red", run.first), run.first, run.last,
+             forName(r, green ? QStringLiteral("Green band") : QStringLiteral("Red band")),
+             green
+                 ? QStringLiteral("Physical, emotional and intellectual cycles all above zero.")
+                 : QStringLiteral("Physical, emotional and intellectual cycles all below zero.")});
+        ++(green ? out.green : out.red);
     }
     std::stable_sort(
         out.events.begin(), out.events.end(),

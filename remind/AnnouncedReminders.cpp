@@ -1,0 +1,47 @@
+#include "AnnouncedReminders.h"
+
+#include "FileLock.h"
+#include "RegistryKey.h"
+#include "Uregistry.h"
+
+#include <QSet>
+
+namespace vantrel {
+
+static const QString kAnnounced = QStringLiteral("sRemindAnnounced");
+
+QString announcementKey(const ReminderEvent& e) {
+    return e.date.toIso() + u' ' + QLatin1String(reminderKindKey(e.kind)) + u' ' +
+           e.person.birth.toIso() + u' ' + e.person.name;
+}
+
+Result<QList<ReminderEvent>> claimReminders(const QList<ReminderEvent>& events,
+                                            const Date& forgetBefore) {
+    // Its own lock: the settings file's own lock is taken by every write.
+    FileLock lock(registry::keyLocation() + QStringLiteral(".reminders"));
+    if (const Status locked = lock.lock(); !locked)
+        return locked;
+    QStringList kept;
+    QSet<QString> announced;
+    const QString first = forgetBefore.toIso();
+    for (const QString& line : ReadStringSetting(kAnnounced).split(u'\n', Qt::SkipEmptyParts)) {
+        // Lines start with the ISO day, so they compare as dates.
+        if (line.left(10) < first)
+            continue;
+        kept << line;
+        announced.insert(line);
+    }
+    QList<ReminderEvent> fresh;
+    for (const ReminderEvent& e : events) {
+        const QString key = announcementKey(e);
+        if (announced.contains(key))
+            continue;
+        announced.insert(key);
+        kept << key;
+        fresh << e;
+    }
+    WriteStringSetting(kAnnounced, kept.join(u'\n'));
+    return fresh;
+}
+
+} // namespace vantrel

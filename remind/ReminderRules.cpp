@@ -1,0 +1,62 @@
+#include "ReminderRules.h"
+
+#include "Uregistry.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+ReminderRules ReadReminderRules() {
+    ReminderRules r;
+    r.people = ReminderPeople(std::clamp(ReadIntSetting(QStringLiteral("nRemindPeople")), 0, 2));
+    r.kinds.critical = ReadBoolSetting(QStringLiteral("bRemindCritical"));
+    r.kinds.green = ReadBoolSetting(QStringLiteral("bRemindGreen"));
+    r.kinds.red = ReadBoolSetting(QStringLiteral("bRemindRed"));
+    r.daysAhead = std::clamp(ReadIntSetting(QStringLiteral("nRemindDaysAhead")), 0, kMaxDaysAhead);
+    r.minuteOfDay =
+        std::clamp(ReadIntSetting(QStringLiteral("nRemindTime")), 0, kMinutesPerDay - 1);
+    r.onClose = CloseChoice(std::clamp(ReadIntSetting(QStringLiteral("nRemindOnClose")), 0, 2));
+    return r;
+}
+
+void WriteReminderRules(const ReminderRules& r) {
+    WriteIntSetting(QStringLiteral("nRemindPeople"), int(r.people));
+    WriteBoolSetting(QStringLiteral("bRemindCritical"), r.kinds.critical);
+    WriteBoolSetting(QStringLiteral("bRemindGreen"), r.kinds.green);
+    WriteBoolSetting(QStringLiteral("bRemindRed"), r.kinds.red);
+    WriteIntSetting(QStringLiteral("nRemindDaysAhead"), r.daysAhead);
+    WriteIntSetting(QStringLiteral("nRemindTime"), r.minuteOfDay);
+    WriteIntSetting(QStringLiteral("nRemindOnClose"), int(r.onClose));
+}
+
+Date ReminderPauseEnd() {
+    return Date::fromIso(ReadStringSetting(QStringLiteral("sRemindPaused")));
+}
+
+void SetReminderPauseEnd(const Date& lastDay) {
+    WriteStringSetting(QStringLiteral("sRemindPaused"),
+                       lastDay.isValid() ? lastDay.toIso() : QString());
+}
+
+bool RemindersPausedOn(const Date& day) {
+    const Date end = ReminderPauseEnd();
+    return end.isValid() && !(end < day);
+}
+
+static QDateTime atMinute(const QDate& day, int minuteOfDay) {
+    return QDateTime(day, QTime(minuteOfDay / 60, minuteOfDay % 60));
+}
+
+QDateTime NextAnnouncement(const QDateTime& now, int minuteOfDay) {
+    QDateTime next = atMinute(now.date(), minuteOfDay);
+    // A time the clock skips (the change to summer time) comes out past it, which is fine.
+    if (next <= now)
+        next = atMinute(now.date().addDays(1), minuteOfDay);
+    return next;
+}
+
+bool AnnouncementDue(const QDateTime& now, int minuteOfDay) {
+    return atMinute(now.date(), minuteOfDay) <= now;
+}
+
+} // namespace vantrel
