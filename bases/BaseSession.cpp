@@ -6,25 +6,17 @@
 namespace vantrel {
 
 BaseSession::BaseSession(QObject* parent) : QObject(parent) {
-    // Rows that leave the list take the selection with them; later rows move up.
-    connect(&m_list, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (int* row : {&m_profileRow, &m_partnerRow}) {
-                    if (*row > last)
-                        *row -= last - first + 1;
-                    else if (*row >= first)
-                        *row = -1;
-                }
-            });
-    connect(&m_list, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (int* row : {&m_profileRow, &m_partnerRow})
-                    if (*row >= first)
-                        *row += last - first + 1;
-            });
+    m_list.follow(&m_table);
+    // A profile whose record left the base is no longer selected; a base read anew has new
+    // identities, so nobody is.
+    connect(&m_list, &QAbstractItemModel::rowsRemoved, this, [this] {
+        for (ProfileId* id : {&m_profileId, &m_partnerId})
+            if (!m_list.contains(*id))
+                *id = {};
+    });
     connect(&m_list, &QAbstractItemModel::modelReset, this, [this] {
-        m_profileRow = -1;
-        m_partnerRow = -1;
+        m_profileId = {};
+        m_partnerId = {};
     });
 }
 
@@ -44,56 +36,54 @@ Status BaseSession::openBase(const QString& folder, const QString& name) {
     ProfileTable loaded(m_codePage);
     if (Status status = loaded.load(folder + name); !status)
         return status;
-    m_table = std::move(loaded);
-    m_list.fill(m_table);
+    m_table = std::move(loaded); // the list follows
     emit baseChanged();
     return Status::success();
 }
 
 void BaseSession::closeBase() {
-    m_list.clear();
-    m_table = ProfileTable(m_codePage);
+    m_table = ProfileTable(m_codePage); // the list follows
     emit baseChanged();
 }
 
 void BaseSession::refillList() {
-    m_list.fill(m_table);
+    m_list.refill();
     emit baseChanged();
 }
 
-void BaseSession::load(Profile& profile, int row) {
-    LoadProfileByName(profile, m_table, m_list.nameAt(row));
+void BaseSession::load(Profile& profile, ProfileId id) {
+    LoadProfileAt(profile, m_table, m_list.positionOf(id));
 }
 
-void BaseSession::selectProfileAt(int row) {
-    if (row < 0 || row >= m_list.rowCount())
+void BaseSession::selectProfile(ProfileId id) {
+    if (!m_list.contains(id))
         return;
-    m_profileRow = row;
-    load(m_profile, row);
+    m_profileId = id;
+    load(m_profile, id);
     emit profileChanged();
 }
 
-void BaseSession::setProfileRow(int row) {
-    if (row >= -1 && row < m_list.rowCount())
-        m_profileRow = row;
+void BaseSession::setProfileId(ProfileId id) {
+    if (!id.isValid() || m_list.contains(id))
+        m_profileId = id;
 }
 
 void BaseSession::reloadProfile() {
-    if (m_profileRow >= 0)
-        load(m_profile, m_profileRow);
+    if (m_list.contains(m_profileId))
+        load(m_profile, m_profileId);
 }
 
-void BaseSession::selectPartnerAt(int row) {
-    if (row < 0 || row >= m_list.rowCount())
+void BaseSession::selectPartner(ProfileId id) {
+    if (!m_list.contains(id))
         return;
-    m_partnerRow = row;
-    load(m_partner, row);
+    m_partnerId = id;
+    load(m_partner, id);
     emit partnerChanged();
 }
 
 void BaseSession::reloadPartner() {
-    if (m_partnerRow >= 0)
-        load(m_partner, m_partnerRow);
+    if (m_list.contains(m_partnerId))
+        load(m_partner, m_partnerId);
 }
 
 void BaseSession::setCurrentDate(const Date& date) {

@@ -4,11 +4,15 @@
 // profiles. Windows read and change it here; widgets follow its signals and are never read
 // back for any of it.
 //
-//   openBase --> table, list filled, baseNameChanged, listChanged
-//   selectProfileAt(row) --> profile loaded by the row's name --> profileChanged
+//   openBase --> table read, the list follows by itself --> baseNameChanged, baseChanged
+//   selectProfile(id) --> the profile loaded from its record --> profileChanged
 //   setCurrentDate / setToday / setCompareMode --> their signals, only on a real change
+//
+// The profile and the partner are held by identity (ProfileId), never by a row or a table
+// position: a row of a list moves when profiles are added or renamed, the identity does not.
 
 #include "Date.h"
+#include "ProfileId.h"
 #include "ProfileListModel.h"
 #include "ProfileTable.h"
 #include "Result.h"
@@ -43,25 +47,28 @@ public:
     ProfileListModel& profileList() { return m_list; }
     const ProfileListModel& profileList() const { return m_list; }
 
-    // The selected profile: the list row and the profile loaded for it. The profile's target
-    // date belongs to whoever computes with it.
+    // The selected profile: its identity and the profile loaded from its record. The profile's
+    // target date belongs to whoever computes with it.
     Profile& profile() { return m_profile; }
     const Profile& profile() const { return m_profile; }
-    int profileRow() const { return m_profileRow; }
-    // Selects the row and loads the profile of its name (a name the base lacks loads the
-    // base's current record). A row outside the list changes nothing.
-    void selectProfileAt(int row);
-    // Moves the selection to a row (-1: none) without loading it yet, as moving through a list
-    // does before the choice is acted on; reloadProfile then loads it.
-    void setProfileRow(int row);
-    // Loads the selected row's profile again (the table may have changed under it).
+    ProfileId profileId() const { return m_profileId; }
+    // The row of the profile list that shows it, -1 for none.
+    int profileRow() const { return m_list.rowOf(m_profileId); }
+    // Selects the profile and loads it from its record. An identity the base does not hold
+    // changes nothing.
+    void selectProfile(ProfileId id);
+    // Moves the selection (invalid: none) without loading it yet, as moving through a list does
+    // before the choice is acted on; reloadProfile then loads it.
+    void setProfileId(ProfileId id);
+    // Loads the selected profile again (the table may have changed under it).
     void reloadProfile();
 
     // The compare partner, chosen in the same list.
     const Profile& partner() const { return m_partner; }
-    int partnerRow() const { return m_partnerRow; }
-    void selectPartnerAt(int row);
-    // Loads the partner's row again (the table may have changed under it).
+    ProfileId partnerId() const { return m_partnerId; }
+    int partnerRow() const { return m_list.rowOf(m_partnerId); }
+    void selectPartner(ProfileId id);
+    // Loads the partner again (the table may have changed under it).
     void reloadPartner();
 
     Date currentDate() const { return m_currentDate; }
@@ -84,7 +91,7 @@ signals:
     void compareModeChanged(bool on);
 
 private:
-    void load(Profile& profile, int row);
+    void load(Profile& profile, ProfileId id);
 
     CodePage m_codePage = CodePage::defaultCodePage();
     ProfileTable m_table;
@@ -92,8 +99,8 @@ private:
     ProfileListModel m_list;
     Profile m_profile;
     Profile m_partner;
-    int m_profileRow = -1;
-    int m_partnerRow = -1;
+    ProfileId m_profileId;
+    ProfileId m_partnerId;
     Date m_currentDate;
     Date m_today;
     bool m_compareMode = false;

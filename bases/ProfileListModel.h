@@ -1,21 +1,28 @@
 #pragma once
-// The profile list as the user sees it: the names of the open base with their sex, in the
-// table's sorted order when the list is filled. Between fillings it follows the changes the
-// profile actions make: an added profile takes its sorted place, an edited one keeps its row
-// (also when its new name sorts elsewhere), a deleted one leaves. The profile lists of the main
-// window and the Search window all show this one model.
+// The profile list as the user sees it: the names of the open base with their sex. It follows
+// its table by itself: every change of the records (an add, an edit, a deletion, the table
+// cleared, read again or replaced by a saved copy) reaches the rows without any caller's help.
+// An added profile takes its sorted place, an edited one keeps its row (also when its new name
+// sorts elsewhere), a deleted one leaves; a table read anew (new identities) fills the list
+// again in the table's order. The profile lists of the main window and the Search window all
+// show this one model.
 //
-//   fill(table) --> row r shows table position r
-//   table change at position p --recordInserted / recordMoved / recordRemoved--> rows follow
+//   follow(table) --> row r shows table position r
+//   table changes --change listener--> rows matched by identity: removed, kept, inserted
 //   every change raises generation(), so a window that keeps state per list knows it is stale
 //
-// Nothing is held per profile but the table position of each row (4 bytes): names and sexes
-// are read from the table when a view asks for a row, so a base of a million profiles costs a
-// few megabytes here and views that ask only for the rows they show stay fast.
+// Rows are matched to records by identity (ProfileId): get (idAt), indexOf (rowOf) and find
+// share it. Held per profile: its identity, its table position and the row of each identity
+// (12 bytes); names and sexes are read from the table when a view asks for a row, so a base
+// of a million profiles costs a few megabytes here and views that ask only for the rows they
+// show stay fast.
+
+#include "ProfileId.h"
 
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -28,38 +35,39 @@ class ProfileListModel : public QAbstractListModel {
 public:
     // The sex of the entry: true for a man, false for a woman or an unknown sex.
     static constexpr int MaleRole = Qt::UserRole + 1;
+    // The entry's identity (ProfileId::value).
+    static constexpr int IdRole = Qt::UserRole + 2;
     // What a view shows beside each name (a sex picture); the model itself stays free of the
     // interface's pictures.
     using Decoration = std::function<QVariant(bool male)>;
 
     explicit ProfileListModel(QObject* parent = nullptr);
+    ~ProfileListModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     void setDecoration(Decoration decoration);
 
-    // Every profile of the table, in its order. The model reads the table from then on: it
-    // must outlive the model or be followed by fill() or clear().
-    void fill(const ProfileTable& table);
-    void clear();
-
-    // The table gained a record at position (all later records moved down one): its row goes
-    // where a sorted list puts a new entry, after every row whose record sorts before it.
-    // Returns that row.
-    int recordInserted(int position);
-    // The record at position from now stands at to (an edit that changed its name): its row
-    // stays where it is and shows the new values. Returns that row, or -1.
-    int recordMoved(int from, int to);
-    // The record at position left the table: so does its row. Returns that row, or -1.
-    int recordRemoved(int position);
+    // Shows every profile of the table in its order and follows its changes from then on
+    // (one table at a time); nullptr follows nothing and empties the list.
+    void follow(ProfileTable* table);
+    // Fills the list again in the table's order, as a fresh reading of the base does.
+    void refill();
 
     QString nameAt(int row) const;
     bool isMaleAt(int row) const;
-    // The table position a row shows, or -1; and the row that shows a table position, or -1.
+    // The identity a row shows and the row of an identity (-1 when no row holds it).
+    ProfileId idAt(int row) const;
+    int rowOf(ProfileId id) const;
+    bool contains(ProfileId id) const { return rowOf(id) >= 0; }
+    // The table position of a row (-1 outside the list), and of an identity.
     int positionAt(int row) const;
-    int rowOf(int position) const;
-    // The first row holding the name, or -1.
+    int positionOf(ProfileId id) const { return positionAt(rowOf(id)); }
+    // The first row holding the name, or -1; and that row's identity.
     int find(const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    ProfileId findId(const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive) const {
+        return idAt(find(name, cs));
+    }
     // Whether a row holds exactly this name.
     bool contains(const QString& name) const { return find(name) >= 0; }
     // Every name, row by row: a copy, for small lists.
@@ -68,8 +76,16 @@ public:
     int generation() const { return m_generation; }
 
 private:
-    const ProfileTable* m_table = nullptr;
+    void tableChanged();
+    void resetToTable();
+    void indexRows(); // m_rowOfId from m_ids
+
+    ProfileTable* m_table = nullptr;
+    uint64_t m_lineage = 0;
+    size_t m_editsSeen = 0;       // of the table's editedIds()
+    std::vector<int32_t> m_ids;   // identity of each row
     std::vector<int> m_positions; // table position of each row
+    std::vector<int> m_rowOfId;   // row of each identity, -1 for none
     Decoration m_decoration;
     int m_generation = 0;
 };

@@ -11,5 +11,8 @@ namespace vantrel {
 // as empty or 0). When no record matches, the table stays where it was and its current record
 // is copied. The target date and the day count are left as they are.
 void LoadProfileByName(Profile& profile, ProfileTable& table, const QString& name);
+// The same for the record at a position of the table, which becomes the current record; a
+// position outside the table changes nothing.
+void LoadProfileAt(Profile& profile, ProfileTable& table, int index);
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -26,6 +27,11 @@ uint64_t keyPrefix(const uint8_t* key, uint32_t length) {
     return prefix;
 }
 
+uint64_t newLineage() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 } // namespace
 
 const DatasetSchema& ProfileTable::schema() {
@@ -40,7 +46,7 @@ const DatasetSchema& ProfileTable::schema() {
 }
 
 ProfileTable::ProfileTable(CodePage codePage, std::shared_ptr<const NameCollator> collator)
-    : m_codePage(std::move(codePage)), m_collator(std::move(collator)) {}
+    : m_codePage(std::move(codePage)), m_collator(std::move(collator)), m_lineage(newLineage()) {}
 
 QString ProfileTable::nameOf(const Slot& s) const {
     return (s.flags & NameNull) ? QString()
@@ -294,6 +300,7 @@ Status ProfileTable::append(const ProfileRecord& record) {
         m_slots.push_back(s);
     }
     m_current = insertOrdered(index);
+    m_listener.notify();
     return Status::success();
 }
 
@@ -311,6 +318,8 @@ Status ProfileTable::edit(int index, const ProfileRecord& record) {
     m_order.erase(m_order.begin() + index);
     m_current = insertOrdered(slotIndex);
     compactStores();
+    m_editedIds.push_back(s.recId);
+    m_listener.notify();
     return Status::success();
 }
 
@@ -323,6 +332,7 @@ void ProfileTable::remove(int index) {
     m_order.erase(m_order.begin() + index);
     m_current = isEmpty() ? -1 : std::min(index, count() - 1);
     compactStores();
+    m_listener.notify();
 }
 
 void ProfileTable::clear() {
@@ -336,6 +346,9 @@ void ProfileTable::clear() {
     m_current = -1;
     m_damage = {};
     m_identity = {};
+    m_lineage = newLineage();
+    m_editedIds.clear();
+    m_listener.notify();
 }
 
 Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* details) {

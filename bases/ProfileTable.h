@@ -4,6 +4,7 @@
 //
 //   *.VTX --load--> records (code-page bytes) --sort keys, once per record--> sorted order
 //   append / edit / remove --> the record moves to its sorted place at once --save--> *.VTX
+//   every change of the records --> the change listener (the profile list follows this way)
 //
 // Records are held compactly (names as code-page bytes with one sort key each) so that a base
 // of a million profiles loads and sorts in well under a second and a few dozen megabytes.
@@ -13,10 +14,12 @@
 #include "Date.h"
 #include "FileIdentity.h"
 #include "NameCollator.h"
+#include "ProfileId.h"
 #include "Result.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +65,25 @@ public:
         const Slot& s = m_slots[m_order[size_t(index)]];
         return {m_names.data() + s.nameOffset, qsizetype(s.nameLength)};
     }
+    // The identity of the record at a position; invalid outside the table.
+    ProfileId idAt(int index) const {
+        return index >= 0 && index < count() ? ProfileId{m_slots[m_order[size_t(index)]].recId}
+                                             : ProfileId{};
+    }
+    // Which reading of the records the identities belong to. Constructing, loading and clearing
+    // start a new one (record numbers start again at 1); a copy and its changes keep it.
+    uint64_t lineage() const { return m_lineage; }
+    // Identities of the records edited within this lineage, oldest first (a record's values
+    // changed where its identity stayed); the profile list repaints their rows.
+    const std::vector<int32_t>& editedIds() const { return m_editedIds; }
+
+    // Called after every change of the records: append, edit, remove, clear, load, and being
+    // assigned another table (the saves of BaseChange work on a copy and assign it back). One
+    // listener; it belongs to this object and is neither copied nor moved with the records.
+    void setChangeListener(std::function<void()> listener) {
+        m_listener.call = std::move(listener);
+    }
+
     // Birth date and sex of a record without building its name, null values as 0 and false
     // (as LoadProfileByName takes them): for passes over a whole base.
     void birthAt(int index, Date& birth, bool& male) const;
@@ -174,6 +196,23 @@ private:
         qsizetype unreadBytes = 0;
     } m_damage;
     FileIdentity m_identity;
+    uint64_t m_lineage = 0;
+    std::vector<int32_t> m_editedIds;
+    // Declared last: an assignment of the table assigns this member after all the others, so
+    // the listener is told once the new records are in place.
+    struct Listener {
+        std::function<void()> call;
+        Listener() = default;
+        Listener(const Listener&) {}
+        Listener& operator=(const Listener&) {
+            notify();
+            return *this;
+        }
+        void notify() const {
+            if (call)
+                call();
+        }
+    } m_listener;
 };
 
 } // namespace vantrel

@@ -127,7 +127,7 @@ void TMainForm1::enterCompareMode() {
     ImageBars->showBuffer(&m_compareDiagram.blank());
     command(Command::CompareGraph)->setVisible(true);
     fitProfileList();
-    m_session.selectPartnerAt(m_session.profileRow());
+    m_session.selectPartner(m_session.profileId());
     m_compareSwitch->apply(true);
     setCalendarDate(m_session.today());
     applyCompareTexts();
@@ -207,10 +207,10 @@ void TMainForm1::CompareRefresh() {
         return;
     }
     if (m_session.profileRow() < 0)
-        m_session.selectProfileAt(0);
+        m_session.selectProfile(list.idAt(0));
     if (m_session.partnerRow() < 0) {
         m_holdCompareRefresh = true;
-        m_session.selectPartnerAt(m_session.profileRow());
+        m_session.selectPartner(m_session.profileId());
         m_holdCompareRefresh = false;
     }
     const Date today = m_session.today();
@@ -289,13 +289,13 @@ void TMainForm1::Combo2Change() {
 }
 
 void TMainForm1::btnSignum1Click() {
-    const int first = m_session.profileRow();
-    const int partner = m_session.partnerRow();
-    if (first < 0 || partner < 0)
+    const ProfileId first = m_session.profileId();
+    const ProfileId partner = m_session.partnerId();
+    if (!first.isValid() || !partner.isValid())
         return;
     m_holdCompareRefresh = true;
-    m_session.selectProfileAt(partner);
-    m_session.selectPartnerAt(first);
+    m_session.selectProfile(partner);
+    m_session.selectPartner(first);
     m_holdCompareRefresh = false;
     CompareRefresh();
     ShowTitle(2);

@@ -97,13 +97,13 @@ void TMainForm1::followSession() {
     });
     // Moving through the list chooses the row; picking an entry acts on it.
     connect(Combo1, &QComboBox::currentIndexChanged, this,
-            [this](int row) { m_session.setProfileRow(row); });
+            [this](int row) { m_session.setProfileId(m_session.profileList().idAt(row)); });
     connect(Combo1, &QComboBox::activated, this, [this] {
         Combo1Click();
         showProfileLinks(1);
     });
     connect(Combo2, &QComboBox::activated, this,
-            [this](int row) { m_session.selectPartnerAt(row); });
+            [this](int row) { m_session.selectPartner(m_session.profileList().idAt(row)); });
 
     // A base name can be of any length: the status line shows what fits, the hint all of it.
     connect(&m_session, &BaseSession::baseNameChanged, StatusPanel1, [this](const QString& name) {

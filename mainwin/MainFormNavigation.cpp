@@ -30,9 +30,9 @@ void TMainForm1::Combo1Click() {
     releaseToggles(true, true);
     if (m_session.profileList().rowCount() == 0 || m_session.table().isEmpty())
         return;
-    // The table may have changed since the row was chosen: load it by name again.
+    // The table may have changed since the profile was chosen: load its record again.
     if (m_session.profileRow() < 0)
-        m_session.selectProfileAt(0);
+        m_session.selectProfile(m_session.profileList().idAt(0));
     else
         m_session.reloadProfile();
     Profile& profile = m_session.profile();

@@ -78,7 +78,8 @@ bool TMainForm1::FormShow() {
     // The stored position belongs to the stored base: a base of the run starts on its first.
     const int stored = HasRunBase() ? 0 : ReadIntSetting(QStringLiteral("nCombo"));
     const int rows = m_session.profileList().rowCount();
-    m_session.selectProfileAt(stored >= 0 && stored < rows ? stored : 0);
+    m_session.selectProfile(
+        m_session.profileList().idAt(stored >= 0 && stored < rows ? stored : 0));
     // 11. The settings in force, applied once; this ends by selecting the profile.
     ApplyOptions(true);
     // 12. The search window copies the list, and the profile links take their hints.

@@ -68,8 +68,8 @@ const QList<ShowableWindow>& ShowableWindows() {
          [](TMainForm1& window, const StartOptions& options) -> QWidget* {
              window.Compare1Click();
              if (!options.partner.isEmpty())
-                 window.session().selectPartnerAt(
-                     window.session().profileList().find(options.partner, Qt::CaseInsensitive));
+                 window.session().selectPartner(
+                     window.session().profileList().findId(options.partner, Qt::CaseInsensitive));
              if (options.graph)
                  window.command(Command::CompareGraph)->trigger();
              return &window;
@@ -336,10 +336,10 @@ void SeedFirstStart() {
 
 bool SelectProfileAndDate(TMainForm1& window, const QString& profile, const Date& date) {
     if (!profile.isEmpty()) {
-        const int row = window.session().profileList().find(profile, Qt::CaseInsensitive);
-        if (row < 0)
+        const ProfileId id = window.session().profileList().findId(profile, Qt::CaseInsensitive);
+        if (!id.isValid())
             return false;
-        window.session().selectProfileAt(row);
+        window.session().selectProfile(id);
         window.Combo1Click();
     }
     if (date.isValid()) {

@@ -88,7 +88,7 @@ bool ProfileActions::loadBase(const QString& name) {
     if (!openBase(name))
         return false;
     BaseSession& session = *m_link.session;
-    session.selectProfileAt(0);
+    session.selectProfile(session.profileList().idAt(0));
     if (m_link.searchForm)
         m_link.searchForm->activate(false);
     if (m_link.selectionAction && session.profileList().rowCount() > 0)
@@ -117,7 +117,7 @@ bool ProfileActions::loadBase() {
         return false;
     BaseSession& session = *m_link.session;
     if (session.profileRow() < 0)
-        session.selectProfileAt(0);
+        session.selectProfile(session.profileList().idAt(0));
     if (m_link.searchForm)
         m_link.searchForm->activate(false);
     if (m_link.selectionAction && session.profileList().rowCount() > 0)
@@ -197,20 +197,18 @@ bool ProfileActions::addProfile() {
 
 bool ProfileActions::addProfile(const ProfileInput& input) {
     BaseSession& session = *m_link.session;
-    int position = -1; // of the new record in the table
+    ProfileId added; // the new record
     const Saved saved = change(
         [&](ProfileTable& t) {
-            const Result<int> added = vantrel::addProfile(t, input);
-            position = added ? *added : -1;
-            return added.status();
+            const Result<int> position = vantrel::addProfile(t, input);
+            added = position ? t.idAt(*position) : ProfileId{};
+            return position.status();
         },
         QStringLiteral("Text.AddingProfileError"));
     if (saved == Saved::No)
         return false;
     session.setCurrentDate(input.birth);
-    ProfileListModel& list = session.profileList();
-    session.selectProfileAt(saved == Saved::Yes ? list.recordInserted(position)
-                                                : list.find(input.name));
+    session.selectProfile(added); // the list has taken the new record
     if (m_link.profileChanged)
         m_link.profileChanged();
     return true;
@@ -221,8 +219,7 @@ bool ProfileActions::editProfile() {
         return false;
     BaseSession& session = *m_link.session;
     ProfileTable& table = session.table();
-    const int position = session.profileRow();
-    if (position < 0)
+    if (session.profileRow() < 0)
         return false;
     const QString oldName = session.profile().name;
     const int index = findProfile(table, oldName);
@@ -244,27 +241,18 @@ bool ProfileActions::editProfile() {
     if (dialog.exec() == QDialog::Rejected || !dialog.changed())
         return false;
     const ProfileInput input = dialog.input();
-    int from = -1; // the record's place in the table before and after the change
-    int to = -1;
+    ProfileId edited; // the record keeps its identity, and its row until the list is filled
     const Saved saved = change(
         [&](ProfileTable& t) {
-            from = findProfile(t, oldName);
-            const Result<int> edited = vantrel::editProfile(t, oldName, input);
-            to = edited ? *edited : -1;
-            return edited.status();
+            const Result<int> position = vantrel::editProfile(t, oldName, input);
+            edited = position ? t.idAt(*position) : ProfileId{};
+            return position.status();
         },
         QStringLiteral("Text.Warning"));
     if (saved == Saved::No)
         return false;
     session.setCurrentDate(input.birth);
-    ProfileListModel& list = session.profileList();
-    if (saved == Saved::Yes) {
-        // The entry keeps its place until the list is next filled.
-        const int row = list.recordMoved(from, to);
-        session.selectProfileAt(row >= 0 ? row : position);
-    } else {
-        session.selectProfileAt(list.find(input.name));
-    }
+    session.selectProfile(edited);
     if (m_link.profileChanged)
         m_link.profileChanged();
     return true;
@@ -290,18 +278,11 @@ bool ProfileActions::deleteProfile() {
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     const QString name = session.profile().name;
-    int removed = -1; // the record's place in the table
-    const Saved saved = change(
-        [&](ProfileTable& t) {
-            removed = findProfile(t, name);
-            return vantrel::deleteProfile(t, name);
-        },
-        QStringLiteral("Text.Warning"));
+    const Saved saved = change([&](ProfileTable& t) { return vantrel::deleteProfile(t, name); },
+                               QStringLiteral("Text.Warning"));
     if (saved == Saved::No)
         return false;
-    if (saved == Saved::Yes)
-        list.recordRemoved(removed);
-    session.selectProfileAt(0);
+    session.selectProfile(list.idAt(0)); // the row has left with its record
     if (m_link.selectionAction)
         m_link.selectionAction();
     return true;

@@ -399,17 +399,19 @@ void TSearchForm1::takeProfile(bool second) {
     if (!list->currentIndex().isValid() && model && model->rowCount() > 0)
         list->setCurrentIndex(model->index(0, 0));
     const QModelIndex current = list->currentIndex();
-    // A name the main list does not hold changes nothing.
-    const int row =
-        current.isValid() && m_host.session
-            ? m_host.session->profileList().find(current.data().toString(), Qt::CaseSensitive)
-            : -1;
-    if (row >= 0 && !second) {
-        m_host.session->selectProfileAt(row);
+    // The profile list's rows carry their profile; a favourite is a name, and a name the main
+    // list does not hold changes nothing.
+    ProfileId id;
+    if (current.isValid() && m_host.session)
+        id = list == ListBox1 ? ProfileId{current.data(ProfileListModel::IdRole).toInt()}
+                              : m_host.session->profileList().findId(current.data().toString(),
+                                                                     Qt::CaseSensitive);
+    if (id.isValid() && !second) {
+        m_host.session->selectProfile(id);
         if (m_host.profileTaken)
             m_host.profileTaken();
-    } else if (row >= 0 && m_host.partnerTaken) {
-        m_host.session->selectPartnerAt(row);
+    } else if (id.isValid() && m_host.partnerTaken) {
+        m_host.session->selectPartner(id);
         m_host.partnerTaken();
     }
     accept();

@@ -18,7 +18,7 @@ static void BM_CompareRefresh(benchmark::State& state) {
         return;
     }
     window.Compare1Click();
-    window.session().selectPartnerAt(1);
+    window.session().selectPartner(window.session().profileList().idAt(1));
     QCoreApplication::processEvents();
     for (auto _ : state) {
         window.CompareRefresh();

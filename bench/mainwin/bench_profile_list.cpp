@@ -108,7 +108,7 @@ void BM_SelectProfile(benchmark::State& state) {
     int row = 0;
     for (auto _ : state) {
         row = (row + 7919) % rows;
-        window->session().setProfileRow(row);
+        window->session().setProfileId(window->session().profileList().idAt(row));
         window->Combo1Click();
         QCoreApplication::processEvents();
     }
@@ -121,7 +121,8 @@ void BM_ProfileListDropDown(benchmark::State& state) {
     if (!window)
         return;
     auto* combo = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
-    window->session().selectProfileAt(window->session().profileList().rowCount() / 2);
+    window->session().selectProfile(
+        window->session().profileList().idAt(window->session().profileList().rowCount() / 2));
     for (auto _ : state) {
         combo->showPopup();
         QCoreApplication::processEvents();

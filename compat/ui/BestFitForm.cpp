@@ -318,6 +318,9 @@ void TBestFitForm1::btnGoClick() {
 
     const Profile& self = m_session.profile();
     m_candidates = BestFitCandidatesOf(m_session.table());
+    m_candidateIds.resize(m_candidates.size());
+    for (size_t i = 0; i < m_candidateIds.size(); ++i)
+        m_candidateIds[i] = m_session.table().idAt(int(i));
     CGauge1->setRange(0, std::max<int>(1, int(m_candidates.size())));
     CGauge1->setValue(0);
     QElapsedTimer sinceRepaint;
@@ -338,10 +341,10 @@ void TBestFitForm1::btnGoClick() {
     btnCancel->setEnabled(false);
     fillGrid();
     if (m_result.failedCandidate != -1) {
-        const int failed =
-            m_result.failedCandidate >= 0 ? m_result.failedCandidate : m_session.profileRow();
-        askUser(this, QMessageBox::Critical,
-                QStringLiteral("%1: %2").arg(profileName(failed), m_result.error), windowTitle());
+        const QString failed = m_result.failedCandidate >= 0 ? profileName(m_result.failedCandidate)
+                                                             : m_session.profile().name;
+        askUser(this, QMessageBox::Critical, QStringLiteral("%1: %2").arg(failed, m_result.error),
+                windowTitle());
     }
 }
 
@@ -375,7 +378,7 @@ void TBestFitForm1::dgFoundSelectCell(int row) {
     if (!m_session.compareMode() || row < 0 || row >= int(m_result.ranked.size()))
         return;
     // The candidate's own record, even when another profile has the same name.
-    m_session.selectPartnerAt(m_result.ranked[size_t(row)].candidate);
+    m_session.selectPartner(m_candidateIds[size_t(m_result.ranked[size_t(row)].candidate)]);
 }
 
 Status TBestFitForm1::saveCsv(const QString& path) const {

@@ -6,6 +6,7 @@
 
 #include "BackgroundDialog.h"
 #include "BestFit.h"
+#include "ProfileId.h"
 
 #include <QStyledItemDelegate>
 
@@ -56,6 +57,7 @@ private:
     BaseSession& m_session;
     const CorrelationTables& m_tables;
     std::vector<BestFitCandidate> m_candidates;
+    std::vector<ProfileId> m_candidateIds; // the record of each candidate
     BestFitResult m_result;
     bool m_searching = false;
     bool m_cancelRequested = false;

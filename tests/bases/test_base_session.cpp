@@ -1,5 +1,6 @@
-// The shared session and its profile list: opening a base, the list after adds, renames and
-// deletions, the selection following the rows, and signals only on real changes.
+// The shared session and its profile list: opening a base, the list following the table by
+// itself through adds, renames, deletions, saved copies and new readings, the selection held
+// by identity, and signals only on real changes.
 #include "BaseSession.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ private slots:
     void failedOpenKeepsTheOpenBase() {
         BaseSession s;
         QVERIFY(s.openBase(folder(), "Family.VTX").ok());
-        s.selectProfileAt(1);
+        s.selectProfile(s.profileList().idAt(1));
         QSignalSpy changed(&s, &BaseSession::baseChanged);
         const Status status = s.openBase(folder(), "Gone.VTX");
         QVERIFY(!status.ok());
@@ -82,24 +83,26 @@ private slots:
         QCOMPARE(s.table().count(), 0);
     }
 
-    void selectingLoadsTheProfileOfTheRow() {
+    void selectingLoadsTheProfileOfTheRecord() {
         BaseSession s;
         QVERIFY(s.openBase(folder(), "Family.VTX").ok());
+        const ProfileListModel& list = s.profileList();
         QSignalSpy selected(&s, &BaseSession::profileChanged);
-        s.selectProfileAt(0);
+        s.selectProfile(list.idAt(0));
         QCOMPARE(s.profileRow(), 0);
+        QCOMPARE(s.profile().name, QStringLiteral("Anna"));
         QCOMPARE(s.profile().birth(), (Date{29, 2, 2000}));
         QVERIFY(!s.profile().male);
-        s.selectProfileAt(3); // past the end
-        s.selectProfileAt(-1);
-        QCOMPARE(s.profileRow(), 0);
-        QCOMPARE(selected.count(), 1);
-        s.selectPartnerAt(2);
-        QCOMPARE(s.partner().name, QStringLiteral("Dora"));
+        s.selectProfile(list.idAt(3)); // past the end: nobody
+        s.selectProfile(ProfileId{77});
         QCOMPARE(s.profile().name, QStringLiteral("Anna"));
-        // Moving through the list chooses a row; the profile loads when it is acted on.
-        s.setProfileRow(1);
-        s.setProfileRow(9);
+        QCOMPARE(selected.count(), 1);
+        s.selectPartner(list.findId("Dora"));
+        QCOMPARE(s.partner().name, QStringLiteral("Dora"));
+        QCOMPARE(s.partnerRow(), 2);
+        // Moving through the list chooses a profile; it loads when it is acted on.
+        s.setProfileId(list.idAt(1));
+        s.setProfileId(ProfileId{77});
         QCOMPARE(s.profileRow(), 1);
         QCOMPARE(s.profile().name, QStringLiteral("Anna"));
         s.reloadProfile();
@@ -107,24 +110,36 @@ private slots:
         QCOMPARE(selected.count(), 1);
     }
 
-    // What the profile actions do to the table and the list between fillings, and where the
-    // selection goes: the list follows each change of the table at the change's position.
+    // Two records of one name (a base written elsewhere): each row loads its own record.
+    void sameNameTwiceLoadsEachRecord() {
+        BaseSession s;
+        ProfileTable& table = s.table();
+        QVERIFY(table.append(person("Lee", {1, 1, 1980}, true)).ok());
+        QVERIFY(table.append(person("Lee", {2, 2, 1990}, false)).ok());
+        const ProfileListModel& list = s.profileList();
+        QCOMPARE(list.rowCount(), 2);
+        s.selectProfile(list.idAt(1));
+        QCOMPARE(s.profile().birth(), (Date{2, 2, 1990}));
+        s.selectProfile(list.idAt(0));
+        QCOMPARE(s.profile().birth(), (Date{1, 1, 1980}));
+    }
+
+    // Nobody keeps the list in step with the table: every change of the records reaches the
+    // rows, and the selection stays with its person while rows move.
     void listFollowsAddsRenamesAndDeletions() {
         BaseSession s;
         QVERIFY(s.openBase(folder(), "Family.VTX").ok());
         ProfileTable& table = s.table();
         ProfileListModel& list = s.profileList();
-        s.selectProfileAt(1); // carl
-        s.selectPartnerAt(0); // Anna
+        s.selectProfile(list.findId("carl"));
+        s.selectPartner(list.findId("Anna"));
         int generation = list.generation();
         auto add = [&](const char* name, bool male) {
-            if (!table.append(person(name, {1, 1, 1980}, male)).ok())
-                return -1;
-            return list.recordInserted(table.currentIndex());
+            QVERIFY(table.append(person(name, {1, 1, 1980}, male)).ok());
         };
 
         // Sorted without regard to case: "bea" goes between Anna and carl; the selection moves.
-        QCOMPARE(add("bea", false), 1);
+        add("bea", false);
         QCOMPARE(list.names(), (QStringList{"Anna", "bea", "carl", "Dora"}));
         QCOMPARE(s.profileRow(), 2);
         QCOMPARE(s.partnerRow(), 0);
@@ -133,14 +148,19 @@ private slots:
         // A rename keeps its row until the list is filled again, while the table moves the
         // record to its sorted place; the row shows the record's new values.
         generation = list.generation();
+        QSignalSpy repainted(&list, &QAbstractItemModel::dataChanged);
         QVERIFY(table.edit(0, person("Zora", {1, 1, 1980}, true)).ok());
-        QCOMPARE(list.recordMoved(0, table.currentIndex()), 0);
         QCOMPARE(list.names(), (QStringList{"Zora", "bea", "carl", "Dora"}));
+        QCOMPARE(repainted.count(), 1);
+        QCOMPARE(repainted.at(0).at(0).toModelIndex().row(), 0);
         QCOMPARE(list.index(0).data(ProfileListModel::MaleRole).toBool(), true);
         QCOMPARE(list.nameAt(s.profileRow()), QStringLiteral("carl"));
+        // The partner is the renamed person, not whoever now stands at the old position.
+        s.reloadPartner();
+        QCOMPARE(s.partner().name, QStringLiteral("Zora"));
         QVERIFY(list.generation() > generation);
         // As in a sorted list box, a new name goes before the first entry sorting after it.
-        QCOMPARE(add("Eve", false), 0);
+        add("Eve", false);
         QCOMPARE(list.names(), (QStringList{"Eve", "Zora", "bea", "carl", "Dora"}));
         QCOMPARE(s.partnerRow(), 1);
         QCOMPARE(list.find("CARL"), -1);
@@ -149,29 +169,66 @@ private slots:
 
         // Removing a row above the selection moves it up; removing it clears it.
         auto remove = [&](const char* name) {
-            const int position = table.indexOf(QString::fromUtf8(name));
-            table.remove(position);
-            return list.recordRemoved(position);
+            table.remove(table.indexOf(QString::fromUtf8(name)));
         };
-        QCOMPARE(remove("bea"), 2);
+        remove("bea");
         QCOMPARE(list.nameAt(s.profileRow()), QStringLiteral("carl"));
-        QCOMPARE(remove("Zora"), 1);
+        remove("Zora");
         QCOMPARE(s.partnerRow(), -1);
-        QCOMPARE(remove("carl"), 1);
+        QVERIFY(!s.partnerId().isValid());
+        remove("carl");
         QCOMPARE(s.profileRow(), -1);
-        QCOMPARE(list.recordRemoved(7), -1); // no such record
         QCOMPARE(list.names(), (QStringList{"Eve", "Dora"}));
 
         // Filling again shows the table's order and clears the selection.
-        list.fill(s.table());
+        s.selectProfile(list.findId("Dora"));
+        s.refillList();
         QCOMPARE(list.names(), (QStringList{"Dora", "Eve"}));
         QCOMPARE(s.profileRow(), -1);
+    }
+
+    // The saves of the windows change a copy of the table and put it back in one assignment;
+    // the list takes that as the change it is, not as a new base.
+    void listFollowsASavedCopy() {
+        BaseSession s;
+        QVERIFY(s.openBase(folder(), "Family.VTX").ok());
+        ProfileListModel& list = s.profileList();
+        s.selectProfile(list.findId("Dora"));
+        QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+        ProfileTable work = s.table();
+        QVERIFY(work.edit(work.indexOf("Anna"), person("Yvonne", {29, 2, 2000}, false)).ok());
+        QVERIFY(work.append(person("Abe", {1, 1, 1950}, true)).ok());
+        work.remove(work.indexOf("carl"));
+        QCOMPARE(list.names(), (QStringList{"Anna", "carl", "Dora"})); // the copy is not shown
+        s.table() = std::move(work);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(list.names(), (QStringList{"Abe", "Yvonne", "Dora"}));
+        QCOMPARE(s.profile().name, QStringLiteral("Dora"));
+        QCOMPARE(s.profileRow(), 2);
+    }
+
+    // A table emptied and filled again, or read again, is a new base: its names are shown.
+    void listFollowsAClearedAndRefilledTable() {
+        BaseSession s;
+        QVERIFY(s.openBase(folder(), "Family.VTX").ok());
+        s.closeBase();
+        QCOMPARE(s.profileList().rowCount(), 0);
+        QVERIFY(s.table().append(person("Nina", {5, 5, 1995}, false)).ok());
+        QVERIFY(s.table().append(person("Max", {6, 6, 1996}, true)).ok());
+        QCOMPARE(s.profileList().names(), (QStringList{"Max", "Nina"}));
+        QCOMPARE(s.profileList().index(0).data(ProfileListModel::MaleRole).toBool(), true);
+        s.selectProfile(s.profileList().findId("Nina"));
+        QCOMPARE(s.profile().birth(), (Date{5, 5, 1995}));
+        // Read again, the record numbers start anew: nobody stays selected.
+        QVERIFY(s.table().load(folder() + "Family.VTX").ok());
+        QCOMPARE(s.profileList().names(), (QStringList{"Anna", "carl", "Dora"}));
+        QVERIFY(!s.profileId().isValid());
     }
 
     void closingEmptiesTableAndList() {
         BaseSession s;
         QVERIFY(s.openBase(folder(), "Family.VTX").ok());
-        s.selectProfileAt(2);
+        s.selectProfile(s.profileList().idAt(2));
         QSignalSpy changed(&s, &BaseSession::baseChanged);
         s.closeBase();
         QCOMPARE(changed.count(), 1);

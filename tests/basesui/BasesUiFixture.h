@@ -79,7 +79,7 @@ struct BaseFixture {
     }
 
     // Makes the named entry of the list the selected profile, as a pick in the list does.
-    void select(const QString& name) { session.selectProfileAt(session.profileList().find(name)); }
+    void select(const QString& name) { session.selectProfile(session.profileList().findId(name)); }
     bool searchListStale() const { return search.listIsStale(); }
 
     // Opens the base as the main window's first show does.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -391,6 +392,16 @@ private slots:
         QCOMPARE(QFileInfo(f.data() + "Family.fav").size(), 0);
         QCOMPARE(f.combo1->count(), 1);
         QVERIFY(!manager.isVisible());
+        // The new base's people show by name at once, in the Search window too, and can be
+        // made favourites.
+        QCOMPARE(f.combo1->itemText(0), QStringLiteral("Anna"));
+        f.search.activate(false);
+        auto* found = child<QListView>(&f.search, "ListBox1");
+        QCOMPARE(found->model()->rowCount(), 1);
+        QCOMPARE(found->model()->index(0, 0).data().toString(), QStringLiteral("Anna"));
+        found->setCurrentIndex(found->model()->index(0, 0));
+        child<QPushButton>(&f.search, "btnAddToFav1")->click();
+        QCOMPARE(bytesOf(f.data() + "Family.fav"), QByteArray("Anna\r\n"));
     }
 
     void failedSaveSaysSoAndChangesNothing() {

@@ -218,7 +218,7 @@ private slots:
         BaseSession session;
         QVERIFY(session.openBase(data, QStringLiteral("Family.VTX")).ok());
         session.setToday({14, 12, 2026});
-        session.selectProfileAt(0);
+        session.selectProfile(session.profileList().idAt(0));
         const CorrelationTables tables = CorrelationTables::defaults();
         TBestFitForm1 form(session, tables);
         form.show();

@@ -2,6 +2,7 @@
 // compatibility box against the extended panel, Signum, the graph toggle, and the ways a partner
 // is chosen.
 #include "MainFormFixture.h"
+#include "ModalDialog.h"
 
 #include "BestFitForm.h"
 #include "Comparison.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -441,6 +443,36 @@ private slots:
         const QString partner = f.window->session().partner().name;
         QCOMPARE(f.find<QComboBox>("Combo2")->currentText(), partner);
         QVERIFY(f.window->windowTitle().endsWith(QStringLiteral(" & ") + partner));
+        bestFit->close();
+    }
+
+    // After a rename the list's rows and the base's positions differ: the row clicked in the
+    // best-fit grid is still the person who becomes the partner.
+    void bestFitRowAfterARenameIsThePartner() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 0));
+        // Anna Leap becomes Zoe Leap: last in the base, still first in the list.
+        onModal(QStringLiteral("AddProfile1"), [](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Zoe Leap"));
+            d->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        f.find<QAction>("EditProfile1")->trigger();
+        QCOMPARE(f.find<QComboBox>("Combo1")->itemText(0), QStringLiteral("Zoe Leap"));
+        enterCompareMode(f);
+        f.find<QPushButton>("btnBestFit")->click();
+        auto* bestFit = f.window->findChild<TBestFitForm1*>();
+        QVERIFY(bestFit);
+        QTRY_VERIFY(!bestFit->result().ranked.empty());
+        auto* grid = bestFit->findChild<QTableView*>(QStringLiteral("dgFound"));
+        for (const QString& name : {QStringLiteral("Carla Stone"), QStringLiteral("Bruno Marsh")}) {
+            const QModelIndexList row = grid->model()->match(
+                grid->model()->index(0, 2), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            QCOMPARE(row.size(), 1);
+            emit grid->clicked(row[0]);
+            QCOMPARE(f.window->session().partner().name, name);
+            QCOMPARE(f.find<QComboBox>("Combo2")->currentText(), name);
+        }
         bestFit->close();
     }
 
