@@ -31,8 +31,8 @@ TBestFitForm1& TMainForm1::openBestFit() {
     if (!BestFitForm1) {
         BestFitForm1 = new TBestFitForm1(m_session, correlationTables().tables(), this);
         // A search moves the main window to another profile: the viewer closes first.
-        if (auto* go = BestFitForm1->findChild<QPushButton*>(QStringLiteral("btnGo")))
-            connect(go, &QPushButton::pressed, this, &TMainForm1::HideDescriptionViewer);
+        connect(BestFitForm1, &TBestFitForm1::searchStarted, this,
+                &TMainForm1::HideDescriptionViewer);
     }
     BestFitForm1->setBackground(dialogGradient(BestFitForm1->size()));
     BestFitForm1->show();

@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 #include "BaseSession.h"
+#include "BestFitRows.h"
 #include "BgrColour.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"
@@ -39,56 +40,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kProgressIntervalMs = 40;
-
-// The ranked list as the grid shows it: rank, percentage, name. Names are read from the base
-// only for the rows drawn, so a million results cost no more than their scores.
-class RankedModel : public QAbstractTableModel {
-public:
-    RankedModel(const BestFitResult& result, std::function<QString(int)> nameOf, QObject* parent)
-        : QAbstractTableModel(parent), m_result(result), m_nameOf(std::move(nameOf)) {}
-
-    void reset() {
-        beginResetModel();
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override {
-        // One empty row when nothing was found.
-        return parent.isValid() ? 0 : std::max<int>(1, int(m_result.ranked.size()));
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 3;
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        const int row = index.row();
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignCenter);
-        // Data cells of even rows (counting the heading as row 0) take the highlight colour.
-        if (role == Qt::BackgroundRole && index.column() > 0 && (row + 1) % 2 == 0)
-            return bgrColour(unsigned(currentSettings().HighlightColour));
-        if (role != Qt::DisplayRole || row >= int(m_result.ranked.size()))
-            return {};
-        const BestFitEntry& e = m_result.ranked[size_t(row)];
-        switch (index.column()) {
-        case 0:
-            return row + 1;
-        case 1:
-            return e.score;
-        default:
-            return m_nameOf(e.candidate);
-        }
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (o != Qt::Horizontal || role != Qt::DisplayRole)
-            return {};
-        return section == 0   ? QStringLiteral("Nr.")
-               : section == 1 ? QStringLiteral("%")
-                              : Txt(QStringLiteral("Text.Name"));
-    }
-
-private:
-    const BestFitResult& m_result;
-    std::function<QString(int)> m_nameOf;
-};
 
 QSpinBox* spin(QWidget* parent, const char* name, int min, int max, int value) {
     auto* s = new QSpinBox(parent);
@@ -205,9 +156,10 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
     dgFound = new QTableView(this);
     dgFound->setObjectName(QStringLiteral("dgFound"));
     dgFound->setGeometry(266, 8, 246, 404);
-    auto* model = new RankedModel(
-        m_result, [this](int candidate) { return profileName(candidate); }, this);
-    dgFound->setModel(model);
+    m_rows = new BestFitRows([this](int candidate) { return profileName(candidate); },
+                             [] { return bgrColour(unsigned(currentSettings().HighlightColour)); },
+                             this);
+    dgFound->setModel(m_rows);
     dgFound->verticalHeader()->hide();
     dgFound->verticalHeader()->setDefaultSectionSize(16);
     dgFound->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -218,6 +170,18 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
     dgFound->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(dgFound, &QTableView::clicked, this,
             [this](const QModelIndex& index) { dgFoundSelectCell(index.row()); });
+    // Nothing behind the window can change while it is up (it is modal), and its results go
+    // whenever the base, its profiles, the person searched for or the day change: no result
+    // of one search is shown, saved or clicked beside another base's names.
+    setWindowModality(Qt::ApplicationModal);
+    connect(&m_session, &BaseSession::baseChanged, this, &TBestFitForm1::dropResults);
+    connect(&m_session, &BaseSession::profileChanged, this, &TBestFitForm1::dropResults);
+    connect(&m_session, &BaseSession::todayChanged, this, &TBestFitForm1::dropResults);
+    const ProfileListModel* list = &m_session.profileList();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(list, signal, this, &TBestFitForm1::dropResults);
+    connect(list, &QAbstractItemModel::modelReset, this, &TBestFitForm1::dropResults);
+    connect(list, &QAbstractItemModel::dataChanged, this, &TBestFitForm1::dropResults);
     retranslate();
 }
 
@@ -248,8 +212,8 @@ void TBestFitForm1::retranslate() {
     btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
     btnSaveCsv->setText(Txt(QStringLiteral("Text.SaveCSV")));
     SpeedButton1->setText(Txt(QStringLiteral("Text.Print")));
-    if (auto* model = dgFound ? dynamic_cast<RankedModel*>(dgFound->model()) : nullptr)
-        model->reset();
+    if (m_rows)
+        m_rows->retranslate();
 }
 
 void TBestFitForm1::changeEvent(QEvent* event) {
@@ -284,7 +248,9 @@ QString TBestFitForm1::profileName(int candidate) const {
 void TBestFitForm1::showEvent(QShowEvent* event) {
     BackgroundDialog::showEvent(event);
     LabFirstLast->setText(m_session.profile().name);
-    // Every showing runs a fresh search, once the window is on the screen.
+    // Every showing runs a fresh search, once the window is on the screen; until then it
+    // shows nothing of the last one.
+    dropResults();
     QMetaObject::invokeMethod(this, &TBestFitForm1::btnGoClick, Qt::QueuedConnection);
 }
 
@@ -295,9 +261,9 @@ void TBestFitForm1::btnGoClick() {
     m_cancelRequested = false;
     btnGo->setEnabled(false);
     btnCancel->setEnabled(true);
-    labIncomplete->clear();
-    m_result = {};
-    static_cast<RankedModel*>(dgFound->model())->reset();
+    emit searchStarted();
+    dropResults();
+    m_staleSearch = false;
 
     // A checked horoscope score needs its table: a table that was not read has no scores.
     const BestFitOptions chosen = options();
@@ -318,9 +284,9 @@ void TBestFitForm1::btnGoClick() {
 
     const Profile& self = m_session.profile();
     m_candidates = BestFitCandidatesOf(m_session.table());
-    m_candidateIds.resize(m_candidates.size());
-    for (size_t i = 0; i < m_candidateIds.size(); ++i)
-        m_candidateIds[i] = m_session.table().idAt(int(i));
+    std::vector<ProfileId> ids(m_candidates.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        ids[i] = m_session.table().idAt(int(i));
     CGauge1->setRange(0, std::max<int>(1, int(m_candidates.size())));
     CGauge1->setValue(0);
     QElapsedTimer sinceRepaint;
@@ -334,25 +300,43 @@ void TBestFitForm1::btnGoClick() {
                                            }
                                            return !m_cancelRequested;
                                        });
-    m_result = std::move(result);
-    CGauge1->setValue(m_result.scanned);
+    CGauge1->setValue(result.scanned);
     m_searching = false;
     btnGo->setEnabled(true);
     btnCancel->setEnabled(false);
+    // A search that the session changed under shows nothing: its names would be another's.
+    if (m_staleSearch)
+        return;
+    m_rows->show(std::move(result), std::move(ids));
     fillGrid();
-    if (m_result.failedCandidate != -1) {
-        const QString failed = m_result.failedCandidate >= 0 ? profileName(m_result.failedCandidate)
-                                                             : m_session.profile().name;
-        askUser(this, QMessageBox::Critical, QStringLiteral("%1: %2").arg(failed, m_result.error),
+    const BestFitResult& found = m_rows->result();
+    if (found.failedCandidate != -1) {
+        const QString failed = found.failedCandidate >= 0 ? profileName(found.failedCandidate)
+                                                          : m_session.profile().name;
+        askUser(this, QMessageBox::Critical, QStringLiteral("%1: %2").arg(failed, found.error),
                 windowTitle());
     }
 }
 
+const BestFitResult& TBestFitForm1::result() const {
+    return m_rows->result();
+}
+
+void TBestFitForm1::dropResults() {
+    m_staleSearch = m_searching;
+    m_rows->clear();
+    labIncomplete->clear();
+    btnSaveCsv->setEnabled(false);
+    SpeedButton1->setEnabled(!m_searching);
+}
+
 void TBestFitForm1::fillGrid() {
-    static_cast<RankedModel*>(dgFound->model())->reset();
-    if (!m_result.complete())
+    btnSaveCsv->setEnabled(!m_rows->isEmpty());
+    SpeedButton1->setEnabled(true);
+    const BestFitResult& found = m_rows->result();
+    if (!found.complete())
         labIncomplete->setText(Txt(QStringLiteral("Text.IncompleteSearch"))
-                                   .arg(m_result.scanned)
+                                   .arg(found.scanned)
                                    .arg(m_candidates.size()));
 }
 
@@ -375,14 +359,14 @@ void TBestFitForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TBestFitForm1::dgFoundSelectCell(int row) {
-    if (!m_session.compareMode() || row < 0 || row >= int(m_result.ranked.size()))
+    if (!m_session.compareMode())
         return;
-    // The candidate's own record, even when another profile has the same name.
-    m_session.selectPartner(m_candidateIds[size_t(m_result.ranked[size_t(row)].candidate)]);
+    // The row's own person, even when another profile has the same name.
+    m_session.selectPartner(m_rows->idAt(row));
 }
 
 Status TBestFitForm1::saveCsv(const QString& path) const {
-    const QString text = BestFitCsv(m_result, m_candidates,
+    const QString text = BestFitCsv(m_rows->result(), m_candidates,
                                     [this](int candidate) { return profileName(candidate); });
     return saveWholeFile(path, text.toUtf8());
 }
@@ -479,7 +463,7 @@ void TBestFitForm1::SpeedButton1Click() {
         heading();
         const int bottom = page.height() - int(24 * pt);
         int rank = 0;
-        for (const BestFitEntry& e : m_result.ranked) {
+        for (const BestFitEntry& e : m_rows->result().ranked) {
             if (y + h > bottom) {
                 footer();
                 p->newPage();

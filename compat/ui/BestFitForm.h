@@ -2,7 +2,8 @@
 // "The Best Compatible Profiles": the selected profile scored against every profile of the
 // open base, filtered by the search options and ranked. The search runs in slices so the window
 // stays responsive; Cancel (or Esc) stops it and keeps what was found, marked incomplete.
-// Clicking a result in compare mode makes it the partner.
+// Clicking a result in compare mode makes it the partner. The window is modal, runs a fresh
+// search at every showing, and drops its results when the session changes under them.
 
 #include "BackgroundDialog.h"
 #include "BestFit.h"
@@ -16,13 +17,13 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QStandardItemModel;
 class QTableView;
 class QToolButton;
 
 namespace vantrel {
 
 class BaseSession;
+class BestFitRows;
 
 class TBestFitForm1 : public BackgroundDialog {
     Q_OBJECT
@@ -33,7 +34,8 @@ public:
 
     // The options the controls hold ("today" from the session).
     BestFitOptions options() const;
-    const BestFitResult& result() const { return m_result; }
+    // The rows shown: empty until a search of the current base and person has ended.
+    const BestFitResult& result() const;
     bool searching() const { return m_searching; }
 
     void btnGoClick();
@@ -44,6 +46,10 @@ public:
     void btnSaveCsvClick();
     void SpeedButton1Click();
 
+signals:
+    // A search begins (the main window closes its description viewer).
+    void searchStarted();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -52,15 +58,16 @@ protected:
 
 private:
     void fillGrid();
+    void dropResults();
     QString profileName(int candidate) const;
 
     BaseSession& m_session;
     const CorrelationTables& m_tables;
     std::vector<BestFitCandidate> m_candidates;
-    std::vector<ProfileId> m_candidateIds; // the record of each candidate
-    BestFitResult m_result;
+    BestFitRows* m_rows = nullptr;
     bool m_searching = false;
     bool m_cancelRequested = false;
+    bool m_staleSearch = false; // the session changed while the search ran
 
     QLabel* LabFirstLast = nullptr;
     QLabel* lblSearchOpt = nullptr;
@@ -92,7 +99,6 @@ private:
     QProgressBar* CGauge1 = nullptr;
     QLabel* labIncomplete = nullptr;
     QTableView* dgFound = nullptr;
-    QStandardItemModel* m_grid = nullptr;
 };
 
 } // namespace vantrel

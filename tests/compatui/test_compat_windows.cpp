@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <tuple>
+#include <utility>
 
 using namespace vantrel;
 
@@ -253,6 +254,50 @@ private slots:
         QVERIFY(form.result().ranked.empty());
         QCOMPARE(grid->model()->rowCount(), 1); // one empty row
         QCOMPARE(cell(grid, 0, 0), QString());
+    }
+
+    // Results belong to one base, person and day: a change behind the window drops them, and
+    // the next showing searches again.
+    void bestFitResultsGoWithTheirBase() {
+        const QString data = m_dir.filePath(QStringLiteral("Other/"));
+        QDir().mkpath(data);
+        for (auto [file, names] : {std::pair{"Four.VTX", QStringList{"Al", "Bo", "Cy", "Di"}},
+                                   std::pair{"Two.VTX", QStringList{"Xena", "Yuri"}}}) {
+            ProfileTable table;
+            for (const QString& name : names)
+                QVERIFY(table.append({name, 1, 2, 1980, name.size() == 2, 0}).ok());
+            QVERIFY(table.save(data + QString::fromLatin1(file)).ok());
+        }
+        BaseSession session;
+        QVERIFY(session.openBase(data, QStringLiteral("Four.VTX")).ok());
+        session.setToday({14, 12, 2026});
+        session.selectProfile(session.profileList().idAt(0));
+        session.setCompareMode(true);
+        const CorrelationTables tables = CorrelationTables::defaults();
+        TBestFitForm1 form(session, tables);
+        QCOMPARE(form.windowModality(), Qt::ApplicationModal);
+        form.show();
+        auto* grid = child<QTableView>(&form, "dgFound");
+        QTRY_COMPARE(grid->model()->rowCount(), 4);
+        auto* saveCsv = child<QPushButton>(&form, "btnSaveCsv");
+        QVERIFY(saveCsv->isEnabled());
+
+        QVERIFY(session.openBase(data, QStringLiteral("Two.VTX")).ok());
+        session.selectProfile(session.profileList().idAt(1));
+        QVERIFY(form.result().ranked.empty());
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QCOMPARE(cell(grid, 0, 2), QString());
+        QVERIFY(!saveCsv->isEnabled());
+        grid->clicked(grid->model()->index(0, 2));
+        QVERIFY(!session.partnerId().isValid());
+
+        form.hide();
+        form.show();
+        QCOMPARE(child<QLabel>(&form, "LabFirstLast")->text(), QStringLiteral("Yuri"));
+        QTRY_COMPARE(grid->model()->rowCount(), 2);
+        QStringList names{cell(grid, 0, 2), cell(grid, 1, 2)};
+        names.sort();
+        QCOMPARE(names, (QStringList{"Xena", "Yuri"}));
     }
 };
 
