@@ -1,9 +1,10 @@
 #include "ExportCalendar.h"
 
+#include "DateField.h"
 #include "Uconstants.h"
+#include "UserMessages.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,10 +30,11 @@ TfrmExportCalendar1::TfrmExportCalendar1(const Date& firstDay, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     lablFrom = new QLabel(this);
     lablFrom->setObjectName(QStringLiteral("lablFrom"));
-    dtpFrom = new QDateEdit(firstDay.toQDate(), this);
+    dtpFrom = new DateField(this);
     dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
-    dtpFrom->setCalendarPopup(true);
+    // The last day still has a day after it for the end of its entry.
     dtpFrom->setDateRange(QDate(kFirstAcceptedYear, 1, 1), QDate(kLastAcceptedYear, 12, 30));
+    dtpFrom->setDate(firstDay.toQDate());
     lablDays = new QLabel(this);
     lablDays->setObjectName(QStringLiteral("lablDays"));
     seDays = new QSpinBox(this);
@@ -53,7 +55,7 @@ TfrmExportCalendar1::TfrmExportCalendar1(const Date& firstDay, QWidget* parent)
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     for (QCheckBox* box : {ckbCritical, ckbGreen, ckbRed})
         connect(box, &QCheckBox::toggled, this, &TfrmExportCalendar1::KindClick);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmExportCalendar1::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* range = new QFormLayout;
@@ -85,6 +87,16 @@ void TfrmExportCalendar1::ApplyTexts() {
 
 void TfrmExportCalendar1::KindClick() {
     btnOk->setEnabled(ckbCritical->isChecked() || ckbGreen->isChecked() || ckbRed->isChecked());
+}
+
+void TfrmExportCalendar1::btnOkClick() {
+    dtpFrom->finish();
+    if (const QString problem = dtpFrom->problem(); !problem.isEmpty()) {
+        askUser(this, QMessageBox::Warning, problem, Txt(QStringLiteral("Text.Warning")));
+        dtpFrom->setFocus();
+        return;
+    }
+    accept();
 }
 
 CalendarRequest TfrmExportCalendar1::request() const {

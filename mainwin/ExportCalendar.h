@@ -1,18 +1,19 @@
 #pragma once
 // The Export Calendar dialog: the range of days (first day and number of days) and the kinds
 // of day to carry into a calendar file for the selected profile. OK stays disabled while no
-// kind is checked.
+// kind is checked, and refuses a first day that is no date.
 
 #include "BackgroundDialog.h"
 #include "CalendarDays.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 
 namespace vantrel {
+
+class DateField;
 
 class TfrmExportCalendar1 : public BackgroundDialog {
     Q_OBJECT
@@ -22,10 +23,12 @@ public:
     CalendarRequest request() const;
     void ApplyTexts();
     void KindClick();
+    // OK: a first day that is no date in the range is refused with the reason.
+    void btnOkClick();
 
 private:
     QLabel* lablFrom = nullptr;
-    QDateEdit* dtpFrom = nullptr;
+    DateField* dtpFrom = nullptr;
     QLabel* lablDays = nullptr;
     QSpinBox* seDays = nullptr;
     QCheckBox* ckbCritical = nullptr;

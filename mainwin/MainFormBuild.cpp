@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "BgrColour.h"
+#include "CalendarTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,6 +209,8 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     CCalendar1->setMaximumDate(QDate(9999, 12, 31));
     SetHint(CCalendar1, QStringLiteral("|Double click to select Date"));
     connect(CCalendar1, &QCalendarWidget::activated, this, [this] { SelectClick(); });
+    // Typed dates go through the program's date field, with four-digit years.
+    new CalendarTyping(CCalendar1);
 
     Panel3 = panel(QStringLiteral("Panel3"), upper, {166, 130, 113, 36});
     ZodIm1 = new ImageControl(QStringLiteral("ZodIm1"), Panel3, {1, 2, 32, 32});

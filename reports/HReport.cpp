@@ -2,14 +2,15 @@
 
 #include "BaseSession.h"
 #include "ControlColours.h"
+#include "DateField.h"
 #include "ProductTitle.h"
 #include "ProgramFolder.h"
 #include "Uconstants.h"
 #include "UserMessages.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,9 +47,9 @@ THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
     HeaderEdit1 = named(new QLineEdit(QStringLiteral("Biorhythms state report"), this),
                         "HeaderEdit1", {8, 21, 218, 21});
     caption("StartDateLabel1", "Text.StartDate", 8, 46, 218);
-    StartDatePicker1 = named(new QDateEdit(this), "StartDatePicker1", {8, 61, 218, 21});
-    StartDatePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    StartDatePicker1->setCalendarPopup(true);
+    StartDatePicker1 = named(new DateField(this), "StartDatePicker1", {8, 61, 218, 21});
+    StartDatePicker1->setDateRange(QDate(kFirstAcceptedYear, 1, 1),
+                                   QDate(kLastAcceptedYear, 12, 31));
     caption("DaysLabel1", "Text.AmountofDays", 8, 86);
     DaysAmountEdit1 = named(new QSpinBox(this), "DaysAmountEdit1", {8, 101, 90, 21});
     DaysAmountEdit1->setRange(kReportMinDays, kReportMaxDays);
@@ -97,6 +98,7 @@ THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
          std::initializer_list<QWidget*>{HeaderEdit1, StartDatePicker1, DaysAmountEdit1,
                                          PerSpinEdit1, CharsetEdit1, FooterEdit1})
         paintWithControlColours(control);
+    paintWithControlColours(StartDatePicker1->calendarWidget());
     connect(DaysAmountEdit1, &QSpinBox::valueChanged, this, &THReport1::DaysAmountEdit2Change);
     connect(PerSpinEdit1, &QSpinBox::valueChanged, this, &THReport1::DaysAmountEdit2Change);
     for (QCheckBox* box : {PhysCheckBox1, EmotCheckBox1, IntelCheckBox1}) {
@@ -154,6 +156,12 @@ void THReport1::setProgressVisible(bool visible) {
 }
 
 void THReport1::GenerateBtn1Click() {
+    StartDatePicker1->finish();
+    if (const QString problem = StartDatePicker1->problem(); !problem.isEmpty()) {
+        askUser(this, QMessageBox::Warning, problem, Txt(QStringLiteral("Text.Warning")));
+        StartDatePicker1->setFocus();
+        return;
+    }
     const QStringList favourites = m_links.favourites ? m_links.favourites() : QStringList();
     const QList<ReportProfile> profiles = ReportProfiles(m_session.table(), favourites);
     if (profiles.isEmpty()) {

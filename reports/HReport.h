@@ -9,7 +9,6 @@
 #include <functional>
 
 class QCheckBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +16,8 @@ class QPushButton;
 class QSpinBox;
 
 namespace vantrel {
+
+class DateField;
 
 class BaseSession;
 
@@ -49,7 +50,7 @@ private:
     BaseSession& m_session;
     Links m_links;
     QLineEdit* HeaderEdit1 = nullptr;
-    QDateEdit* StartDatePicker1 = nullptr;
+    DateField* StartDatePicker1 = nullptr;
     QSpinBox* DaysAmountEdit1 = nullptr;
     QGroupBox* SelectRTMSBox1 = nullptr;
     QCheckBox* PhysCheckBox1 = nullptr;

@@ -309,6 +309,8 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.UnknownCharset",
     "Text.CorrelationTableNotRead",
     "Text.FileDoesNotExist",
+    "Text.IsNotADate",
+    "Text.DateOutsideRange",
 };
 
 struct Exception {
@@ -435,6 +437,8 @@ constexpr Exception kExceptions[] = {
      "The correlation table %1 could not be read, so its scores are not shown. Restore the file, "
      "or reset the table in Horoscope Correlations and press OK."},
     {"Text.FileDoesNotExist", "The file does not exist."},
+    {"Text.IsNotADate", "%1 is not a date."},
+    {"Text.DateOutsideRange", "%1 is outside the dates this field takes, %2 to %3."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

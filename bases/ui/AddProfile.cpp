@@ -154,9 +154,9 @@ void TAddProfile1::BitBtn1Click() {
         refuse(Txt(QStringLiteral("Text.PleaseEnterTheProfilesName")), warning, Edit1);
         return;
     }
-    if (!DateTimePicker1->date().isValid()) {
-        refuse(QStringLiteral("%1 is not a date.").arg(DateTimePicker1->sections().text()), warning,
-               DateTimePicker1);
+    DateTimePicker1->finish();
+    if (const QString problem = DateTimePicker1->problem(); !problem.isEmpty()) {
+        refuse(problem, warning, DateTimePicker1);
         return;
     }
     // A name the base's code page cannot hold would be stored wrongly: say which characters.

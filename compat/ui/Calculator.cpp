@@ -8,10 +8,10 @@
 #include "WindowPlacement.h"
 
 #include "CurrentSettings.h"
+#include "DateField.h"
 #include "ProductTitle.h"
 #include "UserMessages.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
@@ -48,25 +48,6 @@ QImage compatibilityBars(int32_t days) {
     return bars;
 }
 
-// The longest of the date formats whose every date fits the picker's text field: the full
-// weekday and month names where they fit, shorter ones for long names and large fonts.
-QString fittingDateFormat(const QDateEdit& picker, int textWidth) {
-    const QFontMetrics metrics(picker.font());
-    const QLocale locale = picker.locale();
-    for (const QString& format :
-         {QStringLiteral("dddd, d MMMM yyyy"), QStringLiteral("ddd, d MMMM yyyy"),
-          QStringLiteral("ddd, d MMM yyyy"), QStringLiteral("d MMM yyyy")}) {
-        int widest = 0;
-        // Every weekday with every month, at two-digit days.
-        for (QDate d(2026, 1, 20); d.year() == 2026; d = d.addDays(1))
-            if (d.day() >= 20)
-                widest = std::max(widest, metrics.horizontalAdvance(locale.toString(d, format)));
-        if (widest <= textWidth)
-            return format;
-    }
-    return locale.dateFormat(QLocale::ShortFormat);
-}
-
 } // namespace
 
 QLabel* TCalculator1::label(const char* name, QWidget* parent, int x, int y, int w, int h) {
@@ -84,16 +65,15 @@ TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDial
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(378, kFullHeight);
 
-    const QDate last = latest.isValid() ? latest.toQDate() : QDate::currentDate();
+    const QDate first(kFirstNavigableYear, 1, 1);
+    const QDate last = std::max(first, latest.isValid() ? latest.toQDate() : QDate::currentDate());
     auto picker = [&](const char* name, int x) {
-        auto* d = new QDateEdit(last, this);
+        auto* d = new DateField(this);
         d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setMaximumDate(last);
+        d->setDateRange(first, last);
+        d->setDate(last);
         d->setGeometry(x, 8, 180, 22);
-        // The drop-down button and the frames take about 28 pixels of the width.
-        d->setDisplayFormat(fittingDateFormat(*d, d->width() - 28));
-        connect(d, &QDateEdit::dateChanged, this, &TCalculator1::DateTimePicker1Change);
+        connect(d, &DateField::edited, this, &TCalculator1::DateTimePicker1Change);
         return d;
     };
     DateTimePicker1 = picker("DateTimePicker1", 6);
@@ -180,15 +160,15 @@ void TCalculator1::showDate(int side, const Date& date) {
 void TCalculator1::DateTimePicker1Change() {
     if (m_updating)
         return;
-    QDateEdit* pickers[2] = {DateTimePicker1, DateTimePicker2};
+    DateField* pickers[2] = {DateTimePicker1, DateTimePicker2};
     Date dates[2];
     for (int side = 0; side < 2; ++side) {
-        dates[side] = Date::fromQDate(pickers[side]->date());
-        if (ClampCalculatorDate(dates[side])) {
-            // Setting the picker runs this handler again with the date it now holds.
-            pickers[side]->setDate(dates[side].toQDate());
+        // A text that is no date in the range stays red in its field, saying why.
+        if (!pickers[side]->date().isValid())
             return;
-        }
+        dates[side] = Date::fromQDate(pickers[side]->date());
+        if (ClampCalculatorDate(dates[side]))
+            pickers[side]->setDate(dates[side].toQDate());
         QString error;
         if (!ReadDate(dates[side], &error)) {
             askUser(this, QMessageBox::Critical, error, windowTitle());

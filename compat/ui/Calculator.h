@@ -6,11 +6,12 @@
 #include "BackgroundDialog.h"
 #include "Date.h"
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
 namespace vantrel {
+
+class DateField;
 
 class TCalculator1 : public BackgroundDialog {
     Q_OBJECT
@@ -18,7 +19,8 @@ public:
     static constexpr int kCompactHeight = 104;
     static constexpr int kFullHeight = 225;
 
-    // `latest` is the main window's current date: both pickers start on it and go no later.
+    // `latest` is the main window's current date: both pickers start on it and go no later, and
+    // no earlier than 1646, the first year the signs are known for.
     explicit TCalculator1(const Date& latest, QWidget* parent = nullptr);
 
     void retranslate();
@@ -34,8 +36,8 @@ private:
     QLabel* label(const char* name, QWidget* parent, int x, int y, int w = 60, int h = 16);
     void showDate(int side, const Date& date);
 
-    QDateEdit* DateTimePicker1 = nullptr;
-    QDateEdit* DateTimePicker2 = nullptr;
+    DateField* DateTimePicker1 = nullptr;
+    DateField* DateTimePicker2 = nullptr;
     QLabel* ProfDistance1 = nullptr;
     QLabel* InYearsLabel3 = nullptr;
     QLabel* InDaysLabel3 = nullptr;

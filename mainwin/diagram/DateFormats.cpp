@@ -1,6 +1,7 @@
 #include "DateFormats.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace vantrel {
 
@@ -25,10 +26,14 @@ const QStringList& ShortDatePictures() {
     return pictures;
 }
 
-QString FormatDate(const Date& date, const QStringList& pictures, int index) {
+QString FormatDate(const Date& date, const QStringList& pictures, int index, const QDate& today) {
     if (!date.isValid() || pictures.isEmpty())
         return {};
-    const QString& picture = pictures.value(index, pictures.first());
+    QString picture = pictures.value(index, pictures.first());
+    if (date.year < today.year() - 50 || date.year > today.year() + 49) {
+        static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+        picture.replace(twoDigitYear, QStringLiteral("yyyy"));
+    }
     return QLocale().toString(date.toQDate(), picture).left(40);
 }
 

@@ -12,7 +12,10 @@ namespace vantrel {
 const QStringList& LongDatePictures();
 const QStringList& ShortDatePictures();
 // The date in the picture at `index` of the list (the first picture for an index out of
-// range), at most 40 characters.
-QString FormatDate(const Date& date, const QStringList& pictures, int index);
+// range), at most 40 characters. A two-digit year ("yy") is written with four digits for a
+// year outside the hundred years around `today` (50 back, 49 ahead), where a reader would take
+// it for another century: 1650 is never "50".
+QString FormatDate(const Date& date, const QStringList& pictures, int index,
+                   const QDate& today = QDate::currentDate());
 
 } // namespace vantrel

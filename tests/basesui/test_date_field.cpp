@@ -103,6 +103,54 @@ private slots:
         QVERIFY(!s.step(1));
     }
 
+    // A narrower range: a date outside it is kept as typed, is no date, and says why; steps
+    // stay inside; the calendar reaches the same dates.
+    void rangeOfAWindow_data() {
+        QTest::addColumn<QString>("keys"); // from 1 January 2000, day, month, year order
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("first day") << "01011646" << QDate(1646, 1, 1) << false;
+        QTest::newRow("day before") << "31121645" << QDate() << true;
+        QTest::newRow("last day") << "31122644" << QDate(2644, 12, 31) << false;
+        QTest::newRow("day after") << "01012645" << QDate() << true;
+        QTest::newRow("no such day inside") << "30021700" << QDate() << false;
+        QTest::newRow("up stops at the last year") << "01012644h>>+" << QDate(2644, 1, 1) << false;
+        QTest::newRow("up brings an outside year in")
+            << "01011600h>>+" << QDate(1646, 1, 1) << false;
+    }
+    void rangeOfAWindow() {
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        QFETCH(bool, outside);
+        DateSections s;
+        s.setRange(QDate(1646, 1, 1), QDate(2644, 12, 31));
+        s.setDate(QDate(2000, 1, 1));
+        play(s, keys);
+        QCOMPARE(s.date(), date);
+        QCOMPARE(s.outOfRange(), outside);
+    }
+
+    void fieldSaysWhyItHoldsNoDate() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        DateField field;
+        field.setDateRange(QDate(1646, 1, 1), QDate(2644, 12, 31));
+        QCOMPARE(field.calendarWidget()->minimumDate(), QDate(1646, 1, 1));
+        QCOMPARE(field.calendarWidget()->maximumDate(), QDate(2644, 12, 31));
+        field.setDate(QDate(1650, 6, 15));
+        QVERIFY(field.problem().isEmpty());
+        QVERIFY(field.toolTip().isEmpty());
+        QTest::keyClick(&field, Qt::Key_Home);
+        QTest::keyClicks(&field, QStringLiteral("01011645"));
+        QCOMPARE(field.problem(),
+                 QStringLiteral("01/01/1645 is outside the dates this field takes, "
+                                "1 January 1646 to 31 December 2644."));
+        QCOMPARE(field.toolTip(), field.problem());
+        QTest::keyClick(&field, Qt::Key_Home);
+        QTest::keyClicks(&field, QStringLiteral("3102"));
+        QCOMPARE(field.problem(), QStringLiteral("31/02/1645 is not a date."));
+        QLocale::setDefault(QLocale::c());
+    }
+
     void fieldTakesKeysAndCalendar() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         DateField field;

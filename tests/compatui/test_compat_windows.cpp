@@ -4,12 +4,13 @@
 #include "Calculator.h"
 #include "CorrTables.h"
 #include "CurrentSettings.h"
+#include "DateField.h"
+#include "TypeDate.h"
 #include "Uregistry.h"
 #include "UserMessages.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -94,17 +95,34 @@ private slots:
         QFETCH(QStringList, shown);
         TCalculator1 calc({20, 3, 2020});
         calc.show();
-        auto* first = child<QDateEdit>(&calc, "DateTimePicker1");
+        auto* first = child<DateField>(&calc, "DateTimePicker1");
         QCOMPARE(first->date(), QDate(2020, 3, 20)); // the main window's date, and the latest
-        QCOMPARE(first->maximumDate(), QDate(2020, 3, 20));
-        first->setDate(QDate(2020, 3, 1));
-        child<QDateEdit>(&calc, "DateTimePicker2")->setDate(second);
+        QCOMPARE(first->sections().last(), QDate(2020, 3, 20));
+        testing::typeDate(first, 1, 3, 2020);
+        testing::typeDate(child<DateField>(&calc, "DateTimePicker2"), second.day(), second.month(),
+                          second.year());
         QStringList got;
         for (const char* name : {"Days1", "Years1", "Prof3SP", "Prof3SE", "Prof3SN"})
             got << child<QLabel>(&calc, name)->text();
         QCOMPARE(got, shown);
         QVERIFY(!child<QLabel>(&calc, "ZodIm2")->pixmap().isNull());
         QVERIFY(!child<QLabel>(&calc, "MoonIm1")->pixmap().isNull());
+    }
+
+    // The pickers take four-digit years down to 1646, the first year the signs are known for,
+    // and say so for an earlier one instead of freezing or bringing it in.
+    void calculatorTakesEveryYearOfTheSigns() {
+        TCalculator1 calc({20, 3, 2020});
+        calc.show();
+        auto* first = child<DateField>(&calc, "DateTimePicker1");
+        testing::typeDate(first, 1, 1, 1646);
+        QCOMPARE(first->date(), QDate(1646, 1, 1));
+        QCOMPARE(child<QLabel>(&calc, "Days1")->text(), QStringLiteral("136679"));
+        testing::typeDate(first, 31, 12, 1645);
+        QVERIFY(!first->date().isValid());
+        QVERIFY(first->toolTip().contains(QStringLiteral("1646")));
+        // The values stay those of the last date the typing made, 31 December 1646.
+        QCOMPARE(child<QLabel>(&calc, "Days1")->text(), QStringLiteral("136315"));
     }
 
     void calculatorDetails() {

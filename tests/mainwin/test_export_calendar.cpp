@@ -1,13 +1,14 @@
 // Profile > Export Calendar: the dialog's range and kinds for the selected profile, written to
 // the chosen file as the command line writes it.
 #include "CalendarDays.h"
+#include "DateField.h"
 #include "ICalendarReader.h"
 #include "MainFormFixture.h"
 #include "ModalDialog.h"
+#include "TypeDate.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -56,7 +57,7 @@ private slots:
             return path;
         });
         onModal(QStringLiteral("frmExportCalendar1"), [](QDialog* d) {
-            QCOMPARE(d->findChild<QDateEdit*>("dtpFrom")->date(), QDate(2026, 12, 14));
+            QCOMPARE(d->findChild<DateField*>("dtpFrom")->date(), QDate(2026, 12, 14));
             d->findChild<QSpinBox*>("seDays")->setValue(90);
             d->findChild<QCheckBox*>("ckbRed")->setChecked(true);
             d->findChild<QPushButton*>("btnOk")->click();
@@ -78,6 +79,36 @@ private slots:
         const QByteArray expected = *exportCalendar(request, QDateTime::currentDateTimeUtc());
         QCOMPARE(withoutStamps(written), withoutStamps(expected));
         QVERIFY(f.errors.isEmpty());
+    }
+
+    // A typed first day keeps its year: 1700 is written as 1700, not brought to a year the
+    // control happens to know; a day that does not exist is refused by name and nothing is asked.
+    void typedFirstDayIsTheFirstDayWritten() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("old.ics"));
+        f.window->setCalendarFileChooser([&](const QString&) { return path; });
+        bool refused = false;
+        onModal(QStringLiteral("frmExportCalendar1"), [&](QDialog* d) {
+            auto* from = d->findChild<DateField*>("dtpFrom");
+            typeDate(from, 31, 2, 1700);
+            d->findChild<QPushButton*>("btnOk")->click();
+            refused = d->isVisible() && f.errors.size() == 1 &&
+                      f.errors.first().contains(from->sections().text());
+            typeDate(from, 3, 2, 1700);
+            d->findChild<QSpinBox*>("seDays")->setValue(30);
+            d->findChild<QPushButton*>("btnOk")->click();
+        });
+        f.find<QAction>("ExportCalendar1")->trigger();
+        QVERIFY(refused);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY(written.contains("DTSTART;VALUE=DATE:17000"));
+        QVERIFY(!written.contains("DTSTART;VALUE=DATE:1699"));
+        QVERIFY(!written.contains("DTSTART;VALUE=DATE:1752"));
     }
 
     // No kind checked: OK cannot be pressed. Cancel writes nothing.

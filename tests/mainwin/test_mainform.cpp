@@ -65,6 +65,7 @@ private slots:
     void menuKeys_data();
     void menuKeys();
     void calendarShowsSixWeeks();
+    void typedDateKeepsItsFourDigitYear();
     void pressedTogglesAreSeen();
     void leapDayProfile();
     void navigation_data();
@@ -296,6 +297,32 @@ void TestMainForm::calendarShowsSixWeeks() {
                  qPrintable(QString::number(row)));
         QVERIFY(days->rowHeight(row) >= days->fontMetrics().height());
     }
+}
+
+// Digits typed into the calendar go into the program's date field: "11011600" and Enter is
+// 11 January 1600 (once it was 10 November 2600, read with a two-digit year), and the date
+// refresh runs for it as for a double click. Escape drops what was typed.
+void TestMainForm::typedDateKeepsItsFourDigitYear() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 2)); // Carla Stone, born 3 September 1975
+    auto* days = f.find<QCalendarWidget>("CCalendar1")
+                     ->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QTest::keyClicks(days, QStringLiteral("11011600"));
+    auto* field = f.find<QWidget>("CalendarDateField");
+    QVERIFY(field->isVisible());
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!field->isVisible());
+    QCOMPARE(calendarOf(f), d(1600, 1, 11));
+    // Days from birth to the date: 1600-01-11 lies 137,201 days before 1975-09-03.
+    QCOMPARE(text(f, "Days1"), QStringLiteral("-137201"));
+
+    QTest::keyClicks(days, QStringLiteral("2412"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!field->isVisible());
+    QCOMPARE(calendarOf(f), d(1600, 1, 11));
+    QLocale::setDefault(QLocale::c());
 }
 
 // A step toggle that is down looks clearly unlike one that is up.

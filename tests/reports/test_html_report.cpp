@@ -2,6 +2,7 @@
 // character set and the escaping of user text, the dialog and `vantrel-cli report` writing the
 // same page, and the refusals.
 #include "CliProcess.h"
+#include "DateField.h"
 
 #include "BaseSession.h"
 #include "Favourites.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -319,7 +319,15 @@ private slots:
         QCOMPARE(written.message(), QStringLiteral("Cannot create file ") + path);
     }
 
+    // The dialog starts on the main window's date, whatever its year (1650 was once brought to
+    // 1752 by the date control), and writes what the command line writes for that start.
+    void dialogAndCommandLineWriteTheSamePage_data() {
+        QTest::addColumn<QDate>("start");
+        QTest::newRow("2026") << QDate(2026, 12, 28);
+        QTest::newRow("1650") << QDate(1650, 6, 15);
+    }
     void dialogAndCommandLineWriteTheSamePage() {
+        QFETCH(QDate, start);
         QTemporaryDir folder;
         ProgramFolder::setCurrent(folder.path() + QLatin1Char('/'));
         QDir(folder.path()).mkpath(QStringLiteral("Data"));
@@ -337,14 +345,14 @@ private slots:
         BaseSession session;
         QVERIFY(session.openBase(folder.path() + QStringLiteral("/Data/"),
                                  QStringLiteral("Family.VTX")));
-        session.setCurrentDate({28, 12, 2026});
+        session.setCurrentDate(Date::fromQDate(start));
         QString opened;
         THReport1::Links links;
         links.favourites = [&] { return list.names(); };
         links.openPage = [&](const QString& path) { opened = path; };
         auto* dialog = new THReport1(session, links);
         dialog->show();
-        QCOMPARE(dialog->findChild<QDateEdit*>("StartDatePicker1")->date(), QDate(2026, 12, 28));
+        QCOMPARE(dialog->findChild<DateField*>("StartDatePicker1")->date(), start);
         QCOMPARE(dialog->findChild<QLabel*>("SizeLabel1")->text(), QStringLiteral("4 K"));
         dialog->findChild<QSpinBox*>("DaysAmountEdit1")->setValue(40);
         dialog->findChild<QSpinBox*>("PerSpinEdit1")->setValue(1);
@@ -359,9 +367,9 @@ private slots:
 
         const QString out = folder.path() + QStringLiteral("/cli.html");
         const vantrel::test::CliRun run = vantrel::test::runCli(
-            {"report", "--base", base, "--start", "2026-12-28", "--days", "40", "--every", "1",
-             "--cycles", "physical,intellectual", "--charset", "ISO-8859-1", "--header",
-             "Family & friends", "--out", out});
+            {"report", "--base", base, "--start", start.toString(Qt::ISODate), "--days", "40",
+             "--every", "1", "--cycles", "physical,intellectual", "--charset", "ISO-8859-1",
+             "--header", "Family & friends", "--out", out});
         QCOMPARE(run.exitCode, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
         QCOMPARE(json.value("file").toString(), out);
@@ -370,6 +378,7 @@ private slots:
         const QByteArray written = fileBytes(out);
         QCOMPARE(json.value("bytes").toInteger(), written.size());
         QCOMPARE(written, fileBytes(opened));
+        QVERIFY(written.contains("<FONT SIZE=2>" + QByteArray::number(start.year()) + "</FONT>"));
         QVERIFY(written.contains("Zo\xEB M\xFCller"));
     }
 

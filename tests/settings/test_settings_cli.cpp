@@ -48,7 +48,7 @@ private slots:
         const Run r = cli({"texts", "--language", "Deutsch", "--program-folder", kShipped});
         QCOMPARE(r.code, 0);
         const QJsonObject texts = QJsonDocument::fromJson(r.out).object();
-        QCOMPARE(texts.size(), 299);
+        QCOMPARE(texts.size(), TextTable::kSize);
         QCOMPARE(texts.value("Text.Exit").toString(), QStringLiteral("Beenden"));
         QCOMPARE(texts.value("Text.BiorhythmsCompatibility").toString(),
                  QStringLiteral(" Biorhythmus-Verträglichkeit "));

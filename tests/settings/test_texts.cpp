@@ -54,7 +54,8 @@ private slots:
     void init() { registry::openKey()->clear(); }
 
     void tableHasItsKeysInOrder() {
-        QCOMPARE(TextTable::kSize, 299);
+        // The one place that says how many keys the table has.
+        QCOMPARE(TextTable::kSize, 301);
         QCOMPARE(TextTable::keyAt(0), QStringLiteral("Text.Profile"));
         QCOMPARE(TextTable::keyAt(30), QStringLiteral("Text.Passion"));
         QCOMPARE(TextTable::keyAt(277), QStringLiteral("Text.SoundEffects"));
@@ -65,7 +66,7 @@ private slots:
             keys.insert(TextTable::keyAt(i));
             QCOMPARE(TextTable::indexOf(TextTable::keyAt(i)), i);
         }
-        QCOMPARE(keys.size(), 299);
+        QCOMPARE(keys.size(), TextTable::kSize);
         QCOMPARE(TextTable::indexOf(QStringLiteral("Text.NoSuchKey")), -1);
     }
 
@@ -113,7 +114,7 @@ private slots:
             ++ruled;
             QCOMPARE(TextTable::defaultText(key), splitByRule(key.mid(5)));
         }
-        QCOMPARE(ruled, 297 - 106);
+        QCOMPARE(ruled, TextTable::kSize - 110);
     }
 
     void namingRule_data() {

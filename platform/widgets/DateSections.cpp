@@ -62,6 +62,18 @@ DateSections DateSections::forLocale(const QLocale& locale) {
     return DateSections(order, separator.isNull() || separator.isSpace() ? u'.' : separator);
 }
 
+void DateSections::setRange(const QDate& first, const QDate& last) {
+    m_first = std::clamp(first, earliest(), latest());
+    m_lastAccepted = std::clamp(last, m_first, latest());
+    setDate(date().isValid() || outOfRange() ? QDate(m_year, m_month, m_day) : m_last);
+}
+
+bool DateSections::outOfRange() const {
+    const QDate whole =
+        m_year >= kFirstYear && m_year <= kLastYear ? QDate(m_year, m_month, m_day) : QDate();
+    return whole.isValid() && (whole < m_first || whole > m_lastAccepted);
+}
+
 int& DateSections::valueRef(DatePart part) {
     return part == DatePart::Day ? m_day : part == DatePart::Month ? m_month : m_year;
 }
@@ -71,10 +83,8 @@ int DateSections::value(DatePart part) const {
 }
 
 void DateSections::setDate(const QDate& date) {
-    const QDate shown = !date.isValid()     ? m_last
-                        : date < earliest() ? earliest()
-                        : date > latest()   ? latest()
-                                            : date;
+    const QDate wanted = date.isValid() ? date : m_last;
+    const QDate shown = std::clamp(wanted, m_first, m_lastAccepted);
     m_day = shown.day();
     m_month = shown.month();
     m_year = shown.year();
@@ -87,7 +97,10 @@ void DateSections::setDate(const QDate& date) {
 QDate DateSections::date() const {
     if (m_year < kFirstYear || m_year > kLastYear)
         return {};
-    return QDate(m_year, m_month, m_day); // invalid for a zero or too large day or month
+    const QDate whole(m_year, m_month, m_day); // invalid for a zero or too large day or month
+    if (whole.isValid() && (whole < m_first || whole > m_lastAccepted))
+        return {};
+    return whole;
 }
 
 void DateSections::remember() {
@@ -193,10 +206,15 @@ bool DateSections::step(int delta) {
         v = part == DatePart::Day     ? m_last.day()
             : part == DatePart::Month ? m_last.month()
                                       : m_last.year();
+    int lowest = 1;
     int highest = highestOf(part);
     if (part == DatePart::Day && m_month >= 1 && m_month <= 12 && m_year >= kFirstYear)
         highest = QDate(m_year, m_month, 1).daysInMonth();
-    const int stepped = std::clamp(v + delta, 1, highest);
+    if (part == DatePart::Year) {
+        lowest = m_first.year();
+        highest = m_lastAccepted.year();
+    }
+    const int stepped = std::clamp(v + delta, lowest, highest);
     const bool changed = stepped != v;
     v = stepped;
     m_typed.clear();

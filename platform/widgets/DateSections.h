@@ -7,7 +7,8 @@
 // last digit, clears a section that was not being typed into, and goes back to the previous
 // section from an empty one. Right after a digit completed a section, a typed separator is taken
 // as already done and Backspace goes back into that section. Years run from 1 to 9999, all that a
-// base holds.
+// base holds, unless a narrower range is set: a date outside it is shown as typed and is no
+// date() until it is brought back in.
 
 #include <QChar>
 #include <QDate>
@@ -35,13 +36,20 @@ public:
     // The order and separator of the locale's short date format.
     static DateSections forLocale(const QLocale& locale);
 
+    // The dates the sections accept (within years 1 to 9999); the shown date is brought in.
+    void setRange(const QDate& first, const QDate& last);
+    QDate first() const { return m_first; }
+    QDate last() const { return m_lastAccepted; }
+    // The sections make a whole date that lies outside the range.
+    bool outOfRange() const;
+
     const Order& order() const { return m_order; }
     QChar separator() const { return m_separator; }
 
-    // Shows a date; one outside years 1 to 9999 is brought to the nearest end.
+    // Shows a date; one outside the range is brought to its nearest end.
     void setDate(const QDate& date);
-    // The date the sections make; invalid while a section is empty or they make no date
-    // (31 February, day 0).
+    // The date the sections make; invalid while a section is empty, while they make no date
+    // (31 February, day 0) or a date outside the range.
     QDate date() const;
     // The whole date last set or left with; empty sections fall back on it.
     QDate lastDate() const { return m_last; }
@@ -60,7 +68,8 @@ public:
     bool movePrevious();
     // A typed separator: on to the next section.
     bool separatorKey();
-    // Up and Down: one more or one less in the current section, kept within its range.
+    // Up and Down: one more or one less in the current section, kept within its range (a year
+    // within the range's years).
     bool step(int delta);
     // Leaving the field: empty sections take their value from the last whole date.
     void finish();
@@ -82,6 +91,8 @@ private:
     int m_month = 1;
     int m_year = 1970;
     QDate m_last{1970, 1, 1};
+    QDate m_first = earliest();
+    QDate m_lastAccepted = latest();
     int m_current = 0;
     QString m_typed;      // the digits typed into the current section so far
     bool m_fresh = true;  // the next digit starts the current section anew

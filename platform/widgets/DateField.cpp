@@ -1,5 +1,7 @@
 #include "DateField.h"
 
+#include "Uconstants.h"
+
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QFrame>
@@ -55,10 +57,42 @@ DateField::DateField(QWidget* parent)
 
 void DateField::setDate(const QDate& date) {
     m_sections.setDate(date);
+    showProblem();
     update();
 }
 
+void DateField::setDateRange(const QDate& first, const QDate& last) {
+    m_sections.setRange(first, last);
+    m_calendar->setDateRange(m_sections.first(), m_sections.last());
+    showProblem();
+    update();
+}
+
+QString DateField::problem() const {
+    if (m_sections.date().isValid())
+        return {};
+    const QString shown = m_sections.text();
+    if (m_sections.outOfRange()) {
+        const QLocale locale;
+        return Txt(QStringLiteral("Text.DateOutsideRange"))
+            .arg(shown, locale.toString(m_sections.first(), QStringLiteral("d MMMM yyyy")),
+                 locale.toString(m_sections.last(), QStringLiteral("d MMMM yyyy")));
+    }
+    return Txt(QStringLiteral("Text.IsNotADate")).arg(shown);
+}
+
+void DateField::finish() {
+    m_sections.finish();
+    showProblem();
+    update();
+}
+
+void DateField::showProblem() {
+    setToolTip(problem());
+}
+
 void DateField::changed(bool edited) {
+    showProblem();
     if (edited)
         emit this->edited();
     update();
@@ -134,13 +168,15 @@ void DateField::paintEvent(QPaintEvent*) {
     option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
+    // The field's own background (the control colours), which not every style fills.
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 
     const QRect area = textRect();
     const QString text = m_sections.text();
     const QFontMetrics fm = fontMetrics();
     const int baseline = area.top() + (area.height() - fm.height()) / 2 + fm.ascent();
-    // A complete triple that is no date (31 February) is shown in red.
+    // A complete triple that is no date (31 February) or lies outside the range is shown in red.
     const bool wrong = !m_sections.date().isValid() && m_sections.value(DatePart::Day) &&
                        m_sections.value(DatePart::Month) && m_sections.value(DatePart::Year);
     const QColor ink = wrong ? QColor(0xC0, 0, 0) : palette().color(QPalette::Text);
@@ -201,8 +237,7 @@ void DateField::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The dialog's default button reads the date: leave no section empty.
-        m_sections.finish();
-        update();
+        finish();
         return event->ignore();
     default:
         break;
@@ -240,6 +275,7 @@ void DateField::focusInEvent(QFocusEvent* event) {
 
 void DateField::focusOutEvent(QFocusEvent* event) {
     m_sections.finish();
+    showProblem();
     QWidget::focusOutEvent(event);
     update();
 }
