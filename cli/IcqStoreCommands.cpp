@@ -177,21 +177,27 @@ int runIcqContacts(IcqCliSession& session, const Arguments& args, const QString&
     return Success;
 }
 
-IcqHistoryLogging::IcqHistoryLogging(IcqCliSession& session, const QString& programFolder) {
+IcqHistoryLogging::IcqHistoryLogging(IcqCliSession& session, const QString& programFolder,
+                                     CodePage codePage) {
     TICQClient& client = session.client();
     const quint32 own = client.UIN();
-    auto log = [this, own, programFolder](quint32 from, const QString& message) {
+    auto log = [this, own, programFolder, codePage](quint32 from, const QString& message) {
         // The sender's nick from the contact list, or the UIN for a stranger.
-        ContactStore contacts;
+        ContactStore contacts(codePage);
         QString nick = QString::number(from);
         if (contacts.load(contactFilePath(programFolder, own)).ok())
             if (const Contact* c = contacts.find(QString::number(from)); c && !c->nick.isEmpty())
                 nick = c->nick;
-        HistoryLog history;
+        HistoryLog history(codePage);
         Status status = history.open(historyFilePath(programFolder, own, from));
         if (status)
             status = history.append(
                 {QDateTime::currentDateTime(), QString::number(from), nick, message});
+        if (status && !history.replacedCharacters().isEmpty())
+            printError(QStringLiteral("%1: the code page %2 cannot hold %3; they are stored as "
+                                      "\"?\"")
+                           .arg(history.path(), codePage.name(),
+                                history.replacedCharacters().join(QStringLiteral(" "))));
         if (!status) {
             ++m_failures;
             printError(status.message());

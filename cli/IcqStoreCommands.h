@@ -3,6 +3,7 @@
 // "details" (the cache file and the score of the details window), "contacts add|remove" (the
 // contact list file) and the history logging of "listen".
 
+#include "CodePage.h"
 #include "Command.h"
 #include "ContactStore.h"
 #include "IcqCliSession.h"
@@ -26,7 +27,9 @@ int runIcqContacts(IcqCliSession& session, const Arguments& args, const QString&
 // stderr and counted.
 class IcqHistoryLogging {
 public:
-    IcqHistoryLogging(IcqCliSession& session, const QString& programFolder);
+    // The histories are written in the code page; a character it cannot hold is stored as "?"
+    // and said on the error stream.
+    IcqHistoryLogging(IcqCliSession& session, const QString& programFolder, CodePage codePage);
     int failures() const { return m_failures; }
 
 private:

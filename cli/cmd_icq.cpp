@@ -1,4 +1,5 @@
 // vantrel-cli icq: an ICQ session for scripts: sign on, look people up, send and listen.
+#include "CodePageArgs.h"
 #include "Command.h"
 #include "IcqCliSession.h"
 #include "IcqStoreCommands.h"
@@ -142,7 +143,8 @@ static int runSend(IcqCliSession& session, quint32 uin, const QString& message) 
 }
 
 // Every event as one JSON line, for the given number of seconds.
-static int runListen(IcqCliSession& session, int seconds, const QString& programFolder) {
+static int runListen(IcqCliSession& session, int seconds, const QString& programFolder,
+                     const CodePage& codePage) {
     TICQClient& c = session.client();
     auto event = [](const char* name) {
         JsonObject o;
@@ -193,7 +195,7 @@ static int runListen(IcqCliSession& session, int seconds, const QString& program
     });
     std::optional<IcqHistoryLogging> history;
     if (!programFolder.isEmpty())
-        history.emplace(session, programFolder);
+        history.emplace(session, programFolder, codePage);
     session.login(S_ONLINE);
     session.waitFor([] { return false; }, seconds * 1000);
     c.Disconnect();
@@ -250,8 +252,10 @@ static int runIcq(const QStringList& words) {
         : command == QLatin1String("contacts")
             ? QStringList{QStringLiteral("program-folder"), QStringLiteral("codepage"),
                           QStringLiteral("profile")}
-        : command == QLatin1String("listen") ? QStringList{QStringLiteral("program-folder")}
-                                             : QStringList();
+        : command == QLatin1String("listen")
+            ? QStringList{QStringLiteral("program-folder"), QStringLiteral("codepage")}
+        : command == QLatin1String("send") ? QStringList{QStringLiteral("codepage")}
+                                           : QStringList();
     for (const QString& option : kFileOptions)
         if (args.option(option) && !fileOptionsTaken.contains(option))
             throw UsageError(QStringLiteral("icq %1 does not take --%2").arg(command, option));
@@ -259,13 +263,17 @@ static int runIcq(const QStringList& words) {
         throw UsageError("--auth belongs to icq contacts add");
     IcqCliSession session(args);
     TICQClient& c = session.client();
+    // Plain and offline messages go, and histories are kept, in the code page.
+    const CodePage codePage = codePageOption(args);
+    c.setCodePage(codePage.name());
     if (command == QLatin1String("listen")) {
         bool ok = false;
         const int seconds = args.positional(1, "SECONDS").toInt(&ok);
         if (!ok || seconds < 0 || seconds > 86400)
             throw UsageError("listen takes 0 to 86400 seconds");
         return runListen(session, seconds,
-                         args.option(QStringLiteral("program-folder")).value_or(QString()));
+                         args.option(QStringLiteral("program-folder")).value_or(QString()),
+                         codePage);
     }
     if (command == QLatin1String("details"))
         return runIcqDetails(session, args, uinArgument(args.positional(1, "UIN"), "UIN"));
@@ -315,7 +323,8 @@ static CommandRegistration icqCommand(
     "password in VANTREL_ICQ_PROXY_PASSWORD); COMMAND: login | info UIN | search-uin UIN | "
     "search [--first F] [--last L] [--nick N] [--email E] [--age-min N --age-max N] "
     "[--gender 0|1|2] [--city C] [--country C] [--language L] [--keyword K] [--online] | "
-    "send UIN TEXT | listen SECONDS [--program-folder DIR] | status VALUE | details UIN "
+    "send UIN TEXT [--codepage CP] | listen SECONDS [--program-folder DIR] [--codepage CP] | "
+    "status VALUE | details UIN "
     "--program-folder DIR --base FILE --profile NAME [--date YYYY-MM-DD] [--tables DIR] "
     "[--codepage CP] | contacts add UIN --program-folder DIR [--auth] [--profile NAME] | "
     "contacts remove UIN --program-folder DIR",

@@ -15,12 +15,17 @@ static DatasetSchema historySchema() {
             {QStringLiteral("Message"), FieldKind::String, kHistoryMessageCharacters}};
 }
 
-// The text as the code page can store it, unstorable characters as "?", cut to width.
-static QString storable(const QString& text, int width, const CodePage& codePage) {
+// The text as the code page can store it, unstorable characters as "?" (added to replaced),
+// cut to width.
+static QString storable(const QString& text, int width, const CodePage& codePage,
+                        QStringList& replaced) {
     QString out = text.left(width);
     const QStringList bad = codePage.unstorableCharacters(out);
-    for (const QString& c : bad)
+    for (const QString& c : bad) {
         out.replace(c, QStringLiteral("?"));
+        if (!replaced.contains(c))
+            replaced << c;
+    }
     return out;
 }
 
@@ -64,9 +69,10 @@ Status HistoryLog::readFile() {
 }
 
 Status HistoryLog::append(HistoryEntry entry) {
-    entry.uin = storable(entry.uin, kHistoryTextCharacters, m_codePage);
-    entry.nick = storable(entry.nick, kHistoryTextCharacters, m_codePage);
-    entry.message = storable(entry.message, kHistoryMessageCharacters, m_codePage);
+    m_replaced.clear();
+    entry.uin = storable(entry.uin, kHistoryTextCharacters, m_codePage, m_replaced);
+    entry.nick = storable(entry.nick, kHistoryTextCharacters, m_codePage, m_replaced);
+    entry.message = storable(entry.message, kHistoryMessageCharacters, m_codePage, m_replaced);
     m_entries << entry;
     return save();
 }

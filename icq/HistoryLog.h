@@ -36,8 +36,15 @@ public:
     Status read(const QString& path);
 
     // Adds the entry (cut to the fields' widths; characters the code page cannot store become
-    // "?") and rewrites the file. The entry stays in memory when the write fails.
+    // "?", and are listed by replacedCharacters) and rewrites the file. The entry stays in
+    // memory when the write fails.
     Status append(HistoryEntry entry);
+    // The characters of the last appended entry that the code page could not store, once each.
+    const QStringList& replacedCharacters() const { return m_replaced; }
+
+    const CodePage& codePage() const { return m_codePage; }
+    // The code page of the next read and write.
+    void setCodePage(CodePage codePage) { m_codePage = std::move(codePage); }
 
     const QList<HistoryEntry>& entries() const { return m_entries; }
     const QString& path() const { return m_path; }
@@ -50,6 +57,7 @@ private:
     QString m_path;
     bool m_readFailed = false;
     QList<HistoryEntry> m_entries;
+    QStringList m_replaced;
 };
 
 } // namespace vantrel::icq

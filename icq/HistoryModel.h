@@ -22,6 +22,7 @@ public:
     Status append(HistoryEntry entry);
 
     const HistoryLog& log() const { return m_log; }
+    void setCodePage(CodePage codePage) { m_log.setCodePage(std::move(codePage)); }
     QStringList lines() const;
     static QString lineOf(const HistoryEntry& entry);
 

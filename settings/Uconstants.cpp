@@ -311,6 +311,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.FileDoesNotExist",
     "Text.IsNotADate",
     "Text.DateOutsideRange",
+    "Text.HistoryCannotStore",
 };
 
 struct Exception {
@@ -439,6 +440,7 @@ constexpr Exception kExceptions[] = {
     {"Text.FileDoesNotExist", "The file does not exist."},
     {"Text.IsNotADate", "%1 is not a date."},
     {"Text.DateOutsideRange", "%1 is outside the dates this field takes, %2 to %3."},
+    {"Text.HistoryCannotStore", "The history cannot hold these characters in the code page %1 and keeps \"?\" in their place: %2"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -110,6 +110,21 @@ void IcqMessagePages::ApplyColours() {
         static_cast<IcqMessagePage*>(pcMessages->widget(i))->ApplyColours();
 }
 
+void IcqMessagePages::setCodePage(CodePage codePage) {
+    m_codePage = std::move(codePage);
+    for (int i = 0; i < pcMessages->count(); ++i)
+        static_cast<IcqMessagePage*>(pcMessages->widget(i))->history().setCodePage(m_codePage);
+}
+
+void IcqMessagePages::tellReplacedCharacters(IcqMessagePage* page) {
+    const HistoryLog& log = page->history().log();
+    if (log.replacedCharacters().isEmpty())
+        return;
+    page->appendLine(
+        Txt(QStringLiteral("Text.HistoryCannotStore"))
+            .arg(log.codePage().name(), log.replacedCharacters().join(QStringLiteral(" "))));
+}
+
 QString IcqMessagePages::ownNick() const {
     return m_host.ownNick ? m_host.ownNick() : QString();
 }
@@ -159,6 +174,7 @@ IcqMessagePage* IcqMessagePages::OpenMessagePage(const QString& uin, const QStri
     IcqMessagePage* p = page(uin);
     if (!p) {
         p = new IcqMessagePage(uin, pcMessages);
+        p->history().setCodePage(m_codePage);
         const auto own =
             m_host.client ? uinFromText(QString::number(m_host.client->UIN())) : std::nullopt;
         const auto contact = uinFromText(uin);
@@ -215,6 +231,7 @@ void IcqMessagePages::MessageRecv(const QString& message, quint32 uin) {
     }
     OpenMessagePage(sender, nick, status,
                     nick + QStringLiteral(" (") + timeNow() + QStringLiteral("): ") + message);
+    tellReplacedCharacters(p);
     PlaySoundEffect(QStringLiteral("msgin.wav"));
 }
 
@@ -267,6 +284,7 @@ void IcqMessagePages::AdvancedMsgAck(quint32 uin, quint32 id, quint8 acceptType)
             return;
         }
         p->appendLine(ownNick() + QStringLiteral(" (") + timeNow() + QStringLiteral("): ") + text);
+        tellReplacedCharacters(p);
         if (p->inputMemo()->toPlainText() == text)
             p->inputMemo()->clear();
         PlaySoundEffect(QStringLiteral("msgsent.wav"));

@@ -5,6 +5,8 @@
 // the input through the client, and the acknowledgement logs the text and clears the input or
 // says why it was not delivered. A stranger's message asks the server for the sender's nick.
 
+#include "CodePage.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -37,6 +39,8 @@ public:
     void setHost(Host host);
     void ApplyTexts();
     void ApplyColours();
+    // The code page the histories are written and read in, from now on.
+    void setCodePage(CodePage codePage);
 
     // Shows the contact's page, creating it with the contact's history file, and appends the
     // text when there is one; brings the ICQ window and its Messages page forward.
@@ -65,11 +69,14 @@ private:
     void MessageFailed(quint32 uin, quint32 id, const QString& reason);
     void UserInfoShort(const IcqShortInfo& info);
     void setHighlighted(int tab, bool on);
+    // After a logged message: the characters its history could not hold, said on the page.
+    void tellReplacedCharacters(IcqMessagePage* page);
     void information(const QString& text);
     void error(const QString& text);
     QString ownNick() const;
 
     Host m_host;
+    CodePage m_codePage = CodePage::defaultCodePage();
     QTabWidget* m_mainTabs = nullptr;
     QTabWidget* pcMessages = nullptr;
     QPushButton *btnSendMessage, *btnUserInfoFromChat, *btnViewHistory, *btnClosePage;

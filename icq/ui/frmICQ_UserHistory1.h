@@ -19,6 +19,8 @@ public:
 
     const QString& key() const { return m_key; }
     HistoryModel& dxmMemHistory() { return m_history; }
+    // The code page the file is read in from the next showing on.
+    void setCodePage(CodePage codePage) { m_history.setCodePage(std::move(codePage)); }
     // Reads the file and fills the memo (done by every showing).
     void Reload();
 

@@ -4,6 +4,7 @@
 #include "ControlColours.h"
 #include "CurrentSettings.h"
 #include "Gradfill.h"
+#include "IcqCodePage.h"
 #include "IcqContactsPage.h"
 #include "IcqFiles.h"
 #include "IcqMessagePages.h"
@@ -333,8 +334,16 @@ void TfrmICQsearch1::ApplyTexts() {
         StatusBar1->setStatusText(m_statusText());
 }
 
+void TfrmICQsearch1::setCodePage(CodePage codePage) {
+    m_codePage = std::move(codePage);
+    if (m_host.client)
+        m_host.client->setCodePage(m_codePage.name());
+    m_messages->setCodePage(m_codePage);
+}
+
 void TfrmICQsearch1::ApplyOptions() {
     const CurrentSettings& s = currentSettings();
+    setCodePage(icqCodePage());
     if (TICQClient* c = m_host.client) {
         c->setUIN(quint32(s.nCQ_UIN));
         c->setPassword(s.sCQ_Pass);

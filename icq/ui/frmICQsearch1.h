@@ -79,6 +79,9 @@ public:
     // gets its gradient and the lists and criteria the controls' colours.
     void ApplyOptions();
     void ApplyTexts();
+    // The code page in force (sCodePage, taken by ApplyOptions): the client's plain and offline
+    // messages and the histories of the message pages and history windows.
+    void setCodePage(CodePage codePage);
 
     // The details window's "Add to contact list": the contact into the list and the account's
     // ".lst", then the contact page shown. False when the UIN is a contact already (nothing
@@ -128,6 +131,7 @@ private:
     void showScoreInSearchList(const QString& uin, const QString& cmpText);
 
     Host m_host;
+    CodePage m_codePage = CodePage::defaultCodePage(); // the code page in force
     std::function<QString()> m_statusText;
     CompatibilityStore m_scores;
     int m_sortColumn = 0;

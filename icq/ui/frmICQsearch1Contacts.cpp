@@ -99,12 +99,17 @@ TfrmICQ_UserHistory1* TfrmICQsearch1::OpenUserHistory(const QString& ownUin,
     OpenHistoryList.removeAll(nullptr);
     for (const QPointer<TfrmICQ_UserHistory1>& w : std::as_const(OpenHistoryList))
         if (w->key() == key) {
+            w->setCodePage(m_codePage);
+            w->Reload();
+            // A window minimised before comes back as it was, not as a button.
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
             w->show();
             w->raise();
             w->activateWindow();
             return w;
         }
     auto* window = new TfrmICQ_UserHistory1(m_host.programFolder, *own, *contact, this);
+    window->setCodePage(m_codePage);
     OpenHistoryList << window;
     window->show();
     return window;

@@ -19,19 +19,13 @@ quint32 cookieId(const QByteArray& cookie) {
     return r.ok() ? id : 0;
 }
 
-QByteArray buildChannel1Message(const QByteArray& cookie, quint32 uin, const QString& text) {
-    // Plain ASCII goes as charset 0; anything else as UCS-2 big-endian (charset 2).
+QByteArray buildChannel1Message(const QByteArray& cookie, quint32 uin, const QString& text,
+                                const QString& codePage) {
     bool ascii = true;
     for (QChar c : text)
         ascii = ascii && c.unicode() < 0x80;
     ByteWriter textBlock;
-    if (ascii) {
-        textBlock.u16(0x0000).u16(0x0000).bytes(text.toLatin1());
-    } else {
-        textBlock.u16(0x0002).u16(0x0000);
-        for (QChar c : text)
-            textBlock.u16(c.unicode());
-    }
+    textBlock.u16(ascii ? 0x0000 : 0x0003).u16(0x0000).bytes(encode8Bit(text, codePage));
     ByteWriter inner;
     inner.tlv(0x0501, QByteArray(1, '\x01'));
     inner.tlv(0x0101, textBlock.data());
@@ -110,7 +104,7 @@ static std::optional<quint32> readUin(ByteReader& r) {
     return parseUin(text);
 }
 
-static QString decodeChannel1Text(const QByteArray& block) {
+static QString decodeChannel1Text(const QByteArray& block, const QString& codePage) {
     ByteReader r(block);
     const quint16 charset = r.u16();
     r.u16();
@@ -124,10 +118,11 @@ static QString decodeChannel1Text(const QByteArray& block) {
             text.append(QChar(t.u16()));
         return text;
     }
-    return decodeText(raw);
+    return decodeText(raw, codePage);
 }
 
-std::optional<IncomingMessage> parseIncomingMessage(const QByteArray& body) {
+std::optional<IncomingMessage> parseIncomingMessage(const QByteArray& body,
+                                                    const QString& codePage) {
     ByteReader r(body);
     IncomingMessage m;
     m.cookie = r.bytes(8);
@@ -145,7 +140,7 @@ std::optional<IncomingMessage> parseIncomingMessage(const QByteArray& body) {
         const auto inner = TlvList::parse(tlvs->value(0x0002));
         if (!inner || !inner->has(0x0101))
             return std::nullopt;
-        m.text = decodeChannel1Text(inner->value(0x0101));
+        m.text = decodeChannel1Text(inner->value(0x0101), codePage);
         return m;
     }
     if (m.channel == 2) {
@@ -167,7 +162,7 @@ std::optional<IncomingMessage> parseIncomingMessage(const QByteArray& body) {
             return std::nullopt;
         m.sequence = ext->sequence;
         m.kind = ext->kind;
-        m.text = decodeText(ext->text);
+        m.text = decodeText(ext->text, codePage);
         return m;
     }
     if (m.channel == 4) {
@@ -175,7 +170,7 @@ std::optional<IncomingMessage> parseIncomingMessage(const QByteArray& body) {
         r4.u32le(); // sender again
         m.kind = r4.u8();
         r4.u8();
-        m.text = decodeText(r4.lnts());
+        m.text = decodeText(r4.lnts(), codePage);
         if (!r4.ok())
             return std::nullopt;
         return m;

@@ -18,7 +18,12 @@ namespace vantrel::icq {
 QByteArray makeCookie(quint32 id, quint32 salt);
 quint32 cookieId(const QByteArray& cookie);
 
-QByteArray buildChannel1Message(const QByteArray& cookie, quint32 uin, const QString& text);
+// A plain message: ASCII as character set 0; other text as 8-bit text (character set 3) in the
+// code page, or in UTF-8 when the code page lacks a character of it. Servers keep a plain
+// message for a recipient who is offline as a string without its character set, so the text
+// goes as bytes every reader can take back (never UCS-2, whose zero bytes end that string).
+QByteArray buildChannel1Message(const QByteArray& cookie, quint32 uin, const QString& text,
+                                const QString& codePage);
 QByteArray buildChannel2Message(const QByteArray& cookie, quint32 uin, const QString& text,
                                 quint16 sequence);
 
@@ -39,7 +44,9 @@ struct IncomingMessage {
     bool isRequest = true; // channel 2: a cancel or accept is not a message
     QByteArray extension;  // channel 2: the raw 0x2711 block, echoed in the acknowledgement
 };
-std::optional<IncomingMessage> parseIncomingMessage(const QByteArray& body);
+// 8-bit texts that are not UTF-8 are read in the code page (see decodeText).
+std::optional<IncomingMessage> parseIncomingMessage(const QByteArray& body,
+                                                    const QString& codePage = {});
 
 // SNAC(04,0B) body acknowledging a channel 2 message with our status as the accept type.
 QByteArray buildChannel2Ack(const IncomingMessage& message, quint8 acceptType);

@@ -272,7 +272,7 @@ std::optional<IcqFoundUser> parseFoundUser(const QByteArray& data) {
     return u;
 }
 
-std::optional<OfflineMessage> parseOfflineMessage(const QByteArray& data) {
+std::optional<OfflineMessage> parseOfflineMessage(const QByteArray& data, const QString& codePage) {
     ByteReader r(data);
     OfflineMessage m;
     m.uin = r.u32le();
@@ -283,7 +283,7 @@ std::optional<OfflineMessage> parseOfflineMessage(const QByteArray& data) {
     const quint8 minute = r.u8();
     m.kind = r.u8();
     r.u8();
-    m.text = str(r);
+    m.text = decodeText(r.lnts(), codePage);
     if (!r.ok() || m.uin == 0)
         return std::nullopt;
     m.sent = QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);

@@ -115,6 +115,8 @@ struct OfflineMessage {
     quint8 kind = 0;
     QString text;
 };
-std::optional<OfflineMessage> parseOfflineMessage(const QByteArray& data);
+// A text that is not UTF-8 is read in the code page (see decodeText).
+std::optional<OfflineMessage> parseOfflineMessage(const QByteArray& data,
+                                                  const QString& codePage = {});
 
 } // namespace vantrel::icq

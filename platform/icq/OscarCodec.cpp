@@ -229,12 +229,36 @@ FlapDecoder::Result FlapDecoder::next(FlapFrame& frame) {
     return Result::Frame;
 }
 
-QString decodeText(const QByteArray& bytes) {
+QString decodeText(const QByteArray& bytes, const QString& codePage) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    return text;
+    if (!utf8.hasError())
+        return text;
+    if (!codePage.isEmpty()) {
+        QStringDecoder page(codePage.toLatin1().constData(), QStringDecoder::Flag::Stateless);
+        if (page.isValid()) {
+            text = page(bytes);
+            if (!page.hasError())
+                return text;
+        }
+    }
+    return QString::fromLatin1(bytes);
+}
+
+std::optional<QByteArray> encodeCodePage(const QString& text, const QString& codePage) {
+    QStringEncoder page(codePage.toLatin1().constData(), QStringEncoder::Flag::Stateless);
+    if (codePage.isEmpty() || !page.isValid())
+        return std::nullopt;
+    QByteArray bytes = page(text);
+    if (page.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+QByteArray encode8Bit(const QString& text, const QString& codePage) {
+    if (std::optional<QByteArray> bytes = encodeCodePage(text, codePage))
+        return *bytes;
+    return text.toUtf8();
 }
 
 QByteArray encodeText(const QString& text) {

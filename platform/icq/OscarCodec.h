@@ -129,10 +129,17 @@ private:
     QByteArray m_buffer;
 };
 
-// Text as it travels in ICQ strings: UTF-8 when valid, otherwise Latin-1 (old clients sent
-// their 8-bit code page); sent as UTF-8.
-QString decodeText(const QByteArray& bytes);
+// Text as it travels in ICQ strings: UTF-8 when valid, otherwise the 8-bit code page old
+// clients sent (the named one, "windows-1251" and so on; Latin-1 when none is named or the
+// name is unknown); sent as UTF-8.
+QString decodeText(const QByteArray& bytes, const QString& codePage = {});
 QByteArray encodeText(const QString& text);
+// The text in the named 8-bit code page; nothing when the name is unknown or the code page
+// lacks one of its characters.
+std::optional<QByteArray> encodeCodePage(const QString& text, const QString& codePage);
+// 8-bit text for a message the server keeps as a plain string without its character set:
+// the code page when it holds every character, otherwise UTF-8. decodeText reads either back.
+QByteArray encode8Bit(const QString& text, const QString& codePage);
 
 // A UIN from the network is used only when it is 1 to 10 decimal digits and fits 32 bits.
 std::optional<quint32> parseUin(const QByteArray& text);

@@ -53,6 +53,7 @@ class TICQClient : public QObject {
     Q_PROPERTY(int ConnectionTimeout READ ConnectionTimeout WRITE setConnectionTimeout)
     Q_PROPERTY(bool UseMD5Login READ UseMD5Login WRITE setUseMD5Login)
     Q_PROPERTY(int KeepAliveInterval READ KeepAliveInterval WRITE setKeepAliveInterval)
+    Q_PROPERTY(QString CodePage READ CodePage WRITE setCodePage)
     Q_PROPERTY(bool LoggedIn READ LoggedIn)
     Q_PROPERTY(quint32 Status READ Status)
 
@@ -92,6 +93,12 @@ public:
     void setUseMD5Login(bool on) { m_md5Login = on; }
     int KeepAliveInterval() const { return m_keepAliveSeconds; } // seconds
     void setKeepAliveInterval(int seconds) { m_keepAliveSeconds = qMax(1, seconds); }
+
+    // The 8-bit code page of plain and offline messages ("windows-1252", "windows-1251", ...):
+    // they are sent in it when it holds every character (otherwise in UTF-8), and received
+    // texts that are not UTF-8 are read in it.
+    QString CodePage() const { return m_codePage; }
+    void setCodePage(const QString& name) { m_codePage = name; }
 
     bool LoggedIn() const { return m_loggedIn; }
     quint32 Status() const { return m_status; }
@@ -228,6 +235,7 @@ private:
     int m_timeoutSeconds = 0;
     bool m_md5Login = true;
     int m_keepAliveSeconds = 60;
+    QString m_codePage = QStringLiteral("windows-1252");
 
     Phase m_phase = Phase::Offline;
     bool m_loggedIn = false;

@@ -96,7 +96,7 @@ void TICQClient::handleSnac(const Snac& snac) {
 void TICQClient::handleMessageSnac(const Snac& snac) {
     const quint16 sub = snac.header.subtype;
     if (sub == MSG_RECEIVE) {
-        const auto message = parseIncomingMessage(snac.body);
+        const auto message = parseIncomingMessage(snac.body, m_codePage);
         if (!message) {
             emit OnError(ERR_PROTOCOL,
                          QStringLiteral("An unreadable message arrived and was skipped."));
@@ -132,24 +132,32 @@ void TICQClient::handleMessageSnac(const Snac& snac) {
             return;
         ByteReader r(snac.body);
         const quint16 code = r.u16();
-        if (it->channel2 && code == kMessageErrorOffline &&
-            encodeText(it->text).size() > kMaxOfflineMessageBytes) {
-            const quint32 uin = it->uin;
-            m_pendingMessages.erase(it);
-            refuseMessage(uin, id,
-                          QStringLiteral("%1 is offline, and offline messages are limited to %2 "
-                                         "bytes; the message was not sent.")
-                              .arg(uin)
-                              .arg(kMaxOfflineMessageBytes));
-            return;
-        }
         if (it->channel2 && code == kMessageErrorOffline) {
             // The recipient is offline: send it again as a plain message for the server to
-            // keep; its acknowledgement completes the message.
+            // keep, as the 8-bit bytes that will be stored; its acknowledgement completes the
+            // message. What the server cannot keep whole is refused here, never cut.
+            const quint32 uin = it->uin;
+            const QByteArray kept = encode8Bit(it->text, m_codePage);
+            QString refused;
+            if (kept.size() > kMaxOfflineMessageBytes)
+                refused = QStringLiteral("%1 is offline, and offline messages are limited to %2 "
+                                         "bytes (this one takes %3); the message was not sent.")
+                              .arg(uin)
+                              .arg(kMaxOfflineMessageBytes)
+                              .arg(kept.size());
+            else if (kept.contains('\0'))
+                refused = QStringLiteral("%1 is offline, and an offline message cannot hold a "
+                                         "zero character; the message was not sent.")
+                              .arg(uin);
+            if (!refused.isEmpty()) {
+                m_pendingMessages.erase(it);
+                refuseMessage(uin, id, refused);
+                return;
+            }
             it->channel2 = false;
-            const quint32 snacId =
-                sendSnac(FAM_MESSAGING, MSG_SEND,
-                         buildChannel1Message(makeCookie(id, id ^ 0x5A5A5A5A), it->uin, it->text));
+            const quint32 snacId = sendSnac(
+                FAM_MESSAGING, MSG_SEND,
+                buildChannel1Message(makeCookie(id, id ^ 0x5A5A5A5A), uin, it->text, m_codePage));
             m_messageBySnac.insert(snacId, id);
             return;
         }
@@ -195,7 +203,7 @@ void TICQClient::handleIncomingMessage(const IncomingMessage& message) {
 
 void TICQClient::handleMetaReply(const MetaReply& reply) {
     if (reply.type == META_OFFLINE_MESSAGE) {
-        const auto message = parseOfflineMessage(reply.data);
+        const auto message = parseOfflineMessage(reply.data, m_codePage);
         if (!message) {
             emit OnError(ERR_PROTOCOL,
                          QStringLiteral("An unreadable offline message was skipped."));

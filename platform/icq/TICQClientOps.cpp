@@ -154,7 +154,7 @@ quint32 TICQClient::SendMessage(quint32 uin, const QString& text) {
     const quint32 id = ++m_messageId;
     const QByteArray cookie = makeCookie(id, QRandomGenerator::global()->generate());
     const quint32 snacId =
-        sendSnac(FAM_MESSAGING, MSG_SEND, buildChannel1Message(cookie, uin, text));
+        sendSnac(FAM_MESSAGING, MSG_SEND, buildChannel1Message(cookie, uin, text, m_codePage));
     m_pendingMessages.insert(id, {uin, text, false});
     m_messageBySnac.insert(snacId, id);
     return id;

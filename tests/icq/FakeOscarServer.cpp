@@ -269,11 +269,22 @@ void FakeOscarServer::handleSnac(Session& s, quint16 family, quint16 subtype, qu
                 for (qsizetype i = 0; i + 1 < raw.size(); i += 2)
                     m.text.append(QChar((uchar(raw[i]) << 8) | uchar(raw[i + 1])));
             } else {
-                m.text = QString::fromLatin1(raw);
+                m.text = decodeText(raw);
             }
+            m.bytes = raw;
             messages.append(m);
-            if (!online)
-                offline[to].append({s.uin, QDateTime::currentDateTimeUtc(), 1, raw});
+            if (!online && raw.size() > 450) {
+                ByteWriter err;
+                err.u16(0x000A); // message too large
+                snac(s, 0x04, 0x01, requestId, err.data());
+                emit messageArrived();
+                return;
+            }
+            if (!online) {
+                const qsizetype nul = raw.indexOf('\0');
+                offline[to].append(
+                    {s.uin, QDateTime::currentDateTimeUtc(), 1, nul < 0 ? raw : raw.left(nul)});
+            }
             if (tlvs->has(0x0003)) {
                 ByteWriter ack;
                 ack.bytes(cookie).u16(1).bstring(QByteArray::number(to));

@@ -59,7 +59,8 @@ struct FakeListItem {
 struct ReceivedMessage {
     quint32 to = 0;
     quint16 channel = 0;
-    QString text;
+    QString text;     // as a reader takes it: UTF-8, otherwise Latin-1 (UCS-2 for charset 2)
+    QByteArray bytes; // channel 1: the text's bytes as sent
 };
 
 class FakeOscarServer : public QObject {
@@ -79,8 +80,11 @@ public:
 
     Mode mode = Mode::Normal;
     QHash<quint32, FakeAccount> accounts;
-    QHash<quint32, QList<FakeOfflineMessage>> offline; // by recipient
-    QHash<quint32, QList<FakeListItem>> serverLists;   // by owner
+    // By recipient. Like the servers of the time, a plain message for a recipient who is not
+    // on line is kept as a zero-terminated string of its bytes (its character set is not kept),
+    // and one longer than 450 bytes is refused with an error.
+    QHash<quint32, QList<FakeOfflineMessage>> offline;
+    QHash<quint32, QList<FakeListItem>> serverLists; // by owner
     // Full information requests: replies (by directory subtype) never sent, or the connection
     // dropped instead of any answer.
     QSet<quint16> withheldInfoReplies;

@@ -33,6 +33,7 @@ private slots:
     void sendWaitsForTheAcknowledgement();
     void listenPrintsEvents();
     void detailsContactsAndHistoryKeepTheFiles();
+    void listenKeepsTheHistoryInItsCodePage();
 
 private:
     CliResult run(const QStringList& arguments,
@@ -366,6 +367,36 @@ void TestIcqCli::detailsContactsAndHistoryKeepTheFiles() {
                    << QStringLiteral("--base") << baseFile << QStringLiteral("--profile")
                    << longName);
     QCOMPARE(r.exitCode, 1);
+}
+
+// listen logs in the code page of --codepage, and says on the error stream which characters
+// of a message that code page could not hold.
+void TestIcqCli::listenKeepsTheHistoryInItsCodePage() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("VT-ICQ/History")));
+    const QStringList cyrillic = {QStringLiteral("--codepage"), QStringLiteral("windows-1251")};
+    const auto connection =
+        QObject::connect(&m_h->server, &FakeOscarServer::clientSignedOn, &m_h->server, [this] {
+            m_h->server.sendMessage(kStrangerUin, 1, QStringLiteral("Привет").toUtf8());
+            m_h->server.sendMessage(kStrangerUin, 1, QStringLiteral("Grüße").toUtf8());
+        });
+    CliResult r = run(base() << QStringLiteral("listen") << QStringLiteral("1")
+                             << QStringLiteral("--program-folder") << dir.path() << cyrillic);
+    QObject::disconnect(connection);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.stdErr.contains(QStringLiteral("windows-1251 cannot hold ü ß")),
+             qPrintable(r.stdErr));
+    r = run(QStringList{QStringLiteral("icq-files"), QStringLiteral("--program-folder"), dir.path(),
+                        QStringLiteral("--own"), QString::number(kOwnUin),
+                        QStringLiteral("history"), QStringLiteral("--contact"),
+                        QString::number(kStrangerUin)}
+            << cyrillic);
+    QCOMPARE(r.exitCode, 0);
+    QStringList messages;
+    for (const QJsonObject& line : r.lines)
+        messages << line.value(QStringLiteral("message")).toString();
+    QVERIFY2(messages.contains(QStringLiteral("Привет")), qPrintable(messages.join(',')));
+    QVERIFY2(messages.contains(QStringLiteral("Gr??e")), qPrintable(messages.join(',')));
 }
 
 QTEST_GUILESS_MAIN(TestIcqCli)

@@ -30,6 +30,8 @@ private slots:
     void sentMessageAcknowledgements();
     void messageToOfflineUserFallsBackToPlainMessage();
     void offlineMessagesAreFetchedAndDeleted();
+    void offlineMessagesKeepTheirText_data();
+    void offlineMessagesKeepTheirText();
     void fullInfoGivesSevenEvents();
     void shortInfo();
     void whitePagesSearchSendsEveryCriterion();
@@ -326,6 +328,71 @@ void TestIcqClient::messageToOfflineUserFallsBackToPlainMessage() {
     h.client.SendMessageAdvanced(kStrangerUin, QString(450, QLatin1Char('z')));
     QVERIFY(acks.wait(3000));
     QCOMPARE(h.server.offline[kStrangerUin].size(), 2);
+}
+
+// A message for a recipient who is offline is kept by the server as bytes without their
+// character set: it goes in the code page in force when that holds every character, otherwise
+// in UTF-8, and the recipient reads it back whole. What the server cannot keep is refused.
+void TestIcqClient::offlineMessagesKeepTheirText_data() {
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("kept"); // empty: refused
+    const QString cyrillic300(300, QChar(0x0416));
+    QTest::newRow("umlauts in windows-1252") << "windows-1252" << QStringLiteral("Grüße")
+                                             << QByteArray("Gr\xFC\xDF"
+                                                           "e");
+    QTest::newRow("Cyrillic in windows-1251")
+        << "windows-1251" << QStringLiteral("Привет, мир!")
+        << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0!");
+    QTest::newRow("Cyrillic beyond windows-1252 goes as UTF-8")
+        << "windows-1252" << QStringLiteral("Привет")
+        << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82");
+    QTest::newRow("umlauts beyond windows-1251 go as UTF-8")
+        << "windows-1251" << QStringLiteral("für") << QByteArray("f\xC3\xBCr");
+    QTest::newRow("300 letters, 300 bytes in windows-1251")
+        << "windows-1251" << cyrillic300 << QByteArray(300, '\xC6');
+    QTest::newRow("300 letters, 600 bytes in UTF-8: refused")
+        << "windows-1252" << cyrillic300 << QByteArray();
+}
+
+void TestIcqClient::offlineMessagesKeepTheirText() {
+    QFETCH(QString, codePage);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, kept);
+    IcqHarness h;
+    h.server.accounts[kStrangerUin].password = "x"; // exists, not online
+    h.client.setCodePage(codePage);
+    QVERIFY(h.login());
+    QSignalSpy acks(&h.client, &TICQClient::OnAdvancedMsgAck);
+    QSignalSpy failed(&h.client, &TICQClient::OnMessageFailed);
+    const quint32 id = h.client.SendMessageAdvanced(kStrangerUin, text);
+    QTRY_VERIFY_WITH_TIMEOUT(acks.count() + failed.count() == 1, 3000);
+    if (kept.isEmpty()) {
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed[0][1].toUInt(), id);
+        QVERIFY(failed[0][2].toString().contains(QLatin1String("450")));
+        QVERIFY(h.server.offline.value(kStrangerUin).isEmpty());
+        return;
+    }
+    QCOMPARE(acks.count(), 1);
+    QCOMPARE(h.server.messages.last().channel, quint16(1));
+    QCOMPARE(h.server.messages.last().bytes, kept);
+    QCOMPARE(h.server.offline[kStrangerUin].size(), 1);
+    QCOMPARE(h.server.offline[kStrangerUin][0].text, kept);
+    h.client.Disconnect();
+    // The recipient signs on with the same code page and reads the text back.
+    TICQClient reader;
+    reader.setICQServer(QStringLiteral("127.0.0.1"));
+    reader.setICQPort(h.server.port());
+    reader.setUIN(kStrangerUin);
+    reader.setPassword(QStringLiteral("x"));
+    reader.setCodePage(codePage);
+    QSignalSpy received(&reader, &TICQClient::OnOfflineMsgRecv);
+    reader.Login(S_ONLINE);
+    QVERIFY(received.wait(5000));
+    QCOMPARE(received[0][1].toString(), text);
+    QCOMPARE(received[0][2].toUInt(), kOwnUin);
+    reader.Disconnect();
 }
 
 void TestIcqClient::offlineMessagesAreFetchedAndDeleted() {

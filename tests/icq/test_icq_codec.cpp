@@ -304,9 +304,13 @@ void TestIcqCodec::channel2MessageRoundTrip() {
     QCOMPARE(ack->acceptType, quint8(ACC_NA));
     QCOMPARE(cookieId(ack->cookie), 42u);
 
-    // The plain message uses UCS-2 for text beyond ASCII.
-    const QByteArray plain = buildChannel1Message(cookie, 5, QStringLiteral("ä"));
-    QVERIFY(plain.contains(QByteArray::fromHex("0002000000e4")));
+    // The plain message sends text beyond ASCII as 8-bit text: the code page, or UTF-8.
+    const QByteArray plain =
+        buildChannel1Message(cookie, 5, QStringLiteral("ä"), QStringLiteral("windows-1252"));
+    QVERIFY(plain.contains(QByteArray::fromHex("00030000e4")));
+    const QByteArray utf8 =
+        buildChannel1Message(cookie, 5, QStringLiteral("ä"), QStringLiteral("windows-1251"));
+    QVERIFY(utf8.contains(QByteArray::fromHex("00030000c3a4")));
 }
 
 void TestIcqCodec::richTextBecomesPlainText_data() {

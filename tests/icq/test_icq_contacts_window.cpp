@@ -40,6 +40,7 @@ private slots:
     void enterSendsShiftEnterDoesNot();
     void messagesGoToThePageTypedIn();
     void historyWindowReadsBackTheLog();
+    void historyKeepsTheCodePageInForce();
 };
 
 static const QString kOwn = QString::number(kOwnUin);
@@ -400,6 +401,43 @@ void TestIcqContactsWindow::historyWindowReadsBackTheLog() {
     QVERIFY(memo->toPlainText().endsWith(QStringLiteral(" Rosa: again")));
     QVERIFY(f.window.OpenUserHistory(kOwn, kStranger) != window);
     QVERIFY(f.window.OpenUserHistory(kOwn, QStringLiteral("../x")) == nullptr);
+}
+
+// The history is written and read in the code page in force; what it cannot hold is said on
+// the page, not turned into "?" silently.
+void TestIcqContactsWindow::historyKeepsTheCodePageInForce() {
+    Fixture f;
+    writeFile(f.lstFile(), kContactFile);
+    f.window.setCodePage(*CodePage::find(QStringLiteral("windows-1251")));
+    QVERIFY(f.signOn());
+    f.h.server.sendMessage(kFriendUin, 1, QStringLiteral("Привет, мир!").toUtf8());
+    QTRY_COMPARE_WITH_TIMEOUT(f.history(kFriend).size(), 1, 3000);
+    // Read back in windows-1251 (the file's bytes), not in the program's default code page.
+    HistoryLog cyrillic(*CodePage::find(QStringLiteral("windows-1251")));
+    QVERIFY(cyrillic.read(f.hstFile(kFriend)).ok());
+    QCOMPARE(cyrillic.entries()[0].message, QStringLiteral("Привет, мир!"));
+    IcqMessagePage* page = f.pages()->page(kFriend);
+    QCOMPARE(page->historyMemo()->toPlainText().count(QLatin1Char('\n')), 0);
+    // Letters windows-1251 lacks: kept as "?", and the page says which.
+    f.h.server.sendMessage(kFriendUin, 1, QStringLiteral("Grüße").toUtf8());
+    QTRY_COMPARE_WITH_TIMEOUT(f.history(kFriend).size(), 2, 3000);
+    QVERIFY(cyrillic.read(f.hstFile(kFriend)).ok());
+    QCOMPARE(cyrillic.entries()[1].message, QStringLiteral("Gr??e"));
+    const QStringList lines = page->historyMemo()->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[1].endsWith(QStringLiteral("): Grüße")));
+    QCOMPARE(lines[2], QStringLiteral("The history cannot hold these characters in the code page "
+                                      "windows-1251 and keeps \"?\" in their place: ü ß"));
+    // The history window reads the file in the same code page.
+    TfrmICQ_UserHistory1* window = f.window.OpenUserHistory(kOwn, kFriend);
+    auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    QVERIFY(memo->toPlainText().split(QLatin1Char('\n'))[0].endsWith(
+        QStringLiteral(" Rosa: Привет, мир!")));
+    // Minimised and opened again: shown as a window, not left as a button.
+    window->showMinimized();
+    QCOMPARE(f.window.OpenUserHistory(kOwn, kFriend), window);
+    QVERIFY(!(window->windowState() & Qt::WindowMinimized));
+    QVERIFY(f.errors.isEmpty());
 }
 
 QTEST_MAIN(TestIcqContactsWindow)

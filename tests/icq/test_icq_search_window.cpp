@@ -3,6 +3,7 @@
 // current profile, the search by UIN, sorting by a column, the settings in force and a change
 // of language.
 #include "IcqTestHarness.h"
+#include "Uregistry.h"
 
 #include "CurrentSettings.h"
 #include "IcqStatusBar.h"
@@ -256,7 +257,10 @@ void TestIcqSearchWindow::optionsGiveTheClientTheConnectionSettings() {
     s.sCQ_P_Pass = QStringLiteral("proxypass");
     s.bCQ_P_Auth = false;
     s.bCQ_P_Resolve = true;
+    WriteStringSetting(QStringLiteral("sCodePage"), QStringLiteral("windows-1251"));
     f.window.ApplyOptions();
+    QCOMPARE(f.h.client.CodePage(), QStringLiteral("windows-1251"));
+    WriteStringSetting(QStringLiteral("sCodePage"), QStringLiteral("windows-1252"));
     const TICQClient& c = f.h.client;
     QCOMPARE(c.UIN(), 4000000000u);
     QCOMPARE(c.Password(), QStringLiteral("pass"));
