@@ -7,6 +7,7 @@
 #include "CurrentSettings.h"
 #include "DateFormats.h"
 #include "Gradfill.h"
+#include "IcqSession.h"
 #include "LanguageRefresh.h"
 #include "Languages.h"
 #include "Pictures.h"
@@ -207,8 +208,21 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
         SavePlacement(*this);
         if (m_fadeOnClose && isVisible())
             fadeOut();
+        endProgram();
     }
     event->accept();
+}
+
+void TMainForm1::endProgram() {
+    // Closing the main window ends the program, whatever else is open: the ICQ account signs
+    // off (so no message can bring a window back), the other windows go, and the event loop
+    // ends.
+    if (m_icqSession)
+        m_icqSession->signOff();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+    emit programEnded();
 }
 
 void TMainForm1::fadeOut() {

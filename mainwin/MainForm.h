@@ -192,6 +192,11 @@ public:
     // The renderer, for benchmarks and tests.
     const DiagramRenderer& renderer() const { return m_renderer; }
 
+signals:
+    // The main window was closed: the program ends (the start connects this to the end of the
+    // event loop). The ICQ account has signed off and every other window is hidden.
+    void programEnded();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -227,6 +232,7 @@ private:
     void Image1MouseUp(QMouseEvent* event);
     void nextBand(BandState colour);
     void fadeOut();
+    void endProgram();
     void setStatusText(const QString& text);
     QString longDate(const Date& date) const;
     QString shortDate(const Date& date) const;

@@ -404,8 +404,11 @@ int RunProgram(QApplication& app, const StartOptions& options) {
         QCoreApplication::processEvents();
         return 1;
     }
-    if (!options.scripted())
+    if (!options.scripted()) {
+        QObject::connect(window.get(), &TMainForm1::programEnded, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
         return app.exec();
+    }
 
     // The scripted picture.
     if (!SelectProfileAndDate(*window, options.profile, options.date)) {

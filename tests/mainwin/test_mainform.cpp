@@ -6,6 +6,7 @@
 
 #include "CurrentSettings.h"
 #include "DateFormats.h"
+#include "FakeOscarServer.h"
 #include "IcqSession.h"
 #include "ImageControl.h"
 #include "LanguageRefresh.h"
@@ -14,6 +15,8 @@
 #include "Uconstants.h"
 #include "Ugraph.h"
 #include "Uzodiac.h"
+#include "frmICQ_UserHistory1.h"
+#include "frmICQsearch1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QTest>
@@ -52,6 +56,7 @@ class TestMainForm : public QObject {
     Q_OBJECT
 private slots:
     void startShowsTheStoredProfileToday();
+    void closingTheMainWindowEndsTheProgram();
     void storedPositionOfTheList_data();
     void storedPositionOfTheList();
     void emptyBase();
@@ -629,6 +634,40 @@ void TestMainForm::icqButtonShowsTheIcqWindow() {
     action->trigger();
     QCOMPARE(f.window->findChildren<QWidget*>(QStringLiteral("frmICQsearch1")).size(), 1);
     QVERIFY(icq->isVisible());
+}
+
+// A history window open and the account signed on: closing the main window signs off, hides
+// every other window and ends the program.
+void TestMainForm::closingTheMainWindowEndsTheProgram() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 0));
+    icq::test::FakeOscarServer server;
+    QVERIFY(server.start());
+    server.accounts[100200].password = "pw";
+    f.window->findChild<QAction*>(QStringLiteral("btnOpenICQ1Action"))->trigger();
+    auto* session = f.window->findChild<icq::IcqSession*>();
+    icq::TICQClient& client = session->client();
+    client.setICQServer(QStringLiteral("127.0.0.1"));
+    client.setICQPort(server.port());
+    client.setUIN(100200);
+    client.setPassword(QStringLiteral("pw"));
+    client.setProxyType(icq::P_NONE);
+    QSignalSpy loggedIn(&client, &icq::TICQClient::OnLogin);
+    client.Login(icq::S_ONLINE);
+    QVERIFY(loggedIn.wait(5000));
+    auto* icqWindow = f.window->findChild<icq::TfrmICQsearch1*>();
+    QWidget* history =
+        icqWindow->OpenUserHistory(QStringLiteral("100200"), QStringLiteral("300400"));
+    QVERIFY(history && history->isVisible() && icqWindow->isVisible());
+    QSignalSpy ended(f.window.get(), &TMainForm1::programEnded);
+    f.window->close();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!client.LoggedIn());
+    QVERIFY(!history->isVisible());
+    QVERIFY(!icqWindow->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 
 void TestMainForm::compatibilityWindowsOpen_data() {
