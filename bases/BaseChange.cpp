@@ -3,6 +3,7 @@
 #include "BaseNames.h"
 #include "DatasetFormat.h"
 #include "FileLock.h"
+#include "WholeFile.h"
 
 #include <QFileInfo>
 
@@ -46,6 +47,20 @@ Status saveAsNewBase(const ProfileTable& table, const QString& outPath) {
         return Status::failure(
             QStringLiteral("%1 already exists; salvage writes a new base only").arg(outPath));
     return table.save(outPath);
+}
+
+Result<SalvageCounts> salvageToNewBase(const QString& path, const CodePage& codePage,
+                                       const QString& outPath) {
+    const Result<QByteArray> bytes = readWholeFile(path, kMaxDatasetFileBytes);
+    if (!bytes)
+        return bytes.status();
+    ProfileTable table(codePage);
+    const Result<SalvageCounts> counts = table.salvageFromBytes(*bytes);
+    if (!counts)
+        return Status::failure(QStringLiteral("%1: %2").arg(path, counts.message()));
+    if (Status s = saveAsNewBase(table, outPath); !s)
+        return s;
+    return counts;
 }
 
 QString salvageNameFor(const QString& folder, const QString& baseName) {

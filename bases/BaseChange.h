@@ -30,6 +30,12 @@ Result<BaseChangeOutcome> changeAndSave(ProfileTable& table, const QString& path
 // cannot use as a base name and for a file that already exists.
 Status saveAsNewBase(const ProfileTable& table, const QString& outPath);
 
+// Salvage: the records of the base at path that could be real profiles (a name and a valid
+// birth date), read on past any damage, written to outPath as a new base (saveAsNewBase's
+// rules). The base at path is never changed.
+Result<SalvageCounts> salvageToNewBase(const QString& path, const CodePage& codePage,
+                                       const QString& outPath);
+
 // A free base file name in folder (ends in '/') for the readable profiles of baseName:
 // "Family.VTX" -> "Family-readable.VTX", "Family-readable-2.VTX", ...
 QString salvageNameFor(const QString& folder, const QString& baseName);

@@ -351,34 +351,45 @@ void ProfileTable::clear() {
     m_listener.notify();
 }
 
+void ProfileTable::appendLoaded(std::span<const FieldValue> v) {
+    Slot s;
+    s.recId = m_nextRecId++;
+    s.flags = 0;
+    s.nameOffset = uint32_t(m_names.size());
+    if (v[FirstLast].present) {
+        const QByteArrayView name = v[FirstLast].stringBytes(kNameCharacters);
+        s.nameLength = uint8_t(name.size());
+        m_names.insert(m_names.end(), name.begin(), name.end());
+    } else {
+        s.nameLength = 0;
+        s.flags |= NameNull;
+    }
+    s.day = v[Day].fixed<int16_t>();
+    s.month = v[Month].fixed<int16_t>();
+    s.year = v[Year].fixed<int32_t>();
+    s.flags |= (v[Day].present ? 0 : DayNull) | (v[Month].present ? 0 : MonthNull) |
+               (v[Year].present ? 0 : YearNull) |
+               (v[MaleField].present ? (v[MaleField].fixed<uint16_t>() ? Male : 0) : MaleNull);
+    m_slots.push_back(s);
+}
+
+void ProfileTable::finishLoad() {
+    m_keys.reserve(m_names.size() * 4 + m_slots.size() * 8);
+    m_order.resize(m_slots.size());
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        m_order[i] = uint32_t(i);
+    computeAllKeys();
+    sortAll();
+    first();
+}
+
 Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* details) {
     ProfileTable loaded(m_codePage, m_collator);
     // A profile record takes at least 19 bytes; reserving by that costs address space only.
     loaded.m_slots.reserve(size_t(bytes.size() / 19));
     loaded.m_names.reserve(size_t(bytes.size()));
-    const DatasetReadResult result =
-        readDataset(bytes, schema(), [&loaded](std::span<const FieldValue> v) {
-            Slot s;
-            s.recId = loaded.m_nextRecId++;
-            s.flags = 0;
-            s.nameOffset = uint32_t(loaded.m_names.size());
-            if (v[FirstLast].present) {
-                const QByteArrayView name = v[FirstLast].stringBytes(kNameCharacters);
-                s.nameLength = uint8_t(name.size());
-                loaded.m_names.insert(loaded.m_names.end(), name.begin(), name.end());
-            } else {
-                s.nameLength = 0;
-                s.flags |= NameNull;
-            }
-            s.day = v[Day].fixed<int16_t>();
-            s.month = v[Month].fixed<int16_t>();
-            s.year = v[Year].fixed<int32_t>();
-            s.flags |=
-                (v[Day].present ? 0 : DayNull) | (v[Month].present ? 0 : MonthNull) |
-                (v[Year].present ? 0 : YearNull) |
-                (v[MaleField].present ? (v[MaleField].fixed<uint16_t>() ? Male : 0) : MaleNull);
-            loaded.m_slots.push_back(s);
-        });
+    const DatasetReadResult result = readDataset(
+        bytes, schema(), [&loaded](std::span<const FieldValue> v) { loaded.appendLoaded(v); });
     if (details)
         *details = result;
     if (!result.status)
@@ -387,17 +398,36 @@ Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* deta
     // save from overwriting some other file.
     if (!bytes.isEmpty() && result.boundFields == 0)
         return Status::failure(dataIncorrectMessage());
-
-    loaded.m_keys.reserve(loaded.m_names.size() * 4 + loaded.m_slots.size() * 8);
-    loaded.m_order.resize(loaded.m_slots.size());
-    for (size_t i = 0; i < loaded.m_slots.size(); ++i)
-        loaded.m_order[i] = uint32_t(i);
-    loaded.computeAllKeys();
-    loaded.sortAll();
-    loaded.first();
-    loaded.m_damage = {int(result.records), result.unreadBytes};
+    loaded.finishLoad();
+    loaded.m_damage = {result.damage, int(result.records), result.unreadBytes};
     *this = std::move(loaded);
     return Status::success();
+}
+
+bool ProfileTable::couldBeReal(std::span<const FieldValue> v) const {
+    if (!v[Day].present || !v[Month].present || !v[Year].present ||
+        !Date{v[Day].fixed<int16_t>(), v[Month].fixed<int16_t>(), v[Year].fixed<int32_t>()}
+             .isAccepted())
+        return false;
+    const QByteArrayView bytes = v[FirstLast].stringBytes(kNameCharacters);
+    const QString name = m_codePage.decode(bytes.data(), bytes.size());
+    return !name.trimmed().isEmpty() && nameProblem(name).isEmpty();
+}
+
+Result<SalvageCounts> ProfileTable::salvageFromBytes(QByteArrayView bytes) {
+    ProfileTable salvaged(m_codePage, m_collator);
+    const DatasetSalvageResult result =
+        salvageDataset(bytes, schema(), [&salvaged](std::span<const FieldValue> v) {
+            if (!salvaged.couldBeReal(v))
+                return false;
+            salvaged.appendLoaded(v);
+            return true;
+        });
+    if (!result.status)
+        return result.status;
+    salvaged.finishLoad();
+    *this = std::move(salvaged);
+    return SalvageCounts{int(result.kept), int(result.dropped), result.skippedBytes};
 }
 
 Status ProfileTable::load(const QString& path) {
@@ -411,8 +441,21 @@ Status ProfileTable::load(const QString& path) {
 }
 
 QString ProfileTable::damageReport(const QString& fileName) const {
-    if (!isDamaged())
+    switch (m_damage.kind) {
+    case DatasetDamage::None:
         return {};
+    case DatasetDamage::Empty:
+        return QStringLiteral("The base %1 is damaged: the file is empty (0 bytes), while even a "
+                              "base without profiles has its header")
+            .arg(fileName);
+    case DatasetDamage::CutHeader:
+        return QStringLiteral("The base %1 is damaged: the file ends inside its header, before "
+                              "the list of its fields does")
+            .arg(fileName);
+    case DatasetDamage::CutRecord:
+    case DatasetDamage::BadRecord:
+        break;
+    }
     return QStringLiteral("The base %1 is damaged: %2 profiles could be read, the %3 bytes "
                           "after them could not")
         .arg(fileName, QString::number(m_damage.readable), QString::number(m_damage.unreadBytes));

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vantrel {
@@ -36,6 +37,13 @@ struct ProfileRecord {
     int32_t recId = 0; // internal record number: 1, 2, 3 ... in load order; never saved
 
     friend bool operator==(const ProfileRecord&, const ProfileRecord&) = default;
+};
+
+// What a salvage kept and left out.
+struct SalvageCounts {
+    int kept = 0;
+    int dropped = 0;            // whole records that could not be real profiles
+    qsizetype skippedBytes = 0; // bytes that were part of no whole record
 };
 
 class ProfileTable {
@@ -129,13 +137,18 @@ public:
     // Damage found by the last load: the table then holds the readableCount() profiles read
     // before the damage. Open such a base read-only and offer to save the readable profiles
     // under a new name (a salvage); cleared by clear(), another load or acceptDamage().
-    bool isDamaged() const { return m_damage.unreadBytes > 0; }
+    bool isDamaged() const { return m_damage.kind != DatasetDamage::None; }
     int readableCount() const { return m_damage.readable; }
     qsizetype unreadBytes() const { return m_damage.unreadBytes; }
     // "The base FILE is damaged: ..." with the count of profiles read; empty when not damaged.
     QString damageReport(const QString& fileName) const;
     // Once the readable profiles were saved under a new name, the table is that base's.
     void acceptDamage() { m_damage = {}; }
+
+    // Salvage: fills the table with the records of a damaged file that could be real profiles
+    // (a name the table can store and a birth date in years 1 to 9999), reading on past the
+    // damage wherever whole records start again. The table is then whole (not damaged).
+    Result<SalvageCounts> salvageFromBytes(QByteArrayView bytes);
 
     // The file as the last load(path) read it, to tell before a save whether another program
     // changed it since (FileIdentity::stillMatches).
@@ -167,6 +180,10 @@ private:
     };
 
     ProfileRecord recordOf(const Slot& slot) const;
+    // Loading: one record as read, then the sort once all are in.
+    void appendLoaded(std::span<const FieldValue> values);
+    void finishLoad();
+    bool couldBeReal(std::span<const FieldValue> values) const;
     QString nameOf(const Slot& slot) const;
     // Fills everything but the record number and the sort key; the name goes to m_names.
     Status fillSlot(Slot& slot, const ProfileRecord& record);
@@ -192,6 +209,7 @@ private:
     int32_t m_nextRecId = 1;
     int m_current = -1;
     struct Damage {
+        DatasetDamage kind = DatasetDamage::None;
         int readable = 0;
         qsizetype unreadBytes = 0;
     } m_damage;

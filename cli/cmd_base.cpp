@@ -194,19 +194,24 @@ int exportCsv(const QString& file, const Arguments& args) {
     return reportDamage(table, file);
 }
 
-// The readable profiles of a base (damaged or not) to a new base; never over an existing file.
+// The profiles of a base (damaged or not) that could be real, read on past any damage, to a
+// new base; never over an existing file.
 int salvage(const QString& file, const Arguments& args) {
     const QString out = args.required(QStringLiteral("out"));
     FileLock lock(file);
     check(lock.lock());
     const ProfileTable table = loadBase(file, codePageOption(args), false);
-    check(saveAsNewBase(table, out));
+    const Result<SalvageCounts> counts = salvageToNewBase(file, table.codePage(), out);
+    check(counts.status());
     printLine(JsonObject()
                   .add(QStringLiteral("out"), out)
-                  .add(QStringLiteral("salvaged"), table.count())
+                  .add(QStringLiteral("salvaged"), counts->kept)
                   .add(QStringLiteral("damaged"), table.isDamaged())
                   .add(QStringLiteral("unreadBytes"),
                        Json::number(static_cast<long long>(table.unreadBytes())))
+                  .add(QStringLiteral("dropped"), counts->dropped)
+                  .add(QStringLiteral("skippedBytes"),
+                       Json::number(static_cast<long long>(counts->skippedBytes)))
                   .text());
     return Success;
 }

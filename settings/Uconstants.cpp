@@ -312,6 +312,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.IsNotADate",
     "Text.DateOutsideRange",
     "Text.HistoryCannotStore",
+    "Text.SalvageLeftOut",
 };
 
 struct Exception {
@@ -441,6 +442,8 @@ constexpr Exception kExceptions[] = {
     {"Text.IsNotADate", "%1 is not a date."},
     {"Text.DateOutsideRange", "%1 is outside the dates this field takes, %2 to %3."},
     {"Text.HistoryCannotStore", "The history cannot hold these characters in the code page %1 and keeps \"?\" in their place: %2"},
+    {"Text.SalvageLeftOut", "%1 profiles were saved in %2. Left out: %3 records without a name "
+                            "or a valid birth date, and %4 bytes that held no whole record."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

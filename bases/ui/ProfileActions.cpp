@@ -138,14 +138,25 @@ void ProfileActions::offerSalvage(const QString& report) {
     if (askUser(m_link.window, QMessageBox::Warning, question, Txt(QStringLiteral("Text.Warning")),
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (Status s = saveAsNewBase(session.table(), folder + newName); !s) {
-        askUser(m_link.window, QMessageBox::Critical, s.message(), QStringLiteral("Error"));
+    const Result<SalvageCounts> saved =
+        salvageToNewBase(basePath(), session.table().codePage(), folder + newName);
+    if (!saved) {
+        askUser(m_link.window, QMessageBox::Critical, saved.message(), QStringLiteral("Error"));
         return;
     }
     // The new base is whole without its favourites file; the missing file reads as none.
     if (Status s = Favourites::createEmpty(folder + FavouritesFileNameOf(newName)); !s)
         askUser(m_link.window, QMessageBox::Warning, s.message(), QStringLiteral("Error"));
-    loadBase(newName);
+    if (!loadBase(newName))
+        return;
+    if (saved->dropped > 0 || saved->skippedBytes > 0)
+        askUser(m_link.window, QMessageBox::Information,
+                Txt(QStringLiteral("Text.SalvageLeftOut"))
+                    .arg(saved->kept)
+                    .arg(newName)
+                    .arg(saved->dropped)
+                    .arg(saved->skippedBytes),
+                Txt(QStringLiteral("Text.Warning")));
 }
 
 bool ProfileActions::refuseReadOnly() {

@@ -76,6 +76,7 @@ public:
     bool atEnd() const { return m_pos == m_end; }
     const char* position() const { return m_pos; }
     void rewind() { m_pos = m_begin; }
+    void seek(const char* pos) { m_pos = pos; }
 
     // Takes n bytes; false (and nothing taken) when fewer are left.
     bool take(int64_t n, const char** data = nullptr) {
@@ -110,48 +111,58 @@ struct Descriptor {
 
 constexpr uint16_t kMaxNameLength = 255;
 
-} // namespace
+// The header and descriptors of a file, as read.
+struct Layout {
+    bool hasFlags = false;
+    std::vector<Descriptor> descriptors;
+};
 
-DatasetReadResult readDataset(QByteArrayView bytes, const DatasetSchema& schema,
-                              const std::function<void(std::span<const FieldValue>)>& onRecord) {
-    DatasetReadResult result;
-    ByteCursor in(bytes);
-    const auto finished = [&result, &in]() -> DatasetReadResult {
-        result.unreadBytes = in.left();
-        return result;
-    };
-
+// Reads the header and the descriptors into layout; result gets the version, the counts and
+// the damage of a cut header. The cursor is left after the descriptors.
+void readLayout(ByteCursor& in, const DatasetSchema& schema, Layout& layout,
+                DatasetReadResult& result) {
+    if (in.atEnd()) {
+        result.damage = DatasetDamage::Empty;
+        return;
+    }
     // Header: "Ver" and the version, or nothing at all (version 0).
     const char* magic;
     if (in.take(3, &magic) && std::memcmp(magic, "Ver", 3) == 0) {
         double version = 0;
-        if (!in.read(version))
-            return finished();                           // the header itself is cut
+        if (!in.read(version)) {
+            result.damage = DatasetDamage::CutHeader;
+            return;
+        }
         result.version = version >= 1.0 ? version : 1.0; // NaN included
     } else {
         in.rewind();
         result.version = 0;
     }
-    const bool hasFlags = result.version > 0;
+    layout.hasFlags = result.version > 0;
 
-    // Descriptors; a short read ends the list early.
+    // Descriptors; a short read ends the list early, and the file is damaged.
     int32_t count = 0;
-    if (!in.read(count))
-        return finished();
-    std::vector<Descriptor> descriptors;
+    if (!in.read(count)) {
+        result.damage = DatasetDamage::CutHeader;
+        return;
+    }
     std::vector<bool> fieldBound(size_t(schema.size()), false);
     for (int32_t i = 0; i < count; ++i) {
         Descriptor d;
         uint16_t nameLength = 0;
-        if (!in.read(d.dataSize) || !in.read(d.code) || !in.read(nameLength))
+        const char* name = nullptr;
+        if (!in.read(d.dataSize) || !in.read(d.code) || !in.read(nameLength)) {
+            result.damage = DatasetDamage::CutHeader;
             break;
+        }
         if (nameLength > kMaxNameLength || d.dataSize < 0) {
             result.status = Status::failure(dataIncorrectMessage());
-            return result;
+            return;
         }
-        const char* name;
-        if (!in.take(nameLength, &name))
+        if (!in.take(nameLength, &name)) {
+            result.damage = DatasetDamage::CutHeader;
             break;
+        }
         d.encoding = encodingOf(d.code);
         const qsizetype end = qsizetype(std::find(name, name + nameLength, '\0') - name);
         const QString fieldName = QString::fromLatin1(name, end);
@@ -165,78 +176,145 @@ DatasetReadResult readDataset(QByteArrayView bytes, const DatasetSchema& schema,
                 break;
             }
         }
-        descriptors.push_back(d);
+        layout.descriptors.push_back(d);
     }
-    result.descriptors = int(descriptors.size());
-    if (result.boundFields == 0)
-        return finished();
+    result.descriptors = int(layout.descriptors.size());
+}
 
-    // Records, until the end of the file or the first short read.
+enum class RecordRead { Whole, Cut, Bad };
+
+// A string value is its characters followed by one zero byte: a zero byte before the last
+// byte means the length took in bytes that are not this value's (the next records).
+bool isStringValue(const char* data, int32_t n) {
+    return n >= 1 && data[n - 1] == '\0' && std::memchr(data, 0, size_t(n - 1)) == nullptr;
+}
+
+// Reads one record from the cursor into values (one per schema field, cleared first).
+RecordRead readRecord(ByteCursor& in, const Layout& layout, std::vector<FieldValue>& values) {
+    std::fill(values.begin(), values.end(), FieldValue{});
+    for (const Descriptor& d : layout.descriptors) {
+        FieldValue v;
+        switch (d.encoding) {
+        case FieldEncoding::String:
+        case FieldEncoding::Blob: {
+            int32_t n = 0;
+            const char* data;
+            if (!in.read(n) || !in.take(n, &data))
+                return RecordRead::Cut;
+            if (d.encoding == FieldEncoding::String) {
+                if (!isStringValue(data, n))
+                    return RecordRead::Bad;
+                // Longer than the buffer: the buffer's bytes are kept, the rest passed.
+                v = {n >= 2, data, std::min<qsizetype>(n, d.buffer)};
+            } else {
+                v = {n > 0, data, n};
+            }
+            break;
+        }
+        case FieldEncoding::WideString: {
+            // Passed over by its own layout: the count, then a flag and 2n bytes.
+            int32_t n = 0;
+            unsigned char flag = 0;
+            const char* data = nullptr;
+            if (!in.read(n) || n < 0 ||
+                (n > 0 && (!in.read(flag) || !in.take(2 * int64_t(n), &data))))
+                return RecordRead::Cut;
+            if (flag > 1)
+                return RecordRead::Bad;
+            v = {n > 0 && flag != 0, data, 2 * qsizetype(n)};
+            break;
+        }
+        case FieldEncoding::Fixed: {
+            unsigned char flag = 1;
+            const char* data;
+            if ((layout.hasFlags && !in.read(flag)) || !in.take(d.dataSize, &data))
+                return RecordRead::Cut;
+            if (flag > 1)
+                return RecordRead::Bad;
+            v = {flag != 0, data, d.dataSize};
+            break;
+        }
+        }
+        if (d.field >= 0)
+            values[size_t(d.field)] = v;
+    }
+    return RecordRead::Whole;
+}
+
+} // namespace
+
+DatasetReadResult readDataset(QByteArrayView bytes, const DatasetSchema& schema,
+                              const std::function<void(std::span<const FieldValue>)>& onRecord) {
+    DatasetReadResult result;
+    ByteCursor in(bytes);
+    Layout layout;
+    readLayout(in, schema, layout, result);
+    if (!result.status)
+        return result;
+    const auto unread = [&result, &bytes](const char* from, DatasetDamage damage) {
+        result.unreadBytes = qsizetype(bytes.data() + bytes.size() - from);
+        if (result.unreadBytes > 0 && result.damage == DatasetDamage::None)
+            result.damage = damage;
+        return result;
+    };
+    // A cut descriptor list is followed by no records: the file ended inside it.
+    if (result.damaged() || result.boundFields == 0)
+        return unread(in.position(), DatasetDamage::BadRecord);
+
+    // Records, until the end of the file or the first record that is cut or not values.
     std::vector<FieldValue> values(size_t(schema.size()));
     while (!in.atEnd()) {
         const char* recordStart = in.position();
-        std::fill(values.begin(), values.end(), FieldValue{});
-        bool complete = true;
-        for (const Descriptor& d : descriptors) {
-            FieldValue v;
-            switch (d.encoding) {
-            case FieldEncoding::String:
-            case FieldEncoding::Blob: {
-                int32_t n = 0;
-                const char* data;
-                if (!in.read(n) || !in.take(n, &data)) {
-                    complete = false;
-                    break;
-                }
-                if (d.encoding == FieldEncoding::String) {
-                    // Longer than the buffer: the buffer's bytes are kept, the rest passed.
-                    v = {n >= 2, data, std::min<qsizetype>(n, d.buffer)};
-                } else {
-                    v = {n > 0, data, n};
-                }
-                break;
-            }
-            case FieldEncoding::WideString: {
-                // Passed over by its own layout: the count, then a flag and 2n bytes.
-                int32_t n = 0;
-                unsigned char flag = 0;
-                const char* data = nullptr;
-                if (!in.read(n) || n < 0 ||
-                    (n > 0 && (!in.read(flag) || !in.take(2 * int64_t(n), &data)))) {
-                    complete = false;
-                    break;
-                }
-                v = {n > 0 && flag != 0, data, 2 * qsizetype(n)};
-                break;
-            }
-            case FieldEncoding::Fixed: {
-                unsigned char flag = 1;
-                const char* data;
-                if ((hasFlags && !in.read(flag)) || !in.take(d.dataSize, &data)) {
-                    complete = false;
-                    break;
-                }
-                v = {flag != 0, data, d.dataSize};
-                break;
-            }
-            }
-            if (!complete)
-                break;
-            if (d.field >= 0)
-                values[size_t(d.field)] = v;
-        }
-        if (!complete) {
-            // The cut record's bytes count as unread, from its start.
+        switch (readRecord(in, layout, values)) {
+        case RecordRead::Cut:
             result.cutRecord = true;
-            result.unreadBytes = qsizetype(bytes.data() + bytes.size() - recordStart);
-            return result;
+            return unread(recordStart, DatasetDamage::CutRecord);
+        case RecordRead::Bad:
+            return unread(recordStart, DatasetDamage::BadRecord);
+        case RecordRead::Whole:
+            break;
         }
         if (in.position() == recordStart)
             break; // records of no bytes: nothing more to read
         onRecord(values);
         ++result.records;
     }
-    return finished();
+    return unread(in.position(), DatasetDamage::BadRecord);
+}
+
+DatasetSalvageResult salvageDataset(QByteArrayView bytes, const DatasetSchema& schema,
+                                    const std::function<bool(std::span<const FieldValue>)>& keep) {
+    DatasetSalvageResult result;
+    DatasetReadResult header;
+    ByteCursor in(bytes);
+    Layout layout;
+    readLayout(in, schema, layout, header);
+    result.status = header.status;
+    if (!header.status || header.damaged() || header.boundFields == 0) {
+        result.skippedBytes = in.left();
+        return result;
+    }
+    std::vector<FieldValue> values(size_t(schema.size()));
+    bool inStep = true; // the last record read was whole, so this one starts where it ended
+    while (!in.atEnd()) {
+        const char* recordStart = in.position();
+        if (readRecord(in, layout, values) == RecordRead::Whole && in.position() != recordStart) {
+            if (keep(values)) {
+                ++result.kept;
+                inStep = true;
+                continue;
+            }
+            if (inStep) {
+                ++result.dropped;
+                continue;
+            }
+        }
+        // Out of step: try the next byte as the start of a record.
+        inStep = false;
+        ++result.skippedBytes;
+        in.seek(recordStart + 1);
+    }
+    return result;
 }
 
 void DatasetWriter::writeHeader(const DatasetSchema& schema) {

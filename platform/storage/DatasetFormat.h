@@ -96,6 +96,17 @@ struct FieldValue {
     QByteArrayView stringBytes(int32_t maxCharacters) const;
 };
 
+// What keeps a file from being whole. A file is damaged when its records do not account for
+// all of its bytes, whatever its counts say.
+enum class DatasetDamage {
+    None,
+    Empty,     // no bytes at all: not even the header of an empty table
+    CutHeader, // the file ends inside its header or before its last descriptor
+    CutRecord, // the end of the file cuts the last record
+    BadRecord, // a record's bytes are not values: a string whose zero byte is not its last
+               // byte (a length that swallows the next records), a null flag other than 0 or 1
+};
+
 struct DatasetReadResult {
     Status status = Status::success();
     double version = 0;     // as the reader uses it: 0 without header, at least 1.0 with one
@@ -103,23 +114,38 @@ struct DatasetReadResult {
     int boundFields = 0;    // descriptors bound to a field of the schema
     qsizetype records = 0;  // records delivered
     bool cutRecord = false; // the end of the file cut the last record, which was dropped
-    // Bytes after the last record read: a cut last record, or everything after a record length
-    // that does not fit the file, a cut descriptor list or header. A file with unread bytes
-    // is damaged: its records end before the file does.
+    DatasetDamage damage = DatasetDamage::None;
+    // Bytes after the last record read: a cut or bad record and everything after it, or the
+    // rest of a cut descriptor list or header.
     qsizetype unreadBytes = 0;
-    bool damaged() const { return unreadBytes > 0; }
+    bool damaged() const { return damage != DatasetDamage::None; }
 };
 
 // Reads the file's bytes against a schema. Descriptors are bound to the schema's fields by
 // name without regard to letter case; values of unbound descriptors are passed over. Each
 // complete record is handed to onRecord with one value per schema field (a field the file
 // lacks is null). Nothing is read outside bytes and nothing is allocated from a stored length.
-// Reading stops at the first value that does not fit in the bytes left; those bytes are
-// counted as unread.
+// Reading stops at the first record that does not fit in the bytes left or whose bytes are not
+// values; those bytes are counted as unread and the result says what the damage is.
 // Fails only for a descriptor name over 255 bytes or a negative data size ("The data is
 // incorrect").
 DatasetReadResult readDataset(QByteArrayView bytes, const DatasetSchema& schema,
                               const std::function<void(std::span<const FieldValue>)>& onRecord);
+
+struct DatasetSalvageResult {
+    Status status = Status::success();
+    qsizetype kept = 0;         // records keep took
+    qsizetype dropped = 0;      // whole records keep refused
+    qsizetype skippedBytes = 0; // bytes that were part of no whole record
+};
+
+// Reads what can be read of a damaged file. Like readDataset, but past a record that is cut
+// or whose bytes are not values it looks, byte by byte, for the next place where a whole
+// record starts that keep takes, and goes on from there. keep is handed every whole record
+// and returns whether it took it; records it refuses in the run of the file count as dropped,
+// those it refuses while looking for the next record count as skipped bytes.
+DatasetSalvageResult salvageDataset(QByteArrayView bytes, const DatasetSchema& schema,
+                                    const std::function<bool(std::span<const FieldValue>)>& keep);
 
 // Appends a dataset file to a byte array: the header once, then each record's values in
 // schema order.

@@ -1,5 +1,5 @@
 // Damaged bases. A small seeded generator of truncations, bit flips and bad record lengths over
-// the sample base: nothing crashes, a base whose records end before the file does is reported
+// the sample base: nothing crashes, a base whose records do not account for its bytes is reported
 // with the profiles that could be read, and no command writes over a base it did not read whole.
 #include "ProfileTable.h"
 
@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -62,7 +63,18 @@ struct DamagedFile {
     // What a load must find, where the damage makes it certain; bit flips leave it open.
     std::optional<int> readable;
     std::optional<bool> damaged;
+    std::optional<int> salvaged; // the profiles a salvage recovers
 };
+
+// Record k's name length made to take in its own values and the next `swallowed` records but
+// the last one's values, which then read as record k's: every byte is read, nothing is cut.
+QByteArray swallowRecords(const QByteArray& good, const QList<qsizetype>& bounds, int k,
+                          int swallowed) {
+    QByteArray bytes = good;
+    const qsizetype lastValues = bounds[k + swallowed + 1] - kFixedBytes;
+    putInt32(bytes, bounds[k], int32_t(lastValues - bounds[k] - 4));
+    return bytes;
+}
 
 QList<DamagedFile> generate(quint32 seed, int count) {
     std::mt19937 random(seed);
@@ -72,7 +84,7 @@ QList<DamagedFile> generate(quint32 seed, int count) {
     QList<DamagedFile> files;
     for (int i = 0; i < count; ++i) {
         DamagedFile f;
-        switch (random() % 3) {
+        switch (random() % 4) {
         case 0: { // the file ends early
             const qsizetype cut = 1 + qsizetype(random() % quint32(good.size() - 1));
             f.what = QStringLiteral("cut at %1").arg(cut);
@@ -94,6 +106,16 @@ QList<DamagedFile> generate(quint32 seed, int count) {
             f.bytes[at] = char(f.bytes[at] ^ (1 << bit));
             break;
         }
+        case 2: { // a record length that swallows the next records
+            const int swallowed = 1 + int(random() % 8);
+            const int record = int(random() % quint32(records - swallowed));
+            f.what = QStringLiteral("record %1 swallowing %2").arg(record).arg(swallowed);
+            f.bytes = swallowRecords(good, bounds, record, swallowed);
+            f.readable = record;
+            f.damaged = true;
+            f.salvaged = records - 1;
+            break;
+        }
         default: { // a record length that is negative or runs past the end
             const int record = int(random() % quint32(records));
             const qsizetype at = bounds[record];
@@ -104,6 +126,7 @@ QList<DamagedFile> generate(quint32 seed, int count) {
             putInt32(f.bytes, at, length);
             f.readable = record;
             f.damaged = true;
+            f.salvaged = records - 1;
         }
         }
         files << f;
@@ -140,6 +163,19 @@ private slots:
             ProfileTable again;
             QVERIFY2(again.loadFromBytes(table.toBytes()), qPrintable(f.what));
             QVERIFY2(!again.isDamaged() && again.count() == table.count(), qPrintable(f.what));
+            // A salvage keeps real profiles only, each with a name of the sample base.
+            ProfileTable salvaged;
+            const Result<SalvageCounts> counts = salvaged.salvageFromBytes(f.bytes);
+            QVERIFY2(counts.ok(), qPrintable(f.what));
+            if (f.salvaged)
+                QVERIFY2(salvaged.count() == *f.salvaged,
+                         qPrintable(f.what + QStringLiteral(": %1").arg(salvaged.count())));
+            for (int i = 0; i < salvaged.count(); ++i) {
+                const ProfileRecord r = salvaged.at(i);
+                const bool real =
+                    !r.firstLast.isEmpty() && Date{*r.day, *r.month, *r.year}.isAccepted();
+                QVERIFY2(real, qPrintable(f.what));
+            }
         }
         QVERIFY(damaged > 100);
     }
@@ -195,6 +231,81 @@ private slots:
         QCOMPARE(tried, 6);
     }
 
+    // A base whose bytes are all read but do not make whole records is damaged too: a 0-byte
+    // file, and a name length that swallows eight profiles. Nothing is written over them.
+    void unaccountedBytesAreDamage_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("report");
+        const QByteArray good = sampleBase();
+        QTest::newRow("0 bytes") << QByteArray()
+                                 << QStringLiteral("is damaged: the file is empty (0 bytes)");
+        QTest::newRow("eight profiles swallowed")
+            << swallowRecords(good, recordBoundaries(good), 3, 8)
+            << QStringLiteral("is damaged: 3 profiles could be read");
+    }
+    void unaccountedBytesAreDamage() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, report);
+        const QString base = m_dir.filePath("Unaccounted.VTX");
+        writeFile(base, bytes);
+        const vantrel::test::CliRun list = runCli({"base", "list", base});
+        QCOMPARE(list.exitCode, 1);
+        QVERIFY2(list.err.contains(report), qPrintable(list.err));
+        const vantrel::test::CliRun add =
+            runCli({"base", "add", base, "--name", "New", "--birth", "1990-01-01", "--sex", "M"});
+        QCOMPARE(add.exitCode, 1);
+        QVERIFY2(add.err.contains(QStringLiteral("nothing was changed")), qPrintable(add.err));
+        QCOMPARE(readFile(base), bytes);
+    }
+
+    // Salvage reads on past the damage and leaves out what cannot be a profile: the blank
+    // records a zeroed page would make, and the swallowing record itself.
+    void salvageKeepsOnlyRealProfiles() {
+        const QByteArray good = sampleBase();
+        const QList<qsizetype> bounds = recordBoundaries(good);
+        const int records = int(bounds.size()) - 1;
+        ProfileTable sample;
+        QVERIFY(sample.loadFromBytes(good));
+
+        // A zeroed 4 KiB page from the middle of record 2 on.
+        QByteArray zeroed = good;
+        const qsizetype pageStart = bounds[2] + 3;
+        const qsizetype pageEnd = std::min(pageStart + 4096, good.size());
+        zeroed.replace(pageStart, pageEnd - pageStart, QByteArray(pageEnd - pageStart, '\0'));
+        int outside = 0;
+        for (int r = 0; r < records; ++r)
+            outside += bounds[r + 1] <= pageStart || bounds[r] >= pageEnd;
+
+        const struct {
+            QByteArray bytes;
+            int salvaged;
+        } cases[] = {{zeroed, outside}, {swallowRecords(good, bounds, 3, 8), records - 1}};
+        int n = 0;
+        for (const auto& c : cases) {
+            const QString base = m_dir.filePath(QStringLiteral("Real%1.VTX").arg(n));
+            const QString out = m_dir.filePath(QStringLiteral("Real%1-saved.VTX").arg(n++));
+            writeFile(base, c.bytes);
+            const vantrel::test::CliRun run = runCli({"base", "salvage", base, "--out", out});
+            QCOMPARE(run.exitCode, 0);
+            const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+            QCOMPARE(json["salvaged"].toInt(), c.salvaged);
+            QCOMPARE(json["dropped"].toInt(), 0);
+            QVERIFY(json["skippedBytes"].toInt() > 0);
+            ProfileTable saved;
+            QVERIFY(saved.load(out));
+            QCOMPARE(saved.count(), c.salvaged);
+            for (int i = 0; i < saved.count(); ++i) {
+                const ProfileRecord r = saved.at(i);
+                const int at = sample.indexOf(r.firstLast);
+                QVERIFY2(at >= 0, qPrintable(r.firstLast));
+                QCOMPARE(r, (ProfileRecord{sample.at(at).firstLast, sample.at(at).day,
+                                           sample.at(at).month, sample.at(at).year,
+                                           sample.at(at).male, r.recId}));
+            }
+            QCOMPARE(readFile(base), c.bytes);
+        }
+    }
+
     void salvageWritesTheReadableProfilesToANewBase() {
         const QByteArray good = sampleBase();
         const QList<qsizetype> bounds = recordBoundaries(good);
@@ -208,6 +319,8 @@ private slots:
         QCOMPARE(json["salvaged"].toInt(), 5);
         QCOMPARE(json["damaged"].toBool(), true);
         QCOMPARE(json["unreadBytes"].toInt(), 3);
+        QCOMPARE(json["dropped"].toInt(), 0);
+        QCOMPARE(json["skippedBytes"].toInt(), 3);
         ProfileTable saved;
         QVERIFY(saved.load(out));
         QCOMPARE(saved.count(), 5);

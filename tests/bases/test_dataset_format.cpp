@@ -74,7 +74,7 @@ private slots:
     void reading_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("damage"); // DatasetDamage
 
         QTest::newRow("no header, no flags") << DatasetBytes()
                                                     .profileDescriptors()
@@ -84,13 +84,14 @@ private slots:
                                                     .raw(int32_t(1975))
                                                     .raw(uint16_t(0))
                                                     .bytes
-                                             << "Anna|5|3|1975|F" << false;
-        QTest::newRow("version below 1 still has flags") << DatasetBytes()
-                                                                .header(0.5)
-                                                                .profileDescriptors()
-                                                                .profile("Anna", 5, 3, 1975, true)
-                                                                .bytes
-                                                         << "Anna|5|3|1975|M" << false;
+                                             << "Anna|5|3|1975|F" << int(DatasetDamage::None);
+        QTest::newRow("version below 1 still has flags")
+            << DatasetBytes()
+                   .header(0.5)
+                   .profileDescriptors()
+                   .profile("Anna", 5, 3, 1975, true)
+                   .bytes
+            << "Anna|5|3|1975|M" << int(DatasetDamage::None);
         QTest::newRow("extra fields skipped") << DatasetBytes()
                                                      .header()
                                                      .count(8)
@@ -114,7 +115,7 @@ private slots:
                                                      .fixed(int32_t(1975))
                                                      .fixed(uint16_t(0))
                                                      .bytes
-                                              << "Anna|5|3|1975|F" << false;
+                                              << "Anna|5|3|1975|F" << int(DatasetDamage::None);
         QTest::newRow("names bound ignoring case, missing field null")
             << DatasetBytes()
                    .header()
@@ -124,17 +125,18 @@ private slots:
                    .fixed(int16_t(7))
                    .string("Bob")
                    .bytes
-            << "Bob|7|~|~|~" << false;
-        QTest::newRow("null flags and any non-zero boolean") << DatasetBytes()
-                                                                    .header()
-                                                                    .profileDescriptors()
-                                                                    .string("Anna")
-                                                                    .fixed(int16_t(5), false)
-                                                                    .fixed(int16_t(3))
-                                                                    .fixed(int32_t(1975), false)
-                                                                    .fixed(uint16_t(0x100))
-                                                                    .bytes
-                                                             << "Anna|~|3|~|M" << false;
+            << "Bob|7|~|~|~" << int(DatasetDamage::None);
+        QTest::newRow("null flags and any non-zero boolean")
+            << DatasetBytes()
+                   .header()
+                   .profileDescriptors()
+                   .string("Anna")
+                   .fixed(int16_t(5), false)
+                   .fixed(int16_t(3))
+                   .fixed(int32_t(1975), false)
+                   .fixed(uint16_t(0x100))
+                   .bytes
+            << "Anna|~|3|~|M" << int(DatasetDamage::None);
         QTest::newRow("name longer than its buffer")
             << DatasetBytes()
                    .header()
@@ -145,7 +147,7 @@ private slots:
                    .fixed(int32_t(1990))
                    .fixed(uint16_t(1))
                    .bytes
-            << "0123456789012345678901234567890123456789|1|2|1990|M" << false;
+            << "0123456789012345678901234567890123456789|1|2|1990|M" << int(DatasetDamage::None);
         QTest::newRow("wider stored sizes") << DatasetBytes()
                                                    .header()
                                                    .count(3)
@@ -156,15 +158,16 @@ private slots:
                                                    .fixed(int32_t(5))
                                                    .fixed(int16_t(1975))
                                                    .bytes
-                                            << "Anna|5|~|1975|~" << false;
-        QTest::newRow("record cut by the end") << DatasetBytes()
-                                                      .header()
-                                                      .profileDescriptors()
-                                                      .profile("Anna", 5, 3, 1975, false)
-                                                      .string("Bob")
-                                                      .fixed(int16_t(1))
-                                                      .bytes
-                                               << "Anna|5|3|1975|F" << true;
+                                            << "Anna|5|~|1975|~" << int(DatasetDamage::None);
+        QTest::newRow("record cut by the end")
+            << DatasetBytes()
+                   .header()
+                   .profileDescriptors()
+                   .profile("Anna", 5, 3, 1975, false)
+                   .string("Bob")
+                   .fixed(int16_t(1))
+                   .bytes
+            << "Anna|5|3|1975|F" << int(DatasetDamage::CutRecord);
         QTest::newRow("absurd string length") << DatasetBytes()
                                                      .header()
                                                      .profileDescriptors()
@@ -172,36 +175,93 @@ private slots:
                                                      .raw(int32_t(0x7fffffff))
                                                      .raw('B')
                                                      .bytes
-                                              << "Anna|5|3|1975|F" << true;
+                                              << "Anna|5|3|1975|F" << int(DatasetDamage::CutRecord);
         QTest::newRow("negative string length") << DatasetBytes()
                                                        .header()
                                                        .profileDescriptors()
                                                        .raw(int32_t(-5))
                                                        .profile("Anna", 5, 3, 1975, false)
                                                        .bytes
-                                                << "" << true;
+                                                << "" << int(DatasetDamage::CutRecord);
         QTest::newRow("descriptor list cut short")
             << DatasetBytes().header().count(5).descriptor(41, 1, "FirstLast").raw(int32_t(2)).bytes
-            << "" << false;
+            << "" << int(DatasetDamage::CutHeader);
         QTest::newRow("huge descriptor count")
             << DatasetBytes().header().count(0x7fffffff).descriptor(41, 1, "FirstLast").bytes << ""
-            << false;
-        QTest::newRow("empty file") << QByteArray() << "" << false;
+            << int(DatasetDamage::CutHeader);
+        QTest::newRow("empty file") << QByteArray() << "" << int(DatasetDamage::Empty);
+        // Bob's name length takes in his own values and Cy's record, so that Dan's values end
+        // the file as if they were Bob's: every byte is read, yet the records are not values.
+        QTest::newRow("name length swallowing a record")
+            << DatasetBytes()
+                   .header()
+                   .profileDescriptors()
+                   .profile("Anna", 5, 3, 1975, false)
+                   .raw(int32_t(4 + 14 + 7 + 14))
+                   .raw('B')
+                   .raw('o')
+                   .raw('b')
+                   .raw('\0')
+                   .fixed(int16_t(1))
+                   .fixed(int16_t(2))
+                   .fixed(int32_t(1990))
+                   .fixed(uint16_t(1))
+                   .profile("Cy", 9, 9, 1999, true)
+                   .fixed(int16_t(4))
+                   .fixed(int16_t(4))
+                   .fixed(int32_t(1944))
+                   .fixed(uint16_t(0))
+                   .bytes
+            << "Anna|5|3|1975|F" << int(DatasetDamage::BadRecord);
+        QTest::newRow("name without its zero byte") << DatasetBytes()
+                                                           .header()
+                                                           .profileDescriptors()
+                                                           .raw(int32_t(3))
+                                                           .raw('B')
+                                                           .raw('o')
+                                                           .raw('b')
+                                                           .fixed(int16_t(1))
+                                                           .fixed(int16_t(2))
+                                                           .fixed(int32_t(1990))
+                                                           .fixed(uint16_t(1))
+                                                           .bytes
+                                                    << "" << int(DatasetDamage::BadRecord);
+        QTest::newRow("null flag other than 0 and 1")
+            << DatasetBytes()
+                   .header()
+                   .profileDescriptors()
+                   .profile("Anna", 5, 3, 1975, false)
+                   .string("Bob")
+                   .fixed(int16_t(1))
+                   .raw('\2')
+                   .raw(int16_t(2))
+                   .fixed(int32_t(1990))
+                   .fixed(uint16_t(1))
+                   .bytes
+            << "Anna|5|3|1975|F" << int(DatasetDamage::BadRecord);
+        // Zeros after the last record read as names of length 0, which no writer writes.
+        QTest::newRow("zeros after the records")
+            << DatasetBytes()
+                       .header()
+                       .profileDescriptors()
+                       .profile("Anna", 5, 3, 1975, false)
+                       .bytes +
+                   QByteArray(4096, '\0')
+            << "Anna|5|3|1975|F" << int(DatasetDamage::BadRecord);
     }
     void reading() {
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        QFETCH(bool, cut);
+        QFETCH(int, damage);
         ProfileTable table;
         DatasetReadResult details;
         const Status status = table.loadFromBytes(file, &details);
         QVERIFY2(status.ok(), qPrintable(status.message()));
         QCOMPARE(summary(table), expected);
-        QCOMPARE(details.cutRecord, cut);
-        // Bytes left after the last whole record make the base damaged; a cut record leaves some.
-        QCOMPARE(table.isDamaged(), details.unreadBytes > 0);
-        if (cut)
-            QVERIFY(table.isDamaged());
+        QCOMPARE(int(details.damage), damage);
+        QCOMPARE(details.cutRecord, damage == int(DatasetDamage::CutRecord));
+        QCOMPARE(table.isDamaged(), damage != int(DatasetDamage::None));
+        QCOMPARE(table.damageReport("X.VTX").isEmpty(), !table.isDamaged());
         QCOMPARE(table.readableCount(), table.count());
     }
 
@@ -217,6 +277,7 @@ private slots:
         QTest::newRow("no profile field")
             << DatasetBytes().header().count(1).descriptor(8, 6, "Weight").fixed(1.5).bytes;
         QTest::newRow("not a base at all") << QByteArray("GIF89a\x01\x00\x01\x00garbage");
+        QTest::newRow("header alone") << DatasetBytes().header().bytes;
     }
     void incorrectData() {
         QFETCH(QByteArray, file);
@@ -227,6 +288,69 @@ private slots:
         QCOMPARE(status.message(), QStringLiteral("The data is incorrect"));
         QCOMPARE(summary(table),
                  QStringLiteral("Kept|1|1|2000|M")); // a failed load changes nothing
+    }
+
+    // Salvage reads on past damage where whole records start again and keeps only records
+    // that could be real profiles.
+    void salvage_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("dropped");
+        QTest::addColumn<int>("skippedBytes");
+        const DatasetBytes anna =
+            DatasetBytes().header().profileDescriptors().profile("Anna", 5, 3, 1975, false);
+        const QByteArray cy = DatasetBytes().profile("Cy", 9, 9, 1999, true).bytes;
+        // Bob's name length takes in his values and Cy's record; Dan's values follow.
+        const QByteArray bob = DatasetBytes()
+                                   .raw(int32_t(4 + 14 + 21))
+                                   .raw(int32_t(0x00626f42)) // "Bob" and its zero byte
+                                   .fixed(int16_t(1))
+                                   .fixed(int16_t(2))
+                                   .fixed(int32_t(1990))
+                                   .fixed(uint16_t(1))
+                                   .bytes;
+        const QByteArray danValues = DatasetBytes()
+                                         .fixed(int16_t(4))
+                                         .fixed(int16_t(4))
+                                         .fixed(int32_t(1944))
+                                         .fixed(uint16_t(0))
+                                         .bytes;
+        QTest::newRow("record after a swallowing name length")
+            << anna.bytes + bob + cy + danValues << "Anna|5|3|1975|F;Cy|9|9|1999|M" << 0
+            << int(bob.size() + danValues.size());
+        QTest::newRow("zeroed page between records")
+            << anna.bytes + QByteArray(4096, '\0') + cy << "Anna|5|3|1975|F;Cy|9|9|1999|M" << 0
+            << 4096;
+        QTest::newRow("whole records that cannot be real")
+            << DatasetBytes(anna)
+                       .profile("", 1, 1, 1990, true)
+                       .profile("   ", 1, 1, 1990, true)
+                       .profile("Feb", 30, 2, 1990, true)
+                       .profile("Zero", 1, 1, 0, true)
+                       .profile("Esc\x1b", 1, 1, 1990, true)
+                       .string("NoDay")
+                       .fixed(int16_t(0), false)
+                       .fixed(int16_t(1))
+                       .fixed(int32_t(1990))
+                       .fixed(uint16_t(1))
+                       .bytes +
+                   cy
+            << "Anna|5|3|1975|F;Cy|9|9|1999|M" << 6 << 0;
+        QTest::newRow("empty file") << QByteArray() << "" << 0 << 0;
+    }
+    void salvage() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, kept);
+        QFETCH(int, dropped);
+        QFETCH(int, skippedBytes);
+        ProfileTable table;
+        const Result<SalvageCounts> counts = table.salvageFromBytes(file);
+        QVERIFY2(counts.ok(), qPrintable(counts.message()));
+        QCOMPARE(summary(table), kept);
+        QCOMPARE(counts->kept, table.count());
+        QCOMPARE(counts->dropped, dropped);
+        QCOMPARE(counts->skippedBytes, qsizetype(skippedBytes));
+        QVERIFY(!table.isDamaged());
     }
 
     // Every kind the general table writes comes back as written; nulls stay null.

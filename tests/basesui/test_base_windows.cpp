@@ -584,8 +584,13 @@ private slots:
         QCOMPARE(file.readAll(), orig.readAll());
 
         f.answer = QMessageBox::Yes;
+        f.messages.clear();
         QVERIFY(!f.actions->deleteProfile());
         QCOMPARE(namesIn(f.data() + "Family-readable.VTX"), (QStringList{"Anna", "Bob", "Cleo"}));
+        QCOMPARE(f.messages.last().text,
+                 QStringLiteral("3 profiles were saved in Family-readable.VTX. Left out: 0 records "
+                                "without a name or a valid birth date, and 13 bytes that held no "
+                                "whole record."));
         QCOMPARE(ReadStringSetting("sBaseName"), QStringLiteral("Family-readable.VTX"));
         QVERIFY(!f.table.isDamaged());
         answerProfileDialog("Dora");
