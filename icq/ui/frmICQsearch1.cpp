@@ -42,6 +42,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -250,6 +252,12 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
     const int widths[] = {40, 65, 80, 70, 70, 120, 40, 70};
     for (int c = 0; c < 8; ++c)
         lvSearchList->setColumnWidth(c, widths[c]);
+    fitScoreColumn();
+    // A width the user gives the score column is kept from then on.
+    connect(lvSearchList->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == 0 && !m_fittingScoreColumn)
+            m_scoreColumnSetByUser = true;
+    });
     lvSearchList->header()->setSectionsClickable(true);
     lvSearchList->header()->setSortIndicatorShown(false);
     connect(lvSearchList->header(), &QHeaderView::sectionClicked, this,
@@ -323,6 +331,7 @@ void TfrmICQsearch1::ApplyTexts() {
                            Txt(QStringLiteral("Text.Last")), QStringLiteral("E-mail"),
                            Txt(QStringLiteral("Text.Age")),  Txt(QStringLiteral("Text.Authorize"))};
     lvSearchList->setHeaderLabels(headers);
+    fitScoreColumn();
     const char* keys[] = {"Text.Online",   "Text.Freeforchat", "Text.Away",      "Text.NA",
                           "Text.Occupied", "Text.DND",         "Text.Invisible", "Text.Offline"};
     const QList<QAction*> actions = mpUserStatus->actions();
@@ -374,6 +383,28 @@ void TfrmICQsearch1::ApplyOptions() {
         combo->setPalette(palette);
     }
     applyContactsAndMessagesOptions();
+}
+
+void TfrmICQsearch1::fitScoreColumn() {
+    // The score is the list's reason to be: its column holds the status image and "-100" beside
+    // it in the list's font (at least the 40 pixels of the design), until the user sets a width.
+    if (m_scoreColumnSetByUser)
+        return;
+    QStyleOptionViewItem option;
+    option.initFrom(lvSearchList);
+    option.font = lvSearchList->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.text = QStringLiteral("-100");
+    const int icon =
+        lvSearchList->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, lvSearchList);
+    option.decorationSize = QSize(icon, icon);
+    option.icon = QIcon(QPixmap(icon, icon));
+    const QSize needed = lvSearchList->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option,
+                                                                 QSize(), lvSearchList);
+    m_fittingScoreColumn = true;
+    lvSearchList->setColumnWidth(0, qMax(40, needed.width() + 4));
+    m_fittingScoreColumn = false;
 }
 
 void TfrmICQsearch1::fitCaptions() {

@@ -111,6 +111,7 @@ private:
     void buildSearchPage(QWidget* page);
     void paintCriteriaBackground();
     void fitCaptions();
+    void fitScoreColumn();
     void buildContactsAndMessages();
     void hostContactsAndMessages();
     void contactsConnectionFailed();
@@ -135,6 +136,8 @@ private:
     std::function<QString()> m_statusText;
     CompatibilityStore m_scores;
     int m_sortColumn = 0;
+    bool m_scoreColumnSetByUser = false;
+    bool m_fittingScoreColumn = false;
     QTabWidget* pcMain = nullptr;
     ImageControl* ICQImage1 = nullptr;
     QLineEdit *edFirstName, *edLastName, *edNickName, *edEmail, *edCityState, *edCompany,

@@ -41,6 +41,7 @@ private slots:
     void columnClickSortsByText();
     void optionsGiveTheClientTheConnectionSettings();
     void languageChangeRetitlesTheWindow();
+    void scoreColumnShowsTheWholeScore();
 };
 
 struct WindowFixture {
@@ -310,6 +311,26 @@ void TestIcqSearchWindow::languageChangeRetitlesTheWindow() {
     ChooseLanguage(QString());
     QCOMPARE(pages->tabText(1), QStringLiteral("Search"));
     QCOMPARE(f.window.statusText(), QStringLiteral("Offline"));
+}
+
+// The score column holds the status image with "-100" beside it, at the list's own font; a
+// width the user sets is kept through a change of texts.
+void TestIcqSearchWindow::scoreColumnShowsTheWholeScore() {
+    WindowFixture f;
+    QVERIFY(f.signOn());
+    QVERIFY(f.window.scores().setScore(f.profile, QString::number(kFriendUin), -100).ok());
+    f.search(QStringLiteral("Rosa"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.rows().size(), 1, 3000);
+    QCOMPARE(f.list()->topLevelItem(0)->text(0), QStringLiteral("-100"));
+    QVERIFY(!f.list()->topLevelItem(0)->icon(0).isNull());
+    QTreeWidget* list = f.list();
+    // What the list's own delegate needs for the row's image and text.
+    const int needed = static_cast<QAbstractItemView*>(list)->sizeHintForColumn(0);
+    QVERIFY2(list->columnWidth(0) >= needed,
+             qPrintable(QStringLiteral("%1 < %2").arg(list->columnWidth(0)).arg(needed)));
+    list->header()->resizeSection(0, 95);
+    f.window.ApplyTexts();
+    QCOMPARE(list->columnWidth(0), 95);
 }
 
 QTEST_MAIN(TestIcqSearchWindow)
