@@ -3,10 +3,27 @@
 #include "ProductTitle.h"
 #include "Uconstants.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QFontMetrics>
+#include <QHash>
 #include <QWidget>
 
 namespace vantrel {
+
+void followDefaultLocale() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        // A change of locale sets a calendar's first weekday to the locale's.
+        QHash<QCalendarWidget*, Qt::DayOfWeek> firstDays;
+        for (QCalendarWidget* calendar : window->findChildren<QCalendarWidget*>())
+            firstDays.insert(calendar, calendar->firstDayOfWeek());
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(window))
+            firstDays.insert(calendar, calendar->firstDayOfWeek());
+        window->setLocale(QLocale());
+        for (auto it = firstDays.cbegin(); it != firstDays.cend(); ++it)
+            it.key()->setFirstDayOfWeek(it.value());
+    }
+}
 
 QString mainWindowCaption(const QString& profileName) {
     return QLatin1String(kProductTitle) + QStringLiteral(" - ") +

@@ -17,6 +17,10 @@ QString mainWindowCaption(const QString& profileName);
 // title took ("&" marks it; an "&" of the text itself is doubled).
 QStringList withMenuKeys(const QStringList& titles);
 
+// Every window takes the default locale (the language's, set when the language is applied):
+// calendars show its month and weekday names and keep the first day of the week they had.
+void followDefaultLocale();
+
 // Makes text fit the widget's width less margin: the font of the widget's parent, made smaller
 // step by step where the text needs it (translations and the widest values run longer).
 void fitFontToWidth(QWidget* widget, const QString& text, int margin = 0);

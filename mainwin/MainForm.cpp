@@ -8,6 +8,7 @@
 #include "DateFormats.h"
 #include "Gradfill.h"
 #include "IcqSession.h"
+#include "LanguageLocale.h"
 #include "LanguageRefresh.h"
 #include "Languages.h"
 #include "Pictures.h"
@@ -47,9 +48,12 @@ TMainForm1::TMainForm1(QWidget* parent)
     Image1->showBuffer(&m_renderer.diagram());
     Image2->showBuffer(&m_renderer.band());
     ImageBars->showBuffer(&m_renderer.bars());
-    // The interface texts of the stored language.
+    // The interface texts, the locale and Qt's own texts of the stored language.
+    UseLanguageLocale(ReadStringSetting(QStringLiteral("sLanguage")));
+    followDefaultLocale();
     LoadLanguage(ReadStringSetting(QStringLiteral("sLanguage")));
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, [this] {
+        followDefaultLocale();
         ApplyTexts();
         buildLanguageMenu();
         RefreshSignHints(this);

@@ -1,5 +1,7 @@
 #include "Languages.h"
 
+#include "LanguageLocale.h"
+
 #include "CurrentSettings.h"
 #include "ProgramFolder.h"
 #include "Uregistry.h"
@@ -48,6 +50,7 @@ TextTable::LoadResult LoadLanguage(const QString& language, TextTable& table) {
 }
 
 void ChooseLanguage(const QString& language) {
+    UseLanguageLocale(language);
     LoadLanguage(language);
     WriteStringSetting(QStringLiteral("sLanguage"), language);
     currentSettings().LanguageName = language;

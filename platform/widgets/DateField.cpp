@@ -29,7 +29,7 @@ bool isSeparatorKey(QChar c, QChar separator) {
 } // namespace
 
 DateField::DateField(QWidget* parent)
-    : QWidget(parent), m_sections(DateSections::forLocale(QLocale())) {
+    : QWidget(parent), m_sections(DateSections::forLocale(locale())) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -73,12 +73,26 @@ QString DateField::problem() const {
         return {};
     const QString shown = m_sections.text();
     if (m_sections.outOfRange()) {
-        const QLocale locale;
+        const QLocale here = locale();
         return Txt(QStringLiteral("Text.DateOutsideRange"))
-            .arg(shown, locale.toString(m_sections.first(), QStringLiteral("d MMMM yyyy")),
-                 locale.toString(m_sections.last(), QStringLiteral("d MMMM yyyy")));
+            .arg(shown, here.toString(m_sections.first(), QStringLiteral("d MMMM yyyy")),
+                 here.toString(m_sections.last(), QStringLiteral("d MMMM yyyy")));
     }
     return Txt(QStringLiteral("Text.IsNotADate")).arg(shown);
+}
+
+void DateField::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        DateSections sections = DateSections::forLocale(locale());
+        sections.setRange(m_sections.first(), m_sections.last());
+        sections.setDate(m_sections.date().isValid() ? m_sections.date() : m_sections.lastDate());
+        m_sections = sections;
+        m_calendar->setLocale(locale());
+        showProblem();
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void DateField::finish() {

@@ -50,6 +50,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A new locale brings its order of day, month and year.
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -1,14 +1,17 @@
 // The main window driven through its controls' object names: start-up with good and bad
 // bases, profile selection, date navigation to the range ends, automatic stepping, dragging
 // over the diagram, the menus and the status line.
+#include "DateField.h"
 #include "MainFormFixture.h"
 #include "ModalDialog.h"
+#include "TypeDate.h"
 
 #include "CurrentSettings.h"
 #include "DateFormats.h"
 #include "FakeOscarServer.h"
 #include "IcqSession.h"
 #include "ImageControl.h"
+#include "LanguageLocale.h"
 #include "LanguageRefresh.h"
 #include "SkyPictures.h"
 #include "StartUp.h"
@@ -304,18 +307,18 @@ void TestMainForm::calendarShowsSixWeeks() {
     }
 }
 
-// Digits typed into the calendar go into the program's date field: "11011600" and Enter is
-// 11 January 1600 (once it was 10 November 2600, read with a two-digit year), and the date
-// refresh runs for it as for a double click. Escape drops what was typed.
+// Digits typed into the calendar go into the program's date field: "11011600" (in the order of
+// the locale) and Enter is 11 January 1600 (once it was 10 November 2600, read with
+// a two-digit year), and the date refresh runs for it as for a double click. Escape drops what
+// was typed.
 void TestMainForm::typedDateKeepsItsFourDigitYear() {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     MainFormFixture f;
     f.writeBase(QStringLiteral("People.VTX"), samplePeople());
     QVERIFY(f.start(QStringLiteral("People.VTX"), 2)); // Carla Stone, born 3 September 1975
     auto* days = f.find<QCalendarWidget>("CCalendar1")
                      ->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-    QTest::keyClicks(days, QStringLiteral("11011600"));
-    auto* field = f.find<QWidget>("CalendarDateField");
+    auto* field = f.find<DateField>("CalendarDateField");
+    QTest::keyClicks(days, digitsInOrder(field->sections(), 11, 1, 1600));
     QVERIFY(field->isVisible());
     QTest::keyClick(field, Qt::Key_Return);
     QVERIFY(!field->isVisible());
@@ -327,7 +330,6 @@ void TestMainForm::typedDateKeepsItsFourDigitYear() {
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(!field->isVisible());
     QCOMPARE(calendarOf(f), d(1600, 1, 11));
-    QLocale::setDefault(QLocale::c());
 }
 
 // A step toggle that is down looks clearly unlike one that is up.
@@ -779,6 +781,14 @@ void TestMainForm::languageMenuChangesTheTexts() {
     QCOMPARE(f.find<QToolButton>("btnExit1")->toolTip(), QStringLiteral("Beenden"));
     QCOMPARE(f.find<QGroupBox>("GroupBox2")->title(), QStringLiteral(" Aktuelles Datum "));
     QCOMPARE(ReadStringSetting(QStringLiteral("sLanguage")), QStringLiteral("Deutsch"));
+    // Months, weekdays and Qt's own texts follow the language, not the system (English here).
+    auto* calendar = f.find<QCalendarWidget>("CCalendar1");
+    QCOMPARE(calendar->locale().standaloneMonthName(12), QStringLiteral("Dezember"));
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday); // the setting's, not the locale's
+    QVERIFY2(text(f, "CurrentCndDate1").contains(QStringLiteral("Dezember")),
+             qPrintable(text(f, "CurrentCndDate1")));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    UseLanguageLocale(QString());
     TextTable::instance().resetToDefaults();
 }
 
