@@ -65,36 +65,68 @@ QString valueText(const QVariant& value, TextFieldType type) {
 
 Result<QList<TextRecord>> parseDatasetText(const QByteArray& bytes, const TextFieldList& fields,
                                            const CodePage& codePage, const QString& what) {
+    using Failure = Result<QList<TextRecord>>;
     const QList<QByteArray> lines = splitLines(bytes);
     QList<TextRecord> records;
     if (lines.isEmpty())
         return records;
-    // Column -> field index, -1 for a column no field has.
+    // Every line the program writes ends with its line end: a last line without one was cut.
+    if (!bytes.endsWith('\n'))
+        return Failure::failure(
+            QStringLiteral("%1, line %2: the file is damaged, its last line is cut off")
+                .arg(what)
+                .arg(lines.size()));
+    // Column -> field index. The header must name every field once and nothing else: a column
+    // that was not understood would be lost at the next write.
     QList<int> columnField;
-    for (const QByteArray& name : lines.first().split('\t')) {
+    QStringList expected;
+    for (const TextField& field : fields)
+        expected << field.name;
+    const QList<QByteArray> names = lines.first().split('\t');
+    QString problem;
+    for (const QByteArray& name : names) {
         const QString text = codePage.decode(name);
         int index = -1;
         for (int f = 0; f < fields.size() && index < 0; ++f)
             if (fields[f].name.compare(text, Qt::CaseInsensitive) == 0)
                 index = f;
+        if (index < 0 && problem.isEmpty())
+            problem = QStringLiteral("\"%1\" is not a column of this file").arg(text);
+        else if (index >= 0 && columnField.contains(index) && problem.isEmpty())
+            problem = QStringLiteral("\"%1\" is named twice").arg(text);
         columnField << index;
     }
+    for (int f = 0; f < fields.size() && problem.isEmpty(); ++f)
+        if (!columnField.contains(f))
+            problem = QStringLiteral("the column \"%1\" is missing").arg(fields[f].name);
+    if (!problem.isEmpty())
+        return Failure::failure(
+            QStringLiteral("%1, line 1: the file is damaged, its column names are not the "
+                           "ones it should have (%2): %3")
+                .arg(what, expected.join(QStringLiteral(", ")), problem));
     for (qsizetype n = 1; n < lines.size(); ++n) {
         if (lines[n].isEmpty())
             continue;
         TextRecord record(fields.size());
         const QList<QByteArray> values = lines[n].split('\t');
+        if (values.size() < columnField.size())
+            return Failure::failure(
+                QStringLiteral("%1, line %2: the file is damaged, the line has %3 of its %4 "
+                               "values")
+                    .arg(what)
+                    .arg(n + 1)
+                    .arg(values.size())
+                    .arg(columnField.size()));
         for (qsizetype c = 0; c < values.size() && c < columnField.size(); ++c) {
             const int f = columnField[c];
-            if (f < 0 || values[c].isEmpty())
+            if (values[c].isEmpty())
                 continue;
             const Result<QVariant> value = convert(codePage.decode(values[c]), fields[f]);
             if (!value)
-                return Result<QList<TextRecord>>::failure(
-                    QStringLiteral("%1, line %2, %3: %4")
-                        .arg(what)
-                        .arg(n + 1)
-                        .arg(fields[f].name, value.message()));
+                return Failure::failure(QStringLiteral("%1, line %2, %3: %4")
+                                            .arg(what)
+                                            .arg(n + 1)
+                                            .arg(fields[f].name, value.message()));
             record[f] = *value;
         }
         records << record;

@@ -6,9 +6,11 @@
 //
 // 8-bit text in a code page, lines ended by CR LF. Integers are decimal with a leading "-"
 // when negative, booleans "True" or "False", an empty value is null. Reading binds the header
-// names to the fields by name (unknown columns are skipped with their values), ignores values
-// beyond the header's names and skips empty lines. A value that does not convert to its
-// field's type fails the whole read, so that a file that was not understood is never written
+// names to the fields by name (in any order and letter case), ignores values beyond the
+// header's names and skips empty lines. The file is damaged, and the whole read fails, when
+// the header does not name every field exactly once and nothing else, when a line has fewer
+// values than the header has names or the last line has no line end (a cut file), or when a
+// value does not convert to its field's type: a file that was not understood is never written
 // over with less than it held.
 
 #include "CodePage.h"

@@ -58,38 +58,63 @@ static bool writeBytes(const QString& path, const QByteArray& bytes) {
 void TestIcqStores::datasetTextReading_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("records"); // records as "name|cmp|auth;..." with "-" for null
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("empty file") << QByteArray() << "" << true;
-    QTest::newRow("header only") << QByteArray("Name\tCmp\tAuth\r\n") << "" << true;
+    QTest::addColumn<QString>("error");   // where the read fails; empty when it reads
+    QTest::newRow("empty file") << QByteArray() << ""
+                                << "";
+    QTest::newRow("header only") << QByteArray("Name\tCmp\tAuth\r\n") << ""
+                                 << "";
     QTest::newRow("values") << QByteArray("Name\tCmp\tAuth\r\nAnna\t35\tTrue\r\n") << "Anna|35|1"
-                            << true;
+                            << "";
     QTest::newRow("negative number, false")
-        << QByteArray("Name\tCmp\tAuth\r\nB\t-12\tFalse\r\n") << "B|-12|0" << true;
-    QTest::newRow("unknown column skipped with its values")
-        << QByteArray("Name\tColour\tCmp\r\nC\tred\t7\r\n") << "C|7|-" << true;
+        << QByteArray("Name\tCmp\tAuth\r\nB\t-12\tFalse\r\n") << "B|-12|0"
+        << "";
     QTest::newRow("columns in another order, letter case aside")
-        << QByteArray("auth\tname\r\nTRUE\tD\r\n") << "D|-|1" << true;
+        << QByteArray("auth\tname\tCMP\r\nTRUE\tD\t\r\n") << "D|-|1"
+        << "";
     QTest::newRow("extra values ignored")
-        << QByteArray("Name\tCmp\r\nE\t1\t2\t3\r\n") << "E|1|-" << true;
-    QTest::newRow("empty values are null")
-        << QByteArray("Name\tCmp\tAuth\r\n\t\t\r\n") << "-|-|-" << true;
-    QTest::newRow("LF only, no last line end, empty line skipped")
-        << QByteArray("Name\tCmp\nF\t0\n\nG\t1") << "F|0|-;G|1|-" << true;
-    QTest::newRow("number out of range") << QByteArray("Name\tCmp\r\nH\t101\r\n") << "" << false;
-    QTest::newRow("not a number") << QByteArray("Name\tCmp\r\nH\t+5\r\n") << "" << false;
-    QTest::newRow("not a boolean") << QByteArray("Name\tAuth\r\nH\tyes\r\n") << "" << false;
+        << QByteArray("Name\tCmp\tAuth\r\nE\t1\t\t2\t3\r\n") << "E|1|-"
+        << "";
+    QTest::newRow("empty values are null") << QByteArray("Name\tCmp\tAuth\r\n\t\t\r\n") << "-|-|-"
+                                           << "";
+    QTest::newRow("LF only, empty line skipped")
+        << QByteArray("Name\tCmp\tAuth\nF\t0\t\n\nG\t1\t\n") << "F|0|-;G|1|-"
+        << "";
+    QTest::newRow("number out of range") << QByteArray("Name\tCmp\tAuth\r\nH\t101\t\r\n") << ""
+                                         << "x.lst, line 2";
+    QTest::newRow("not a number") << QByteArray("Name\tCmp\tAuth\r\nH\t+5\t\r\n") << ""
+                                  << "x.lst, line 2";
+    QTest::newRow("not a boolean") << QByteArray("Name\tCmp\tAuth\r\nH\t\tyes\r\n") << ""
+                                   << "x.lst, line 2";
+    // A header that is not this file's would lose a column at the next write.
+    QTest::newRow("misspelt column name")
+        << QByteArray("Nme\tCmp\tAuth\r\nAnna\t35\tTrue\r\n") << ""
+        << "x.lst, line 1";
+    QTest::newRow("column missing") << QByteArray("Name\tCmp\r\nAnna\t35\r\n") << ""
+                                    << "x.lst, line 1";
+    QTest::newRow("column named twice")
+        << QByteArray("Name\tCmp\tAuth\tcmp\r\nA\t1\tTrue\t2\r\n") << ""
+        << "x.lst, line 1";
+    QTest::newRow("unknown column")
+        << QByteArray("Name\tColour\tCmp\tAuth\r\nC\tred\t7\t\r\n") << ""
+        << "x.lst, line 1";
+    QTest::newRow("header cut within a name") << QByteArray("Name\tCm") << ""
+                                              << "x.lst, line 1";
+    // A cut file: the last line without its line end, or a line short of its values.
+    QTest::newRow("last line cut") << QByteArray("Name\tCmp\tAuth\r\nA\t1\tTrue\r\nB\t2\tFa") << ""
+                                   << "x.lst, line 3";
+    QTest::newRow("line short of values") << QByteArray("Name\tCmp\tAuth\r\nA\t1\r\n") << ""
+                                          << "x.lst, line 2";
 }
 
 void TestIcqStores::datasetTextReading() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, records);
-    QFETCH(bool, ok);
+    QFETCH(QString, error);
     const auto result =
         parseDatasetText(bytes, kFields, CodePage::defaultCodePage(), QStringLiteral("x.lst"));
-    QCOMPARE(result.ok(), ok);
-    if (!ok) {
-        QVERIFY2(result.message().contains(QLatin1String("x.lst, line 2")),
-                 qPrintable(result.message()));
+    QCOMPARE(result.ok(), error.isEmpty());
+    if (!error.isEmpty()) {
+        QVERIFY2(result.message().startsWith(error), qPrintable(result.message()));
         return;
     }
     QStringList got;
@@ -230,6 +255,25 @@ void TestIcqStores::unreadableFilesAreNeverWrittenOver() {
     six.uin = QStringLiteral("6");
     QVERIFY(!contacts.add(six).ok());
     QCOMPARE(fileBytes(lst), QByteArray("UIN\tAuthReq\r\n5\tmaybe\r\n"));
+
+    // A damaged header or a cut last line: reported, and the file stays as it is.
+    const QByteArray misnamed = "Profil\tUIN\tCmp\r\nAnna\t5\t9\r\n";
+    QVERIFY(writeBytes(cmp, misnamed));
+    CompatibilityStore misread;
+    const Status opened = misread.open(cmp);
+    QVERIFY2(opened.message().contains(QLatin1String("damaged")), qPrintable(opened.message()));
+    QVERIFY(!misread.setScore(QStringLiteral("Anna"), QStringLiteral("5"), 1).ok());
+    QCOMPARE(fileBytes(cmp), misnamed);
+    const QByteArray cutList =
+        "UIN\tNick\tFirst\tLast\tEmail\tCmp\tAuthReq\tStatus\tIntIP\tExtIP\r\n"
+        "5\tRosa\tRosa\tKlee\t\t3";
+    QVERIFY(writeBytes(lst, cutList));
+    ContactStore cutContacts;
+    const Status loaded = cutContacts.load(lst);
+    QVERIFY2(loaded.message().contains(QLatin1String("line 2: the file is damaged")),
+             qPrintable(loaded.message()));
+    QVERIFY(!cutContacts.add(six).ok());
+    QCOMPARE(fileBytes(lst), cutList);
 
     // A history whose last record is cut is shown but not written over.
     const QString hst = dir.filePath(QStringLiteral("1_5.hst"));
