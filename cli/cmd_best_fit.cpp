@@ -5,6 +5,7 @@
 #include "Json.h"
 
 #include "BestFit.h"
+#include "Uzodiac.h"
 
 using namespace vantrel;
 using namespace vantrel::cli;
@@ -82,12 +83,12 @@ int runBestFit(const QStringList& words) {
     const std::vector<BestFitCandidate> candidates = BestFitCandidatesOf(table);
     const BestFitResult result =
         RankBestFit(candidates[size_t(selfIndex)], candidates, options, tables);
-    if (result.failedCandidate != -1) {
-        const int failed = result.failedCandidate >= 0 ? result.failedCandidate : selfIndex;
-        throw RefusedError(QStringLiteral("Profile \"%1\": %2")
-                               .arg(table.nameAt(failed), result.error)
+    if (result.failedCandidate == BestFitResult::kSelfFailed)
+        throw RefusedError(QStringLiteral("Profile \"%1\": %2 (%3)")
+                               .arg(table.nameAt(selfIndex),
+                                    SignYearsText(candidates[size_t(selfIndex)].birth),
+                                    result.error)
                                .toStdString());
-    }
     QList<Json> items;
     items.reserve(qsizetype(result.ranked.size()));
     int rank = 0;
@@ -96,6 +97,16 @@ int runBestFit(const QStringList& words) {
         o.add(QStringLiteral("rank"), ++rank);
         o.add(QStringLiteral("name"), table.nameAt(e.candidate));
         o.add(QStringLiteral("score"), int(e.score));
+        items << o.toJson();
+    }
+    // The people who could not be ranked follow, without rank or score.
+    for (const int32_t candidate : result.skipped) {
+        JsonObject o;
+        o.add(QStringLiteral("rank"), Json::null());
+        o.add(QStringLiteral("name"), table.nameAt(candidate));
+        o.add(QStringLiteral("score"), Json::null());
+        o.add(QStringLiteral("skipped"),
+              Json::string(SignYearsText(candidates[size_t(candidate)].birth)));
         items << o.toJson();
     }
     printLine(Json::array(items).text());

@@ -4,6 +4,7 @@
 #include "Json.h"
 
 #include "Comparison.h"
+#include "Uzodiac.h"
 
 using namespace vantrel;
 using namespace vantrel::cli;
@@ -30,6 +31,13 @@ int runCompare(const QStringList& words) {
     const CorrelationTables tables = loadTablesOption(args);
     const ComparisonPerson first = personAt(table, profileIndex(table, firstName, file));
     const ComparisonPerson second = personAt(table, profileIndex(table, secondName, file));
+    // A birth the signs do not cover: the profile is named with what that means.
+    for (const ComparisonPerson* p : {&first, &second}) {
+        QString error;
+        if (!SignsOf(p->birth, &error))
+            throw RefusedError(QStringLiteral("Profile \"%1\": %2 (%3)")
+                                   .arg(p->name, SignYearsText(p->birth), error));
+    }
     QString error;
     const std::optional<Comparison> c = CompareProfiles(first, second, today, tables, &error);
     if (!c)

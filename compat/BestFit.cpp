@@ -39,8 +39,7 @@ BestFitResult RankBestFit(const BestFitCandidate& self,
     const int32_t today = DayNumber(options.date);
     const std::optional<Signs> selfSigns = SignsOf(self.birth, &result.error);
     if (!selfSigns) {
-        result.failedCandidate = -2; // the person searched for
-        result.error = QStringLiteral("%1: %2").arg(self.birth.toIso(), result.error);
+        result.failedCandidate = BestFitResult::kSelfFailed;
         return result;
     }
     const int32_t selfDay = DayNumber(self.birth);
@@ -54,12 +53,12 @@ BestFitResult RankBestFit(const BestFitCandidate& self,
             }
         }
         const BestFitCandidate& c = candidates[size_t(i)];
-        const std::optional<Signs> signs = SignsOf(c.birth, &result.error);
-        if (!signs) {
-            result.failedCandidate = i;
-            break;
-        }
+        const std::optional<Signs> signs = SignsOf(c.birth);
         result.scanned = i + 1;
+        if (!signs) {
+            result.skipped.push_back(i);
+            continue;
+        }
         const int32_t birthDay = DayNumber(c.birth);
         const auto age = static_cast<int64_t>(AgeInYearsOf(today - birthDay));
         if (age < options.minAge || age > options.maxAge)
@@ -75,8 +74,6 @@ BestFitResult RankBestFit(const BestFitCandidate& self,
     }
     if (progress && result.complete())
         progress(total, total);
-    if (result.complete())
-        result.error.clear();
 
     // The classic list: found entries first in the order found, empty slots behind them.
     const size_t accepted = found.size();

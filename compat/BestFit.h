@@ -64,13 +64,16 @@ struct BestFitResult {
     std::vector<BestFitEntry> ranked; // accepted candidates only, best first
     int scanned = 0;                  // candidates looked at before the search ended
     bool cancelled = false;
-    // A candidate whose birth year the Chinese table does not cover stops the search there;
-    // kSelfFailed when it is the person searched for (nothing is scored then).
+    // Candidates born in a year the Chinese table does not cover (outside 1646..2644), in the
+    // base's order: they cannot be scored, so they are left out of the ranking and listed
+    // here, and the search goes on with the next one.
+    std::vector<int32_t> skipped;
+    // kSelfFailed when the person searched for has such a birth: nothing is scored then.
     static constexpr int kSelfFailed = -2;
     int failedCandidate = -1;
     QString error;
 
-    // Every candidate was looked at and none failed.
+    // Every candidate was looked at (skipped ones included) and the person could be scored.
     bool complete() const { return !cancelled && failedCandidate == -1; }
 };
 

@@ -71,6 +71,12 @@ std::optional<ChineseNewYear> ChineseNewYearAt(int index) {
     return parsedTable()[index].line;
 }
 
+QString SignYearsText(const Date& date) {
+    return QStringLiteral("Signs and compatibility cover births from 1646 to 2644; %1 lies "
+                          "outside these years.")
+        .arg(date.toIso());
+}
+
 QString ListIndexError(int64_t index) {
     return QStringLiteral("List index out of bounds (%1)").arg(index);
 }

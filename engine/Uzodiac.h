@@ -42,6 +42,10 @@ std::optional<ChineseNewYear> ChineseNewYearAt(int index);
 // The text of a list index error: "List index out of bounds (-1)".
 QString ListIndexError(int64_t index);
 
+// What a date outside the table's years means, in English: "Signs and compatibility cover
+// births from 1646 to 2644; 1600-06-15 lies outside these years."
+QString SignYearsText(const Date& date);
+
 // The western sign of a day of the year (month 1..12); 0 for a month outside 1..12.
 int ZodiacSignOf(int day, int month);
 // The animal and element of a Gregorian year by rule (the year that begins at its New Year).

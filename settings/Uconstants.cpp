@@ -313,6 +313,9 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.DateOutsideRange",
     "Text.HistoryCannotStore",
     "Text.SalvageLeftOut",
+    "Text.BirthOutsideSignYears",
+    "Text.SaveAnyway",
+    "Text.NotRankedBirths",
 };
 
 struct Exception {
@@ -444,6 +447,10 @@ constexpr Exception kExceptions[] = {
     {"Text.HistoryCannotStore", "The history cannot hold these characters in the code page %1 and keeps \"?\" in their place: %2"},
     {"Text.SalvageLeftOut", "%1 profiles were saved in %2. Left out: %3 records without a name "
                             "or a valid birth date, and %4 bytes that held no whole record."},
+    {"Text.BirthOutsideSignYears",
+     "Signs and compatibility cover births from 1646 to 2644; %1 lies outside these years."},
+    {"Text.SaveAnyway", "Save it anyway?"},
+    {"Text.NotRankedBirths", "Not ranked, born outside 1646 to 2644:"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -4,8 +4,10 @@
 #include "DateField.h"
 #include "Pictures.h"
 #include "ProfileTable.h"
+#include "SkyPictures.h"
 #include "Uconstants.h"
 #include "UserMessages.h"
+#include "Uzodiac.h"
 #include "WindowPlacement.h"
 
 #include <QCalendarWidget>
@@ -171,6 +173,16 @@ void TAddProfile1::BitBtn1Click() {
     }
     if (const QString problem = m_table.nameProblem(Edit1->text()); !problem.isEmpty()) {
         refuse(problem, warning, Edit1);
+        return;
+    }
+    // Such a birth is kept, but nothing of the signs or compatibility can be shown for it; a
+    // stored date left as it was is not asked about again.
+    if (const Date birth = birthDate();
+        birth != m_given.birth && !SignsOf(birth) &&
+        askUser(this, QMessageBox::Warning,
+                SignYearsMessage(birth) + u'\n' + Txt(QStringLiteral("Text.SaveAnyway")), warning,
+                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        DateTimePicker1->setFocus();
         return;
     }
     if (m_check) {

@@ -7,6 +7,7 @@
 #include "ControlColours.h"
 #include "CurrentSettings.h"
 #include "ProductTitle.h"
+#include "SkyPictures.h"
 #include "Uconstants.h"
 #include "UserMessages.h"
 #include "WindowPlacement.h"
@@ -310,10 +311,11 @@ void TBestFitForm1::btnGoClick() {
     m_rows->show(std::move(result), std::move(ids));
     fillGrid();
     const BestFitResult& found = m_rows->result();
-    if (found.failedCandidate != -1) {
-        const QString failed = found.failedCandidate >= 0 ? profileName(found.failedCandidate)
-                                                          : m_session.profile().name;
-        askUser(this, QMessageBox::Critical, QStringLiteral("%1: %2").arg(failed, found.error),
+    if (found.failedCandidate == BestFitResult::kSelfFailed) {
+        const Profile& searched = m_session.profile();
+        askUser(this, QMessageBox::Critical,
+                QStringLiteral("%1: %2").arg(searched.name,
+                                             SignYearsMessage(searched.birth(), found.error)),
                 windowTitle());
     }
 }
@@ -334,10 +336,21 @@ void TBestFitForm1::fillGrid() {
     btnSaveCsv->setEnabled(!m_rows->isEmpty());
     SpeedButton1->setEnabled(true);
     const BestFitResult& found = m_rows->result();
+    QStringList lines;
     if (!found.complete())
-        labIncomplete->setText(Txt(QStringLiteral("Text.IncompleteSearch"))
-                                   .arg(found.scanned)
-                                   .arg(m_candidates.size()));
+        lines << Txt(QStringLiteral("Text.IncompleteSearch"))
+                     .arg(found.scanned)
+                     .arg(m_candidates.size());
+    // Those who could not be ranked are named below the list.
+    if (!found.skipped.empty()) {
+        QStringList names;
+        for (const int32_t candidate : found.skipped)
+            names << profileName(candidate);
+        lines << Txt(QStringLiteral("Text.NotRankedBirths")) + u' ' +
+                     names.join(QStringLiteral(", "));
+    }
+    labIncomplete->setText(lines.join(u'\n'));
+    labIncomplete->setToolTip(labIncomplete->text());
 }
 
 void TBestFitForm1::btnCancelClick() {

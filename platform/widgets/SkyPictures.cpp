@@ -41,14 +41,27 @@ void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
     QString error;
     const auto signs = SignsOf(date, &error);
     if (!signs) {
-        // The year table covers 1646 to 2644: the Chinese pictures keep what they showed.
-        askUser(zodiac->window(), QMessageBox::Critical, error, QStringLiteral("Error"));
+        // The year table covers 1646 to 2644. The Chinese pictures are cleared rather than
+        // left showing the signs of another date or person.
+        for (ImageControl* control : {animal, element}) {
+            control->clear();
+            control->setProperty(kSignHintKey, QString());
+            control->setProperty(kDescriptionPageKey, QString());
+            SetHint(control, QString());
+        }
+        askUser(zodiac->window(), QMessageBox::Critical, SignYearsMessage(date, error),
+                Txt(QStringLiteral("Text.Error")));
         return;
     }
     show(animal, AnimalPictureName(signs->animal), AnimalTextKey(signs->animal),
          AnimalPageName(signs->animal));
     show(element, ElementPictureName(signs->element), ElementTextKey(signs->element),
          ElementPageName(signs->element));
+}
+
+QString SignYearsMessage(const Date& date, const QString& detail) {
+    const QString text = Txt(QStringLiteral("Text.BirthOutsideSignYears")).arg(date.toIso());
+    return detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + u')';
 }
 
 void RefreshSignHints(QWidget* window) {

@@ -19,8 +19,11 @@ class ImageControl;
 void ShowMoon(int32_t dayNumber, ImageControl* image, QLabel* label);
 // The three sign pictures of the date with their names as hints. The western sign is shown for
 // every date; for a year outside the table of Chinese years (1646 to 2644) the animal and
-// element keep what they showed and the table's index error is reported.
+// element are cleared and SignYearsMessage is reported.
 void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal, ImageControl* element);
+// In the user's language: the signs and compatibility cover births from 1646 to 2644 and `date`
+// lies outside them; `detail` (the table's index error) follows in parentheses.
+QString SignYearsMessage(const Date& date, const QString& detail = {});
 // The property of a sign picture that holds the text key of the sign it shows.
 inline constexpr char kSignHintKey[] = "signHintKey";
 // The property of a moon or sign picture that holds the name of the description page of what it

@@ -128,6 +128,33 @@ private slots:
         QVERIFY(f.searchListStale());
     }
 
+    // A birth the signs do not cover is asked about before it is saved: No saves nothing and
+    // keeps the dialog open, Yes saves it.
+    void birthOutsideTheSignYearsIsAskedAbout() {
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        f.writeBase("Family.VTX", {"Anna", "Vuve"});
+        f.open("Family.VTX");
+        const QByteArray before = bytesOf(f.data() + "Family.VTX");
+        f.answer = QMessageBox::No;
+        answerProfileDialog("Old Tom", QDate(1600, 6, 15));
+        QVERIFY(!f.actions->addProfile());
+        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(f.messages[0].text,
+                 QStringLiteral("Signs and compatibility cover births from 1646 to 2644; "
+                                "1600-06-15 lies outside these years.\nSave it anyway?"));
+        QCOMPARE(bytesOf(f.data() + "Family.VTX"), before);
+        f.answer = QMessageBox::Yes;
+        answerProfileDialog("Old Tom", QDate(1600, 6, 15));
+        QVERIFY(f.actions->addProfile());
+        QCOMPARE(namesIn(f.data() + "Family.VTX"), (QStringList{"Anna", "Old Tom", "Vuve"}));
+        // A date inside the years is not asked about.
+        f.messages.clear();
+        answerProfileDialog("Ida", QDate(1646, 1, 1));
+        QVERIFY(f.actions->addProfile());
+        QVERIFY(f.messages.isEmpty());
+    }
+
     // Stored dates that a date picker could not show or would bend: OK without a change leaves
     // the file as it was, and a rename keeps the date exactly.
     void editKeepsStoredDates_data() {

@@ -163,17 +163,20 @@ private slots:
             QCOMPARE(got, expected); // equal scores: the quicksort's order, not the base's
     }
 
-    void aBirthOutsideTheTableStopsTheSearch() {
+    // Births the year table does not cover are skipped and listed; everyone else is ranked.
+    void birthsOutsideTheTableAreSkipped() {
         std::vector<BestFitCandidate> candidates = randomCandidates(10, 1);
-        candidates[6].birth = {1, 1, 1600};
+        candidates[3].birth = {1, 1, 1600};
+        candidates[6].birth = {1, 1, 2700};
         BestFitOptions o;
         o.date = kToday;
         const BestFitResult r = RankBestFit(candidates[0], candidates, o, m_tables);
-        QVERIFY(!r.complete());
-        QCOMPARE(r.failedCandidate, 6);
-        QCOMPARE(r.scanned, 6);
-        QCOMPARE(r.ranked.size(), size_t(6));
-        QVERIFY(r.error.contains(QLatin1String("List index out of bounds")));
+        QVERIFY(r.complete());
+        QCOMPARE(r.scanned, 10);
+        QCOMPARE(r.skipped, (std::vector<int32_t>{3, 6}));
+        QCOMPARE(r.ranked.size(), size_t(8));
+        for (const BestFitEntry& e : r.ranked)
+            QVERIFY(e.candidate != 3 && e.candidate != 6);
         const BestFitResult self = RankBestFit(candidates[6], candidates, o, m_tables);
         QCOMPARE(self.failedCandidate, BestFitResult::kSelfFailed);
         QVERIFY(!self.complete());

@@ -142,11 +142,31 @@ private slots:
                          "M"})
                      .exitCode,
                  0);
+        // Best fit ranks Ann and lists Old Tom after her, without rank or score.
         const auto run =
             runCli({"best-fit", "--base", base, "--profile", "Ann", "--tables", m_tables});
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.startsWith(QLatin1String("Profile \"Old Tom\": List index")),
-                 qPrintable(run.err));
+        QCOMPARE(run.exitCode, 0);
+        const QJsonArray a = QJsonDocument::fromJson(run.out.toUtf8()).array();
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(a[0].toObject().value("name").toString(), QStringLiteral("Ann"));
+        QCOMPARE(a[0].toObject().value("rank").toInt(), 1);
+        QCOMPARE(a[1].toObject().value("name").toString(), QStringLiteral("Old Tom"));
+        QVERIFY(a[1].toObject().value("rank").isNull());
+        QVERIFY(a[1].toObject().value("score").isNull());
+        QCOMPARE(a[1].toObject().value("skipped").toString(),
+                 QStringLiteral("Signs and compatibility cover births from 1646 to 2644; "
+                                "1600-01-01 lies outside these years."));
+        // Comparing with him, or ranking for him, names him and says why.
+        const QString why = QStringLiteral(
+            "Profile \"Old Tom\": Signs and compatibility cover births from 1646 to 2644; "
+            "1600-01-01 lies outside these years. (List index out of bounds (-45))");
+        for (const QStringList& args :
+             {QStringList{"compare", "--base", base, "--first", "Ann", "--second", "Old Tom"},
+              QStringList{"best-fit", "--base", base, "--profile", "Old Tom"}}) {
+            const auto refused = runCli(args + QStringList{"--tables", m_tables});
+            QCOMPARE(refused.exitCode, 1);
+            QCOMPARE(refused.err.trimmed(), why);
+        }
     }
 };
 

@@ -429,6 +429,25 @@ private slots:
                  SerializeCorrelationTable(CorrelationTable::defaults(CorrelationKind::Zodiac)));
     }
 
+    // One old record does not stop best fit: the others are ranked and he is named below.
+    void bestFitNamesTheBirthsItCannotRank() {
+        MainFormFixture f;
+        QList<Person> people = samplePeople();
+        people << Person{QStringLiteral("Zeno Old"), {15, 6, 1600}, true};
+        f.writeBase(QStringLiteral("People.VTX"), people);
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+        enterCompareMode(f);
+        f.find<QPushButton>("btnBestFit")->click();
+        auto* bestFit = f.window->findChild<TBestFitForm1*>();
+        bestFit->btnGoClick();
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(bestFit->findChild<QLabel*>(QStringLiteral("labIncomplete"))->text(),
+                 QStringLiteral("Not ranked, born outside 1646 to 2644: Zeno Old"));
+        QCOMPARE(bestFit->findChild<QTableView*>(QStringLiteral("dgFound"))->model()->rowCount(),
+                 4); // the four others
+        bestFit->close();
+    }
+
     // A result clicked in the best-fit window becomes the partner.
     void bestFitResultBecomesThePartner() {
         MainFormFixture f;

@@ -222,8 +222,8 @@ void TestMainForm::colourOfTheDayStaysReadable() {
     QVERIFY(light > 0 && dark > 0);
 }
 
-// A birth year outside the year table: the western sign is shown, the Chinese pictures keep
-// what they showed and the error is reported.
+// A birth year outside the year table: the western sign is shown, the Chinese pictures are
+// cleared (not left with the previous person's signs) and the error says what it means.
 void TestMainForm::signsOutsideTheYearTable() {
     MainFormFixture f;
     f.writeBase(QStringLiteral("Old.VTX"), {{QStringLiteral("Anna Leap"), {29, 2, 2000}, false},
@@ -240,10 +240,14 @@ void TestMainForm::signsOutsideTheYearTable() {
     QCOMPARE(f.window->selectedProfile().name, QStringLiteral("Zeno Old"));
     QCOMPARE(f.find<ImageControl>("ZodIm1")->toolTip(), Txt(ZodiacTextKey(6))); // Gemini
     QVERIFY(!f.find<ImageControl>("ZodIm1")->image().isNull());
-    QCOMPARE(animal->image(), animalBefore);
-    QCOMPARE(element->toolTip(), elementHint);
+    QVERIFY(!animalBefore.isNull() && !elementHint.isEmpty());
+    QVERIFY(animal->image().isNull());
+    QVERIFY(element->image().isNull());
+    QCOMPARE(element->toolTip(), QString());
     QVERIFY(!f.errors.isEmpty());
-    QVERIFY(f.errors[0].startsWith(QStringLiteral("Error: List index out of bounds (")));
+    QCOMPARE(f.errors[0], QStringLiteral("Error: Signs and compatibility cover births from 1646 "
+                                         "to 2644; 1600-06-15 lies outside these years. (List "
+                                         "index out of bounds (-45))"));
 }
 
 void TestMainForm::hintsAndCaptions_data() {
