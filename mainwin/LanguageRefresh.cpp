@@ -7,9 +7,39 @@
 #include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QHash>
+#include <QMenu>
 #include <QWidget>
 
 namespace vantrel {
+
+QString withoutMenuKey(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                plain += text[++i];
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+void giveMenuKeys(QMenu* menu) {
+    QList<QAction*> items;
+    QStringList texts;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || a->text().isEmpty())
+            continue;
+        items << a;
+        texts << withoutMenuKey(a->text());
+        if (a->menu())
+            giveMenuKeys(a->menu());
+    }
+    const QStringList keyed = withMenuKeys(texts);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setText(keyed[i]);
+}
 
 void followDefaultLocale() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

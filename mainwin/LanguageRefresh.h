@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QMenu;
 class QWidget;
 
 namespace vantrel {
@@ -16,6 +17,13 @@ QString mainWindowCaption(const QString& profileName);
 // The menu bar's titles with an Alt+letter each: the first letter of a title that no earlier
 // title took ("&" marks it; an "&" of the text itself is doubled).
 QStringList withMenuKeys(const QStringList& titles);
+
+// The text without its "&" marks ("&&" stands for one "&").
+QString withoutMenuKey(const QString& text);
+
+// Gives every item of the menu and of its submenus an Alt+letter that no other item of the same
+// menu has (withMenuKeys over the items in their order), in whatever language they are.
+void giveMenuKeys(QMenu* menu);
 
 // Every window takes the default locale (the language's, set when the language is applied):
 // calendars show its month and weekday names and keep the first day of the week they had.

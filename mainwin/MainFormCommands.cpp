@@ -251,6 +251,8 @@ void TMainForm1::applyCommandTexts() {
         if (row.hintKey)
             setActionHint(a, Txt(QString::fromLatin1(row.hintKey)));
     }
+    for (const auto& [menu, textKey] : m_menus)
+        giveMenuKeys(menu);
 }
 
 } // namespace vantrel

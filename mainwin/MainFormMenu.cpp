@@ -62,6 +62,7 @@ void TMainForm1::buildLanguageMenu() {
         group->addAction(a);
         connect(a, &QAction::triggered, this, [language] { ChooseLanguage(language); });
     }
+    giveMenuKeys(Language1);
     m_languageMenuBuilt = true;
 }
 

@@ -3,6 +3,7 @@
 #include "CalendarDays.h"
 #include "DateField.h"
 #include "ICalendarReader.h"
+#include "LanguageRefresh.h"
 #include "MainFormFixture.h"
 #include "ModalDialog.h"
 #include "TypeDate.h"
@@ -41,7 +42,7 @@ private slots:
         auto* action = f.find<QAction>("ExportCalendar1");
         QVERIFY(action);
         QVERIFY(action->isEnabled());
-        QCOMPARE(action->text(), QStringLiteral("Export Calendar..."));
+        QCOMPARE(withoutMenuKey(action->text()), QStringLiteral("Export Calendar..."));
         QVERIFY(f.find<QMenu>("File1")->actions().contains(action));
     }
 

@@ -29,7 +29,9 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTableView>
@@ -73,6 +75,8 @@ private slots:
     void menuKeys_data();
     void menuKeys();
     void calendarShowsSixWeeks();
+    void menuItemsHaveKeysOfTheirOwn_data();
+    void menuItemsHaveKeysOfTheirOwn();
     void typedDateKeepsItsFourDigitYear();
     void pressedTogglesAreSeen();
     void leapDayProfile();
@@ -748,6 +752,56 @@ void TestMainForm::firstStartSeedsTheSampleBase() {
     QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), QString());
 }
 
+void TestMainForm::menuItemsHaveKeysOfTheirOwn_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("Deutsch") << "Deutsch";
+    QTest::newRow("Русский") << "Русский";
+}
+
+// In every language, each item of the menu bar and of every menu and submenu has an Alt+letter
+// that no other item of the same menu has (Russian "Профиль", "Поиск" and "Параметры" once
+// shared П).
+void TestMainForm::menuItemsHaveKeysOfTheirOwn() {
+    QFETCH(QString, language);
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
+    QDir(ProgramFolder::current()).mkpath(QStringLiteral("Text/") + language);
+    QVERIFY(QFile::copy(source + language + QStringLiteral(".BMP"),
+                        ProgramFolder::textFolder() + language + QStringLiteral(".BMP")));
+    QVERIFY(QFile::copy(source + language + QStringLiteral("/lang.ini"),
+                        ProgramFolder::textFolder() + language + QStringLiteral("/lang.ini")));
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+    f.window->findChild<QAction*>(QStringLiteral("Language_") + language)->trigger();
+    QStringList faults;
+    std::function<void(const QString&, const QList<QAction*>&)> check =
+        [&](const QString& where, const QList<QAction*>& items) {
+            QHash<QChar, QString> keys;
+            for (QAction* a : items) {
+                if (a->isSeparator() || a->text().isEmpty())
+                    continue;
+                const QString text = a->text();
+                const qsizetype amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                if (amp < 0) {
+                    faults << where + QStringLiteral(": no key in ") + text;
+                } else {
+                    const QChar key = text[amp + 1].toUpper();
+                    if (keys.contains(key))
+                        faults << where + QStringLiteral(": ") + keys[key] +
+                                      QStringLiteral(" and ") + text;
+                    keys.insert(key, text);
+                }
+                if (a->menu())
+                    check(withoutMenuKey(text), a->menu()->actions());
+            }
+        };
+    check(QStringLiteral("menu bar"), f.window->menuBar()->actions());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    UseLanguageLocale(QString());
+    TextTable::instance().resetToDefaults();
+}
+
 void TestMainForm::languageMenuChangesTheTexts() {
     MainFormFixture f;
     f.writeBase(QStringLiteral("People.VTX"), samplePeople());
@@ -761,12 +815,12 @@ void TestMainForm::languageMenuChangesTheTexts() {
     auto* zodiac = f.find<ImageControl>("ZodIm1");
     const QString englishSign = zodiac->toolTip();
     auto* exit = f.window->findChild<QAction*>(QStringLiteral("Exit1"));
-    QCOMPARE(exit->text(), QStringLiteral("Exit"));
+    QCOMPARE(withoutMenuKey(exit->text()), QStringLiteral("Exit"));
     auto* deutsch = f.window->findChild<QAction*>(QStringLiteral("Language_Deutsch"));
     QVERIFY(deutsch);
     QVERIFY(!deutsch->isChecked());
     deutsch->trigger();
-    QCOMPARE(exit->text(), QStringLiteral("Beenden"));
+    QCOMPARE(withoutMenuKey(exit->text()), QStringLiteral("Beenden"));
     QVERIFY(f.window->findChild<QAction*>(QStringLiteral("Language_Deutsch"))->font().bold());
     // The German captions and the values fit their places.
     for (const char* name :
