@@ -8,6 +8,7 @@
 #include "IcqFiles.h"
 #include "IcqUserJson.h"
 #include "IcqUserScore.h"
+#include "ProgramFolderArgs.h"
 #include "UserInfoCache.h"
 #include "UserInfoFile.h"
 
@@ -18,7 +19,9 @@ namespace vantrel::cli {
 using namespace vantrel::icq;
 
 QString icqProgramFolderOption(const Arguments& args) {
-    const QString folder = args.required(QStringLiteral("program-folder"));
+    const QString folder = programFolderOf(args);
+    if (folder.isEmpty())
+        throw UsageError("missing --program-folder");
     if (!QFileInfo(folder).isDir())
         throw RefusedError(
             QStringLiteral("The program folder %1 is not a folder").arg(quoted(folder)));

@@ -6,6 +6,7 @@
 #include "IcqTables.h"
 #include "IcqUserJson.h"
 #include "Json.h"
+#include "ProgramFolderArgs.h"
 #include "UserInfoCache.h"
 
 #include <QDeadlineTimer>
@@ -271,9 +272,7 @@ static int runIcq(const QStringList& words) {
         const int seconds = args.positional(1, "SECONDS").toInt(&ok);
         if (!ok || seconds < 0 || seconds > 86400)
             throw UsageError("listen takes 0 to 86400 seconds");
-        return runListen(session, seconds,
-                         args.option(QStringLiteral("program-folder")).value_or(QString()),
-                         codePage);
+        return runListen(session, seconds, programFolderOf(args), codePage);
     }
     if (command == QLatin1String("details"))
         return runIcqDetails(session, args, uinArgument(args.positional(1, "UIN"), "UIN"));

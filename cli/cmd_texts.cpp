@@ -2,6 +2,7 @@
 // language or the one asked for.
 #include "Command.h"
 #include "Json.h"
+#include "ProgramFolderArgs.h"
 
 #include "Languages.h"
 #include "ProgramFolder.h"
@@ -15,8 +16,7 @@ using namespace vantrel::cli;
 static int runTexts(const QStringList& words) {
     const Arguments args(
         words, {.options = {QStringLiteral("language"), QStringLiteral("program-folder")}});
-    const ProgramFolder::Choice folder =
-        ProgramFolder::resolve(args.option(QStringLiteral("program-folder")).value_or(QString()));
+    const ProgramFolder::Choice folder = ProgramFolder::resolve(programFolderOf(args));
     if (!folder.ok())
         throw RefusedError(folder.error.toStdString());
 

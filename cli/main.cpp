@@ -1,6 +1,7 @@
 // vantrel-cli: the program's computations and files for scripts, with JSON output.
 #include "Command.h"
 #include "ProductTitle.h"
+#include "ProgramFolderArgs.h"
 #include "QuotedText.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@
 using namespace vantrel::cli;
 
 static void printUsage(void (*print)(const QString&)) {
-    print(QStringLiteral("usage: vantrel-cli COMMAND [ARGUMENTS]"));
+    print(QStringLiteral("usage: vantrel-cli [--program-folder DIR] COMMAND [ARGUMENTS]"));
     print(QStringLiteral("       vantrel-cli --help | --version"));
     print(QStringLiteral("commands:"));
     for (const auto& [name, command] : registeredCommands())
@@ -34,6 +35,20 @@ int main(int argc, char** argv) {
     if (words.first() == QLatin1String("--version")) {
         printLine(vantrel::VersionText("vantrel-cli"));
         return Success;
+    }
+    try {
+        takeGlobalOptions(words);
+    } catch (const UsageError& e) {
+        printError(QStringLiteral("vantrel-cli: %1").arg(e.text()));
+        printUsage(printError);
+        return Usage;
+    } catch (const RefusedError& e) {
+        printError(e.text());
+        return Refused;
+    }
+    if (words.isEmpty()) {
+        printUsage(printError);
+        return Usage;
     }
     const QString name = words.takeFirst();
     auto it = registeredCommands().find(name);

@@ -126,6 +126,35 @@ private slots:
         QVERIFY(cli({"base", "list", m_base}).out.contains("\"Anna\""));
     }
 
+    // --program-folder before the command is the program folder of every command: compat
+    // reads its tables there, texts its languages.
+    void programFolderBeforeTheCommand() {
+        QTemporaryDir folder;
+        QCOMPARE(cli({"tables", "reset", "--dir", folder.path()}).code, 0);
+        QFile zodiac(folder.filePath(QStringLiteral("corZodiac.dat")));
+        QVERIFY(zodiac.open(QIODevice::ReadWrite));
+        QVERIFY(zodiac.seek(4 * (14 * 1 + 1))); // Capricorn with Capricorn
+        zodiac.write(QByteArray("42\0", 3));
+        zodiac.close();
+        const QStringList compat{"compat", "--first", "1980-01-01:M", "--second", "1981-01-02:F"};
+        const Run run = cli(QStringList{"--program-folder", folder.path()} + compat);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(QJsonDocument::fromJson(run.out).object().value("zodiac").toInt(), 42);
+        const Run joined = cli(QStringList{"--program-folder=" + folder.path()} + compat);
+        QCOMPARE(QJsonDocument::fromJson(joined.out).object().value("zodiac").toInt(), 42);
+
+        const QString missing = folder.filePath(QStringLiteral("none"));
+        const Run refused = cli(QStringList{"--program-folder", missing} + compat);
+        QCOMPARE(refused.code, 1);
+        QVERIFY2(refused.err.contains(missing.toUtf8()), refused.err.constData());
+        QCOMPARE(
+            cli(QStringList{"--program-folder", folder.path(), "--program-folder", folder.path()} +
+                compat)
+                .code,
+            2);
+        QCOMPARE(cli({"--program-folder"}).code, 2);
+    }
+
     // Usage asked for goes to stdout with success; no command at all is a usage error.
     void helpAndNoCommand_data() {
         QTest::addColumn<QStringList>("arguments");
