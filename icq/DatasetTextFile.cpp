@@ -1,6 +1,7 @@
 #include "DatasetTextFile.h"
 
 #include "AtomicSave.h"
+#include "IcqFiles.h"
 #include "WholeFile.h"
 
 namespace vantrel::icq {
@@ -180,7 +181,7 @@ Status saveDatasetTextFile(const QString& path, const TextFieldList& fields,
     const Result<QByteArray> bytes = datasetText(fields, records, codePage);
     if (!bytes)
         return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, bytes.message()));
-    return saveWholeFile(path, *bytes);
+    return saveIcqFile(path, *bytes);
 }
 
 } // namespace vantrel::icq

@@ -1,6 +1,7 @@
 #include "HistoryLog.h"
 
 #include "DatasetTable.h"
+#include "IcqFiles.h"
 #include "MessageScramble.h"
 #include "WholeFile.h"
 
@@ -86,7 +87,10 @@ Status HistoryLog::save() const {
     DatasetTable table{historySchema(), {}};
     for (const HistoryEntry& e : m_entries)
         table.rows << QVariantList{e.when, e.uin, e.nick, MessageScramble(e.message)};
-    return saveDatasetFile(m_path, m_codePage, table);
+    QByteArray bytes;
+    if (const Status written = writeDatasetTable(table, m_codePage, bytes); !written)
+        return written;
+    return saveIcqFile(m_path, bytes);
 }
 
 } // namespace vantrel::icq

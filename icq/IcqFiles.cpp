@@ -1,6 +1,12 @@
 #include "IcqFiles.h"
 
+#include "AtomicSave.h"
+
 #include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantrel::icq {
 
@@ -37,6 +43,25 @@ QString historyFilePath(const QString& programFolder, quint32 ownUin, quint32 co
 
 QString userInfoFilePath(const QString& programFolder, quint32 uin) {
     return QDir(icqFolder(programFolder)).filePath(QStringLiteral("Cache/%1.dat").arg(uin));
+}
+
+static void keepFolderPrivate(const QString& folder) {
+    // Only a folder of the user's own with more than the owner's rights is changed.
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(folder);
+    if (::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        (st.st_mode & 077) != 0)
+        ::chmod(name.constData(), st.st_mode & 0700);
+}
+
+Status saveIcqFile(const QString& path, QByteArrayView bytes) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    keepFolderPrivate(folder);
+    const QString folderName = QFileInfo(folder).fileName();
+    if (folderName == QLatin1String("History") || folderName == QLatin1String("Cache"))
+        keepFolderPrivate(QFileInfo(folder).absolutePath());
+    return saveWholeFile(path, bytes, AtomicSave::Access::OwnerOnly);
 }
 
 } // namespace vantrel::icq

@@ -4,6 +4,9 @@
 // Every file name is built from UINs of decimal digits only, so nothing from the network can
 // name another file.
 
+#include "Result.h"
+
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -19,5 +22,9 @@ QString contactFilePath(const QString& programFolder, quint32 ownUin);       // 
 QString historyFilePath(const QString& programFolder, quint32 ownUin,
                         quint32 contactUin);                         // own_contact.hst
 QString userInfoFilePath(const QString& programFolder, quint32 uin); // uin.dat
+
+// Writes one of these files, which hold messages, contacts or other people's details, for the
+// user alone: the file 0600, its folder (and "VT-ICQ" above "History" or "Cache") 0700.
+Status saveIcqFile(const QString& path, QByteArrayView bytes);
 
 } // namespace vantrel::icq

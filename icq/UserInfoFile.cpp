@@ -1,6 +1,7 @@
 #include "UserInfoFile.h"
 
 #include "AtomicSave.h"
+#include "IcqFiles.h"
 #include "WholeFile.h"
 
 #include <QHash>
@@ -214,7 +215,7 @@ IcqUserInfo parseUserInfoFile(const QByteArray& bytes, const CodePage& codePage)
 }
 
 Status saveUserInfoFile(const QString& path, const IcqUserInfo& info, const CodePage& codePage) {
-    return saveWholeFile(path, userInfoFileText(info, codePage));
+    return saveIcqFile(path, userInfoFileText(info, codePage));
 }
 
 Result<IcqUserInfo> loadUserInfoFile(const QString& path, const CodePage& codePage) {

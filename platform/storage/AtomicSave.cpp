@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantrel {
 
-AtomicSave::AtomicSave(const QString& path) : m_path(path), m_file(path) {}
+AtomicSave::AtomicSave(const QString& path, Access access)
+    : m_path(path), m_access(access), m_file(path) {}
 
 AtomicSave::~AtomicSave() {
     if (m_file.isOpen())
@@ -37,6 +39,9 @@ Status AtomicSave::open() {
     errno = 0;
     // Unbuffered: every write reaches the system at once and its failure is seen here.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(errno);
+    // The new file takes the old one's mode; an owner-only file is made so before any byte.
+    if (m_access == Access::OwnerOnly && ::fchmod(m_file.handle(), 0600) != 0)
         return fail(errno);
     m_open = true;
     return m_status;
@@ -68,8 +73,8 @@ Status AtomicSave::commit() {
     return m_status;
 }
 
-Status saveWholeFile(const QString& path, QByteArrayView bytes) {
-    AtomicSave save(path);
+Status saveWholeFile(const QString& path, QByteArrayView bytes, AtomicSave::Access access) {
+    AtomicSave save(path, access);
     if (Status s = save.open(); !s)
         return s;
     save.write(bytes);

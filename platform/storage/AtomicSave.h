@@ -18,7 +18,11 @@ namespace vantrel {
 
 class AtomicSave {
 public:
-    explicit AtomicSave(const QString& path);
+    // Who may read the file written: as the system's defaults have it, or the owner alone
+    // (mode 0600, whatever the old file's mode was) for files of messages and other people.
+    enum class Access { Default, OwnerOnly };
+
+    explicit AtomicSave(const QString& path, Access access = Access::Default);
     ~AtomicSave(); // without commit() the old file stays as it was
 
     AtomicSave(const AtomicSave&) = delete;
@@ -35,12 +39,14 @@ private:
     Status fail(int error);
 
     QString m_path;
+    Access m_access;
     QSaveFile m_file;
     Status m_status = Status::success();
     bool m_open = false;
 };
 
 // Replaces the file at path with bytes, atomically. Messages: "Cannot save PATH: <reason>".
-Status saveWholeFile(const QString& path, QByteArrayView bytes);
+Status saveWholeFile(const QString& path, QByteArrayView bytes,
+                     AtomicSave::Access access = AtomicSave::Access::Default);
 
 } // namespace vantrel

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace vantrel;
 using namespace vantrel::icq;
 
@@ -39,6 +41,7 @@ private slots:
     void userInfoFileReading_data();
     void userInfoFileReading();
     void scoringAnIcqUser();
+    void icqFilesAreTheUsersAlone();
 };
 
 static const TextFieldList kFields = {{QStringLiteral("Name"), TextFieldType::Text, 0, 0},
@@ -495,6 +498,47 @@ void TestIcqStores::scoringAnIcqUser() {
     const IcqUserScore bad = scoreIcqUser(me, more, start, tables);
     QVERIFY(!bad.scored);
     QVERIFY(!bad.problem.isEmpty());
+}
+
+static int modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Histories, contact and score lists and the user cache hold messages, contacts and other
+// people's details: each is written 0600 (also over an older 0644 file), its folders 0700.
+void TestIcqStores::icqFilesAreTheUsersAlone() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("VT-ICQ"));
+    for (const char* sub : {"History", "Cache"}) {
+        QVERIFY(QDir(folder).mkpath(QLatin1String(sub)));
+        QVERIFY(::chmod(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(sub)), 0755) ==
+                0);
+    }
+    QVERIFY(::chmod(QFile::encodeName(folder), 0755) == 0);
+    const QString lst = contactFilePath(dir.path(), 7);
+    QVERIFY(
+        writeBytes(lst, "UIN\tNick\tFirst\tLast\tEmail\tCmp\tAuthReq\tStatus\tIntIP\tExtIP\r\n"));
+    QVERIFY(::chmod(QFile::encodeName(lst), 0644) == 0);
+    ContactStore contacts;
+    QVERIFY(contacts.load(lst).ok());
+    Contact five;
+    five.uin = QStringLiteral("5");
+    QVERIFY(contacts.add(five).ok());
+    CompatibilityStore scores;
+    QVERIFY(scores.open(compatibilityFilePath(dir.path(), 7)).ok());
+    HistoryLog history;
+    QVERIFY(history.open(historyFilePath(dir.path(), 7, 5)).ok());
+    const QString cache = userInfoFilePath(dir.path(), 5);
+    QVERIFY(saveUserInfoFile(cache, IcqUserInfo{}, CodePage::defaultCodePage()).ok());
+    for (const QString& file :
+         {lst, compatibilityFilePath(dir.path(), 7), historyFilePath(dir.path(), 7, 5), cache})
+        QVERIFY2(modeOf(file) == 0600,
+                 qPrintable(QStringLiteral("%1: %2").arg(file).arg(modeOf(file), 0, 8)));
+    for (const QString& sub :
+         {folder, folder + QStringLiteral("/History"), folder + QStringLiteral("/Cache")})
+        QVERIFY2(modeOf(sub) == 0700,
+                 qPrintable(QStringLiteral("%1: %2").arg(sub).arg(modeOf(sub), 0, 8)));
 }
 
 QTEST_GUILESS_MAIN(TestIcqStores)
