@@ -4,8 +4,12 @@
 # clang as the compiler, NAME itself is also built as a libFuzzer target (scripts/fuzz runs it).
 function(vantrel_add_fuzzer name)
     cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name}-replay ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp ${F_SOURCES})
-    target_link_libraries(${name}-replay PRIVATE ${F_LIBS})
+    # The replaying main() is compiled once for all replays.
+    if(NOT TARGET vantrel_fuzz_replay_main)
+        add_library(vantrel_fuzz_replay_main OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+    endif()
+    add_executable(${name}-replay ${F_SOURCES})
+    target_link_libraries(${name}-replay PRIVATE vantrel_fuzz_replay_main ${F_LIBS})
     if(VANTREL_BUILD_TESTS)
         add_test(NAME ${name}-replay COMMAND ${name}-replay ${F_CORPUS})
         set_tests_properties(${name}-replay PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
