@@ -114,5 +114,14 @@ function(vantrel_apply_precompiled_headers)
         endif()
         _vantrel_pch_donor(${kind} donor)
         set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${donor})
+        # An executable's moc file is empty as a rule (its classes are moc'ed into its .cpp),
+        # and loading the header would take twenty times as long as compiling it.
+        get_target_property(automoc ${target} AUTOMOC)
+        if(type STREQUAL "EXECUTABLE" AND automoc)
+            get_target_property(binary_dir ${target} BINARY_DIR)
+            set_source_files_properties(
+                ${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
     endforeach()
 endfunction()
