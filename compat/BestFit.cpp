@@ -5,7 +5,12 @@
 #include "Ucompatibility.h"
 #include "Uprofile.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace vantrel {
 
@@ -29,6 +34,112 @@ int32_t BestFitAverage(const CompatibilityScores& s, const BestFitOptions& o) {
     return sum / count;
 }
 
+namespace {
+
+// What the search takes from the person searched for and the options, shared by every block.
+struct ScoringPass {
+    std::span<const BestFitCandidate> candidates;
+    const BestFitOptions& options;
+    const CorrelationTables& tables;
+    Signs selfSigns;
+    int32_t selfDay = 0;
+    bool selfMale = false;
+    int32_t today = 0;
+};
+
+// The outcome of one block of candidates: the accepted and the skipped, in candidate order.
+struct BlockResult {
+    std::vector<BestFitEntry> found;
+    std::vector<int32_t> skipped;
+};
+
+void scoreBlock(const ScoringPass& pass, int begin, int end, BlockResult& out) {
+    const BestFitOptions& options = pass.options;
+    for (int i = begin; i < end; ++i) {
+        const BestFitCandidate& c = pass.candidates[size_t(i)];
+        const std::optional<Signs> signs = SignsOf(c.birth);
+        if (!signs) {
+            out.skipped.push_back(i);
+            continue;
+        }
+        const int32_t birthDay = DayNumber(c.birth);
+        const auto age = static_cast<int64_t>(AgeInYearsOf(pass.today - birthDay));
+        if (age < options.minAge || age > options.maxAge)
+            continue;
+        if (c.male ? !options.acceptMale : !options.acceptFemale)
+            continue;
+        const CompatibilityScores scores = ScoreSigns(pass.selfSigns, pass.selfDay, pass.selfMale,
+                                                      *signs, birthDay, c.male, pass.tables);
+        const int32_t average = BestFitAverage(scores, options);
+        if (average < options.minScore || average > options.maxScore)
+            continue;
+        out.found.push_back({average, i});
+    }
+}
+
+// Blocks of kBestFitProgressStep candidates are scored by several threads, in any order, while
+// the calling thread takes their results in candidate order and reports progress between them,
+// so result, progress calls and cancelling are those of one pass from the first candidate to
+// the last. The calling thread scores blocks itself while the next one it needs is not ready.
+class BlockScheduler {
+public:
+    BlockScheduler(const ScoringPass& pass, int total)
+        : m_pass(pass), m_total(total),
+          m_blocks((total + kBestFitProgressStep - 1) / kBestFitProgressStep),
+          m_results(size_t(m_blocks)), m_done(new std::atomic<bool>[size_t(m_blocks)] {}) {
+        const int threads = total >= kBestFitParallelCandidates
+                                ? std::min(QThread::idealThreadCount(), m_blocks)
+                                : 1;
+        for (int t = 1; t < threads; ++t)
+            m_workers.emplace_back([this] {
+                while (scoreNextBlock()) {
+                }
+            });
+    }
+    ~BlockScheduler() {
+        m_stop.store(true);
+        for (std::thread& worker : m_workers)
+            worker.join();
+    }
+    int blocks() const { return m_blocks; }
+
+    // The result of block b, once scored.
+    BlockResult& take(int b) {
+        while (!m_done[size_t(b)].load(std::memory_order_acquire)) {
+            if (!scoreNextBlock())
+                m_done[size_t(b)].wait(false, std::memory_order_acquire);
+        }
+        return m_results[size_t(b)];
+    }
+
+private:
+    // Scores the next block nobody has taken; false when none is left or the pass has ended.
+    bool scoreNextBlock() {
+        if (m_stop.load(std::memory_order_relaxed))
+            return false;
+        const int b = m_next.fetch_add(1);
+        if (b >= m_blocks)
+            return false;
+        const int begin = b * kBestFitProgressStep;
+        scoreBlock(m_pass, begin, std::min(m_total, begin + kBestFitProgressStep),
+                   m_results[size_t(b)]);
+        m_done[size_t(b)].store(true, std::memory_order_release);
+        m_done[size_t(b)].notify_all();
+        return true;
+    }
+
+    const ScoringPass& m_pass;
+    const int m_total;
+    const int m_blocks;
+    std::vector<BlockResult> m_results;
+    std::unique_ptr<std::atomic<bool>[]> m_done;
+    std::atomic<int> m_next{0};
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_workers;
+};
+
+} // namespace
+
 BestFitResult RankBestFit(const BestFitCandidate& self,
                           std::span<const BestFitCandidate> candidates,
                           const BestFitOptions& options, const CorrelationTables& tables,
@@ -36,41 +147,32 @@ BestFitResult RankBestFit(const BestFitCandidate& self,
     BestFitResult result;
     std::vector<BestFitEntry>& found = result.ranked;
     const int total = int(candidates.size());
-    const int32_t today = DayNumber(options.date);
     const std::optional<Signs> selfSigns = SignsOf(self.birth, &result.error);
     if (!selfSigns) {
         result.failedCandidate = BestFitResult::kSelfFailed;
         return result;
     }
-    const int32_t selfDay = DayNumber(self.birth);
-    int nextReport = kBestFitProgressStep;
-    for (int i = 0; i < total; ++i) {
-        if (i == nextReport) {
-            nextReport += kBestFitProgressStep;
-            if (progress && !progress(i, total)) {
+    const ScoringPass pass{candidates,
+                           options,
+                           tables,
+                           *selfSigns,
+                           DayNumber(self.birth),
+                           self.male,
+                           DayNumber(options.date)};
+    {
+        BlockScheduler scheduler(pass, total);
+        for (int b = 0; b < scheduler.blocks(); ++b) {
+            const int begin = b * kBestFitProgressStep;
+            if (b > 0 && progress && !progress(begin, total)) {
                 result.cancelled = true;
                 break;
             }
+            BlockResult& block = scheduler.take(b);
+            found.insert(found.end(), block.found.begin(), block.found.end());
+            result.skipped.insert(result.skipped.end(), block.skipped.begin(),
+                                  block.skipped.end());
+            result.scanned = std::min(total, begin + kBestFitProgressStep);
         }
-        const BestFitCandidate& c = candidates[size_t(i)];
-        const std::optional<Signs> signs = SignsOf(c.birth);
-        result.scanned = i + 1;
-        if (!signs) {
-            result.skipped.push_back(i);
-            continue;
-        }
-        const int32_t birthDay = DayNumber(c.birth);
-        const auto age = static_cast<int64_t>(AgeInYearsOf(today - birthDay));
-        if (age < options.minAge || age > options.maxAge)
-            continue;
-        if (c.male ? !options.acceptMale : !options.acceptFemale)
-            continue;
-        const CompatibilityScores scores =
-            ScoreSigns(*selfSigns, selfDay, self.male, *signs, birthDay, c.male, tables);
-        const int32_t average = BestFitAverage(scores, options);
-        if (average < options.minScore || average > options.maxScore)
-            continue;
-        found.push_back({average, i});
     }
     if (progress && result.complete())
         progress(total, total);

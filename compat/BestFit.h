@@ -86,6 +86,8 @@ constexpr int32_t kEmptyScore = -101;
 using BestFitProgress = std::function<bool(int scanned, int total)>;
 // Candidates between two progress calls (a million candidates take well under a second).
 constexpr int kBestFitProgressStep = 2048;
+// Searches of at least this many candidates score on every core.
+constexpr int kBestFitParallelCandidates = 4 * kBestFitProgressStep;
 
 // The average of the checked scores as the search takes it (integer division toward zero).
 int32_t BestFitAverage(const CompatibilityScores& scores, const BestFitOptions& options);

@@ -5,6 +5,9 @@
 #include "Uprofile.h"
 
 #include <QTest>
+#include <QThread>
+
+#include <sched.h>
 
 #include <random>
 
@@ -194,6 +197,83 @@ private slots:
         QVERIFY(!r.complete());
         QCOMPARE(r.scanned, 2 * kBestFitProgressStep);
         QCOMPARE(r.ranked.size(), size_t(2 * kBestFitProgressStep));
+    }
+
+    // A search on every core gives what the same search gives on one: the ranking, the scanned
+    // count, the skipped births, the cancel, and the progress calls with their counts.
+    void everyCoreMatchesOneCore_data() {
+        QTest::addColumn<int>("cancelAtCall"); // 0: never
+        QTest::addColumn<int>("outsideTable"); // candidate born in 1600; -1: none
+        QTest::addColumn<bool>("narrow");      // women of 20 to 40 scoring 10 or more
+        QTest::newRow("whole base") << 0 << -1 << false;
+        QTest::newRow("narrow options") << 0 << -1 << true;
+        QTest::newRow("cancelled at the 10th report") << 10 << -1 << false;
+        QTest::newRow("a birth outside the table") << 0 << 70'001 << false;
+        QTest::newRow("outside the table after a cancel") << 5 << 70'001 << true;
+    }
+    void everyCoreMatchesOneCore() {
+        QFETCH(int, cancelAtCall);
+        QFETCH(int, outsideTable);
+        QFETCH(bool, narrow);
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("one core only");
+        std::vector<BestFitCandidate> candidates = randomCandidates(100'003, 7);
+        if (outsideTable >= 0)
+            candidates[size_t(outsideTable)].birth = {1, 1, 1600};
+        BestFitOptions o;
+        o.date = kToday;
+        if (narrow) {
+            o.acceptMale = false;
+            o.minAge = 20;
+            o.maxAge = 40;
+            o.minScore = 10;
+        }
+        struct Run {
+            BestFitResult result;
+            std::vector<std::pair<int, int>> calls;
+        };
+        auto run = [&] {
+            Run r;
+            r.result = RankBestFit(candidates[3], candidates, o, m_tables, [&](int done, int all) {
+                r.calls.emplace_back(done, all);
+                return int(r.calls.size()) != cancelAtCall;
+            });
+            return r;
+        };
+        const Run everyCore = run();
+        cpu_set_t all;
+        QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        const int threadsOnOne = QThread::idealThreadCount();
+        const Run oneCore = run();
+        QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
+        QCOMPARE(threadsOnOne, 1);
+
+        QVERIFY(everyCore.result.ranked.size() > 100);
+        QCOMPARE(everyCore.calls, oneCore.calls);
+        QCOMPARE(everyCore.result.scanned, oneCore.result.scanned);
+        QCOMPARE(everyCore.result.cancelled, oneCore.result.cancelled);
+        QCOMPARE(everyCore.result.skipped, oneCore.result.skipped);
+        QCOMPARE(everyCore.result.failedCandidate, oneCore.result.failedCandidate);
+        QCOMPARE(everyCore.result.ranked.size(), oneCore.result.ranked.size());
+        for (size_t i = 0; i < oneCore.result.ranked.size(); ++i) {
+            const BestFitEntry& a = everyCore.result.ranked[i];
+            const BestFitEntry& b = oneCore.result.ranked[i];
+            if (a.score != b.score || a.candidate != b.candidate)
+                QFAIL(qPrintable(QStringLiteral("rank %1: %2 (%3) against %4 (%5)")
+                                     .arg(i)
+                                     .arg(a.candidate)
+                                     .arg(a.score)
+                                     .arg(b.candidate)
+                                     .arg(b.score)));
+        }
     }
 
     void csvExport() {
