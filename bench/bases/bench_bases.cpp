@@ -6,6 +6,7 @@
 #include "ProfileTable.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -50,6 +51,23 @@ BENCHMARK(BM_BaseLoad)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// GNU sort -f on the same names (UTF-8, one a line), as a whole process in the environment's
+// locale: the yardstick for BM_BaseLoad/1000000 (its time over this one's).
+void BM_SortCommandOnNames(benchmark::State& state) {
+    const QString base = basePath(int(state.range(0)));
+    const QString names = base + QStringLiteral(".txt");
+    if (!QFileInfo::exists(names))
+        bench::writeNamesOf(base, names);
+    for (auto _ : state) {
+        QProcess sort;
+        sort.start(QStringLiteral("sort"), {QStringLiteral("-f"), names, QStringLiteral("-o"),
+                                            QStringLiteral("/dev/null")});
+        if (!sort.waitForFinished(-1) || sort.exitCode() != 0)
+            state.SkipWithError("sort failed");
+    }
+}
+BENCHMARK(BM_SortCommandOnNames)->Arg(1'000'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_BaseSave(benchmark::State& state) {
     ProfileTable table;

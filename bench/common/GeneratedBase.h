@@ -9,8 +9,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace vantrel::bench {
 
@@ -45,6 +48,24 @@ inline void writeGeneratedBase(const QString& path, int n) {
         writer.writeFixed(true, uint16_t(rng() % 2));
     }
     if (!saveWholeFile(path, bytes))
+        std::abort();
+}
+
+// Writes the names of the base at basePath to namesPath in UTF-8, one a line in file order (the
+// order they were generated in); aborts when it cannot.
+inline void writeNamesOf(const QString& basePath, const QString& namesPath) {
+    ProfileTable table;
+    if (!table.load(basePath))
+        std::abort();
+    std::vector<std::pair<int32_t, QString>> names;
+    names.reserve(size_t(table.count()));
+    for (int i = 0; i < table.count(); ++i)
+        names.emplace_back(table.at(i).recId, table.nameAt(i));
+    std::sort(names.begin(), names.end());
+    QByteArray text;
+    for (const auto& [recId, name] : names)
+        text += name.toUtf8() + '\n';
+    if (!saveWholeFile(namesPath, text))
         std::abort();
 }
 
