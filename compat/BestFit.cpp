@@ -169,8 +169,7 @@ BestFitResult RankBestFit(const BestFitCandidate& self,
             }
             BlockResult& block = scheduler.take(b);
             found.insert(found.end(), block.found.begin(), block.found.end());
-            result.skipped.insert(result.skipped.end(), block.skipped.begin(),
-                                  block.skipped.end());
+            result.skipped.insert(result.skipped.end(), block.skipped.begin(), block.skipped.end());
             result.scanned = std::min(total, begin + kBestFitProgressStep);
         }
     }

@@ -209,7 +209,7 @@ private slots:
         QTest::newRow("narrow options") << 0 << -1 << true;
         QTest::newRow("cancelled at the 10th report") << 10 << -1 << false;
         QTest::newRow("a birth outside the table") << 0 << 70'001 << false;
-        QTest::newRow("outside the table after a cancel") << 5 << 70'001 << true;
+        QTest::newRow("outside the table, then a cancel") << 5 << 3'001 << true;
     }
     void everyCoreMatchesOneCore() {
         QFETCH(int, cancelAtCall);
