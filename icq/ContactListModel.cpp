@@ -113,6 +113,14 @@ void ContactListModel::markAllNotReceived() {
     }
 }
 
+void ContactListModel::markAllOffline() {
+    m_store.setAllStatuses(kStatusContactOffline);
+    for (int i = 0; i < m_rows.size(); ++i) {
+        m_rows[i].status = kStatusContactOffline;
+        emit dataChanged(index(i, 0), index(i, 0));
+    }
+}
+
 void ContactListModel::setOnlineInfo(const QString& uin, const QString& internalIp,
                                      const QString& externalIp) {
     for (int i = 0; i < m_rows.size(); ++i) {

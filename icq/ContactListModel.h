@@ -54,6 +54,8 @@ public:
     int setStatus(const QString& uin, qint64 status);
     // Every contact's status becomes "not yet received" (a failed connection).
     void markAllNotReceived();
+    // Signed off: every row shows the contact off line (status 48) until the next login.
+    void markAllOffline();
     void setOnlineInfo(const QString& uin, const QString& internalIp, const QString& externalIp);
 
     const ContactStore& store() const { return m_store; }

@@ -16,6 +16,8 @@ namespace vantrel::icq {
 
 // The status of a contact whose status has not arrived yet.
 constexpr qint64 kStatusNotReceived = 64;
+// The program's own mark of a contact gone off line (shown with the offline image).
+constexpr qint64 kStatusContactOffline = 48;
 
 struct Contact {
     QString uin;

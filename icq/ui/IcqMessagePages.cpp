@@ -169,6 +169,11 @@ void IcqMessagePages::setPageStatus(const QString& uin, qint64 status) {
             pcMessages->setTabIcon(i, statusIcon(quint32(status)));
 }
 
+void IcqMessagePages::setAllPagesStatus(qint64 status) {
+    for (int i = 0; i < pcMessages->count(); ++i)
+        pcMessages->setTabIcon(i, statusIcon(quint32(status)));
+}
+
 IcqMessagePage* IcqMessagePages::OpenMessagePage(const QString& uin, const QString& nick,
                                                  qint64 status, const QString& text) {
     IcqMessagePage* p = page(uin);

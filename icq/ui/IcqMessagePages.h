@@ -53,6 +53,7 @@ public:
     IcqMessagePage* activePage() const;
     // Every page of the UIN shows the status's image.
     void setPageStatus(const QString& uin, qint64 status);
+    void setAllPagesStatus(qint64 status);
 
     void btnSendMessageClick(); // sends the active page's input
     // Sends the page's input to the page's UIN; Enter in a page's input sends that page.

@@ -119,8 +119,10 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
                 if (!m_host.client)
                     return;
                 m_host.client->Disconnect();
-                // Signed off: the bar shows it, rather than the status the account had.
+                // Signed off: the bar shows it, rather than the status the account had, and
+                // no contact is shown on line any more.
                 showStatusText("Text.Offline");
+                contactsSignedOff();
             } else {
                 ChangeStatus(quint32(status));
             }
@@ -282,7 +284,9 @@ void TfrmICQsearch1::btnSearchByUINClick() {
     showStatusText("Text.Searching");
     TfrmICQsearchByUIN1 dialog([this](quint32 uin) { searchByUin(uin); }, this);
     dialog.centreOver(parentWidget() ? parentWidget()->window() : this);
-    dialog.exec();
+    // Cancelled: nothing is being searched for.
+    if (dialog.exec() != QDialog::Accepted)
+        showOwnStatus();
 }
 
 void TfrmICQsearch1::mnUsersInfo1Click() {

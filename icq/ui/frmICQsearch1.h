@@ -115,6 +115,7 @@ private:
     void buildContactsAndMessages();
     void hostContactsAndMessages();
     void contactsConnectionFailed();
+    void contactsSignedOff();
     void applyContactsAndMessagesOptions();
     void ICQClient1Login();
     void ICQClient1ConnectionFailed();

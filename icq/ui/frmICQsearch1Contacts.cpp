@@ -7,6 +7,7 @@
 #include "IcqContactsPage.h"
 #include "IcqFiles.h"
 #include "IcqMessagePages.h"
+#include "IcqStatus.h"
 #include "TICQClient.h"
 #include "Uconstants.h"
 #include "frmICQ_UserHistory1.h"
@@ -75,6 +76,11 @@ void TfrmICQsearch1::contactsConnectionFailed() {
     m_contacts->ConnectionFailed();
     for (const Contact& c : m_contacts->model().store().contacts())
         m_messages->setPageStatus(c.uin, kStatusNotReceived);
+}
+
+void TfrmICQsearch1::contactsSignedOff() {
+    m_contacts->model().markAllOffline();
+    m_messages->setAllPagesStatus(kStatusWentOffline);
 }
 
 void TfrmICQsearch1::applyContactsAndMessagesOptions() {

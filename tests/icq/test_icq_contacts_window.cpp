@@ -9,6 +9,7 @@
 #include "IcqMessagePage.h"
 #include "IcqMessagePages.h"
 #include "IcqStatus.h"
+#include "IcqStatusIcon.h"
 #include "UserMessages.h"
 #include "frmICQ_UserHistory1.h"
 #include "frmICQsearch1.h"
@@ -41,6 +42,7 @@ private slots:
     void messagesGoToThePageTypedIn();
     void historyWindowReadsBackTheLog();
     void historyKeepsTheCodePageInForce();
+    void signingOffShowsEveryContactOffline();
 };
 
 static const QString kOwn = QString::number(kOwnUin);
@@ -438,6 +440,22 @@ void TestIcqContactsWindow::historyKeepsTheCodePageInForce() {
     QCOMPARE(f.window.OpenUserHistory(kOwn, kFriend), window);
     QVERIFY(!(window->windowState() & Qt::WindowMinimized));
     QVERIFY(f.errors.isEmpty());
+}
+
+// Offline from the status menu: no contact keeps the image of its last status.
+void TestIcqContactsWindow::signingOffShowsEveryContactOffline() {
+    Fixture f;
+    writeFile(f.lstFile(), kContactFile);
+    QVERIFY(f.signOn());
+    QTRY_COMPARE_WITH_TIMEOUT(f.model().statusAt(f.rowOf(kFriend)), qint64(0), 3000);
+    f.pages()->ShowMessagePage(kFriend, QStringLiteral("Rosa"), 0);
+    f.trigger("mnOffline1");
+    QVERIFY(!f.h.client.LoggedIn());
+    for (int row = 0; row < f.model().rowCount(); ++row)
+        QCOMPARE(f.model().statusAt(row), qint64(kStatusWentOffline));
+    const QImage offline = statusIcon(kStatusWentOffline).pixmap(16).toImage();
+    QCOMPARE(f.pcMessages()->tabIcon(0).pixmap(16).toImage(), offline);
+    QCOMPARE(fileBytes(f.lstFile()), kContactFile); // statuses stay in memory
 }
 
 QTEST_MAIN(TestIcqContactsWindow)

@@ -209,6 +209,13 @@ void TestIcqSearchWindow::searchByUinTakesOnlyANumber() {
     QCOMPARE(searched.count(), 1);
     QCOMPARE(f.h.server.lastSearchedUin, kFriendUin);
     QVERIFY(f.rows()[0].startsWith(QStringLiteral("|300400|Rosa|")));
+    // Cancelled: the bar shows the account's status again, not "Searching".
+    testing::onModal(QStringLiteral("frmICQsearchByUIN1"), [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    f.window.findChild<QPushButton*>(QStringLiteral("btnSearchByUIN"))->click();
+    QCOMPARE(f.window.statusText(), QStringLiteral("Online"));
+    QCOMPARE(searched.count(), 1);
 }
 
 void TestIcqSearchWindow::columnClickSortsByText_data() {
