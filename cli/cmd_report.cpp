@@ -8,6 +8,9 @@
 
 #include "Favourites.h"
 #include "HtmlReport.h"
+#include "Languages.h"
+#include "ProgramFolderArgs.h"
+#include "Uconstants.h"
 #include "Uregistry.h"
 
 #include <QDir>
@@ -61,6 +64,14 @@ int runReport(const QStringList& words) {
                                .arg(options.days));
     if (options.every < 1 || options.every > 1000)
         throw RefusedError(QStringLiteral("--every takes 1 to 1000, not %1").arg(options.every));
+
+    // The cycle names of the language in force, as the window's report writes them.
+    programFolder();
+    TextTable texts;
+    LoadLanguage(ReadStringSetting(QStringLiteral("sLanguage")), texts);
+    options.cycleNames = {texts.text(QStringLiteral("Text.Physical")),
+                          texts.text(QStringLiteral("Text.Emotional")),
+                          texts.text(QStringLiteral("Text.Intellectual"))};
 
     const ProfileTable table = loadBaseOption(args);
     const QFileInfo baseFile(base);

@@ -134,7 +134,11 @@ QList<ReportProfile> ReportProfiles(const ProfileTable& table, const QStringList
         const int index = table.indexOf(name);
         if (index < 0)
             continue;
-        ReportProfile p{name, {}};
+        // The base's spelling, and each person once however the list spells the name.
+        if (std::any_of(profiles.cbegin(), profiles.cend(),
+                        [&](const ReportProfile& q) { return q.index == index; }))
+            continue;
+        ReportProfile p{table.nameAt(index), {}, index};
         bool male = false;
         table.birthAt(index, p.birth, male);
         profiles.append(p);
@@ -220,8 +224,14 @@ Result<QByteArray> HtmlReportBytes(const QList<ReportProfile>& profiles,
 }
 
 Status WriteHtmlReport(const QString& path, const QByteArray& page) {
-    if (const Status saved = saveWholeFile(path, page); !saved)
-        return Status::failure(QStringLiteral("Cannot create file ") + path);
+    if (const Status saved = saveWholeFile(path, page); !saved) {
+        // The system's reason, without the save's own naming of the path.
+        const QString prefix = QStringLiteral("Cannot save %1: ").arg(path);
+        const QString reason = saved.message().startsWith(prefix)
+                                   ? saved.message().mid(prefix.size())
+                                   : saved.message();
+        return Status::failure(QStringLiteral("Cannot create file %1 (%2)").arg(path, reason));
+    }
     return Status::success();
 }
 

@@ -32,6 +32,7 @@ inline constexpr char kReportFileName[] = "report.html";
 struct ReportProfile {
     QString name;
     Date birth;
+    int index = -1; // position in the base it was taken from
 };
 
 struct HtmlReportOptions {
@@ -63,8 +64,9 @@ int ReportValue(int32_t t, int period);
 // The class of a cell with value v whose next day has value w.
 ReportCellClass ReportCellClassOf(int v, int w);
 
-// The favourites as the report takes them from the table, in the list's order; names the table
-// does not hold are left out.
+// The favourites as the report takes them from the table, in the list's order, with the names
+// as the table spells them; names the table does not hold are left out, and a name the list
+// holds twice (in any letter case) is taken once, where it first stands.
 QList<ReportProfile> ReportProfiles(const ProfileTable& table, const QStringList& favourites);
 
 // The size estimate: favourites x days x checked cycles x 25 bytes.
@@ -80,7 +82,8 @@ Result<QByteArray> HtmlReportBytes(const QList<ReportProfile>& profiles,
                                    const HtmlReportOptions& options,
                                    const ReportProgress& progress = {});
 
-// Writes the page to path, replacing it atomically. "Cannot create file PATH" on failure.
+// Writes the page to path, replacing it atomically. "Cannot create file PATH (REASON)" on
+// failure, with the system's reason ("No space left on device").
 Status WriteHtmlReport(const QString& path, const QByteArray& page);
 
 } // namespace vantrel

@@ -9,6 +9,7 @@
 #include "HReport.h"
 #include "HtmlReport.h"
 #include "ProgramFolder.h"
+#include "Uregistry.h"
 #include "UserMessages.h"
 
 #include <QApplication>
@@ -312,13 +313,6 @@ private slots:
         QCOMPARE(profiles[1].name, QStringLiteral("Ann Lee"));
     }
 
-    void unwritableFile() {
-        const QString path = QStringLiteral("/nonexistent-folder/report.html");
-        const Status written = WriteHtmlReport(path, "x");
-        QVERIFY(!written);
-        QCOMPARE(written.message(), QStringLiteral("Cannot create file ") + path);
-    }
-
     // The dialog starts on the main window's date, whatever its year (1650 was once brought to
     // 1752 by the date control), and writes what the command line writes for that start.
     void dialogAndCommandLineWriteTheSamePage_data() {
@@ -380,6 +374,48 @@ private slots:
         QCOMPARE(written, fileBytes(opened));
         QVERIFY(written.contains("<FONT SIZE=2>" + QByteArray::number(start.year()) + "</FONT>"));
         QVERIFY(written.contains("Zo\xEB M\xFCller"));
+    }
+
+    // The command line writes the cycle names of the language in force and each favourite once,
+    // spelt as the base spells it, as the window's report does.
+    void commandLineTakesTheLanguageAndTheBasesNames() {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Text/Русский")));
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/Русский/lang.ini"),
+                            folder.filePath(QStringLiteral("Text/Русский/lang.ini"))));
+        const QString base = folder.filePath(QStringLiteral("Family.VTX"));
+        QVERIFY(tableOf({{QStringLiteral("Olivia Brown"), {1, 2, 1960}},
+                         {QStringLiteral("Ann Lee"), {3, 4, 1970}}})
+                    .save(base));
+        QFile list(folder.filePath(QStringLiteral("Family.fav")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("olivia brown\r\nOlivia Brown\r\nAnn Lee\r\n");
+        list.close();
+        WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Русский"));
+        const QString out = folder.filePath(QStringLiteral("r.html"));
+        const vantrel::test::CliRun run = vantrel::test::runCli(
+            {"--program-folder", folder.path(), "report", "--base", base, "--start", "2026-01-01",
+             "--days", "2", "--charset", "UTF-8", "--out", out});
+        WriteStringSetting(QStringLiteral("sLanguage"), QString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(run.out.toUtf8()).object().value("profiles").toInt(), 2);
+        const QString written = QString::fromUtf8(fileBytes(out));
+        for (const char* name : {"Физический", "Эмоциональный", "Интеллектуальный"})
+            QCOMPARE(written.count(
+                         QStringLiteral("<TD class=name>%1</TD>").arg(QString::fromUtf8(name))),
+                     2);
+        QVERIFY(!written.contains(QStringLiteral("Physical")));
+        QCOMPARE(written.count(QStringLiteral(">Olivia Brown</TD>")), 1);
+        QVERIFY(!written.contains(QStringLiteral("olivia brown")));
+    }
+
+    // A report that cannot be written says why.
+    void writeFailureGivesTheSystemsReason() {
+        const Status written =
+            WriteHtmlReport(QStringLiteral("/nonexistent-folder/report.html"), "x");
+        QCOMPARE(written.message(),
+                 QStringLiteral("Cannot create file /nonexistent-folder/report.html "
+                                "(No such file or directory)"));
     }
 
     void emptyFavouritesWarnAndOpenTheSearch() {
