@@ -63,7 +63,7 @@ void TMainForm1::ExportCalendar1Click() {
     if (path.isEmpty())
         return;
     if (const Status saved = saveWholeFile(path, *file); !saved)
-        askUser(this, QMessageBox::Critical, saved.message(), QStringLiteral("Error"));
+        askUser(this, QMessageBox::Critical, saved.message(), Txt(QStringLiteral("Text.Error")));
 }
 
 } // namespace vantrel

@@ -53,7 +53,7 @@ bool TMainForm1::FormShow() {
     if (!missing.isEmpty()) {
         if (m_splash)
             m_splash->hide();
-        askUser(this, QMessageBox::Critical, missing, QStringLiteral("Error"));
+        askUser(this, QMessageBox::Critical, missing, Txt(QStringLiteral("Text.Error")));
         return false;
     }
 

@@ -23,6 +23,7 @@
 #include "RunBase.h"
 #include "SettingsCatalogue.h"
 #include "Splash.h"
+#include "Uconstants.h"
 #include "UserMessages.h"
 #include "frmICQ_UserHistory1.h"
 #include "frmICQsearch1.h"
@@ -358,7 +359,8 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     if (!folder.ok()) {
         showError(folder.error);
         if (!options.scripted())
-            askUser(nullptr, QMessageBox::Critical, folder.error, QStringLiteral("Error"));
+            askUser(nullptr, QMessageBox::Critical, folder.error,
+                    Txt(QStringLiteral("Text.Error")));
         return 1;
     }
     currentSettings().ProgramFolder = folder.folder;

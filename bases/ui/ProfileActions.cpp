@@ -74,7 +74,7 @@ bool ProfileActions::openBase(const QString& name) {
             m_link.beforeMessage();
         askUser(m_link.window, QMessageBox::Critical,
                 QStringLiteral("Cannot open %1\n%2").arg(name, s.message()),
-                QStringLiteral("Error"));
+                Txt(QStringLiteral("Text.Error")));
         return false;
     }
     m_open = true;
@@ -104,7 +104,8 @@ bool ProfileActions::openStoredBase() {
     if (m_link.chooseBase && !HasRunBase() &&
         askUser(m_link.window, QMessageBox::Question,
                 QStringLiteral("Choose another base in the Database Manager?"),
-                QStringLiteral("Error"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+                Txt(QStringLiteral("Text.Error")),
+                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
         m_link.chooseBase() && m_open)
         return true;
     if (m_link.closeWindow)
@@ -141,12 +142,14 @@ void ProfileActions::offerSalvage(const QString& report) {
     const Result<SalvageCounts> saved =
         salvageToNewBase(basePath(), session.table().codePage(), folder + newName);
     if (!saved) {
-        askUser(m_link.window, QMessageBox::Critical, saved.message(), QStringLiteral("Error"));
+        askUser(m_link.window, QMessageBox::Critical, saved.message(),
+                Txt(QStringLiteral("Text.Error")));
         return;
     }
     // The new base is whole without its favourites file; the missing file reads as none.
     if (Status s = Favourites::createEmpty(folder + FavouritesFileNameOf(newName)); !s)
-        askUser(m_link.window, QMessageBox::Warning, s.message(), QStringLiteral("Error"));
+        askUser(m_link.window, QMessageBox::Warning, s.message(),
+                Txt(QStringLiteral("Text.Error")));
     if (!loadBase(newName))
         return;
     if (saved->dropped > 0 || saved->skippedBytes > 0)
@@ -176,7 +179,7 @@ ProfileActions::Saved ProfileActions::change(const std::function<Status(ProfileT
             reportRefusal(m_link.window, saved.status(), refusalCaption);
         else
             askUser(m_link.window, QMessageBox::Critical, saved.status().message(),
-                    QStringLiteral("Error"));
+                    Txt(QStringLiteral("Text.Error")));
         return Saved::No;
     }
     if (saved->reloaded) {

@@ -260,7 +260,7 @@ void TSearchForm1::saveFavourites() {
     if (path.isEmpty())
         return;
     if (Status s = m_favourites.save(path); !s) {
-        askUser(this, QMessageBox::Critical, s.message(), QStringLiteral("Error"));
+        askUser(this, QMessageBox::Critical, s.message(), Txt(QStringLiteral("Text.Error")));
         // The list shows what the file holds.
         loadFavourites();
         fillFavouritesBox();
@@ -274,7 +274,7 @@ bool TSearchForm1::loadFavourites() {
     if (path.isEmpty())
         return true;
     if (Status s = m_favourites.load(path); !s) {
-        askUser(this, QMessageBox::Critical, s.message(), QStringLiteral("Error"));
+        askUser(this, QMessageBox::Critical, s.message(), Txt(QStringLiteral("Text.Error")));
         return false;
     }
     return true;

@@ -146,7 +146,7 @@ void TfrmBaseManager1::btnDeleteClick() {
     const Status deleted = deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,
                                            FavouritesFileNameOf(name));
     if (!deleted.ok()) {
-        askUser(this, QMessageBox::Critical, deleted.message(), QStringLiteral("Error"));
+        askUser(this, QMessageBox::Critical, deleted.message(), Txt(QStringLiteral("Text.Error")));
         // Go on only when the base file itself is gone (its favourites file stayed).
         if (deleted.kind<BaseError>() != BaseError::FileError ||
             QFile::exists(m_actions.link().dataFolder() + name))
@@ -188,7 +188,7 @@ void TfrmBaseManager1::btnNewClick() {
             // The base was saved but its favourites file could not be made: take it back.
             QFile::remove(m_actions.basePath());
             askUser(this, QMessageBox::Critical, QStringLiteral("Cannot create %1").arg(favourites),
-                    QStringLiteral("Error"));
+                    Txt(QStringLiteral("Text.Error")));
         }
         m_actions.clearBase();
         m_actions.loadBase(oldName);

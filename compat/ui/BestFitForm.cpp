@@ -209,7 +209,7 @@ void TBestFitForm1::retranslate() {
         l->setText(Txt(QStringLiteral("Text.From")));
     for (QLabel* l : {labTo, labTo1})
         l->setText(Txt(QStringLiteral("Text.To")));
-    btnGo->setText(QStringLiteral("Go!"));
+    btnGo->setText(Txt(QStringLiteral("Text.Go")));
     btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
     btnSaveCsv->setText(Txt(QStringLiteral("Text.SaveCSV")));
     SpeedButton1->setText(Txt(QStringLiteral("Text.Print")));
@@ -452,7 +452,10 @@ void TBestFitForm1::SpeedButton1Click() {
             {gbAge->title(),
              QStringLiteral("From %1 to %2").arg(CSpinEdit1->value()).arg(CSpinEdit2->value()),
              gbCompatibilityRange->title(),
-             QStringLiteral("From %1 to %2").arg(csCompat1->value()).arg(csCompat2->value())}};
+             Txt(QStringLiteral("Text.From")) + QLatin1Char(' ') +
+                 QString::number(csCompat1->value()) + QLatin1Char(' ') +
+                 Txt(QStringLiteral("Text.To")) + QLatin1Char(' ') +
+                 QString::number(csCompat2->value())}};
         for (int c = 0; c < 4; ++c)
             for (int i = 0; i < columns[c].size(); ++i)
                 painter.drawText(QRect(c * col + int(4 * pt), boxTop + int(4 * pt) + i * h,
@@ -463,9 +466,10 @@ void TBestFitForm1::SpeedButton1Click() {
         y += int(8 * pt);
         auto heading = [&] {
             font(10, true);
-            painter.drawText(QRect(0, y, int(40 * pt), h), Qt::AlignRight, QStringLiteral("Nr."));
+            painter.drawText(QRect(0, y, int(40 * pt), h), Qt::AlignRight,
+                             Txt(QStringLiteral("Text.RowNumber")));
             painter.drawText(QRect(int(50 * pt), y, int(90 * pt), h), Qt::AlignRight,
-                             QStringLiteral("Compatibility"));
+                             Txt(QStringLiteral("Text.Compatibility")));
             painter.drawText(QRect(int(160 * pt), y, w, h), Qt::AlignLeft,
                              Txt(QStringLiteral("Text.Name")));
             y += h;

@@ -70,7 +70,7 @@ QVariant BestFitRows::data(const QModelIndex& index, int role) const {
 QVariant BestFitRows::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == 0   ? QStringLiteral("Nr.")
+    return section == 0   ? Txt(QStringLiteral("Text.RowNumber"))
            : section == 1 ? QStringLiteral("%")
                           : Txt(QStringLiteral("Text.Name"));
 }

@@ -153,7 +153,7 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
     cbAge = pickList("cbAge",
                      {QString(), QStringLiteral("18-22"), QStringLiteral("23-29"),
                       QStringLiteral("30-39"), QStringLiteral("40-49"), QStringLiteral("50-59"),
-                      QStringLiteral("60 and above")},
+                      Txt(QStringLiteral("Text.AndAbove")).arg(60)},
                      criteria);
     cbGender = pickList("cbGender", {QString(), QString(), QString()}, criteria);
     edCityState = lineEdit("edCityState", criteria);
@@ -521,8 +521,7 @@ void TfrmICQsearch1::ChangeStatus(quint32 status) {
         return;
     }
     if (c->Password().isEmpty() && c->UIN() == 0) {
-        error(QStringLiteral("Please set UIN & Password in Options Tab!"),
-              QStringLiteral("Error!"));
+        error(Txt(QStringLiteral("Text.SetUinAndPassword")), Txt(QStringLiteral("Text.Error")));
         return;
     }
     showStatusText("Text.Connecting");

@@ -196,7 +196,7 @@ void TOptionsForm1::TreeView1Change(int entry) {
 }
 
 void TOptionsForm1::showDelay() {
-    LabelDelay1->setText(QString::number(-TrackBar1->value()) + QStringLiteral(" ms. delay"));
+    LabelDelay1->setText(Txt(QStringLiteral("Text.MillisecondsDelay")).arg(-TrackBar1->value()));
 }
 
 void TOptionsForm1::showDateSamples() {

@@ -6,6 +6,7 @@
 #include "ColourPanel.h"
 #include "DateFormats.h"
 #include "ImageControl.h"
+#include "Uconstants.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,7 +90,7 @@ QWidget* TOptionsForm1::buildColoursPage() {
         grid->addWidget(colourLabels[r], r, 0, 1, 3);
         grid->addWidget(rows[r], r, 3);
     }
-    edPreviewText = named(new QLineEdit(QStringLiteral("Preview"), p), "edPreviewText");
+    edPreviewText = named(new QLineEdit(Txt(QStringLiteral("Text.Preview")), p), "edPreviewText");
     edPreviewText->setReadOnly(true);
     grid->addWidget(edPreviewText, 4, 0, 1, 4);
     colourLabels[4] = new QLabel(p);

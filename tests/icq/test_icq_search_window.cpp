@@ -139,7 +139,9 @@ void TestIcqSearchWindow::actionsNeedTheLoginAndTheAccount() {
     f.h.client.setUIN(0);
     f.h.client.setPassword(QString());
     f.window.ChangeStatus(S_ONLINE);
-    QCOMPARE(f.errors.last(), QStringLiteral("Please set UIN & Password in Options Tab!"));
+    // Says where the settings are: the Options menu's Preferences, page VT-ICQ.
+    QCOMPARE(f.errors.last(), QStringLiteral("Set your ICQ number (UIN) and password under "
+                                             "Options > Preferences > VT-ICQ first."));
     QCOMPARE(f.window.statusText(), QStringLiteral("Offline"));
 }
 
