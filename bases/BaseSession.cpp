@@ -53,6 +53,8 @@ void BaseSession::refillList() {
 
 void BaseSession::load(Profile& profile, ProfileId id) {
     LoadProfileAt(profile, m_table, m_list.positionOf(id));
+    if (&profile == &m_profile && m_currentDate.isValid())
+        SetTargetDate(m_profile, m_currentDate);
 }
 
 void BaseSession::selectProfile(ProfileId id) {
@@ -90,6 +92,7 @@ void BaseSession::setCurrentDate(const Date& date) {
     if (!date.isValid() || date == m_currentDate)
         return;
     m_currentDate = date;
+    SetTargetDate(m_profile, date);
     emit currentDateChanged(date);
 }
 
@@ -98,6 +101,14 @@ void BaseSession::setToday(const Date& date) {
         return;
     m_today = date;
     emit todayChanged(date);
+}
+
+void BaseSession::setCycleVisible(int cycle, bool shown) {
+    if (cycle < 0 || cycle >= int(m_visibleCycles.size()) ||
+        m_visibleCycles[size_t(cycle)] == shown)
+        return;
+    m_visibleCycles[size_t(cycle)] = shown;
+    emit visibleCyclesChanged(m_visibleCycles);
 }
 
 void BaseSession::setCompareMode(bool on) {

@@ -1,12 +1,18 @@
 #pragma once
-// What the windows share: the open base and its name, the profile list, the selected profile,
-// the compare partner, the current date and today, and whether the main window compares two
-// profiles. Windows read and change it here; widgets follow its signals and are never read
-// back for any of it.
+// The application model that no window owns: the open base and its name, the profile list,
+// the selected profile and the compare partner, the current date and today, the cycles the
+// diagrams show, whether the main window compares two profiles, and the moment the settings in
+// force were applied. Windows read and change it here; each change is made in one place and
+// announced by its own signal, and every view that shows it follows that signal by itself.
+// Widgets are never read back for any of it.
 //
 //   openBase --> table read, the list follows by itself --> baseNameChanged, baseChanged
 //   selectProfile(id) --> the profile loaded from its record --> profileChanged
-//   setCurrentDate / setToday / setCompareMode --> their signals, only on a real change
+//   setCurrentDate / setToday / setCycleVisible / setCompareMode --> their signals, only on a
+//   real change; announceSettingsApplied --> settingsApplied
+//
+// The selected profile's target date is the current date, kept so here: nobody else sets it,
+// so the profile and the calendar cannot disagree.
 //
 // The profile and the partner are held by identity (ProfileId), never by a row or a table
 // position: a row of a list moves when profiles are added or renamed, the identity does not.
@@ -19,6 +25,8 @@
 #include "Uprofile.h"
 
 #include <QObject>
+
+#include <array>
 
 namespace vantrel {
 
@@ -47,9 +55,8 @@ public:
     ProfileListModel& profileList() { return m_list; }
     const ProfileListModel& profileList() const { return m_list; }
 
-    // The selected profile: its identity and the profile loaded from its record. The profile's
-    // target date belongs to whoever computes with it.
-    Profile& profile() { return m_profile; }
+    // The selected profile: its identity and the profile loaded from its record, its target
+    // date on the current date.
     const Profile& profile() const { return m_profile; }
     ProfileId profileId() const { return m_profileId; }
     // The row of the profile list that shows it, -1 for none.
@@ -77,8 +84,20 @@ public:
     Date today() const { return m_today; }
     void setToday(const Date& date);
 
+    // The cycles the diagrams draw, in CycleKind order: physical, emotional, intellectual,
+    // mastery, passion, wisdom. The primary three are shown at start.
+    using CycleSet = std::array<bool, 6>;
+    const CycleSet& visibleCycles() const { return m_visibleCycles; }
+    void setCycleVisible(int cycle, bool shown);
+
     bool compareMode() const { return m_compareMode; }
     void setCompareMode(bool on);
+
+    // The settings in force (CurrentSettings) have just been applied: by the Options' OK, or
+    // at the first show. baseColoursChanged: the window backgrounds need painting again.
+    void announceSettingsApplied(bool baseColoursChanged) {
+        emit settingsApplied(baseColoursChanged);
+    }
 
 signals:
     void baseNameChanged(const QString& name);
@@ -88,7 +107,9 @@ signals:
     void partnerChanged();
     void currentDateChanged(const Date& date);
     void todayChanged(const Date& date);
+    void visibleCyclesChanged(const vantrel::BaseSession::CycleSet& cycles);
     void compareModeChanged(bool on);
+    void settingsApplied(bool baseColoursChanged);
 
 private:
     void load(Profile& profile, ProfileId id);
@@ -103,6 +124,7 @@ private:
     ProfileId m_partnerId;
     Date m_currentDate;
     Date m_today;
+    CycleSet m_visibleCycles{true, true, true, false, false, false};
     bool m_compareMode = false;
 };
 

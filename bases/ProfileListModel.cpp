@@ -69,7 +69,7 @@ void ProfileListModel::resetToTable() {
     beginResetModel();
     const int count = m_table ? m_table->count() : 0;
     m_lineage = m_table ? m_table->lineage() : 0;
-    m_editsSeen = m_table ? m_table->editedIds().size() : 0;
+    m_changesSeen = m_table ? m_table->changeCount() : 0;
     m_positions.resize(size_t(count));
     std::iota(m_positions.begin(), m_positions.end(), 0);
     m_ids.resize(size_t(count));
@@ -86,66 +86,84 @@ void ProfileListModel::resetToTable() {
 
 void ProfileListModel::tableChanged() {
     const ProfileTable& table = *m_table;
-    // Another reading of the base: its identities are new, so nothing can be matched.
-    if (table.lineage() != m_lineage || table.editedIds().size() < m_editsSeen) {
+    const std::vector<ProfileTable::Change>& changes = table.changes();
+    const uint64_t kept = table.changeCount() - changes.size();
+    // Another reading of the base (its identities are new), or more changes than the table
+    // keeps: nothing can be matched, the list is filled again.
+    if (table.lineage() != m_lineage || m_changesSeen < kept ||
+        m_changesSeen > table.changeCount()) {
         resetToTable();
         return;
     }
-    const int count = table.count();
-    int32_t largest = int32_t(m_rowOfId.size()) - 1;
-    for (int p = 0; p < count; ++p)
-        largest = std::max(largest, table.idAt(p).value);
-    std::vector<int> positionOfId(size_t(largest) + 1, -1);
-    for (int p = 0; p < count; ++p)
-        positionOfId[size_t(table.idAt(p).value)] = p;
-    // Every row shows its record where the record stands now (-1: it left), before any view
-    // is told anything.
-    for (size_t row = 0; row < m_ids.size(); ++row)
-        m_positions[row] = positionOfId[size_t(m_ids[row])];
+    for (size_t i = size_t(m_changesSeen - kept); i < changes.size(); ++i)
+        replay(changes[i]);
+    m_changesSeen = table.changeCount();
+}
 
-    // Rows whose records left the table, run by run from the end.
-    for (int row = int(m_ids.size()) - 1; row >= 0; --row) {
-        if (m_positions[size_t(row)] >= 0)
-            continue;
-        const int last = row;
-        while (row > 0 && m_positions[size_t(row - 1)] < 0)
-            --row;
-        beginRemoveRows({}, row, last);
-        m_ids.erase(m_ids.begin() + row, m_ids.begin() + last + 1);
-        m_positions.erase(m_positions.begin() + row, m_positions.begin() + last + 1);
-        indexRows();
-        ++m_generation;
-        endRemoveRows();
-    }
+void ProfileListModel::reindexFrom(int row) {
+    for (size_t r = size_t(row); r < m_ids.size(); ++r)
+        m_rowOfId[size_t(m_ids[r])] = int(r);
+}
 
-    // Records without a row, in table order. As a sorted list box places a new entry: before
-    // the first row whose record sorts after it. Rows keep the table's order except where an
-    // edit left a row in place, so this is the record's own place as a rule.
-    for (int p = 0; p < count; ++p) {
-        const int32_t id = table.idAt(p).value;
-        if (size_t(id) < m_rowOfId.size() && m_rowOfId[size_t(id)] >= 0)
-            continue;
-        const auto after = std::find_if(m_positions.begin(), m_positions.end(),
-                                        [p](int position) { return position > p; });
-        const int row = int(after - m_positions.begin());
+void ProfileListModel::replay(const ProfileTable::Change& change) {
+    using Change = ProfileTable::Change;
+    switch (change.kind) {
+    case Change::Inserted: {
+        // The records from its position on moved down one. As a sorted list box places a new
+        // entry: before the first row whose record sorts after it. Rows keep the table's order
+        // except where an edit left a row in place, so this is the record's own place as a
+        // rule.
+        int row = int(m_positions.size());
+        for (size_t r = 0; r < m_positions.size(); ++r) {
+            int& p = m_positions[r];
+            if (p >= change.to) {
+                ++p;
+                row = std::min(row, int(r));
+            }
+        }
+        if (size_t(change.id) >= m_rowOfId.size())
+            m_rowOfId.resize(size_t(change.id) + 1, -1);
         beginInsertRows({}, row, row);
-        m_positions.insert(after, p);
-        m_ids.insert(m_ids.begin() + row, id);
-        indexRows();
+        m_positions.insert(m_positions.begin() + row, change.to);
+        m_ids.insert(m_ids.begin() + row, change.id);
+        reindexFrom(row);
         ++m_generation;
         endInsertRows();
+        break;
     }
-
-    // Records edited in place keep their rows and show their new values.
-    const std::vector<int32_t>& edited = table.editedIds();
-    for (size_t i = m_editsSeen; i < edited.size(); ++i) {
-        const int row = rowOf(ProfileId{edited[i]});
-        if (row >= 0) {
-            ++m_generation;
-            emit dataChanged(index(row), index(row));
+    case Change::Moved: {
+        // An edit: the row stays where it is and shows the record's new values.
+        const int row = rowOf(ProfileId{change.id});
+        for (int& p : m_positions) {
+            if (change.from < change.to && p > change.from && p <= change.to)
+                --p;
+            else if (change.to < change.from && p >= change.to && p < change.from)
+                ++p;
         }
+        if (row < 0)
+            break;
+        m_positions[size_t(row)] = change.to;
+        ++m_generation;
+        emit dataChanged(index(row), index(row));
+        break;
     }
-    m_editsSeen = edited.size();
+    case Change::Removed: {
+        const int row = rowOf(ProfileId{change.id});
+        for (int& p : m_positions)
+            if (p > change.from)
+                --p;
+        if (row < 0)
+            break;
+        beginRemoveRows({}, row, row);
+        m_positions.erase(m_positions.begin() + row);
+        m_ids.erase(m_ids.begin() + row);
+        m_rowOfId[size_t(change.id)] = -1;
+        reindexFrom(row);
+        ++m_generation;
+        endRemoveRows();
+        break;
+    }
+    }
 }
 
 ProfileId ProfileListModel::idAt(int row) const {

@@ -8,7 +8,8 @@
 // show this one model.
 //
 //   follow(table) --> row r shows table position r
-//   table changes --change listener--> rows matched by identity: removed, kept, inserted
+//   table changes --change listener--> the table's changes replayed: rows inserted at their
+//   sorted place, edited rows kept in place, removed rows gone (identities tell which row)
 //   every change raises generation(), so a window that keeps state per list knows it is stale
 //
 // Rows are matched to records by identity (ProfileId): get (idAt), indexOf (rowOf) and find
@@ -18,6 +19,7 @@
 // show stay fast.
 
 #include "ProfileId.h"
+#include "ProfileTable.h"
 
 #include <QAbstractListModel>
 #include <QStringList>
@@ -27,8 +29,6 @@
 #include <vector>
 
 namespace vantrel {
-
-class ProfileTable;
 
 class ProfileListModel : public QAbstractListModel {
     Q_OBJECT
@@ -77,12 +77,14 @@ public:
 
 private:
     void tableChanged();
+    void replay(const ProfileTable::Change& change);
     void resetToTable();
-    void indexRows(); // m_rowOfId from m_ids
+    void indexRows();          // m_rowOfId from m_ids
+    void reindexFrom(int row); // after rows from row on moved
 
     ProfileTable* m_table = nullptr;
     uint64_t m_lineage = 0;
-    size_t m_editsSeen = 0;       // of the table's editedIds()
+    uint64_t m_changesSeen = 0;   // of the table's changeCount()
     std::vector<int32_t> m_ids;   // identity of each row
     std::vector<int> m_positions; // table position of each row
     std::vector<int> m_rowOfId;   // row of each identity, -1 for none

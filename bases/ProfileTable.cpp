@@ -284,6 +284,14 @@ int ProfileTable::locate(const QString& name) {
     return index;
 }
 
+void ProfileTable::noteChange(const Change& change) {
+    if (m_changes.size() >= kMaxChanges) {
+        m_changesDropped += m_changes.size();
+        m_changes.clear();
+    }
+    m_changes.push_back(change);
+}
+
 Status ProfileTable::append(const ProfileRecord& record) {
     Slot s;
     if (Status status = fillSlot(s, record); !status)
@@ -300,6 +308,7 @@ Status ProfileTable::append(const ProfileRecord& record) {
         m_slots.push_back(s);
     }
     m_current = insertOrdered(index);
+    noteChange({Change::Inserted, s.recId, -1, m_current});
     m_listener.notify();
     return Status::success();
 }
@@ -318,7 +327,7 @@ Status ProfileTable::edit(int index, const ProfileRecord& record) {
     m_order.erase(m_order.begin() + index);
     m_current = insertOrdered(slotIndex);
     compactStores();
-    m_editedIds.push_back(s.recId);
+    noteChange({Change::Moved, s.recId, index, m_current});
     m_listener.notify();
     return Status::success();
 }
@@ -327,6 +336,7 @@ void ProfileTable::remove(int index) {
     if (index < 0 || index >= count())
         return;
     const uint32_t slotIndex = m_order[size_t(index)];
+    noteChange({Change::Removed, m_slots[slotIndex].recId, index, -1});
     m_deadBytes += m_slots[slotIndex].keyLength + m_slots[slotIndex].nameLength;
     m_freeSlots.push_back(slotIndex);
     m_order.erase(m_order.begin() + index);
@@ -347,7 +357,8 @@ void ProfileTable::clear() {
     m_damage = {};
     m_identity = {};
     m_lineage = newLineage();
-    m_editedIds.clear();
+    m_changes.clear();
+    m_changesDropped = 0;
     m_listener.notify();
 }
 

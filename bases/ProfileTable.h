@@ -81,9 +81,19 @@ public:
     // Which reading of the records the identities belong to. Constructing, loading and clearing
     // start a new one (record numbers start again at 1); a copy and its changes keep it.
     uint64_t lineage() const { return m_lineage; }
-    // Identities of the records edited within this lineage, oldest first (a record's values
-    // changed where its identity stayed); the profile list repaints their rows.
-    const std::vector<int32_t>& editedIds() const { return m_editedIds; }
+    // The changes of the records within this lineage, oldest first, in the positions of the
+    // moment of each change: what a list that shows the table replays to follow it. Only the
+    // last kMaxChanges are kept; changeCount() counts all of them, so a follower that has
+    // seen fewer than changeCount() - changes().size() must fill itself again.
+    struct Change {
+        enum Kind : uint8_t { Inserted, Moved, Removed } kind;
+        int32_t id;
+        int from; // -1 for Inserted
+        int to;   // -1 for Removed
+    };
+    static constexpr size_t kMaxChanges = 1024;
+    const std::vector<Change>& changes() const { return m_changes; }
+    uint64_t changeCount() const { return m_changesDropped + m_changes.size(); }
 
     // Called after every change of the records: append, edit, remove, clear, load, and being
     // assigned another table (the saves of BaseChange work on a copy and assign it back). One
@@ -215,7 +225,9 @@ private:
     } m_damage;
     FileIdentity m_identity;
     uint64_t m_lineage = 0;
-    std::vector<int32_t> m_editedIds;
+    std::vector<Change> m_changes;
+    uint64_t m_changesDropped = 0;
+    void noteChange(const Change& change);
     // Declared last: an assignment of the table assigns this member after all the others, so
     // the listener is told once the new records are in place.
     struct Listener {

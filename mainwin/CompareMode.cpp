@@ -230,7 +230,7 @@ void TMainForm1::CompareRefresh() {
 
     // The first profile's panel on the left.
     m_session.reloadProfile();
-    Profile& first = m_session.profile();
+    Profile first = m_session.profile();
     SetTargetDate(first, today);
     showProfileLinks(1);
     setCalendarDate(first.birth());

@@ -20,6 +20,7 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -77,6 +78,22 @@ void TMainForm1::followSession() {
     });
     connect(CCalendar1, &QCalendarWidget::selectionChanged, this,
             [this] { m_session.setCurrentDate(Date::fromQDate(CCalendar1->selectedDate())); });
+    connect(&m_session, &BaseSession::currentDateChanged, this, &TMainForm1::dateChanged);
+    connect(&m_session, &BaseSession::profileChanged, this, [this] {
+        if (!m_viewsLive)
+            return;
+        Combo1Click();
+        showProfileLinks(1);
+    });
+    connect(&m_session, &BaseSession::settingsApplied, this,
+            [this](bool baseColoursChanged) { ApplyOptions(false, baseColoursChanged); });
+    connect(&m_session, &BaseSession::visibleCyclesChanged, this,
+            [this](const BaseSession::CycleSet& shown) {
+                for (size_t k = 0; k < shown.size(); ++k)
+                    cycleBoxes[k]->setChecked(shown[k]);
+                if (m_viewsLive && !m_session.compareMode())
+                    DrawDiagram();
+            });
 
     ProfileListModel& list = m_session.profileList();
     const qreal ratio = devicePixelRatioF();
@@ -100,13 +117,11 @@ void TMainForm1::followSession() {
         Combo2->setCurrentIndex(m_session.partnerRow());
         showProfileLinks(2);
     });
-    // Moving through the list chooses the row; picking an entry acts on it.
+    // Moving through the list chooses the profile; picking an entry selects it.
     connect(Combo1, &QComboBox::currentIndexChanged, this,
             [this](int row) { m_session.setProfileId(m_session.profileList().idAt(row)); });
-    connect(Combo1, &QComboBox::activated, this, [this] {
-        Combo1Click();
-        showProfileLinks(1);
-    });
+    connect(Combo1, &QComboBox::activated, this,
+            [this](int row) { m_session.selectProfile(m_session.profileList().idAt(row)); });
     connect(Combo2, &QComboBox::activated, this,
             [this](int row) { m_session.selectPartner(m_session.profileList().idAt(row)); });
 

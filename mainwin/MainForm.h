@@ -215,6 +215,8 @@ private:
     void paintBackgrounds();
     void followSession();
     void fitProfileList();
+    void showBirthPanel();
+    void dateChanged();
     void splashProgress(int delay, int from, int to);
     void drawHexagram(int32_t dayCount);
     void paintDayColour(int32_t t);
@@ -352,7 +354,9 @@ private:
     // State.
     BaseSession m_session;
     Date m_savedDate;
-    int m_birthShown = 0;
+    // The views follow the session once the first show has the pictures in place.
+    bool m_viewsLive = false;
+    bool m_dayShown = false; // the day views showed the current date since this was cleared
     int m_widestName = 0;
     int m_dragDay = 0;
     bool m_dragging = false;

@@ -170,7 +170,7 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
         auto* check = new QCheckBox(box);
         check->setObjectName(QString::fromLatin1(boxNames[k]));
         check->setGeometry(6, y, 16, 15);
-        check->setChecked(k < 3);
+        check->setChecked(m_session.visibleCycles()[size_t(k)]);
         cycleBoxes[k] = check;
         auto* name = label(QString::fromLatin1(nameLabels[k]), QString::fromLatin1(captions[k]),
                            box, {24, y, 80, 15});
@@ -184,7 +184,8 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cycleValues[k] = value;
         label(QString::fromLatin1(percentLabels[k]), QStringLiteral("%"), box, {140, y, 12, 15});
-        connect(check, &QCheckBox::clicked, this, [this] { DrawDiagram(); });
+        connect(check, &QCheckBox::clicked, this,
+                [this, k](bool shown) { m_session.setCycleVisible(k, shown); });
     }
 
     // Centre: the calendar and the two sign panels.
@@ -208,7 +209,6 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     CCalendar1->setMinimumDate(QDate(1, 1, 1));
     CCalendar1->setMaximumDate(QDate(9999, 12, 31));
     SetHint(CCalendar1, QStringLiteral("|Double click to select Date"));
-    connect(CCalendar1, &QCalendarWidget::activated, this, [this] { SelectClick(); });
     // Typed dates go through the program's date field, with four-digit years.
     new CalendarTyping(CCalendar1);
 

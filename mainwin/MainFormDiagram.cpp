@@ -30,7 +30,7 @@ DiagramInput TMainForm1::diagramInput(int32_t t0) const {
     in.average = s.bAver;
     in.criticalDays = s.bCritDays;
     for (int k = 0; k < 6; ++k)
-        in.shown[k] = cycleBoxes[k]->isChecked();
+        in.shown[k] = m_session.visibleCycles()[size_t(k)];
     return in;
 }
 
@@ -44,8 +44,8 @@ void TMainForm1::DrawDiagram() {
     const QString longText = longDate(date);
     CurrentCndDate1->setText(longText);
     GoToday->setEnabled(date != m_session.today());
-    SetTargetDate(m_session.profile(), date);
-    const int32_t t0 = DayCount(m_session.profile());
+    Profile profile = m_session.profile(); // on the current date
+    const int32_t t0 = DayCount(profile);
     drawHexagram(t0);
     DateLabelCur->setText(shortDate(date));
 
@@ -76,11 +76,11 @@ void TMainForm1::RefreshDayPanel() {
     const Date date = currentDate();
     CurrentCndDate1->setText(longDate(date));
     DateLabelCur->setText(shortDate(date));
-    SetTargetDate(m_session.profile(), date);
-    const int32_t t = DayCount(m_session.profile());
+    Profile profile = m_session.profile(); // on the current date
+    const int32_t t = DayCount(profile);
     Days1->setText(QString::number(t));
-    Years1->setText(FormatAge(AgeInYears(m_session.profile())));
-    ShowMoon(TargetDayNumber(m_session.profile()), MoonIm2, LabelMoon2);
+    Years1->setText(FormatAge(AgeInYears(profile)));
+    ShowMoon(TargetDayNumber(profile), MoonIm2, LabelMoon2);
     std::array<int, 6> values{};
     for (CycleKind k : kAllCycles)
         values[int(k)] = CycleDisplayValue(k, t);

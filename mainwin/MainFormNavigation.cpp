@@ -19,6 +19,8 @@
 
 namespace vantrel {
 
+// Follows every selection of a profile (the session's profileChanged): the birth panel on the
+// left, then today on the right and in the diagram.
 void TMainForm1::Combo1Click() {
     HideDescriptionViewer();
     if (m_session.compareMode()) {
@@ -30,43 +32,56 @@ void TMainForm1::Combo1Click() {
     releaseToggles(true, true);
     if (m_session.profileList().rowCount() == 0 || m_session.table().isEmpty())
         return;
-    // The table may have changed since the profile was chosen: load its record again.
-    if (m_session.profileRow() < 0)
+    // The table may have changed since the profile was chosen: load its record again. With
+    // none chosen the first one is selected, which comes back here.
+    if (m_session.profileRow() < 0) {
         m_session.selectProfile(m_session.profileList().idAt(0));
-    else
-        m_session.reloadProfile();
-    Profile& profile = m_session.profile();
-    SetTargetDate(profile, m_session.today());
-    m_birthShown = 0;
-    const Date birth = profile.birth();
-    setCalendarDate(birth);
-    ProfileDate1->setText(longDate(birth));
-    SelectClick();
-    GoTodayClick();
-    setWindowTitle(mainWindowCaption(profile.name));
+        return;
+    }
+    m_session.reloadProfile();
+    showBirthPanel();
+    // Today, and the day views with it; on the same date the date does not change, so the
+    // new profile's day is drawn here.
+    m_dayShown = false;
+    m_session.setCurrentDate(m_session.today());
+    if (!m_dayShown)
+        SelectClick();
+    setWindowTitle(mainWindowCaption(m_session.profile().name));
     CCalendar1->setFocus();
 }
 
-void TMainForm1::SelectClick() {
+void TMainForm1::showBirthPanel() {
+    const Profile& profile = m_session.profile();
+    const Date birth = profile.birth();
+    ProfileDate1->setText(longDate(birth));
     Days1->clear();
     Years1->clear();
-    const Date date = currentDate();
-    if (m_birthShown == 0) {
-        // The birth refresh: the left side shows the birth date's moon and signs.
-        m_birthShown = date.day;
-        SetTargetDate(m_session.profile(), date);
-        ShowMoon(BirthDayNumber(m_session.profile()), MoonIm1, LabelMoon1);
-        GoToday->show();
-        ShowSigns(date, ZodIm1, ChZodIm1, ChEIm1);
+    ShowMoon(BirthDayNumber(profile), MoonIm1, LabelMoon1);
+    GoToday->show();
+    ShowSigns(birth, ZodIm1, ChZodIm1, ChEIm1);
+}
+
+// Follows every change of the current date: the normal refresh, or while the diagram is
+// dragged over, the day panel alone.
+void TMainForm1::dateChanged() {
+    if (!m_viewsLive || m_session.compareMode())
         return;
-    }
-    SetTargetDate(m_session.profile(), date);
-    Days1->setText(QString::number(DayCount(m_session.profile())));
-    Years1->setText(FormatAge(AgeInYears(m_session.profile())));
+    if (m_dragging)
+        RefreshDayPanel();
+    else
+        SelectClick();
+}
+
+void TMainForm1::SelectClick() {
+    m_dayShown = true;
+    const Date date = currentDate();
+    Profile profile = m_session.profile(); // on the current date
+    Days1->setText(QString::number(DayCount(profile)));
+    Years1->setText(FormatAge(AgeInYears(profile)));
     // Ages before the birth and six-digit day counts keep clear of the moon picture.
     fitFontToWidth(Days1, Days1->text());
     fitFontToWidth(Years1, Years1->text());
-    ShowMoon(TargetDayNumber(m_session.profile()), MoonIm2, LabelMoon2);
+    ShowMoon(TargetDayNumber(profile), MoonIm2, LabelMoon2);
     DrawDiagram();
     ShowSigns(date, ZodIm2, ChZodIm2, ChEIm2);
 }
@@ -74,7 +89,6 @@ void TMainForm1::SelectClick() {
 void TMainForm1::GoTodayClick() {
     HideDescriptionViewer();
     setCalendarDate(m_session.today());
-    SelectClick();
 }
 
 void TMainForm1::moveDate(bool (*step)(Date&)) {
@@ -85,8 +99,7 @@ void TMainForm1::moveDate(bool (*step)(Date&)) {
 
 void TMainForm1::stepClick(bool (*step)(Date&)) {
     HideDescriptionViewer();
-    moveDate(step);
-    SelectClick();
+    moveDate(step); // the views follow the date
 }
 
 void TMainForm1::StepDayForward() {
@@ -154,7 +167,6 @@ void TMainForm1::FFFClick() {
 // The year toggles run on the idle handler alone.
 void TMainForm1::yearToggleClick(QToolButton* other) {
     other->setChecked(false);
-    SelectClick();
     updateIdle();
 }
 
@@ -227,7 +239,6 @@ void TMainForm1::nextBand(BandState colour) {
                                                      : QStringLiteral("Text.NextRedBand")) +
                       QStringLiteral(": -"));
     }
-    SelectClick();
 }
 
 void TMainForm1::NextGreenZone1Click() {
@@ -256,8 +267,7 @@ void TMainForm1::Image1MouseDown(QMouseEvent* event) {
     m_dragDay = std::clamp(int(event->position().x()) * kDiagramDays / Image1->width(), 0,
                            kDiagramDays - 1);
     m_dragging = true;
-    StepDays(m_dragDay);
-    RefreshDayPanel();
+    StepDays(m_dragDay); // the day panel follows the date
 }
 
 void TMainForm1::Image1MouseMove(QMouseEvent* event) {
@@ -266,9 +276,9 @@ void TMainForm1::Image1MouseMove(QMouseEvent* event) {
     const int day = std::clamp(int(event->position().x()) * kDiagramDays / Image1->width(), 0,
                                kDiagramDays - 1);
     if (day != m_dragDay) {
-        StepDays(day - m_dragDay);
+        const int by = day - m_dragDay;
         m_dragDay = day;
-        RefreshDayPanel();
+        StepDays(by); // the day panel follows the date
     }
     QCoreApplication::processEvents();
 }
@@ -276,9 +286,8 @@ void TMainForm1::Image1MouseMove(QMouseEvent* event) {
 void TMainForm1::Image1MouseUp(QMouseEvent* event) {
     if (!m_dragging || event->button() != Qt::LeftButton)
         return;
+    setCalendarDate(m_savedDate); // the day panel follows, the diagram never moved
     m_dragging = false;
-    setCalendarDate(m_savedDate);
-    RefreshDayPanel();
 }
 
 } // namespace vantrel

@@ -1,5 +1,5 @@
-// The Preferences window opened from the main window, over the main calendar's date, applying
-// its OK to this window.
+// The Preferences window opened from the main window, over the main calendar's date; its OK
+// reaches the windows through the session's settingsApplied.
 #include "MainForm.h"
 
 #include "Options.h"
@@ -8,10 +8,14 @@ namespace vantrel {
 
 TOptionsForm1& TMainForm1::optionsForm() {
     if (!OptionsForm1) {
-        TOptionsForm1::Hooks hooks;
-        hooks.calendarDate = [this] { return m_session.currentDate(); };
-        hooks.apply = [this](bool baseColoursChanged) { ApplyOptions(false, baseColoursChanged); };
-        OptionsForm1 = new TOptionsForm1(std::move(hooks), this);
+        OptionsForm1 = new TOptionsForm1(this);
+        // OK's settings reach every window through the session.
+        connect(OptionsForm1, &TOptionsForm1::applied, &m_session,
+                &BaseSession::announceSettingsApplied);
+        // The date samples show the main calendar's date.
+        connect(&m_session, &BaseSession::currentDateChanged, OptionsForm1,
+                &TOptionsForm1::setSampleDate);
+        OptionsForm1->setSampleDate(m_session.currentDate());
     }
     OptionsForm1->setBackground(dialogGradient(OptionsForm1->size()));
     return *OptionsForm1;

@@ -68,16 +68,7 @@ void TMainForm1::buildProfileWindows() {
     link.session = &m_session;
     link.searchForm = SearchForm1;
     link.dataFolder = [] { return BasesFolder(); };
-    // Everything that shows the selected profile follows an added or edited one: the birth
-    // panel, the calendar, the diagram and the caption.
-    link.profileChanged = [this] {
-        Combo1Click();
-        showProfileLinks();
-    };
-    link.selectionAction = [this] {
-        Combo1Click();
-        showProfileLinks();
-    };
+    // Everything that shows the selected profile follows its selection by the session.
     link.closeWindow = [this] {
         m_fadeOnClose = false; // nothing has been drawn yet
         close();
@@ -97,10 +88,6 @@ void TMainForm1::buildProfileWindows() {
     TSearchForm1::Host host;
     host.session = &m_session;
     host.favouritesPath = [] { return BasesFolder() + FavouritesFileName(); };
-    host.profileTaken = [this] {
-        Combo1Click();
-        showProfileLinks();
-    };
     // The partner's selection is the comparison's to follow.
     host.partnerTaken = [] {};
     SearchForm1->setHost(std::move(host));

@@ -73,14 +73,15 @@ bool TMainForm1::FormShow() {
     FFF->setChecked(false);
     m_idleInstalled = true;
     // 9, 10. The stored profile; a position past the end of the list selects the first one.
-    m_birthShown = 0;
     CurrentCndDate1->setText(longDate(currentDate()));
     // The stored position belongs to the stored base: a base of the run starts on its first.
     const int stored = HasRunBase() ? 0 : ReadIntSetting(QStringLiteral("nCombo"));
     const int rows = m_session.profileList().rowCount();
     m_session.selectProfile(
         m_session.profileList().idAt(stored >= 0 && stored < rows ? stored : 0));
-    // 11. The settings in force, applied once; this ends by selecting the profile.
+    // 11. The settings in force, applied once; this ends by showing the profile, and from
+    // then on the views follow the session.
+    m_viewsLive = true;
     ApplyOptions(true);
     // 12. The search window copies the list, and the profile links take their hints.
     if (SearchForm1)

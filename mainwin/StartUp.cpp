@@ -340,12 +340,10 @@ bool SelectProfileAndDate(TMainForm1& window, const QString& profile, const Date
         const ProfileId id = window.session().profileList().findId(profile, Qt::CaseInsensitive);
         if (!id.isValid())
             return false;
-        window.session().selectProfile(id);
-        window.Combo1Click();
+        window.session().selectProfile(id); // the window follows
     }
     if (date.isValid()) {
-        window.setCalendarDate(date);
-        window.SelectClick();
+        window.setCalendarDate(date); // the window follows
     }
     return true;
 }

@@ -91,8 +91,6 @@ bool ProfileActions::loadBase(const QString& name) {
     session.selectProfile(session.profileList().idAt(0));
     if (m_link.searchForm)
         m_link.searchForm->activate(false);
-    if (m_link.selectionAction && session.profileList().rowCount() > 0)
-        m_link.selectionAction();
     return true;
 }
 
@@ -121,8 +119,6 @@ bool ProfileActions::loadBase() {
         session.selectProfile(session.profileList().idAt(0));
     if (m_link.searchForm)
         m_link.searchForm->activate(false);
-    if (m_link.selectionAction && session.profileList().rowCount() > 0)
-        m_link.selectionAction();
     return true;
 }
 
@@ -223,8 +219,6 @@ bool ProfileActions::addProfile(const ProfileInput& input) {
         return false;
     session.setCurrentDate(input.birth);
     session.selectProfile(added); // the list has taken the new record
-    if (m_link.profileChanged)
-        m_link.profileChanged();
     return true;
 }
 
@@ -267,8 +261,6 @@ bool ProfileActions::editProfile() {
         return false;
     session.setCurrentDate(input.birth);
     session.selectProfile(edited);
-    if (m_link.profileChanged)
-        m_link.profileChanged();
     return true;
 }
 
@@ -297,8 +289,6 @@ bool ProfileActions::deleteProfile() {
     if (saved == Saved::No)
         return false;
     session.selectProfile(list.idAt(0)); // the row has left with its record
-    if (m_link.selectionAction)
-        m_link.selectionAction();
     return true;
 }
 

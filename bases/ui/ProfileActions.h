@@ -30,8 +30,6 @@ struct MainWindowLink {
     BaseSession* session = nullptr;
     TSearchForm1* searchForm = nullptr;       // may be null
     std::function<QString()> dataFolder;      // ends in '/'
-    std::function<void()> profileChanged;     // redraw, ProfileDate1, Select, GoToday
-    std::function<void()> selectionAction;    // the list's selection action
     std::function<void()> closeWindow;        // after a base that cannot be opened
     std::function<void()> beforeMessage;      // lowers the splash; may be empty
     std::function<bool()> chooseBase;         // the Database Manager; true when a base is open

@@ -33,8 +33,7 @@ constexpr const char* kPageTexts[6] = {"Text.Colors",   "Text.Moon", "Text.Diagr
 
 } // namespace
 
-TOptionsForm1::TOptionsForm1(Hooks hooks, QWidget* parent)
-    : BackgroundDialog(parent), m_hooks(std::move(hooks)) {
+TOptionsForm1::TOptionsForm1(QWidget* parent) : BackgroundDialog(parent) {
     setObjectName(QStringLiteral("OptionsForm1"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildPages();
@@ -199,9 +198,13 @@ void TOptionsForm1::showDelay() {
     LabelDelay1->setText(Txt(QStringLiteral("Text.MillisecondsDelay")).arg(-TrackBar1->value()));
 }
 
+void TOptionsForm1::setSampleDate(const Date& date) {
+    m_sampleDate = date;
+    showDateSamples();
+}
+
 void TOptionsForm1::showDateSamples() {
-    const Date date =
-        m_hooks.calendarDate ? m_hooks.calendarDate() : Date::fromQDate(QDate::currentDate());
+    const Date date = m_sampleDate.isValid() ? m_sampleDate : Date::fromQDate(QDate::currentDate());
     CurrentDate1->setText(FormatDate(date, LongDatePictures(), DateFormatCombo1->currentIndex()));
     ShortDateLabel1->setText(
         FormatDate(date, ShortDatePictures(), ShortDateFormatCombo1->currentIndex()));
@@ -302,8 +305,7 @@ bool TOptionsForm1::OkBtn1Click() {
     WriteStringSetting(QStringLiteral("sCodePage"), m_draft.codePage);
     LoadFromCurrentSettings(); // the numbers as stored
     // 4 to 11: the windows take the settings.
-    if (m_hooks.apply)
-        m_hooks.apply(baseColoursChanged);
+    emit applied(baseColoursChanged);
     accept();
     return true;
 }

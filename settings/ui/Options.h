@@ -44,15 +44,10 @@ struct OptionsDraft {
 class TOptionsForm1 : public BackgroundDialog {
     Q_OBJECT
 public:
-    struct Hooks {
-        // The main calendar's date, for the date samples.
-        std::function<Date()> calendarDate;
-        // Applies CurrentSettings to the windows (OK's steps after storing); the flag tells
-        // whether a base colour of the background gradient changed.
-        std::function<void(bool baseColoursChanged)> apply;
-    };
+    explicit TOptionsForm1(QWidget* parent = nullptr);
 
-    explicit TOptionsForm1(Hooks hooks, QWidget* parent = nullptr);
+    // The date the date samples show (the main calendar's); today until set.
+    void setSampleDate(const Date& date);
 
     // The controls from CurrentSettings and the stored code page (creation and Cancel).
     void LoadFromCurrentSettings();
@@ -68,6 +63,11 @@ public:
     void ApplyTexts();
 
     void reject() override; // Cancel and the window's close button
+
+signals:
+    // OK stored the settings in force (CurrentSettings): the windows take them now. The flag
+    // tells whether a base colour of the background gradient changed.
+    void applied(bool baseColoursChanged);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,7 +90,7 @@ private:
     void drawGradientPreview();
     QLineEdit* lineEdit(const char* name);
 
-    Hooks m_hooks;
+    Date m_sampleDate;
     OptionsDraft m_draft;
     bool m_showing = false; // controls being set from the draft
 

@@ -205,6 +205,19 @@ private slots:
         QCOMPARE(list.names(), (QStringList{"Abe", "Yvonne", "Dora"}));
         QCOMPARE(s.profile().name, QStringLiteral("Dora"));
         QCOMPARE(s.profileRow(), 2);
+
+        // More changes than the table keeps account of: the list is filled again, whole.
+        work = s.table();
+        for (size_t i = 0; i <= ProfileTable::kMaxChanges; ++i)
+            QVERIFY(work.append(person(qPrintable(
+                                           QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'))),
+                                       {1, 1, 1950}, true))
+                        .ok());
+        s.table() = std::move(work);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(list.rowCount(), 3 + int(ProfileTable::kMaxChanges) + 1);
+        QCOMPARE(list.nameAt(2), QStringLiteral("P0000")); // in the table's order again
+        QCOMPARE(list.nameAt(list.rowCount() - 1), QStringLiteral("Yvonne"));
     }
 
     // A table emptied and filled again, or read again, is a new base: its names are shown.
@@ -258,6 +271,27 @@ private slots:
         s.setCompareMode(true);
         QCOMPARE(compare.count(), 1);
         QVERIFY(s.compareMode());
+        QSignalSpy cycles(&s, &BaseSession::visibleCyclesChanged);
+        QCOMPARE(s.visibleCycles(), (BaseSession::CycleSet{true, true, true, false, false, false}));
+        s.setCycleVisible(0, true);
+        s.setCycleVisible(6, true); // no such cycle
+        s.setCycleVisible(5, true);
+        QCOMPARE(cycles.count(), 1);
+        QVERIFY(s.visibleCycles()[5]);
+    }
+
+    // The selected profile is always on the current date: selecting keeps the date, a new
+    // date moves the profile.
+    void profileIsOnTheCurrentDate() {
+        BaseSession s;
+        QVERIFY(s.openBase(folder(), "Family.VTX").ok());
+        s.setCurrentDate({1, 3, 2000});
+        s.selectProfile(s.profileList().findId("Anna")); // born 29 February 2000
+        Profile anna = s.profile();
+        QCOMPARE(DayCount(anna), 1);
+        s.setCurrentDate({29, 2, 2004});
+        anna = s.profile();
+        QCOMPARE(DayCount(anna), 1461);
     }
 };
 

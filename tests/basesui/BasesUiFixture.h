@@ -94,8 +94,10 @@ struct BaseFixture {
         });
         // The list and the status line follow the session, as the main window's do.
         combo1->setModel(&session.profileList());
-        QObject::connect(&session, &BaseSession::profileChanged, combo1,
-                         [this] { combo1->setCurrentIndex(session.profileRow()); });
+        QObject::connect(&session, &BaseSession::profileChanged, combo1, [this] {
+            combo1->setCurrentIndex(session.profileRow());
+            ++selections;
+        });
         QObject::connect(&session, &BaseSession::baseNameChanged, status, &QLabel::setText);
         QObject::connect(&session, &BaseSession::currentDateChanged, status,
                          [this](const Date& date) { calendarDates << date; });
@@ -104,8 +106,6 @@ struct BaseFixture {
         link.session = &session;
         link.searchForm = &search;
         link.dataFolder = [] { return ProgramFolder::dataFolder(); };
-        link.selectionAction = [this] { ++selections; };
-        link.profileChanged = [] {};
         link.closeWindow = [this] { closed = true; };
         link.chooseBase = [this] { return chooseBase && chooseBase(); };
         actions = std::make_unique<ProfileActions>(link);

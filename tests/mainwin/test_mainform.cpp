@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +63,7 @@ class TestMainForm : public QObject {
 private slots:
     void startShowsTheStoredProfileToday();
     void closingTheMainWindowEndsTheProgram();
+    void viewsFollowTheSessionAlone();
     void storedPositionOfTheList_data();
     void storedPositionOfTheList();
     void emptyBase();
@@ -120,6 +122,36 @@ void TestMainForm::startShowsTheStoredProfileToday() {
     QVERIFY(f.find<QPushButton>("GoToday")->isEnabled());
     f.find<QPushButton>("GoToday")->click();
     QCOMPARE(calendarOf(f), d(2026, 12, 14));
+}
+
+// Nothing but the session is told: its date, its cycles and its profile reach every view.
+void TestMainForm::viewsFollowTheSessionAlone() {
+    MainFormFixture f;
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    QVERIFY(f.start(QStringLiteral("People.VTX"), 1)); // Bruno Marsh, born 17 May 1990
+    BaseSession& session = f.window->session();
+    const QImage before = f.find<ImageControl>("Image1")->image();
+
+    session.setCurrentDate({15, 3, 2027});
+    QCOMPARE(calendarOf(f), d(2027, 3, 15));
+    QCOMPARE(text(f, "Days1"), QStringLiteral("13451"));
+    QCOMPARE(text(f, "Prof1SP"), QString::number(CycleDisplayValue(CycleKind::Physical, 13451)));
+    QVERIFY(text(f, "CurrentCndDate1").contains(QStringLiteral("2027")));
+    QVERIFY(f.find<QPushButton>("GoToday")->isEnabled());
+    const QImage march = f.find<ImageControl>("Image1")->image();
+    QVERIFY(march != before);
+
+    session.setCycleVisible(int(CycleKind::Mastery), true);
+    QVERIFY(f.find<QCheckBox>("ckbMastery")->isChecked());
+    QVERIFY(f.find<ImageControl>("Image1")->image() != march);
+
+    // A profile chosen in the session: the list, the birth panel, today and the caption.
+    session.selectProfile(session.profileList().findId(QStringLiteral("Carla Stone")));
+    QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), QStringLiteral("Carla Stone"));
+    QCOMPARE(calendarOf(f), d(2026, 12, 14));
+    QCOMPARE(text(f, "Days1"), QStringLiteral("18730"));
+    QVERIFY(text(f, "ProfileDate1").contains(QStringLiteral("1975")));
+    QVERIFY(f.window->windowTitle().endsWith(QStringLiteral(": Carla Stone")));
 }
 
 void TestMainForm::storedPositionOfTheList_data() {
