@@ -429,11 +429,25 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
                                          Caption{nullptr, "Text.Homepage", "", ""});
     labHomePage = valueLabel("labHomePage", gbHomepage);
     labWHomePage = valueLabel("labWHomePage", gbHomepage);
+    // A long address is cut at the group's edge rather than widening the page.
+    for (QLabel* link : {labHomePage, labWHomePage})
+        link->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* home = new QLabel(gbHomepage);
     m_captions << Caption{home, "Text.Home", "", ""};
     auto* workHome = new QLabel(gbHomepage);
     m_captions << Caption{workHome, "Text.Work", "", ""};
     addRows(homes, {{home, labHomePage}, {workHome, labWHomePage}}, 80);
+    // The groups in a layout of the page, in the proportions of their design sizes, so none
+    // reaches past the page's edge or squeezes its rows when the font is larger.
+    auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(gbWorkInfo, 0, 0);
+    layout->addWidget(gbOther, 0, 1, Qt::AlignTop);
+    layout->addWidget(gbHomepage, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 250);
+    layout->setColumnStretch(1, 168);
+    layout->setRowStretch(2, 1);
     return page;
 }
 

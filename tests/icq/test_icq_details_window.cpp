@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +46,8 @@ private slots:
     void homePagesOpenWebAddressesOnly_data();
     void homePagesOpenWebAddressesOnly();
     void addedYouNoticeOpensTheDetails();
+    void workPageShowsItsCaptionsWhole_data();
+    void workPageShowsItsCaptionsWhole();
 };
 
 struct DetailsFixture {
@@ -404,6 +407,42 @@ void TestIcqDetailsWindow::addedYouNoticeOpensTheDetails() {
     QVERIFY(w);
     QVERIFY(!w->authorization());
     QCOMPARE(text(w, "labNick"), QStringLiteral("Rolf"));
+}
+
+// Every group of the Work page lies within the page and every caption within its group at its
+// full height, also with a larger font than the design's.
+void TestIcqDetailsWindow::workPageShowsItsCaptionsWhole_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("the program's font") << 0.0;
+    QTest::newRow("a larger font") << 11.0;
+}
+
+void TestIcqDetailsWindow::workPageShowsItsCaptionsWhole() {
+    QFETCH(qreal, points);
+    const QFont kept = QApplication::font();
+    if (points > 0) {
+        QFont larger = kept;
+        larger.setPointSizeF(points);
+        QApplication::setFont(larger);
+    }
+    DetailsFixture f;
+    QVERIFY(saveUserInfoFile(f.cacheFile(kStrangerUin), everything(), CodePage::defaultCodePage())
+                .ok());
+    TfrmICQ_UserDetails1* w = f.open(kStrangerUin);
+    QWidget* page = child<QWidget>(w, "tsWork");
+    child<QTabWidget>(w, "pcDetails")->setCurrentWidget(page);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::setFont(kept);
+    const QList<QGroupBox*> groups = page->findChildren<QGroupBox*>();
+    QCOMPARE(groups.size(), 3);
+    for (QGroupBox* group : groups) {
+        QVERIFY2(page->rect().contains(group->geometry()), qPrintable(group->objectName()));
+        for (QLabel* label : group->findChildren<QLabel*>()) {
+            const QString what = group->objectName() + QLatin1Char(' ') + label->text();
+            QVERIFY2(group->contentsRect().contains(label->geometry()), qPrintable(what));
+            QVERIFY2(label->height() >= label->minimumSizeHint().height(), qPrintable(what));
+        }
+    }
 }
 
 QTEST_MAIN(TestIcqDetailsWindow)
