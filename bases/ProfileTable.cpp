@@ -191,44 +191,59 @@ int ProfileTable::insertOrdered(uint32_t slotIndex) {
     return position;
 }
 
+// Sorts m_order, which holds the slots in record-number order: a stable radix sort on the
+// keys' first eight bytes, then each run of equal first bytes by whole key and record number.
 void ProfileTable::sortAll() {
     struct Entry {
         uint64_t prefix;
         uint32_t slot;
     };
-    std::vector<Entry> entries(m_order.size());
-    for (size_t i = 0; i < m_order.size(); ++i) {
+    const size_t n = m_order.size();
+    std::vector<Entry> entries(n);
+    std::vector<Entry> scratch(n);
+    // One count of each byte value for each of the eight bytes, in one pass.
+    std::vector<std::array<uint32_t, 256>> counts(8, std::array<uint32_t, 256>{});
+    for (size_t i = 0; i < n; ++i) {
         const Slot& s = m_slots[m_order[i]];
-        entries[i] = {keyPrefix(keyOf(s), s.keyLength), m_order[i]};
+        const uint64_t prefix = keyPrefix(keyOf(s), s.keyLength);
+        entries[i] = {prefix, m_order[i]};
+        for (int b = 0; b < 8; ++b)
+            ++counts[size_t(b)][(prefix >> (8 * b)) & 0xFF];
     }
-    auto less = [this](const Entry& a, const Entry& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return slotLess(a.slot, b.slot);
-    };
-    // Large bases: each half sorted on its own thread, then merged.
-    const bool parallel =
-        entries.size() >= kParallelRecords && std::thread::hardware_concurrency() > 1;
-    const auto middle = entries.begin() + (parallel ? qsizetype(entries.size() / 2) : 0);
-    std::thread worker;
-    if (parallel)
-        worker = std::thread([&] { std::sort(middle, entries.end(), less); });
-    std::sort(entries.begin(), parallel ? middle : entries.end(), less);
-    if (!parallel) {
-        for (size_t i = 0; i < entries.size(); ++i)
-            m_order[i] = entries[i].slot;
-        return;
+    for (int b = 0; b < 8; ++b) {
+        std::array<uint32_t, 256>& count = counts[size_t(b)];
+        // A byte that is the same in every key orders nothing.
+        if (std::find(count.begin(), count.end(), uint32_t(n)) != count.end())
+            continue;
+        uint32_t start = 0;
+        for (uint32_t& c : count)
+            start += std::exchange(c, start);
+        for (const Entry& e : entries)
+            scratch[count[(e.prefix >> (8 * b)) & 0xFF]++] = e;
+        entries.swap(scratch);
     }
-    worker.join();
-    auto a = entries.begin();
-    auto b = middle;
-    auto out = m_order.begin();
-    while (a != middle && b != entries.end())
-        *out++ = less(*b, *a) ? (b++)->slot : (a++)->slot;
-    for (; a != middle; ++a)
-        *out++ = a->slot;
-    for (; b != entries.end(); ++b)
-        *out++ = b->slot;
+    auto less = [this](const Entry& a, const Entry& b) { return slotLess(a.slot, b.slot); };
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        while (j < n && entries[j].prefix == entries[i].prefix)
+            ++j;
+        if (j - i > 1)
+            std::sort(entries.begin() + qsizetype(i), entries.begin() + qsizetype(j), less);
+        i = j;
+    }
+    for (size_t i = 0; i < n; ++i)
+        m_order[i] = entries[i].slot;
+}
+
+// Puts the slots themselves in sorted order, so that passes over the table from first to last
+// read them one after the other.
+void ProfileTable::arrangeSlots() {
+    std::vector<Slot> arranged(m_order.size());
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        arranged[i] = m_slots[m_order[i]];
+        m_order[i] = uint32_t(i);
+    }
+    m_slots = std::move(arranged);
 }
 
 void ProfileTable::compactStores() {
@@ -391,7 +406,73 @@ void ProfileTable::finishLoad() {
         m_order[i] = uint32_t(i);
     computeAllKeys();
     sortAll();
+    arrangeSlots();
     first();
+}
+
+// The file as this program writes it: the header and descriptors of schema(), then records
+// whose every value is well formed, up to the end of the file. Reads the records into the
+// slots and names and returns true; returns false, leaving everything as it was, at the first
+// byte that differs from that (the general reader then reads the file).
+bool ProfileTable::readStandardLayout(QByteArrayView bytes, DatasetReadResult& result) {
+    static const QByteArray header = [] {
+        QByteArray h;
+        DatasetWriter(h).writeHeader(schema());
+        return h;
+    }();
+    if (!bytes.startsWith(header))
+        return false;
+    const char* p = bytes.data() + header.size();
+    const char* const end = bytes.data() + bytes.size();
+    const size_t slotsBefore = m_slots.size();
+    const size_t namesBefore = m_names.size();
+    int32_t recId = m_nextRecId;
+    auto fail = [&] {
+        m_slots.resize(slotsBefore);
+        m_names.resize(namesBefore);
+        return false;
+    };
+    // After the name: day, month, year and sex, each a flag byte and its value.
+    constexpr ptrdiff_t kFixedBytes = 3 + 3 + 5 + 3;
+    while (p != end) {
+        if (end - p < 4)
+            return fail();
+        int32_t n;
+        std::memcpy(&n, p, 4);
+        p += 4;
+        if (n < 1 || n > kNameCharacters + 1 || end - p < n + kFixedBytes)
+            return fail();
+        // The zero byte ends the name, and no other byte of it is zero.
+        if (p[n - 1] != 0 || std::memchr(p, 0, size_t(n - 1)))
+            return fail();
+        Slot s;
+        s.recId = recId++;
+        s.nameOffset = uint32_t(m_names.size());
+        s.nameLength = uint8_t(n - 1);
+        s.flags = n == 1 ? NameNull : 0;
+        m_names.insert(m_names.end(), p, p + n - 1);
+        p += n;
+        const uint8_t dayFlag = uint8_t(p[0]), monthFlag = uint8_t(p[3]), yearFlag = uint8_t(p[6]),
+                      maleFlag = uint8_t(p[11]);
+        if ((dayFlag | monthFlag | yearFlag | maleFlag) > 1)
+            return fail();
+        uint16_t male;
+        std::memcpy(&s.day, p + 1, 2);
+        std::memcpy(&s.month, p + 4, 2);
+        std::memcpy(&s.year, p + 7, 4);
+        std::memcpy(&male, p + 12, 2);
+        p += kFixedBytes;
+        s.flags |= (dayFlag ? 0 : DayNull) | (monthFlag ? 0 : MonthNull) |
+                   (yearFlag ? 0 : YearNull) | (maleFlag ? (male ? Male : 0) : MaleNull);
+        m_slots.push_back(s);
+    }
+    m_nextRecId = recId;
+    result = {};
+    result.version = 1.8;
+    result.descriptors = int(schema().size());
+    result.boundFields = int(schema().size());
+    result.records = qsizetype(m_slots.size() - slotsBefore);
+    return true;
 }
 
 Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* details) {
@@ -399,8 +480,10 @@ Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* deta
     // A profile record takes at least 19 bytes; reserving by that costs address space only.
     loaded.m_slots.reserve(size_t(bytes.size() / 19));
     loaded.m_names.reserve(size_t(bytes.size()));
-    const DatasetReadResult result = readDataset(
-        bytes, schema(), [&loaded](std::span<const FieldValue> v) { loaded.appendLoaded(v); });
+    DatasetReadResult result;
+    if (!loaded.readStandardLayout(bytes, result))
+        result = readDataset(bytes, schema(),
+                             [&loaded](std::span<const FieldValue> v) { loaded.appendLoaded(v); });
     if (details)
         *details = result;
     if (!result.status)

@@ -204,6 +204,8 @@ private:
     bool slotLess(uint32_t a, uint32_t b) const;
     int insertOrdered(uint32_t slotIndex);
     void sortAll();
+    void arrangeSlots();
+    bool readStandardLayout(QByteArrayView bytes, DatasetReadResult& result);
     void compactStores();
     // Hands the file's bytes to sink(const char*, size_t) in pieces.
     template <typename Sink> void writeFile(Sink&& sink) const;

@@ -99,6 +99,67 @@ private slots:
         }
     }
 
+    // Files in the layout this program writes are read by a reader of their own: whatever the
+    // records hold, the table and what the load reports are those of the general reader, which
+    // reads the same records behind another version number.
+    void standardLayoutReadsAsAnyOther_data() {
+        QTest::addColumn<QByteArray>("records");
+        auto some = [] {
+            DatasetBytes r;
+            r.profile("Zoe", 3, 4, 1990, false).profile("anna", 1, 2, 1980, true);
+            r.profile("", 5, 6, 2000, true).profile("Anna", 7, 8, 1970, false);
+            r.profile("Abcdefghijklmnopqrstuvwxyzabcdefghijklmn", 9, 9, 1999, true);
+            r.string("Nulls").fixed(int16_t(1), false).fixed(int16_t(2), false);
+            r.fixed(int32_t(3), false).fixed(uint16_t(1), false);
+            r.string("Sex two")
+                .fixed(int16_t(1))
+                .fixed(int16_t(1))
+                .fixed(int32_t(1))
+                .fixed(uint16_t(2));
+            return r.bytes;
+        };
+        QTest::newRow("whole records") << some();
+        QTest::newRow("no records") << QByteArray();
+        QTest::newRow("a cut last record") << some() + DatasetBytes().string("Cut").bytes;
+        QByteArray zeroInside = DatasetBytes().profile("Ab", 1, 1, 1980, true).bytes;
+        zeroInside[5] = 0;
+        QTest::newRow("a zero inside a name") << some() + zeroInside + some();
+        QTest::newRow("a flag of 2")
+            << some() + DatasetBytes().string("X").fixed(int16_t(1)).bytes + '\2' +
+                   DatasetBytes().raw(int16_t(1)).fixed(int32_t(1980)).fixed(uint16_t(0)).bytes;
+        QByteArray tooLong =
+            DatasetBytes().profile(QByteArray(45, 'L').constData(), 1, 1, 1980, true).bytes;
+        QTest::newRow("a name over 40 characters") << some() + tooLong + some();
+        QByteArray zeroLength = DatasetBytes().profile("", 1, 1, 1980, true).bytes;
+        zeroLength[0] = 0;
+        zeroLength.remove(4, 1);
+        QTest::newRow("a name length of 0") << some() + zeroLength + some();
+    }
+    void standardLayoutReadsAsAnyOther() {
+        QFETCH(QByteArray, records);
+        DatasetBytes standard;
+        standard.header().profileDescriptors();
+        DatasetBytes other;
+        other.header(1.75).profileDescriptors();
+        ProfileTable a;
+        ProfileTable b;
+        DatasetReadResult ra;
+        DatasetReadResult rb;
+        const Status sa = a.loadFromBytes(standard.bytes + records, &ra);
+        const Status sb = b.loadFromBytes(other.bytes + records, &rb);
+        QCOMPARE(bool(sa), bool(sb));
+        QCOMPARE(ra.records, rb.records);
+        QCOMPARE(ra.boundFields, rb.boundFields);
+        QCOMPARE(ra.descriptors, rb.descriptors);
+        QCOMPARE(ra.cutRecord, rb.cutRecord);
+        QCOMPARE(int(ra.damage), int(rb.damage));
+        QCOMPARE(ra.unreadBytes, rb.unreadBytes);
+        QCOMPARE(a.isDamaged(), b.isDamaged());
+        QCOMPARE(a.count(), b.count());
+        for (int i = 0; i < a.count(); ++i)
+            QCOMPARE(a.at(i), b.at(i));
+    }
+
     void accentsAndCase() {
         ProfileTable table;
         for (const char* name : {"Zoë Müller", "anna", "Bob", "Ágnes Kovács", "Émile", "Aaron",
