@@ -1,5 +1,6 @@
 #include "AtomicSave.h"
 
+#include "SharedFolderLinks.h"
 #include "WholeFile.h"
 
 #include <cerrno>
@@ -34,6 +35,12 @@ Status AtomicSave::open() {
     if (existsAsNonRegularFile(m_path)) {
         m_status =
             Status::failure(QStringLiteral("Cannot save %1: it is not a regular file").arg(m_path));
+        return m_status;
+    }
+    // The save replaces a link's target itself, so the system's protection against links
+    // planted in shared folders would never apply: the save applies it.
+    if (const QString problem = sharedFolderLinkProblem(m_path); !problem.isEmpty()) {
+        m_status = Status::failure(QStringLiteral("Cannot save %1").arg(problem));
         return m_status;
     }
     errno = 0;

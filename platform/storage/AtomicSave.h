@@ -2,7 +2,8 @@
 // The one way a data file is written: atomically, every write checked, on disk before it
 // replaces the old file.
 //
-//   open (refused when something other than a regular file is at the path)
+//   open (refused when something other than a regular file is at the path, or the path
+//         follows a link another user planted in a shared folder)
 //   --write, write, ...--> flush --> fsync --> commit (rename over the old file)
 //
 // A failure at any step leaves the old file whole and reports the system's reason, such as
