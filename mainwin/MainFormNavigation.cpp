@@ -30,8 +30,14 @@ void TMainForm1::Combo1Click() {
     }
     HexPanel1->setVisible(currentSettings().bIChing);
     releaseToggles(true, true);
-    if (m_session.profileList().rowCount() == 0 || m_session.table().isEmpty())
+    if (m_session.profileList().rowCount() == 0 || m_session.table().isEmpty()) {
+        // An empty base: the diagram, the strip and the bars show their background only.
+        m_renderer.Clear(uint32_t(currentSettings().cDIAGR));
+        Image1->update();
+        Image2->update();
+        ImageBars->update();
         return;
+    }
     // The table may have changed since the profile was chosen: load its record again. With
     // none chosen the first one is selected, which comes back here.
     if (m_session.profileRow() < 0) {

@@ -220,6 +220,7 @@ int DiagramPixelRatio(qreal devicePixelRatio) {
 QImage MakeDiagramImage(int width, int height, int ratio) {
     QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black); // never shown with what the memory held before
     return image;
 }
 
@@ -238,6 +239,12 @@ void DiagramRenderer::setDevicePixelRatio(qreal devicePixelRatio) {
     m_sines.compute(0, kDiagramWidth, ratio);
     m_points.x.reserve(kDiagramWidth * ratio + 1);
     m_points.y.reserve(kDiagramWidth * ratio + 1);
+}
+
+void DiagramRenderer::Clear(uint32_t background) {
+    const QRgb colour = rgbOf(background);
+    for (QImage* image : {&m_diagram, &m_band, &m_bars})
+        image->fill(colour);
 }
 
 DiagramOutput DiagramRenderer::Draw(const DiagramInput& in, const DiagramPictures& pictures) {

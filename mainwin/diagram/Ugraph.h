@@ -135,6 +135,8 @@ public:
     int devicePixelRatio() const { return m_ratio; }
 
     DiagramOutput Draw(const DiagramInput& input, const DiagramPictures& pictures);
+    // All three buffers in the diagram's background colour (0x00BBGGRR): nobody to draw.
+    void Clear(uint32_t background);
     // The bars alone, for the day panel while dragging.
     void DrawBars(int32_t t, const DiagramInput& input, const DiagramPictures& pictures);
 

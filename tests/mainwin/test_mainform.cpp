@@ -6,6 +6,7 @@
 #include "ModalDialog.h"
 #include "TypeDate.h"
 
+#include "BgrColour.h"
 #include "CurrentSettings.h"
 #include "DateFormats.h"
 #include "FakeOscarServer.h"
@@ -186,6 +187,18 @@ void TestMainForm::emptyBase() {
     QCOMPARE(combo->count(), 0);
     QCOMPARE(combo->property("dropDownWidth").toInt(), 25);
     QVERIFY(f.errors.isEmpty());
+    // With nobody to draw, the diagram, its strip and the bars show the diagram's background,
+    // never what their memory held.
+    const QRgb background = bgrColour(uint32_t(currentSettings().cDIAGR)).rgb();
+    for (const char* name : {"Image1", "Image2", "ImageBars"}) {
+        const QImage image =
+            f.find<ImageControl>(name)->image().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!image.isNull());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background)
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(x).arg(y)));
+    }
     // Navigation and the band search do nothing harmful without a profile.
     f.find<QToolButton>("FFFsbtn")->click();
     f.window->NextGreenZone1Click();
