@@ -1,0 +1,114 @@
+// Every window in every language: no text is cut, runs into another or out of its window, and
+// no font is too small to read. Run at scale 1 and, by a second run of the same test under
+// QT_SCALE_FACTOR=2, at scale 2. A fault names window, widget, language and text.
+#include "MainFormFixture.h"
+#include "TextFit.h"
+
+#include "AddProfile.h"
+#include "LanguageLocale.h"
+#include "StartUp.h"
+#include "Uconstants.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+const char* const kLanguages[] = {"English", "Deutsch", "Русский"};
+
+// Rows known not to fit yet, at both scales: each is a fault to fix, and an expectation to drop
+// once the window fits (the row then passes unexpectedly and fails the test).
+const QStringList& knownUnfit() {
+    static const QStringList rows = {
+        QStringLiteral("English/TBestFitForm1"),
+        QStringLiteral("English/TCalculator1"),
+        QStringLiteral("English/THReport1"),
+        QStringLiteral("English/TfrmICQ_UserDetails1"),
+        QStringLiteral("Deutsch/TMainForm1"),
+        QStringLiteral("Deutsch/TBestFitForm1"),
+        QStringLiteral("Deutsch/TCalculator1"),
+        QStringLiteral("Deutsch/TfrmCorrTables1"),
+        QStringLiteral("Deutsch/compare"),
+        QStringLiteral("Deutsch/THReport1"),
+        QStringLiteral("Deutsch/frmICQsearch1"),
+        QStringLiteral("Deutsch/TfrmICQ_UserDetails1"),
+        QStringLiteral("Русский/TMainForm1"),
+        QStringLiteral("Русский/TBestFitForm1"),
+        QStringLiteral("Русский/TCalculator1"),
+        QStringLiteral("Русский/compare"),
+        QStringLiteral("Русский/THReport1"),
+        QStringLiteral("Русский/frmICQsearch1"),
+        QStringLiteral("Русский/TfrmICQ_UserDetails1"),
+    };
+    return rows;
+}
+
+void installLanguage(const QString& language) {
+    const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
+    QDir(ProgramFolder::current()).mkpath(QStringLiteral("Text/") + language);
+    QFile::copy(source + language + QStringLiteral(".BMP"),
+                ProgramFolder::textFolder() + language + QStringLiteral(".BMP"));
+    QFile::copy(source + language + QStringLiteral("/lang.ini"),
+                ProgramFolder::textFolder() + language + QStringLiteral("/lang.ini"));
+}
+
+} // namespace
+
+class TestTextsFit : public QObject {
+    Q_OBJECT
+private slots:
+    void windowTextsFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QStringList windows{QStringLiteral("TMainForm1"), QStringLiteral("TAddProfile1")};
+        for (const ShowableWindow& w : ShowableWindows())
+            if (qstrcmp(w.name, "HReadings1") != 0) // a picture of the page, no widgets
+                windows << QString::fromLatin1(w.name);
+        for (const char* language : kLanguages)
+            for (const QString& window : windows)
+                QTest::newRow(qPrintable(QString::fromUtf8(language) + QLatin1Char('/') + window))
+                    << QString::fromUtf8(language) << window;
+    }
+    void windowTextsFit() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        installLanguage(language);
+        WriteStringSetting(QStringLiteral("sLanguage"), language);
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        QWidget* shown = f.window.get();
+        std::unique_ptr<QWidget> owned;
+        if (window == QLatin1String("TAddProfile1")) {
+            auto* dialog = new TAddProfile1(f.window->session().table(), f.window.get());
+            dialog->prepareForEditing({3, 9, 1975}, QStringLiteral("Carla Stone"), false);
+            dialog->show();
+            shown = dialog;
+        } else if (window != QLatin1String("TMainForm1")) {
+            StartOptions options;
+            shown = FindShowableWindow(window)->open(*f.window, options);
+        }
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QApplication::processEvents();
+        const QStringList faults = unfitTexts(shown);
+        const QString row = language + QLatin1Char('/') + window;
+        if (knownUnfit().contains(row))
+            QEXPECT_FAIL("", "known not to fit yet", Continue);
+        QVERIFY2(
+            faults.isEmpty(),
+            qPrintable(QStringLiteral("%1 at scale %2, %3:\n  ")
+                           .arg(window, QString::number(shown->devicePixelRatioF()), language) +
+                       faults.join(QStringLiteral("\n  "))));
+        if (shown != f.window.get())
+            shown->close();
+        UseLanguageLocale(QString());
+        TextTable::instance().resetToDefaults();
+    }
+};
+
+QTEST_MAIN(TestTextsFit)
+#include "test_texts_fit.moc"

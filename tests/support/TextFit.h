@@ -1,0 +1,186 @@
+#pragma once
+// Finds the texts of a window that do not fit their widgets, measured with each widget's own
+// font metrics: labels, buttons, check boxes, radio buttons, group box titles, tabs and column
+// headers; text widgets that run into a sibling or out of their parent; fonts smaller than a
+// person reads without effort. Each fault names the widget and the text.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace vantrel::testing {
+
+// The smallest font allowed: 10 pixels, about 7.5 points at 96 dpi ("about 8 points").
+constexpr int kSmallestFontPixels = 10;
+
+inline QString plainText(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                plain += text[++i];
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+inline QString widgetName(const QWidget* w) {
+    QString name = w->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(w->metaObject()->className());
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_"))) {
+            name = p->objectName() + QLatin1Char('/') + name;
+            break;
+        }
+    return name;
+}
+
+inline int fontPixels(const QWidget* w) {
+    const QFont f = w->font();
+    return f.pixelSize() > 0 ? f.pixelSize() : int(f.pointSizeF() * w->logicalDpiY() / 72.0 + 0.5);
+}
+
+// The width a single-line text needs in the widget, and where it stands in the widget.
+inline QRect labelInk(const QLabel* label) {
+    const QFontMetrics fm = label->fontMetrics();
+    const QString text = plainText(label->text());
+    const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+    const QRect needed = fm.boundingRect(area, int(label->alignment()) | Qt::TextSingleLine, text);
+    return needed;
+}
+
+inline QStringList unfitTexts(QWidget* window) {
+    QStringList faults;
+    auto fault = [&](const QWidget* w, const QString& what, const QString& text) {
+        faults << QStringLiteral("%1: %2 \"%3\"").arg(widgetName(w), what, text);
+    };
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        if (w->objectName().startsWith(QLatin1String("qt_calendar")))
+            continue; // the month calendar's own parts are checked as the calendar
+        const QFontMetrics fm = w->fontMetrics();
+        QString text;
+        bool needsFont = false;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+            if (text.isEmpty() || Qt::mightBeRichText(text) || !label->pixmap().isNull())
+                continue;
+            needsFont = true;
+            const QRect area = label->contentsRect();
+            if (label->wordWrap()) {
+                const QRect wrapped = fm.boundingRect(
+                    area, int(label->alignment()) | Qt::TextWordWrap, plainText(text));
+                if (wrapped.height() > area.height() + 1)
+                    fault(w, QStringLiteral("wrapped text taller than the label"), text);
+            } else if (fm.horizontalAdvance(plainText(text)) > area.width() - 2 * label->margin() ||
+                       fm.height() > area.height() + 2) {
+                fault(w, QStringLiteral("text wider or taller than the label"), text);
+            }
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            text = box->text();
+            needsFont = !text.isEmpty();
+            if (!text.isEmpty() && box->sizeHint().width() > box->width())
+                fault(w, QStringLiteral("check box text cut"), text);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            text = radio->text();
+            needsFont = !text.isEmpty();
+            if (!text.isEmpty() && radio->sizeHint().width() > radio->width())
+                fault(w, QStringLiteral("radio button text cut"), text);
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            text = button->text();
+            needsFont = !text.isEmpty();
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            if (!text.isEmpty() &&
+                fm.horizontalAdvance(plainText(text)) + icon + 8 > button->width())
+                fault(w, QStringLiteral("button text cut"), text);
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            text = tool->text();
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+                continue;
+            needsFont = !text.isEmpty();
+            if (!text.isEmpty() && fm.horizontalAdvance(plainText(text)) + 4 > tool->width())
+                fault(w, QStringLiteral("tool button text cut"), text);
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            text = group->title();
+            needsFont = !text.isEmpty();
+            const int check = group->isCheckable() ? 20 : 0;
+            if (!text.isEmpty() &&
+                fm.horizontalAdvance(plainText(text)) + check + 8 > group->width())
+                fault(w, QStringLiteral("group title cut"), text);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString tab = tabs->tabText(i);
+                const QRect r = tabs->tabRect(i);
+                if (!tab.isEmpty() && fm.horizontalAdvance(plainText(tab)) + 8 > r.width())
+                    fault(w, QStringLiteral("tab text cut"), tab);
+                if (!tab.isEmpty() && !tabs->rect().contains(r))
+                    fault(w, QStringLiteral("tab out of sight"), tab);
+            }
+            needsFont = tabs->count() > 0;
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int s = 0; s < header->count(); ++s) {
+                if (header->isSectionHidden(s) || header->sectionSize(s) <= 0)
+                    continue;
+                const QString title =
+                    header->model()->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+                const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
+                if (!title.isEmpty() &&
+                    fm.horizontalAdvance(title) + margin > header->sectionSize(s))
+                    fault(w, QStringLiteral("column header cut"), title);
+            }
+            needsFont = header->count() > 0;
+        } else {
+            continue;
+        }
+        if (needsFont && fontPixels(w) < kSmallestFontPixels)
+            fault(w, QStringLiteral("font of %1 px").arg(fontPixels(w)), text);
+        // Text widgets stay inside their parent and clear of their text-bearing siblings.
+        QWidget* parent = w->parentWidget();
+        if (!parent || w == window || w->isWindow())
+            continue;
+        if (!parent->rect().contains(w->geometry()) && !qobject_cast<QTabBar*>(w) &&
+            !qobject_cast<QHeaderView*>(w))
+            fault(w, QStringLiteral("reaches out of %1").arg(widgetName(parent)), text);
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+            const QRect ink = labelInk(label).translated(label->pos());
+            for (QObject* o : parent->children()) {
+                auto* sibling = qobject_cast<QWidget*>(o);
+                if (!sibling || sibling == w || !sibling->isVisibleTo(window))
+                    continue;
+                const bool hasText = (qobject_cast<QLabel*>(sibling) &&
+                                      !qobject_cast<QLabel*>(sibling)->text().isEmpty() &&
+                                      qobject_cast<QLabel*>(sibling)->pixmap().isNull()) ||
+                                     qobject_cast<QAbstractButton*>(sibling);
+                if (!hasText)
+                    continue;
+                const QRect other =
+                    qobject_cast<QLabel*>(sibling)
+                        ? labelInk(qobject_cast<QLabel*>(sibling)).translated(sibling->pos())
+                        : sibling->geometry();
+                if (ink.intersects(other) && (!qobject_cast<QLabel*>(sibling) || w < sibling))
+                    faults << QStringLiteral("%1: runs into %2 \"%3\"")
+                                  .arg(widgetName(w), widgetName(sibling), text);
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace vantrel::testing
