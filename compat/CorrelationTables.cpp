@@ -245,7 +245,7 @@ Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
     }
     if (messages.isEmpty())
         return Status::success();
-    return Status::failure(worst, messages.join(u'\n'));
+    return Status::failure(worst, messages.join(QStringLiteral("; ")));
 }
 
 Status SaveCorrelationTables(const QString& folder, const CorrelationTables& tables) {

@@ -118,8 +118,8 @@ Status LoadCorrelationTable(const QString& path, CorrelationTable& table);
 Status SaveCorrelationTable(const QString& path, const CorrelationTable& table);
 
 // The three files of `folder` (with or without a trailing '/'). Every file is tried; each one
-// that fails or is damaged marks its table unread, and the result reports them all, one line
-// each (Failed when any file failed). `perFile`, when given, receives each file's own status.
+// that fails or is damaged marks its table unread, and the result reports them all, joined
+// with "; " (Failed when any file failed). `perFile`, when given, receives each file's own status.
 Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
                              std::array<Status, 3>* perFile = nullptr);
 // Writes zodiac, Chinese, element in that order, leaving out unread tables, and stops at the
