@@ -175,6 +175,9 @@ int runIcqContacts(IcqCliSession& session, const Arguments& args, const QString&
     const Result<bool> added = contacts.add(contact);
     if (!added)
         throw RefusedError(added.message());
+    if (!contacts.replacedFields().isEmpty())
+        printError(QStringLiteral("%1: characters the contact list cannot hold were replaced in %2")
+                       .arg(contacts.path(), contacts.replacedFields().join(QStringLiteral(", "))));
     const Contact* stored = contacts.find(uinText);
     printLine(contactJson(*stored).add(QStringLiteral("added"), *added).text());
     return Success;

@@ -70,11 +70,25 @@ const Contact* ContactStore::find(const QString& uin) const {
 }
 
 Result<bool> ContactStore::add(Contact contact) {
+    m_replacedFields.clear();
     if (find(contact.uin))
         return false;
-    for (QString* text : {&contact.nick, &contact.first, &contact.last, &contact.email,
-                          &contact.intIp, &contact.extIp})
-        *text = text->left(kContactTextWidth);
+    // Texts from the network may hold what a line of the file cannot: stored changed, and
+    // the changed fields named, rather than the contact refused.
+    const QPair<const char*, QString*> texts[] = {
+        {"Nick", &contact.nick},   {"First", &contact.first}, {"Last", &contact.last},
+        {"Email", &contact.email}, {"IntIP", &contact.intIp}, {"ExtIP", &contact.extIp}};
+    for (const auto& [name, text] : texts) {
+        QString kept = text->left(kContactTextWidth);
+        for (QChar& c : kept)
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
+        for (const QString& bad : m_codePage.unstorableCharacters(kept))
+            kept.replace(bad, QStringLiteral("?"));
+        if (kept != text->left(kContactTextWidth))
+            m_replacedFields << QLatin1String(name);
+        *text = kept;
+    }
     m_contacts << contact;
     sortByUin(m_contacts);
     if (const Status status = save(); !status)

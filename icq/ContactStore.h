@@ -46,6 +46,9 @@ public:
     // already listed adds nothing, writes nothing and gives false. The contact stays in memory
     // when the write fails.
     Result<bool> add(Contact contact);
+    // The fields of the last added contact whose text had to be changed to be stored: a TAB,
+    // CR or LF became a blank, a character the code page cannot hold "?".
+    const QStringList& replacedFields() const { return m_replacedFields; }
     // Removes the contact and writes the file; a UIN not listed writes nothing and gives false.
     Result<bool> remove(const QString& uin);
     // In memory only.
@@ -58,6 +61,7 @@ private:
     Status save() const;
 
     CodePage m_codePage;
+    QStringList m_replacedFields;
     QString m_path;
     bool m_readFailed = false;
     QList<Contact> m_contacts;

@@ -323,6 +323,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.ReportFooter",
     "Text.AndAbove",
     "Text.SetUinAndPassword",
+    "Text.ContactTextReplaced",
 };
 
 struct Exception {
@@ -466,6 +467,7 @@ constexpr Exception kExceptions[] = {
     {"Text.AndAbove", "%1 and above"},
     {"Text.SetUinAndPassword",
      "Set your ICQ number (UIN) and password under Options > Preferences > VT-ICQ first."},
+    {"Text.ContactTextReplaced", "Characters the contact list cannot hold were replaced (a tab or line break by a blank, others by \"?\") in: %1"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -151,6 +151,11 @@ Result<bool> IcqContactsPage::AddContactRecord(const Contact& contact) {
     const Result<bool> result = m_model.addContact(added);
     if (!result)
         error(result.message());
+    else if (const QStringList& changed = m_model.store().replacedFields(); !changed.isEmpty())
+        askUser(
+            window(), QMessageBox::Information,
+            Txt(QStringLiteral("Text.ContactTextReplaced")).arg(changed.join(QStringLiteral(", "))),
+            Txt(QStringLiteral("Text.Information")));
     return result;
 }
 

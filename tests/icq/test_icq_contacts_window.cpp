@@ -43,6 +43,7 @@ private slots:
     void historyWindowReadsBackTheLog();
     void historyKeepsTheCodePageInForce();
     void signingOffShowsEveryContactOffline();
+    void aNickTheFileCannotHoldIsStoredReplaced();
 };
 
 static const QString kOwn = QString::number(kOwnUin);
@@ -456,6 +457,29 @@ void TestIcqContactsWindow::signingOffShowsEveryContactOffline() {
     const QImage offline = statusIcon(kStatusWentOffline).pixmap(16).toImage();
     QCOMPARE(f.pcMessages()->tabIcon(0).pixmap(16).toImage(), offline);
     QCOMPARE(fileBytes(f.lstFile()), kContactFile); // statuses stay in memory
+}
+
+// A peer's texts with a tab, a line break or a character the code page lacks: the contact is
+// added with those replaced, and the user is told which fields changed.
+void TestIcqContactsWindow::aNickTheFileCannotHoldIsStoredReplaced() {
+    Fixture f;
+    QVERIFY(f.signOn());
+    Contact c;
+    c.uin = kStranger;
+    c.nick = QStringLiteral("Ro\tsa");
+    c.first = QStringLiteral("\u03A9mega");
+    c.last = QStringLiteral("two\r\nlines");
+    c.email = QStringLiteral("r@example.org");
+    const Result<bool> added = f.window.AddContactRecord(c);
+    QVERIFY2(added.ok() && *added, qPrintable(added.message()));
+    QCOMPARE(fileBytes(f.lstFile()),
+             QByteArray("UIN\tNick\tFirst\tLast\tEmail\tCmp\tAuthReq\tStatus\tIntIP\tExtIP\r\n"
+                        "555666\tRo sa\t?mega\ttwo  lines\tr@example.org\t0\tFalse\t\t\t\r\n"));
+    QCOMPARE(f.rows(), QStringList{QStringLiteral("555666|0|Ro sa|?mega|two  lines|||Always")});
+    QCOMPARE(f.boxes, QStringList{QStringLiteral(
+                          "Information: Characters the contact list cannot hold were replaced (a "
+                          "tab or line break by a blank, others by \"?\") in: Nick, First, Last")});
+    QVERIFY(f.errors.isEmpty());
 }
 
 QTEST_MAIN(TestIcqContactsWindow)
