@@ -54,4 +54,12 @@ PageLink ClassifyPageLink(const QUrl& link, const QUrl& currentPage, const QStri
     return {PageLinkAction::Refuse, target};
 }
 
+QString PageResourcePath(const QUrl& name, const QUrl& currentPage, const QString& textFolder) {
+    const QUrl target = currentPage.resolved(name);
+    if (!target.isLocalFile())
+        return {};
+    const QString path = target.toLocalFile();
+    return QFileInfo(path).isFile() && isInside(path, textFolder) ? path : QString();
+}
+
 } // namespace vantrel

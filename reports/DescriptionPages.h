@@ -6,6 +6,7 @@
 //   link in a page --> Navigate (another page or file inside the Text folder, or an anchor)
 //                  --> OpenInBrowser (http and https addresses with a host)
 //                  --> Refuse (anything else: other schemes, files outside the Text folder)
+//   image or style sheet in a page --> loaded only from a file inside the Text folder
 
 #include <QString>
 #include <QUrl>
@@ -26,5 +27,9 @@ struct PageLink {
 
 // What the viewer does with a link clicked in the page shown from currentPage.
 PageLink ClassifyPageLink(const QUrl& link, const QUrl& currentPage, const QString& textFolder);
+
+// The file a page's image or style sheet `name` refers to, resolved against currentPage; empty
+// unless it is a file inside the Text folder (once links are resolved), as the links are.
+QString PageResourcePath(const QUrl& name, const QUrl& currentPage, const QString& textFolder);
 
 } // namespace vantrel

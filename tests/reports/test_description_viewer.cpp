@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 using namespace vantrel;
@@ -299,6 +300,40 @@ private slots:
             QVERIFY2(options, qPrintable(options.message()));
             QCOMPARE(options->page, page);
         }
+    }
+
+    // A page shows pictures only from inside the Text folder, as its links lead only there:
+    // not from the program folder above it, nor through a link that points out of it.
+    void picturesOnlyFromTheTextFolder_data() {
+        QTest::addColumn<QString>("image"); // as the page names it
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("beside the page") << "inside.png" << true;
+        QTest::newRow("of another language") << "../Deutsch/other.png" << true;
+        QTest::newRow("in the program folder") << "../../outside.png" << false;
+        QTest::newRow("absolute, outside") << "OUTSIDE" << false;
+        QTest::newRow("link inside, file outside") << "planted.png" << false;
+    }
+    void picturesOnlyFromTheTextFolder() {
+        QFETCH(QString, image);
+        QFETCH(bool, shown);
+        const QString english = ProgramFolder::textFolder() + QStringLiteral("English/");
+        const QString outside = ProgramFolder::current() + QStringLiteral("outside.png");
+        writeFile(english + "inside.png", "inside picture");
+        writeFile(ProgramFolder::textFolder() + "Deutsch/other.png", "other picture");
+        writeFile(outside, "private picture");
+        QFile::remove(english + "planted.png");
+        QVERIFY(QFile::link(outside, english + "planted.png"));
+        if (image == QLatin1String("OUTSIDE"))
+            image = QUrl::fromLocalFile(outside).toString();
+        writeFile(english + "Pictures.html",
+                  "<html><body><img src=\"" + image.toUtf8() + "\"></body></html>");
+        viewer->ShowDescriptionPage(QStringLiteral("Pictures.html"));
+        auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("CppWebBrowser1"));
+        QVERIFY(browser);
+        const QVariant loaded = browser->loadResource(QTextDocument::ImageResource, QUrl(image));
+        QCOMPARE(loaded.isValid(), shown);
+        if (shown)
+            QVERIFY(loaded.toByteArray().endsWith("picture"));
     }
 
     void pageOfTheLanguageFirst() {
