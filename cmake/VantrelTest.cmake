@@ -2,14 +2,19 @@
 # A Qt Test executable registered with ctest. Every test runs offscreen with its own home,
 # configuration and data folders below the build tree, so it never touches the user's files.
 function(vantrel_add_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS;WRAPPER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
     target_compile_definitions(${name} PRIVATE
         VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         VANTREL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
-    add_test(NAME ${name} COMMAND ${name})
+    # WRAPPER: a command the test runs under, such as dbus-run-session for a private bus.
+    if(T_WRAPPER)
+        add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     set(home ${CMAKE_BINARY_DIR}/test-home/${name})
     file(MAKE_DIRECTORY ${home})
     set_tests_properties(${name} PROPERTIES

@@ -20,6 +20,7 @@
 #include "ProductTitle.h"
 #include "ProgramFolder.h"
 #include "RegistryKey.h"
+#include "RemindNow.h"
 #include "RunBase.h"
 #include "SettingsCatalogue.h"
 #include "Splash.h"
@@ -158,6 +159,9 @@ QString StartUsage() {
                "--grab FILE [--show NAME [--partner NAME] [--graph]] [FILE.VTX]\n"
                "       vantrel [--program-folder DIR] [--profile NAME] [--date YYYY-MM-DD] "
                "--print-pdf FILE.pdf [FILE.VTX]\n"
+               "       vantrel [--program-folder DIR] --tray [FILE.VTX]\n"
+               "       vantrel [--program-folder DIR] --remind-now [--date YYYY-MM-DD] "
+               "[FILE.VTX]\n"
                "\n"
                "  FILE.VTX              open this profile base for the run (it is not copied)\n"
                "  --no-splash           start without the splash window\n"
@@ -186,6 +190,13 @@ QString StartUsage() {
                "                        with the contact N\n"
                "  --uin N               with --show TfrmICQ_UserDetails1: the ICQ user whose\n"
                "                        cache file the window shows\n"
+               "  --tray                start in the tray: the window hidden, the tray icon "
+               "shown\n"
+               "  --remind-now          send the reminders of the day (today, or --date) once "
+               "and\n"
+               "                        exit: 0 when sent or when there was nothing to send, 1 "
+               "when\n"
+               "                        a base or its favourites cannot be read\n"
                "  -h, --help            print this help and exit\n"
                "  --version             print the version and exit");
 }
@@ -262,6 +273,10 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
             if (!v)
                 return v.status();
             options.partner = *v;
+        } else if (word == QLatin1String("--remind-now")) {
+            options.remindNow = true;
+        } else if (word == QLatin1String("--tray")) {
+            options.tray = true;
         } else if (word == QLatin1String("--graph")) {
             options.graph = true;
         } else if (word == QLatin1String("--page")) {
@@ -298,9 +313,16 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
     }
     if (!options.grabFile.isEmpty() && !options.printPdfFile.isEmpty())
         return Status::failure(QStringLiteral("--grab and --print-pdf go one at a time"));
-    if (!options.scripted() && (!options.profile.isEmpty() || options.date.isValid())) {
+    if (options.remindNow && (options.scripted() || options.tray || !options.profile.isEmpty()))
         return Status::failure(
-            QStringLiteral("--profile and --date go with --grab or --print-pdf"));
+            QStringLiteral("--remind-now goes alone, with --date and a base at most"));
+    if (options.tray && options.scripted())
+        return Status::failure(QStringLiteral("--tray and --grab or --print-pdf go one at a time"));
+    if (!options.scripted() && !options.profile.isEmpty())
+        return Status::failure(QStringLiteral("--profile goes with --grab or --print-pdf"));
+    if (!options.scripted() && !options.remindNow && options.date.isValid()) {
+        return Status::failure(
+            QStringLiteral("--date goes with --grab, --print-pdf or --remind-now"));
     }
     if (options.grabFile.isEmpty() && !options.show.isEmpty()) {
         return Status::failure(QStringLiteral("--show and its window name go with --grab"));
@@ -365,6 +387,8 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     SeedFirstStart();
     // Made absolute before anything can change the working folder; opened by the first show.
     SetRunBase(options.baseFile);
+    if (options.remindNow)
+        return RunRemindNow(options.date);
 
     auto window = std::make_unique<TMainForm1>();
     TMiscForm1 holder; // never shown

@@ -35,6 +35,8 @@ struct StartOptions {
     quint32 ownUin = 0;
     quint32 contactUin = 0;
     QString uin; // --uin N (with --show TfrmICQ_UserDetails1): the ICQ user of the cache file
+    bool remindNow = false; // --remind-now: send the day's reminders once and exit
+    bool tray = false;      // --tray: start with the window hidden and the tray icon shown
     // A run that makes a file and exits, with nobody at the screen.
     bool scripted() const { return !grabFile.isEmpty() || !printPdfFile.isEmpty(); }
 };

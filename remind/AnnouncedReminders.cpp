@@ -1,9 +1,11 @@
 #include "AnnouncedReminders.h"
 
 #include "FileLock.h"
+#include "PrivateFiles.h"
 #include "RegistryKey.h"
 #include "Uregistry.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace vantrel {
@@ -17,8 +19,11 @@ QString announcementKey(const ReminderEvent& e) {
 
 Result<QList<ReminderEvent>> claimReminders(const QList<ReminderEvent>& events,
                                             const Date& forgetBefore) {
-    // Its own lock: the settings file's own lock is taken by every write.
-    FileLock lock(registry::keyLocation() + QStringLiteral(".reminders"));
+    // Its own lock beside the settings file (whose own lock every write takes); the folder may
+    // not be there before the first setting is stored.
+    const QString settingsFile = registry::keyLocation();
+    makePrivateFolder(QFileInfo(settingsFile).absolutePath());
+    FileLock lock(settingsFile + QStringLiteral(".reminders"));
     if (const Status locked = lock.lock(); !locked)
         return locked;
     QStringList kept;

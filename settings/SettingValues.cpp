@@ -2,6 +2,7 @@
 
 #include "BaseNames.h"
 #include "CodePage.h"
+#include "Date.h"
 #include "Languages.h"
 
 #include <limits>
@@ -26,6 +27,10 @@ NumberRange SettingRange(const SettingInfo& info) {
         {"nCQ_P_Type", {0, 2}},
         {"nCQ_P_Port", {0, 65535}},
         {"nCombo", {0, std::numeric_limits<int>::max()}},
+        {"nRemindPeople", {0, 2}},
+        {"nRemindDaysAhead", {0, 7}},
+        {"nRemindTime", {0, 24 * 60 - 1}},
+        {"nRemindOnClose", {0, 2}},
     };
     for (const Row& row : kRanges)
         if (name == QLatin1String(row.name))
@@ -74,6 +79,9 @@ Result<QVariant> ParseSettingValue(const SettingInfo& info, const QString& text)
                               .arg(CodePage::windowsCodePages().join(QStringLiteral(", "))));
         if (name == QLatin1String("sLanguage") && !text.isEmpty() && !IsLanguageName(text))
             return refuse(QStringLiteral("is not a language folder name"));
+        if (name == QLatin1String("sRemindPaused") && !text.isEmpty() &&
+            !Date::fromIso(text).isValid())
+            return refuse(QStringLiteral("is not empty or a date as YYYY-MM-DD"));
         if (name == QLatin1String("sBaseName"))
             if (const QString problem = baseFileNameProblem(text); !problem.isEmpty())
                 return refuse(QStringLiteral("cannot be used: %1").arg(problem));

@@ -45,6 +45,17 @@ constexpr std::array kCatalogue{
     SettingInfo{"bSymmetryChZodiac", K::Boolean, "", false, unchanged},
     // The legacy code page of base, favourites and language files without a UTF-8 mark.
     SettingInfo{"sCodePage", K::String, "windows-1252", false, unchanged},
+    // Reminders (ReminderRules.h): whose days, which kinds, how far ahead, when, what closing
+    // the main window does, a pause, and what has been announced.
+    SettingInfo{"nRemindPeople", K::Integer, "", false, unchanged},
+    SettingInfo{"bRemindCritical", K::Boolean, "", false, unchanged},
+    SettingInfo{"bRemindGreen", K::Boolean, "", false, unchanged},
+    SettingInfo{"bRemindRed", K::Boolean, "", false, unchanged},
+    SettingInfo{"nRemindDaysAhead", K::Integer, "", false, unchanged},
+    SettingInfo{"nRemindTime", K::Integer, "", false, unchanged},
+    SettingInfo{"nRemindOnClose", K::Integer, "", false, unchanged},
+    SettingInfo{"sRemindPaused", K::String, "", false, unchanged},
+    SettingInfo{"sRemindAnnounced", K::String, "", false, unchanged},
 };
 
 } // namespace
