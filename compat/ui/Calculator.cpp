@@ -63,7 +63,7 @@ TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDial
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(378, kFullHeight);
+    setFixedSize(kWidth, kFullHeight);
 
     const QDate first(kFirstNavigableYear, 1, 1);
     const QDate last = std::max(first, latest.isValid() ? latest.toQDate() : QDate::currentDate());
@@ -72,12 +72,12 @@ TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDial
         d->setObjectName(QString::fromLatin1(name));
         d->setDateRange(first, last);
         d->setDate(last);
-        d->setGeometry(x, 8, 180, 22);
+        d->setGeometry(x, 8, 204, 22);
         connect(d, &DateField::edited, this, &TCalculator1::DateTimePicker1Change);
         return d;
     };
     DateTimePicker1 = picker("DateTimePicker1", 6);
-    DateTimePicker2 = picker("DateTimePicker2", 192);
+    DateTimePicker2 = picker("DateTimePicker2", 218);
     ProfDistance1 = label("ProfDistance1", this, 8, 40, 70);
     InYearsLabel3 = label("InYearsLabel3", this, 80, 40, 60);
     Years1 = label("Years1", this, 140, 40, 60);
@@ -85,32 +85,38 @@ TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDial
     Days1 = label("Days1", this, 260, 40, 60);
     DetailsBtn1 = new QPushButton(this);
     DetailsBtn1->setObjectName(QStringLiteral("DetailsBtn1"));
-    DetailsBtn1->setGeometry(280, 66, 90, 25);
+    DetailsBtn1->setGeometry(kWidth - 128, 66, 120, 25);
     connect(DetailsBtn1, &QPushButton::clicked, this, &TCalculator1::DetailsBtn1Click);
 
-    PhysLabel3 = label("PhysLabel3", this, 8, 112, 80);
-    EmotLabel3 = label("EmotLabel3", this, 8, 130, 80);
-    IntelLabel3 = label("IntelLabel3", this, 8, 148, 80);
-    Prof3SP = label("Prof3SP", this, 90, 112, 34);
-    Prof3SE = label("Prof3SE", this, 90, 130, 34);
-    Prof3SN = label("Prof3SN", this, 90, 148, 34);
+    // The lower half, shown by Details: hidden with it, so that nothing of it is half in view.
+    m_lower = new QWidget(this);
+    m_lower->setObjectName(QStringLiteral("LowerHalf"));
+    const int top = 96; // the moon pictures begin above the compact window's foot
+    m_lower->setGeometry(0, top, kWidth, kFullHeight - top);
+    QWidget* lower = m_lower;
+    PhysLabel3 = label("PhysLabel3", lower, 8, 112 - top, 124);
+    EmotLabel3 = label("EmotLabel3", lower, 8, 130 - top, 124);
+    IntelLabel3 = label("IntelLabel3", lower, 8, 148 - top, 124);
+    Prof3SP = label("Prof3SP", lower, 134, 112 - top, 28);
+    Prof3SE = label("Prof3SE", lower, 134, 130 - top, 28);
+    Prof3SN = label("Prof3SN", lower, 134, 148 - top, 28);
     for (QLabel* v : {Prof3SP, Prof3SE, Prof3SN}) {
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label("", this, v->x() + 36, v->y(), 14)->setText(QStringLiteral("%"));
+        label("", lower, v->x() + 30, v->y(), 12)->setText(QStringLiteral("%"));
     }
-    ImageBarsCompat = label("ImageBarsCompat", this, 140, 108, 47, 100);
+    ImageBarsCompat = label("ImageBarsCompat", lower, 178, 108 - top, 47, 100);
     const char* moon[2] = {"MoonIm1", "MoonIm2"};
     const char* moonText[2] = {"LabelMoon1", "LabelMoon2"};
     const char* zod[2] = {"ZodIm1", "ZodIm2"};
     const char* chZod[2] = {"ChZodIm1", "ChZodIm2"};
     const char* chE[2] = {"ChEIm1", "ChEIm2"};
     for (int side = 0; side < 2; ++side) {
-        const int x = side == 0 ? 196 : 290;
-        MoonIm[side] = label(moon[side], this, x, 98, 60, 60);
-        ZodIm[side] = label(zod[side], this, x + 60, 98, 32, 32);
-        ChEIm[side] = label(chE[side], this, x + 68, 132, 15, 32);
-        LabelMoon[side] = label(moonText[side], this, x, 160, 60, 14);
-        ChZodIm[side] = label(chZod[side], this, x, 176, 64, 32);
+        const int x = side == 0 ? 232 : 328;
+        MoonIm[side] = label(moon[side], lower, x, 98 - top, 60, 60);
+        ZodIm[side] = label(zod[side], lower, x + 60, 98 - top, 32, 32);
+        ChEIm[side] = label(chE[side], lower, x + 68, 132 - top, 15, 32);
+        LabelMoon[side] = label(moonText[side], lower, x, 160 - top, 60, 14);
+        ChZodIm[side] = label(chZod[side], lower, x, 176 - top, 64, 32);
     }
     retranslate();
 }
@@ -134,6 +140,7 @@ void TCalculator1::showEvent(QShowEvent* event) {
     BackgroundDialog::showEvent(event);
     m_expandNext = true;
     setFixedHeight(kCompactHeight);
+    m_lower->hide();
     retranslate();
     DateTimePicker1Change();
 }
@@ -187,6 +194,7 @@ void TCalculator1::DateTimePicker1Change() {
 
 void TCalculator1::DetailsBtn1Click() {
     setFixedHeight(m_expandNext ? kFullHeight : kCompactHeight);
+    m_lower->setVisible(m_expandNext);
     m_expandNext = !m_expandNext;
     retranslate();
 }

@@ -18,6 +18,8 @@ class TCalculator1 : public BackgroundDialog {
 public:
     static constexpr int kCompactHeight = 104;
     static constexpr int kFullHeight = 225;
+    // Wider than the 378 pixels of old: the longest cycle names and both sides' signs fit.
+    static constexpr int kWidth = 428;
 
     // `latest` is the main window's current date: both pickers start on it and go no later, and
     // no earlier than 1646, the first year the signs are known for.
@@ -59,6 +61,7 @@ private:
     // Whether the next click on Details expands the window.
     bool m_expandNext = true;
     bool m_updating = false;
+    QWidget* m_lower = nullptr;
 };
 
 } // namespace vantrel

@@ -24,12 +24,10 @@ const char* const kLanguages[] = {"English", "Deutsch", "Русский"};
 const QStringList& knownUnfit() {
     static const QStringList rows = {
         QStringLiteral("English/TBestFitForm1"),
-        QStringLiteral("English/TCalculator1"),
         QStringLiteral("English/THReport1"),
         QStringLiteral("English/TfrmICQ_UserDetails1"),
         QStringLiteral("Deutsch/TMainForm1"),
         QStringLiteral("Deutsch/TBestFitForm1"),
-        QStringLiteral("Deutsch/TCalculator1"),
         QStringLiteral("Deutsch/TfrmCorrTables1"),
         QStringLiteral("Deutsch/compare"),
         QStringLiteral("Deutsch/THReport1"),
@@ -37,7 +35,6 @@ const QStringList& knownUnfit() {
         QStringLiteral("Deutsch/TfrmICQ_UserDetails1"),
         QStringLiteral("Русский/TMainForm1"),
         QStringLiteral("Русский/TBestFitForm1"),
-        QStringLiteral("Русский/TCalculator1"),
         QStringLiteral("Русский/compare"),
         QStringLiteral("Русский/THReport1"),
         QStringLiteral("Русский/frmICQsearch1"),
@@ -67,6 +64,7 @@ private slots:
         for (const ShowableWindow& w : ShowableWindows())
             if (qstrcmp(w.name, "HReadings1") != 0) // a picture of the page, no widgets
                 windows << QString::fromLatin1(w.name);
+        windows << QStringLiteral("TCalculator1 Details"); // with its lower half shown
         for (const char* language : kLanguages)
             for (const QString& window : windows)
                 QTest::newRow(qPrintable(QString::fromUtf8(language) + QLatin1Char('/') + window))
@@ -89,8 +87,11 @@ private slots:
             shown = dialog;
         } else if (window != QLatin1String("TMainForm1")) {
             StartOptions options;
-            shown = FindShowableWindow(window)->open(*f.window, options);
+            shown = FindShowableWindow(window.section(QLatin1Char(' '), 0, 0))
+                        ->open(*f.window, options);
         }
+        if (window.endsWith(QLatin1String(" Details")))
+            shown->findChild<QPushButton*>(QStringLiteral("DetailsBtn1"))->click();
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QApplication::processEvents();

@@ -89,7 +89,13 @@ inline QStringList unfitTexts(QWidget* window) {
                     fault(w, QStringLiteral("wrapped text taller than the label"), text);
             } else if (fm.horizontalAdvance(plainText(text)) > area.width() - 2 * label->margin() ||
                        fm.height() > area.height() + 2) {
-                fault(w, QStringLiteral("text wider or taller than the label"), text);
+                fault(w,
+                      QStringLiteral("text of %1 x %2 px in a label of %3 x %4")
+                          .arg(fm.horizontalAdvance(plainText(text)))
+                          .arg(fm.height())
+                          .arg(area.width() - 2 * label->margin())
+                          .arg(area.height()),
+                      text);
             }
         } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
             text = box->text();
