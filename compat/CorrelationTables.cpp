@@ -4,6 +4,7 @@
 #include "WholeFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -158,7 +159,10 @@ QByteArray SerializeCorrelationTable(const CorrelationTable& table) {
 }
 
 Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
-                             const QString& fileName) {
+                             const QString& fileName, TableFileProblem* problem) {
+    TableFileProblem unused;
+    TableFileProblem& p = problem ? *problem : unused;
+    p = {};
     const int side = CorrelationGridSide(table.kind());
     const int expected = side * side * kCellBytes;
     const int wholeCells = std::min<qsizetype>(bytes.size(), expected) / kCellBytes;
@@ -169,6 +173,9 @@ Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
         const QString text = QString::fromLatin1(nul < 0 ? raw : raw.left(nul));
         int32_t v = 0;
         if (!ParseIntegerText(text, v)) {
+            p.kind = TableFileProblem::NotAnInteger;
+            p.text = text;
+            p.offset = cell * kCellBytes;
             return failure(
                 NotAnIntegerMessage(text),
                 QStringLiteral("file %1, byte offset %2").arg(fileName).arg(cell * kCellBytes));
@@ -180,7 +187,11 @@ Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
     for (int r = 1; r <= table.size(); ++r) {
         for (int c = 1; c <= table.size(); ++c) {
             const int32_t v = table.value(r, c);
-            if (v < kMinimumCell || v > kMaximumCell)
+            if (v < kMinimumCell || v > kMaximumCell) {
+                p.kind = TableFileProblem::OutOfRange;
+                p.row = r;
+                p.column = c;
+                p.value = v;
                 return Status::failure(
                     TableProblem::Damaged,
                     QStringLiteral(
@@ -191,9 +202,13 @@ Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
                         .arg(v)
                         .arg(kMinimumCell)
                         .arg(kMaximumCell));
+            }
         }
     }
     if (bytes.size() != expected) {
+        p.kind = TableFileProblem::WrongLength;
+        p.size = bytes.size();
+        p.expected = expected;
         return Status::failure(
             TableProblem::Damaged,
             QStringLiteral("File %1 is damaged: %2 bytes instead of %3; %4 of %5 cells read")
@@ -206,12 +221,23 @@ Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
     return Status::success();
 }
 
-Status LoadCorrelationTable(const QString& path, CorrelationTable& table) {
+Status LoadCorrelationTable(const QString& path, CorrelationTable& table,
+                            TableFileProblem* problem) {
     const QString shown = QDir::toNativeSeparators(path);
     const Result<QByteArray> bytes = readWholeFile(path, kMaxTableFileBytes);
-    if (!bytes)
+    if (!bytes) {
+        if (problem) {
+            problem->kind =
+                QFileInfo::exists(path) ? TableFileProblem::CannotOpen : TableFileProblem::Missing;
+            // The system's reason, without the read's own naming of the path.
+            const QString prefix = QStringLiteral("Cannot open %1: ").arg(path);
+            problem->reason = bytes.message().startsWith(prefix)
+                                  ? bytes.message().mid(prefix.size())
+                                  : bytes.message();
+        }
         return failure(QStringLiteral("Cannot open file %1").arg(shown), bytes.message());
-    const Status status = ParseCorrelationTable(*bytes, table, shown);
+    }
+    const Status status = ParseCorrelationTable(*bytes, table, shown, problem);
     if (status.kind<TableProblem>() == TableProblem::Damaged &&
         bytes->size() > CorrelationFileSize(table.kind()))
         return Status::failure(TableProblem::Damaged,
@@ -229,19 +255,20 @@ Status SaveCorrelationTable(const QString& path, const CorrelationTable& table) 
 }
 
 Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
-                             std::array<Status, 3>* perFile) {
+                             std::array<TableFileProblem, 3>* problems) {
     QStringList messages;
     TableProblem worst = TableProblem::None;
     for (CorrelationKind kind : kCorrelationKinds) {
-        Status s = LoadCorrelationTable(filePath(folder, kind), tables.table(kind));
+        TableFileProblem problem;
+        const Status s = LoadCorrelationTable(filePath(folder, kind), tables.table(kind), &problem);
         tables.unread[size_t(kind)] = !s.ok();
         if (!s.ok()) {
             messages << s.message();
             if (s.kind<TableProblem>() == TableProblem::Failed || worst == TableProblem::None)
                 worst = s.kind<TableProblem>();
         }
-        if (perFile)
-            (*perFile)[size_t(kind)] = std::move(s);
+        if (problems)
+            (*problems)[size_t(kind)] = problem;
     }
     if (messages.isEmpty())
         return Status::success();

@@ -106,22 +106,39 @@ QByteArray SerializeCorrelationTable(const CorrelationTable& table);
 // offset ..." for a cell that is not a number).
 enum class TableProblem { None, Damaged, Failed };
 
+// What kept one table file from being read, in parts, so that a window can say it in the
+// user's language.
+struct TableFileProblem {
+    enum Kind { None, Missing, CannotOpen, NotAnInteger, OutOfRange, WrongLength };
+    Kind kind = None;
+    QString reason;    // CannotOpen: the system's reason
+    QString text;      // NotAnInteger: what the cell holds
+    qint64 offset = 0; // NotAnInteger: the cell's byte offset in the file
+    int row = 0;       // OutOfRange: the cell (1-based) and its value
+    int column = 0;
+    int32_t value = 0;
+    qint64 size = 0; // WrongLength: the file's length and the length it should have
+    qint64 expected = 0;
+};
+
 // Parses a file image into `table`. A cell that does not parse fails the load and leaves
 // `table` unchanged. An image of the wrong length loads the whole cells it holds (the others
 // keep their values) and reports the damage. `fileName` only names the file in messages.
+// `problem`, when given, receives what went wrong in parts.
 Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
-                             const QString& fileName = {});
+                             const QString& fileName = {}, TableFileProblem* problem = nullptr);
 
 // One file; the load leaves `table` unchanged when it fails.
-Status LoadCorrelationTable(const QString& path, CorrelationTable& table);
+Status LoadCorrelationTable(const QString& path, CorrelationTable& table,
+                            TableFileProblem* problem = nullptr);
 // Replaces the file atomically; on failure the old file stays as it was.
 Status SaveCorrelationTable(const QString& path, const CorrelationTable& table);
 
 // The three files of `folder` (with or without a trailing '/'). Every file is tried; each one
 // that fails or is damaged marks its table unread, and the result reports them all, joined
-// with "; " (Failed when any file failed). `perFile`, when given, receives each file's own status.
+// with "; " (Failed when any file failed). `problems`, when given, receives each file's problem.
 Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
-                             std::array<Status, 3>* perFile = nullptr);
+                             std::array<TableFileProblem, 3>* problems = nullptr);
 // Writes zodiac, Chinese, element in that order, leaving out unread tables, and stops at the
 // first failure; files written before it stay written.
 Status SaveCorrelationTables(const QString& folder, const CorrelationTables& tables);

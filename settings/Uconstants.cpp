@@ -348,6 +348,10 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.GreenBandBegins",
     "Text.RedBandBegins",
     "Text.AutostartNotWritten",
+    "Text.FileCannotBeOpened",
+    "Text.TableCellNotANumber",
+    "Text.TableCellOutOfRange",
+    "Text.TableFileWrongLength",
 };
 
 struct Exception {
@@ -518,6 +522,11 @@ constexpr Exception kExceptions[] = {
     {"Text.RedBandBegins", "A red band begins"},
     {"Text.AutostartNotWritten",
      "The entry that starts Vantrel with the session could not be changed:"},
+    {"Text.ContactTextReplaced", "Characters the contact list cannot hold were replaced (a tab or line break by a blank, others by \"?\") in: %1"},
+    {"Text.FileCannotBeOpened", "The file cannot be opened: %1"},
+    {"Text.TableCellNotANumber", "The cell at byte %1 holds \"%2\", which is not a whole number."},
+    {"Text.TableCellOutOfRange", "Row %1, column %2 holds %3, outside -100 to 100."},
+    {"Text.TableFileWrongLength", "The file has %1 bytes instead of %2."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +49,28 @@ public:
         static_cast<QLineEdit*>(editor)->clear();
     }
 };
+
+// Why a table file was not read, in the user's language.
+QString problemText(const TableFileProblem& p) {
+    switch (p.kind) {
+    case TableFileProblem::Missing:
+        return Txt(QStringLiteral("Text.FileDoesNotExist"));
+    case TableFileProblem::CannotOpen:
+        return Txt(QStringLiteral("Text.FileCannotBeOpened")).arg(p.reason);
+    case TableFileProblem::NotAnInteger:
+        return Txt(QStringLiteral("Text.TableCellNotANumber")).arg(p.offset).arg(p.text);
+    case TableFileProblem::OutOfRange:
+        return Txt(QStringLiteral("Text.TableCellOutOfRange"))
+            .arg(p.row)
+            .arg(p.column)
+            .arg(p.value);
+    case TableFileProblem::WrongLength:
+        return Txt(QStringLiteral("Text.TableFileWrongLength")).arg(p.size).arg(p.expected);
+    case TableFileProblem::None:
+        break;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -123,7 +144,7 @@ TfrmCorrTables1::TfrmCorrTables1(const QString& folder, QWidget* parent)
     for (CorrelationKind kind :
          {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element})
         m_editors[index(kind)] = std::make_unique<CorrelationTableEditor>(m_tables.table(kind));
-    m_loadStatus = LoadCorrelationTables(m_folder, m_tables, &m_fileStatus);
+    m_loadStatus = LoadCorrelationTables(m_folder, m_tables, &m_problems);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -241,16 +262,14 @@ QString TfrmCorrTables1::unreadMessage() const {
             continue;
         const QString path =
             QDir::toNativeSeparators(QDir(m_folder).filePath(CorrelationFileName(kind)));
-        const Status& s = m_fileStatus[size_t(index(kind))];
-        const QString reason =
-            QFileInfo::exists(path) ? s.message() : Txt(QStringLiteral("Text.FileDoesNotExist"));
+        const QString reason = problemText(m_problems[size_t(index(kind))]);
         parts << Txt(QStringLiteral("Text.CorrelationTableNotRead")).arg(path) + u'\n' + reason;
     }
     return parts.join(QStringLiteral("\n\n"));
 }
 
 bool TfrmCorrTables1::reload() {
-    m_loadStatus = LoadCorrelationTables(m_folder, m_tables, &m_fileStatus);
+    m_loadStatus = LoadCorrelationTables(m_folder, m_tables, &m_problems);
     refreshGrids();
     if (!m_loadStatus)
         askUser(this, QMessageBox::Critical, unreadMessage(), windowTitle());

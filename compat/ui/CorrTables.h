@@ -65,7 +65,7 @@ private:
     std::unique_ptr<CorrelationTableEditor> m_editors[3];
     CorrelationGridModel* m_models[3] = {};
     Status m_loadStatus = Status::success();
-    std::array<Status, 3> m_fileStatus{Status::success(), Status::success(), Status::success()};
+    std::array<TableFileProblem, 3> m_problems;
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* m_pages[3] = {};

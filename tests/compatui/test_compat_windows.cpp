@@ -187,6 +187,45 @@ private slots:
     }
 
     // Cancel drops edits and resets; OK writes the three files.
+    // Why a table file was not read, said in the user's language, with the file's name.
+    void correlationTableNotRead_data() {
+        QTest::addColumn<QByteArray>("bytes"); // "-": no file
+        QTest::addColumn<QString>("reason");
+        QByteArray outOfRange =
+            SerializeCorrelationTable(CorrelationTable(CorrelationKind::Element));
+        outOfRange.replace(4 * (7 * 2 + 3), 4, "-101");
+        QByteArray letters = SerializeCorrelationTable(CorrelationTable(CorrelationKind::Element));
+        letters.replace(4 * (7 * 2 + 3), 4, QByteArray("x1\0\0", 4));
+        QTest::newRow("missing") << QByteArray("-") << "The file does not exist.";
+        QTest::newRow("out of range")
+            << outOfRange << "Row 2, column 3 holds -101, outside -100 to 100.";
+        QTest::newRow("not a number")
+            << letters << "The cell at byte 68 holds \"x1\", which is not a whole number.";
+        QTest::newRow("short") << QByteArray(100, '0') << "The file has 100 bytes instead of 196.";
+    }
+    void correlationTableNotRead() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(SaveCorrelationTables(dir.path(), CorrelationTables::defaults()));
+        const QString path = dir.filePath(QStringLiteral("corChElement.dat"));
+        QVERIFY(QFile::remove(path));
+        if (bytes != "-") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        TfrmCorrTables1 dialog(dir.path());
+        QVERIFY(!dialog.tables().isRead(CorrelationKind::Element));
+        QVERIFY(dialog.tables().isRead(CorrelationKind::Zodiac));
+        QCOMPARE(dialog.unreadMessage(),
+                 QStringLiteral("The correlation table %1 could not be read, so its scores are not "
+                                "shown. Restore the file, or reset the table in Horoscope "
+                                "Correlations and press OK.\n")
+                         .arg(QDir::toNativeSeparators(path)) +
+                     reason);
+    }
+
     void correlationCancelAndOk() {
         const QString folder = tablesFolder();
         const QByteArray saved = readFile(folder + QStringLiteral("/corChZodiac.dat"));
