@@ -114,7 +114,7 @@ private slots:
             ++ruled;
             QCOMPARE(TextTable::defaultText(key), splitByRule(key.mid(5)));
         }
-        QCOMPARE(ruled, TextTable::kSize - 149);
+        QCOMPARE(ruled, TextTable::kSize - 147);
     }
 
     void namingRule_data() {
