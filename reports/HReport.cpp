@@ -11,28 +11,29 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace vantrel {
 
 namespace {
 
-template <typename T> T* named(T* widget, const char* name, const QRect& geometry) {
+template <typename T> T* named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
     return widget;
 }
 
 } // namespace
 
-QLabel* THReport1::caption(const char* name, const char* key, int x, int y, int w) {
-    auto* label = named(new QLabel(Txt(QString::fromLatin1(key)), this), name, {x, y, w, 15});
-    return label;
+QLabel* THReport1::caption(const char* name, const char* key) {
+    return named(new QLabel(Txt(QString::fromLatin1(key)), this), name);
 }
 
 THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
@@ -40,59 +41,98 @@ THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
     setObjectName(QStringLiteral("HReport1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-    setFixedSize(234, 362);
     setWindowTitle(Txt(QStringLiteral("Text.HTMLReportGenerator")));
 
-    caption("HeaderLabel1", "Text.HeaderCaption", 8, 6, 218);
-    HeaderEdit1 = named(new QLineEdit(Txt(QStringLiteral("Text.ReportHeader")), this),
-                        "HeaderEdit1", {8, 21, 218, 21});
-    caption("StartDateLabel1", "Text.StartDate", 8, 46, 218);
-    StartDatePicker1 = named(new DateField(this), "StartDatePicker1", {8, 61, 218, 21});
+    QLabel* headerLabel = caption("HeaderLabel1", "Text.HeaderCaption");
+    HeaderEdit1 =
+        named(new QLineEdit(Txt(QStringLiteral("Text.ReportHeader")), this), "HeaderEdit1");
+    HeaderEdit1->setMinimumWidth(218);
+    QLabel* startLabel = caption("StartDateLabel1", "Text.StartDate");
+    StartDatePicker1 = named(new DateField(this), "StartDatePicker1");
     StartDatePicker1->setDateRange(QDate(kFirstAcceptedYear, 1, 1),
                                    QDate(kLastAcceptedYear, 12, 31));
-    caption("DaysLabel1", "Text.AmountofDays", 8, 86);
-    DaysAmountEdit1 = named(new QSpinBox(this), "DaysAmountEdit1", {8, 101, 90, 21});
+    QLabel* daysLabel = caption("DaysLabel1", "Text.AmountofDays");
+    DaysAmountEdit1 = named(new QSpinBox(this), "DaysAmountEdit1");
     DaysAmountEdit1->setRange(kReportMinDays, kReportMaxDays);
     DaysAmountEdit1->setValue(30);
-    caption("FileNameLabel1", "Text.FileName", 120, 86, 106);
-    Label4 = named(new QLabel(QString::fromLatin1(kReportFileName), this), "Label4",
-                   {120, 104, 106, 15});
+    QLabel* fileLabel = caption("FileNameLabel1", "Text.FileName");
+    Label4 = named(new QLabel(QString::fromLatin1(kReportFileName), this), "Label4");
 
-    SelectRTMSBox1 = named(new QGroupBox(Txt(QStringLiteral("Text.SelectBiorhythms")), this),
-                           "SelectRTMSBox1", {8, 128, 218, 68});
-    PhysCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "PhysCheckBox1", {10, 16, 200, 16});
-    EmotCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "EmotCheckBox1", {10, 32, 200, 16});
-    IntelCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "IntelCheckBox1", {10, 48, 200, 16});
+    SelectRTMSBox1 =
+        named(new QGroupBox(Txt(QStringLiteral("Text.SelectBiorhythms")), this), "SelectRTMSBox1");
+    PhysCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "PhysCheckBox1");
+    EmotCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "EmotCheckBox1");
+    IntelCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "IntelCheckBox1");
+    auto* cycles = new QVBoxLayout(SelectRTMSBox1);
+    for (QCheckBox* box : {PhysCheckBox1, EmotCheckBox1, IntelCheckBox1})
+        cycles->addWidget(box);
 
     FreqGroupBox1 = named(new QGroupBox(Txt(QStringLiteral("Text.CalendarsRowFrequency")), this),
-                          "FreqGroupBox1", {8, 200, 218, 44});
-    named(new QLabel(Txt(QStringLiteral("Text.Throughevery")), FreqGroupBox1), "EveryLabel1",
-          {10, 19, 90, 15});
-    PerSpinEdit1 = named(new QSpinBox(FreqGroupBox1), "PerSpinEdit1", {102, 16, 60, 21});
+                          "FreqGroupBox1");
+    auto* every = new QHBoxLayout(FreqGroupBox1);
+    every->addWidget(
+        named(new QLabel(Txt(QStringLiteral("Text.Throughevery")), FreqGroupBox1), "EveryLabel1"));
+    PerSpinEdit1 = named(new QSpinBox(FreqGroupBox1), "PerSpinEdit1");
     PerSpinEdit1->setRange(1, 1000);
     PerSpinEdit1->setValue(3);
-    named(new QLabel(Txt(QStringLiteral("Text.rows")), FreqGroupBox1), "RowsLabel1",
-          {168, 19, 46, 15});
+    every->addWidget(PerSpinEdit1);
+    every->addWidget(
+        named(new QLabel(Txt(QStringLiteral("Text.rows")), FreqGroupBox1), "RowsLabel1"));
+    every->addStretch();
 
-    caption("CharsetLabel1", "Text.HTMLCharset", 8, 248);
-    CharsetEdit1 = named(new QLineEdit(QStringLiteral("Windows-1251"), this), "CharsetEdit1",
-                         {8, 263, 104, 21});
-    caption("SizeCaption1", "Text.EstimatedSize", 120, 248, 106);
-    SizeLabel1 = named(new QLabel(this), "SizeLabel1", {120, 266, 106, 15});
-    caption("FooterLabel1", "Text.FooterCaption", 8, 288, 218);
-    FooterEdit1 = named(new QLineEdit(Txt(QStringLiteral("Text.ReportFooter")), this),
-                        "FooterEdit1", {8, 303, 218, 21});
+    QLabel* charsetLabel = caption("CharsetLabel1", "Text.HTMLCharset");
+    CharsetEdit1 = named(new QLineEdit(QStringLiteral("Windows-1251"), this), "CharsetEdit1");
+    QLabel* sizeCaption = caption("SizeCaption1", "Text.EstimatedSize");
+    SizeLabel1 = named(new QLabel(this), "SizeLabel1");
+    QLabel* footerLabel = caption("FooterLabel1", "Text.FooterCaption");
+    FooterEdit1 =
+        named(new QLineEdit(Txt(QStringLiteral("Text.ReportFooter")), this), "FooterEdit1");
 
-    ProfileLabel1 = named(new QLabel(Txt(QStringLiteral("Text.Profile")), this), "ProfileLabel1",
-                          {8, 336, 44, 15});
-    ProfLabel1 = named(new QLabel(this), "ProfLabel1", {54, 336, 24, 15});
-    OfLabel1 =
-        named(new QLabel(Txt(QStringLiteral("Text.Of")), this), "OfLabel1", {80, 336, 14, 15});
-    CountLabel1 = named(new QLabel(this), "CountLabel1", {96, 336, 24, 15});
+    ProfileLabel1 = named(new QLabel(Txt(QStringLiteral("Text.Profile")), this), "ProfileLabel1");
+    ProfLabel1 = named(new QLabel(this), "ProfLabel1");
+    OfLabel1 = named(new QLabel(Txt(QStringLiteral("Text.Of")), this), "OfLabel1");
+    CountLabel1 = named(new QLabel(this), "CountLabel1");
     setProgressVisible(false);
-    GenerateBtn1 = named(new QPushButton(Txt(QStringLiteral("Text.GenerateReport")), this),
-                         "GenerateBtn1", {120, 331, 106, 25});
+    GenerateBtn1 =
+        named(new QPushButton(Txt(QStringLiteral("Text.GenerateReport")), this), "GenerateBtn1");
     GenerateBtn1->setDefault(true);
+
+    // Each caption above its field; two columns where two short fields share a row.
+    auto pairs = [&](QLabel* leftCaption, QWidget* left, QLabel* rightCaption, QWidget* right) {
+        auto* grid = new QGridLayout;
+        grid->setVerticalSpacing(2);
+        grid->addWidget(leftCaption, 0, 0);
+        grid->addWidget(left, 1, 0);
+        grid->addWidget(rightCaption, 0, 1);
+        grid->addWidget(right, 1, 1);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+        return grid;
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(2);
+    for (QWidget* w : {static_cast<QWidget*>(headerLabel), static_cast<QWidget*>(HeaderEdit1),
+                       static_cast<QWidget*>(startLabel), static_cast<QWidget*>(StartDatePicker1)})
+        layout->addWidget(w);
+    layout->addSpacing(4);
+    layout->addLayout(pairs(daysLabel, DaysAmountEdit1, fileLabel, Label4));
+    layout->addSpacing(4);
+    layout->addWidget(SelectRTMSBox1);
+    layout->addWidget(FreqGroupBox1);
+    layout->addSpacing(4);
+    layout->addLayout(pairs(charsetLabel, CharsetEdit1, sizeCaption, SizeLabel1));
+    layout->addSpacing(4);
+    layout->addWidget(footerLabel);
+    layout->addWidget(FooterEdit1);
+    layout->addSpacing(6);
+    auto* foot = new QHBoxLayout;
+    for (QLabel* l : {ProfileLabel1, ProfLabel1, OfLabel1, CountLabel1})
+        foot->addWidget(l);
+    foot->addStretch();
+    foot->addWidget(GenerateBtn1);
+    layout->addLayout(foot);
 
     for (QWidget* control :
          std::initializer_list<QWidget*>{HeaderEdit1, StartDatePicker1, DaysAmountEdit1,

@@ -44,7 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* caption(const char* name, const char* key, int x, int y, int w = 110);
+    QLabel* caption(const char* name, const char* key);
     void setProgressVisible(bool visible);
 
     BaseSession& m_session;

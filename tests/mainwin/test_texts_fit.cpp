@@ -24,19 +24,16 @@ const char* const kLanguages[] = {"English", "Deutsch", "Русский"};
 const QStringList& knownUnfit() {
     static const QStringList rows = {
         QStringLiteral("English/TBestFitForm1"),
-        QStringLiteral("English/THReport1"),
         QStringLiteral("English/TfrmICQ_UserDetails1"),
         QStringLiteral("Deutsch/TMainForm1"),
         QStringLiteral("Deutsch/TBestFitForm1"),
         QStringLiteral("Deutsch/TfrmCorrTables1"),
         QStringLiteral("Deutsch/compare"),
-        QStringLiteral("Deutsch/THReport1"),
         QStringLiteral("Deutsch/frmICQsearch1"),
         QStringLiteral("Deutsch/TfrmICQ_UserDetails1"),
         QStringLiteral("Русский/TMainForm1"),
         QStringLiteral("Русский/TBestFitForm1"),
         QStringLiteral("Русский/compare"),
-        QStringLiteral("Русский/THReport1"),
         QStringLiteral("Русский/frmICQsearch1"),
         QStringLiteral("Русский/TfrmICQ_UserDetails1"),
     };
