@@ -11,6 +11,7 @@
 #include "Gradfill.h"
 #include "LanguageRefresh.h"
 #include "MainForm.h"
+#include "NavigationBar.h"
 #include "Pictures.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
@@ -88,7 +89,8 @@ void TMainForm1::buildCompareMode() {
         c.hidden << cycleBoxes[k] << cycleNames[k] << cycleValues[k];
     for (const char* name : {"LP1", "LP2", "LP3", "RP1", "RP2", "RP3"})
         c.hidden << findChild<QLabel*>(QLatin1String(name));
-    c.disabled = {RRRsbtn, FFFsbtn, RRR, FFF, YRR1, YFF1, YearRR1, MonthRR1, MonthFF1, YearFF1};
+    for (QToolButton* b : m_navigation->buttons())
+        c.disabled.push_back(b);
     c.actions = {command(Command::AddProfile), command(Command::EditProfile),
                  command(Command::DeleteProfile), command(Command::ThisDayInHistory),
                  command(Command::DatabaseManager)};
@@ -123,7 +125,7 @@ void TMainForm1::enterCompareMode() {
     m_holdCompareRefresh = true;
     HideDescriptionViewer();
     // Nothing steps the date in compare mode.
-    releaseToggles(true, true);
+    m_navigation->releaseToggles(true, true);
     ImageBars->showBuffer(&m_compareDiagram.blank());
     command(Command::CompareGraph)->setVisible(true);
     fitProfileList();

@@ -11,6 +11,7 @@
 #include "LanguageLocale.h"
 #include "LanguageRefresh.h"
 #include "Languages.h"
+#include "NavigationBar.h"
 #include "Pictures.h"
 #include "ProductTitle.h"
 #include "RunBase.h"
@@ -222,8 +223,7 @@ void TMainForm1::Exit1Click() {
 void TMainForm1::closeEvent(QCloseEvent* event) {
     if (!m_closing) {
         m_closing = true;
-        DelayTimer1->stop();
-        m_idleTimer->stop();
+        m_navigation->stop();
         SavePlacement(*this);
         if (m_fadeOnClose && isVisible())
             fadeOut();

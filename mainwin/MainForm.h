@@ -39,6 +39,7 @@ class QToolButton;
 namespace vantrel {
 
 class CompareBoxView;
+class NavigationBar;
 class CompareModeSwitch;
 class ComparePanelView;
 namespace icq {
@@ -83,21 +84,12 @@ public:
     Date today() const { return m_session.today(); }
     void setToday(const Date& today) { m_session.setToday(today); }
 
+    // The date navigation under the diagram.
+    NavigationBar& navigation() { return *m_navigation; }
     // Main-window services.
     void Combo1Click();
     void SelectClick();
     void GoTodayClick();
-    void RRRsbtnClick();
-    void FFFsbtnClick();
-    void MonthRR1Click();
-    void MonthFF1Click();
-    void YearRR1Click();
-    void YearFF1Click();
-    void RRRClick();
-    void FFFClick();
-    void YRR1Click();
-    void YFF1Click();
-    void DelayTimer1Timer();
     void ColorPanel1Click();
     void NextGreenZone1Click();
     void NextRedZone1Click();
@@ -172,9 +164,6 @@ public:
     TAboutForm1* newAboutForm();
     // A picture of this window with the description viewer unrolled over it on the page.
     QImage grabWithDescriptionPage(const QString& page);
-    void StepDayForward();
-    void StepDayBack();
-    void StepDays(int n);
     void setCalendarDate(const Date& date);
     // Applies the Options set in force (CurrentSettings) to this window and selects the
     // profile again, as the Options dialog's OK does; the backgrounds are painted again when
@@ -185,8 +174,6 @@ public:
     TOptionsForm1& optionsForm();
     // Texts of the interface from the TextTable; run again when the language changes.
     void ApplyTexts();
-    // The idle step: one automatic step for whichever toggle is down.
-    void IdleStep();
     // Skips the closing fade (scripted runs).
     void setFadeOnClose(bool fade) { m_fadeOnClose = fade; }
     // The renderer, for benchmarks and tests.
@@ -221,14 +208,6 @@ private:
     void drawHexagram(int32_t dayCount);
     void paintDayColour(int32_t t);
     void setValueLabels(const std::array<int, 6>& values);
-    void releaseToggles(bool days, bool years);
-    // One calendar step that a step function (DateSteps) makes, unless it is at the range end.
-    void moveDate(bool (*step)(Date&));
-    // A step button: the step, then the date refresh.
-    void stepClick(bool (*step)(Date&));
-    void dayToggleClick(QToolButton* pressed, QToolButton* other);
-    void yearToggleClick(QToolButton* other);
-    void updateIdle();
     void Image1MouseDown(QMouseEvent* event);
     void Image1MouseMove(QMouseEvent* event);
     void Image1MouseUp(QMouseEvent* event);
@@ -324,16 +303,6 @@ private:
     QPushButton* Select = nullptr;
     QFrame* Panel4 = nullptr;
     ImageControl* Image2 = nullptr;
-    QToolButton* YRR1 = nullptr;
-    QToolButton* YFF1 = nullptr;
-    QToolButton* YearRR1 = nullptr;
-    QToolButton* YearFF1 = nullptr;
-    QToolButton* MonthRR1 = nullptr;
-    QToolButton* MonthFF1 = nullptr;
-    QToolButton* RRRsbtn = nullptr;
-    QToolButton* FFFsbtn = nullptr;
-    QToolButton* RRR = nullptr;
-    QToolButton* FFF = nullptr;
     QFrame* ColorPanel1 = nullptr;
     std::array<QLabel*, 4> colourCaptions{}; // ColorLabel1/2, TheDayLabel1/2
     QWidget* CompatPanel1 = nullptr;
@@ -341,8 +310,6 @@ private:
     QPushButton* btnBestFit = nullptr;
     QLabel* StatusPanel0 = nullptr;
     QLabel* StatusPanel1 = nullptr;
-    QTimer* DelayTimer1 = nullptr;
-    QTimer* m_idleTimer = nullptr;
     QMenu* PopupCol1 = nullptr;
     QMenu* Language1 = nullptr;
     QToolButton* btnCompare1 = nullptr;
@@ -361,7 +328,6 @@ private:
     int m_dragDay = 0;
     bool m_dragging = false;
     bool m_firstShowPending = true;
-    bool m_idleInstalled = false;
     bool m_languageMenuBuilt = false;
     bool m_fadeOnClose = true;
     std::function<QString(const QString&)> m_chooseCalendarFile;
@@ -380,6 +346,7 @@ private:
     THistory1* History1 = nullptr;
     std::array<QWidget*, 9> m_readingPictures{}; // the pictures ZodIm1Click serves
     std::unique_ptr<ProfileActions> m_profileActions;
+    NavigationBar* m_navigation = nullptr; // a child of the window
     std::unique_ptr<CompareBoxView> m_compareBox;
     std::unique_ptr<ComparePanelView> m_comparePanel;
     std::unique_ptr<CompareModeSwitch> m_compareSwitch;

@@ -1,6 +1,8 @@
 // The main window's controls and their layout, in logical pixels of the 560 x 364 client area.
 #include "MainForm.h"
 
+#include "NavigationBar.h"
+
 #include "BgrColour.h"
 #include "CalendarTyping.h"
 
@@ -41,22 +43,6 @@ QFrame* panel(const QString& name, QWidget* parent, const QRect& r) {
     f->setObjectName(name);
     f->setGeometry(r);
     return f;
-}
-
-QToolButton* speedButton(const QString& name, QWidget* parent, const QRect& r,
-                         const QString& caption, bool toggle) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setGeometry(r);
-    b->setText(caption);
-    b->setCheckable(toggle);
-    // A toggle that runs the date on must be seen to be down.
-    if (toggle)
-        b->setStyleSheet(QStringLiteral("QToolButton:checked { background: palette(highlight); "
-                                        "color: palette(highlighted-text); }"));
-    b->setAutoRaise(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 } // namespace
@@ -103,16 +89,6 @@ void TMainForm1::buildWindow() {
     bar->addWidget(StatusPanel0);
     bar->addWidget(StatusPanel1);
     setStatusBar(bar);
-
-    DelayTimer1 = new QTimer(this);
-    DelayTimer1->setObjectName(QStringLiteral("DelayTimer1"));
-    connect(DelayTimer1, &QTimer::timeout, this, &TMainForm1::DelayTimer1Timer);
-    // Stands in for the application's idle event: a zero timer runs when the event queue is
-    // empty, and only while an automatic step toggle is down.
-    m_idleTimer = new QTimer(this);
-    m_idleTimer->setObjectName(QStringLiteral("IdleStepper"));
-    m_idleTimer->setInterval(0);
-    connect(m_idleTimer, &QTimer::timeout, this, &TMainForm1::IdleStep);
 
     buildCommands();
     buildProfileWindows();
@@ -328,33 +304,8 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
     Image2 = new ImageControl(QStringLiteral("Image2"), Panel4, {1, 1, 400, 10});
 
     // Navigation: backward on the left, forward on the right.
-    const int left = 466, right = 488, w = 21, h = 20;
-    YRR1 = speedButton(QStringLiteral("YRR1"), lower, {left, 16, w, h}, QStringLiteral("«"), true);
-    YFF1 = speedButton(QStringLiteral("YFF1"), lower, {right, 16, w, h}, QStringLiteral("»"), true);
-    YearRR1 =
-        speedButton(QStringLiteral("YearRR1"), lower, {left, 37, w, h}, QStringLiteral("Y"), false);
-    YearFF1 = speedButton(QStringLiteral("YearFF1"), lower, {right, 37, w, h}, QStringLiteral("Y"),
-                          false);
-    MonthRR1 = speedButton(QStringLiteral("MonthRR1"), lower, {left, 58, w, h}, QStringLiteral("M"),
-                           false);
-    MonthFF1 = speedButton(QStringLiteral("MonthFF1"), lower, {right, 58, w, h},
-                           QStringLiteral("M"), false);
-    RRRsbtn =
-        speedButton(QStringLiteral("RRRsbtn"), lower, {left, 79, w, h}, QStringLiteral("D"), false);
-    FFFsbtn = speedButton(QStringLiteral("FFFsbtn"), lower, {right, 79, w, h}, QStringLiteral("D"),
-                          false);
-    RRR = speedButton(QStringLiteral("RRR"), lower, {left, 100, w, h}, QStringLiteral("‹"), true);
-    FFF = speedButton(QStringLiteral("FFF"), lower, {right, 100, w, h}, QStringLiteral("›"), true);
-    connect(YRR1, &QToolButton::clicked, this, &TMainForm1::YRR1Click);
-    connect(YFF1, &QToolButton::clicked, this, &TMainForm1::YFF1Click);
-    connect(YearRR1, &QToolButton::clicked, this, &TMainForm1::YearRR1Click);
-    connect(YearFF1, &QToolButton::clicked, this, &TMainForm1::YearFF1Click);
-    connect(MonthRR1, &QToolButton::clicked, this, &TMainForm1::MonthRR1Click);
-    connect(MonthFF1, &QToolButton::clicked, this, &TMainForm1::MonthFF1Click);
-    connect(RRRsbtn, &QToolButton::clicked, this, &TMainForm1::RRRsbtnClick);
-    connect(FFFsbtn, &QToolButton::clicked, this, &TMainForm1::FFFsbtnClick);
-    connect(RRR, &QToolButton::clicked, this, &TMainForm1::RRRClick);
-    connect(FFF, &QToolButton::clicked, this, &TMainForm1::FFFClick);
+    m_navigation = new NavigationBar(m_session, lower, this);
+    connect(m_navigation, &NavigationBar::stepCommand, this, &TMainForm1::HideDescriptionViewer);
 
     ColorPanel1 = panel(QStringLiteral("ColorPanel1"), lower, {512, 16, 44, 116});
     ColorPanel1->setFrameShape(QFrame::Box);

@@ -1,6 +1,8 @@
 // The Language submenu, help and the interface texts of the window.
 #include "MainForm.h"
 
+#include "NavigationBar.h"
+
 #include "CompareModeBox.h"
 #include "CompareModePanel.h"
 #include "LanguageRefresh.h"
@@ -94,23 +96,7 @@ void TMainForm1::ApplyTexts() {
     SetHint(GoToday,
             QStringLiteral("|") + Txt(QStringLiteral("Text.PressButtonToSelectTodaysDate")));
     SetHint(CCalendar1, QStringLiteral("|") + Txt(QStringLiteral("Text.DoubleClickToSelectDate")));
-    YearRR1->setText(firstChar(Txt(QStringLiteral("Text.Year"))));
-    YearFF1->setText(firstChar(Txt(QStringLiteral("Text.Year"))));
-    MonthRR1->setText(firstChar(Txt(QStringLiteral("Text.Month"))));
-    MonthFF1->setText(firstChar(Txt(QStringLiteral("Text.Month"))));
-    RRRsbtn->setText(firstChar(Txt(QStringLiteral("Text.Day"))));
-    FFFsbtn->setText(firstChar(Txt(QStringLiteral("Text.Day"))));
-    SetHint(YearRR1, Txt(QStringLiteral("Text.PreviousYear")));
-    SetHint(MonthRR1, Txt(QStringLiteral("Text.PreviousMonth")));
-    SetHint(RRRsbtn, Txt(QStringLiteral("Text.PreviousDay")));
-    SetHint(YearFF1, Txt(QStringLiteral("Text.NextYear")));
-    SetHint(MonthFF1, Txt(QStringLiteral("Text.NextMonth")));
-    SetHint(FFFsbtn, Txt(QStringLiteral("Text.NextDay")));
-    const QString automatic = QStringLiteral(" ") + Txt(QStringLiteral("Text.Automatic"));
-    SetHint(YRR1, Txt(QStringLiteral("Text.PreviousYear")) + automatic);
-    SetHint(RRR, Txt(QStringLiteral("Text.PreviousDay")) + automatic);
-    SetHint(YFF1, Txt(QStringLiteral("Text.NextYear")) + automatic);
-    SetHint(FFF, Txt(QStringLiteral("Text.NextDay")) + automatic);
+    m_navigation->retranslate();
     ExtBioLabel1->setText(Txt(QStringLiteral("Text.ExtendedCompatibilityPanel")));
     MP1->setText(Txt(QStringLiteral("Text.MoonPhase")) + QLatin1Char(':'));
     MP2->setText(Txt(QStringLiteral("Text.MoonPhase")));

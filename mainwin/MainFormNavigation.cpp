@@ -3,8 +3,8 @@
 #include "MainForm.h"
 
 #include "CurrentSettings.h"
-#include "DateSteps.h"
 #include "LanguageRefresh.h"
+#include "NavigationBar.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
 
@@ -29,7 +29,7 @@ void TMainForm1::Combo1Click() {
         return;
     }
     HexPanel1->setVisible(currentSettings().bIChing);
-    releaseToggles(true, true);
+    m_navigation->releaseToggles(true, true);
     if (m_session.profileList().rowCount() == 0 || m_session.table().isEmpty()) {
         // An empty base: the diagram, the strip and the bars show their background only.
         m_renderer.Clear(uint32_t(currentSettings().cDIAGR));
@@ -97,140 +97,8 @@ void TMainForm1::GoTodayClick() {
     setCalendarDate(m_session.today());
 }
 
-void TMainForm1::moveDate(bool (*step)(Date&)) {
-    Date d = currentDate();
-    if (step(d))
-        setCalendarDate(d);
-}
-
-void TMainForm1::stepClick(bool (*step)(Date&)) {
-    HideDescriptionViewer();
-    moveDate(step); // the views follow the date
-}
-
-void TMainForm1::StepDayForward() {
-    moveDate(stepDayForward);
-}
-
-void TMainForm1::StepDayBack() {
-    moveDate(stepDayBack);
-}
-
-void TMainForm1::StepDays(int n) {
-    Date d = currentDate();
-    stepDays(d, n);
-    setCalendarDate(d);
-}
-
-void TMainForm1::RRRsbtnClick() {
-    stepClick(stepDayBack);
-}
-
-void TMainForm1::FFFsbtnClick() {
-    stepClick(stepDayForward);
-}
-
-void TMainForm1::MonthRR1Click() {
-    stepClick(stepMonthBack);
-}
-
-void TMainForm1::MonthFF1Click() {
-    stepClick(stepMonthForward);
-}
-
-void TMainForm1::YearRR1Click() {
-    stepClick(stepYearBack);
-}
-
-void TMainForm1::YearFF1Click() {
-    stepClick(stepYearForward);
-}
-
-// Automatic stepping. With nPOS 0 every idle moment makes a step; otherwise the day toggles
-// run on DelayTimer1 every -nPOS milliseconds while the idle handler is removed.
-void TMainForm1::dayToggleClick(QToolButton* pressed, QToolButton* other) {
-    other->setChecked(false);
-    const int pos = currentSettings().nPOS;
-    if (pressed->isChecked() && pos != 0) {
-        m_idleInstalled = false;
-        DelayTimer1->setInterval(-pos);
-        DelayTimer1->start();
-    } else {
-        DelayTimer1->stop();
-        m_idleInstalled = true;
-    }
-    updateIdle();
-}
-
-void TMainForm1::RRRClick() {
-    dayToggleClick(RRR, FFF);
-}
-
-void TMainForm1::FFFClick() {
-    dayToggleClick(FFF, RRR);
-}
-
-// The year toggles run on the idle handler alone.
-void TMainForm1::yearToggleClick(QToolButton* other) {
-    other->setChecked(false);
-    updateIdle();
-}
-
-void TMainForm1::YRR1Click() {
-    yearToggleClick(YFF1);
-}
-
-void TMainForm1::YFF1Click() {
-    yearToggleClick(YRR1);
-}
-
-void TMainForm1::DelayTimer1Timer() {
-    if (FFF->isChecked())
-        FFFsbtnClick();
-    if (RRR->isChecked())
-        RRRsbtnClick();
-}
-
-void TMainForm1::IdleStep() {
-    if (RRR->isChecked())
-        RRRsbtnClick();
-    if (FFF->isChecked())
-        FFFsbtnClick();
-    if (YRR1->isChecked())
-        YearRR1Click();
-    if (YFF1->isChecked())
-        YearFF1Click();
-}
-
-void TMainForm1::updateIdle() {
-    const bool anyDown =
-        RRR->isChecked() || FFF->isChecked() || YRR1->isChecked() || YFF1->isChecked();
-    if (m_idleInstalled && anyDown && !m_closing)
-        m_idleTimer->start();
-    else
-        m_idleTimer->stop();
-}
-
-// Releasing the day toggles also stops their timer and gives the idle handler back, so the
-// year toggles keep working afterwards.
-void TMainForm1::releaseToggles(bool days, bool years) {
-    if (days) {
-        RRR->setChecked(false);
-        FFF->setChecked(false);
-        if (DelayTimer1->isActive()) {
-            DelayTimer1->stop();
-            m_idleInstalled = true;
-        }
-    }
-    if (years) {
-        YRR1->setChecked(false);
-        YFF1->setChecked(false);
-    }
-    updateIdle();
-}
-
 void TMainForm1::ColorPanel1Click() {
-    releaseToggles(true, false);
+    m_navigation->releaseToggles(true, false);
 }
 
 void TMainForm1::nextBand(BandState colour) {
@@ -266,14 +134,14 @@ void TMainForm1::Image1MouseDown(QMouseEvent* event) {
         PopupCol1->popup(event->globalPosition().toPoint());
         return;
     }
-    if (event->button() != Qt::LeftButton || FFF->isChecked() || RRR->isChecked() ||
+    if (event->button() != Qt::LeftButton || m_navigation->dayToggleDown() ||
         m_session.profile().name.isEmpty())
         return;
     m_savedDate = currentDate();
     m_dragDay = std::clamp(int(event->position().x()) * kDiagramDays / Image1->width(), 0,
                            kDiagramDays - 1);
     m_dragging = true;
-    StepDays(m_dragDay); // the day panel follows the date
+    m_navigation->StepDays(m_dragDay); // the day panel follows the date
 }
 
 void TMainForm1::Image1MouseMove(QMouseEvent* event) {
@@ -284,7 +152,7 @@ void TMainForm1::Image1MouseMove(QMouseEvent* event) {
     if (day != m_dragDay) {
         const int by = day - m_dragDay;
         m_dragDay = day;
-        StepDays(by); // the day panel follows the date
+        m_navigation->StepDays(by); // the day panel follows the date
     }
     QCoreApplication::processEvents();
 }

@@ -4,6 +4,7 @@
 #include "About.h"
 #include "HReport.h"
 #include "History.h"
+#include "NavigationBar.h"
 #include "ProgramFolder.h"
 #include "SearchForm.h"
 #include "ShellOpen.h"
@@ -14,7 +15,8 @@ THistory1* TMainForm1::historyWindow() {
     // Made once and kept; its step buttons move this window's date with its own day buttons.
     if (!History1)
         History1 = new THistory1(
-            m_session, [this] { RRRsbtnClick(); }, [this] { FFFsbtnClick(); }, this);
+            m_session, [this] { m_navigation->RRRsbtnClick(); },
+            [this] { m_navigation->FFFsbtnClick(); }, this);
     // Painted anew at each opening: the colours may have changed since.
     History1->setBackground(dialogGradient(History1->size()));
     return History1;

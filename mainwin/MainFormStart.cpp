@@ -6,6 +6,7 @@
 #include "CurrentSettings.h"
 #include "Gradfill.h"
 #include "Languages.h"
+#include "NavigationBar.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
 #include "RunBase.h"
@@ -69,9 +70,7 @@ bool TMainForm1::FormShow() {
     if (!m_profileActions->openStoredBase())
         return false;
     // 7, 8. Toggles up; hints go to the status line; the idle stepper is in place.
-    RRR->setChecked(false);
-    FFF->setChecked(false);
-    m_idleInstalled = true;
+    m_navigation->start();
     // 9, 10. The stored profile; a position past the end of the list selects the first one.
     CurrentCndDate1->setText(longDate(currentDate()));
     // The stored position belongs to the stored base: a base of the run starts on its first.

@@ -2,6 +2,7 @@
 // refresh of every picture and label, and the repaint of the window (offscreen).
 #include "BenchApplication.h"
 #include "MainForm.h"
+#include "NavigationBar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ static void BM_AutoStep(benchmark::State& state) {
     }
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        window.FFFsbtnClick();
+        window.navigation().FFFsbtnClick();
         QCoreApplication::processEvents(); // the repaint of what changed
         if (window.currentDate().year >= 2600) {
             state.PauseTiming();

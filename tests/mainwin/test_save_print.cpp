@@ -3,6 +3,7 @@
 // reused with the newest picture, and the scripted --grab and --print-pdf runs.
 #include "MainFormFixture.h"
 #include "ModalDialog.h"
+#include "NavigationBar.h"
 #include "PictureSaveDialog.h"
 #include "PrintLayout.h"
 #include "frmPrint1.h"
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(layout->page().title, QStringLiteral("Vantrel 5.07"));
         QCOMPARE(layout->page().picture, f.window->captureBitmap());
 
-        f.window->StepDayForward();
+        f.window->navigation().StepDayForward();
         onModal(QStringLiteral("QuickRep1Preview"), closePreview);
         f.window->Print1Click();
         QCOMPARE(previews, 2);
