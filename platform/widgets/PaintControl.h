@@ -1,6 +1,6 @@
 #pragma once
-// Colours of the windows' input controls: the controls' colours of the settings in force
-// (cCND background, cCNDTXT text) and the silver of an inactive list.
+// Colours of an input control, given as values (0x00BBGGRR), and the silver of an inactive
+// list. The colours of the settings in force are applied by widgets/ControlColours.
 
 #include <QColor>
 
@@ -12,7 +12,5 @@ inline constexpr unsigned kInactiveListColour = 0xC0C0C0;
 
 // Background and text of a control.
 void paintControl(QWidget* widget, unsigned background, unsigned text);
-// The controls' colours of the settings in force.
-void paintWithControlColours(QWidget* widget);
 
 } // namespace vantrel

@@ -1,7 +1,6 @@
-#include "ControlColours.h"
+#include "PaintControl.h"
 
 #include "BgrColour.h"
-#include "CurrentSettings.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -16,11 +15,6 @@ void paintControl(QWidget* widget, unsigned background, unsigned text) {
     }
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
-}
-
-void paintWithControlColours(QWidget* widget) {
-    const CurrentSettings& s = currentSettings();
-    paintControl(widget, unsigned(s.cCND), unsigned(s.cCNDTXT));
 }
 
 } // namespace vantrel

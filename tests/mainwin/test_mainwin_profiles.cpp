@@ -1,6 +1,6 @@
 // The base windows from the main window: the menu items and tool buttons, adding a profile, the
 // Search window taking a profile, the Database Manager, and the hints of the profile links.
-#include "../mainwin/MainFormFixture.h"
+#include "MainFormFixture.h"
 
 #include "DateField.h"
 #include "ModalDialog.h"
