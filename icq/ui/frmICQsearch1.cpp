@@ -295,7 +295,8 @@ void TfrmICQsearch1::mnUsersInfo1Click() {
         return;
     // A user who lets anybody add him needs no authorization.
     if (m_host.openUserDetails)
-        m_host.openUserDetails(row->text(1), row->text(7) != QLatin1String("Always"));
+        m_host.openUserDetails(row->data(0, kFoundUinRole).toString(),
+                               row->data(0, kFoundAuthorizeRole).toBool());
 }
 
 void TfrmICQsearch1::lvColumnClick(QTreeWidget* list, int column) {
@@ -581,6 +582,9 @@ void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchCo
     auto* item = new QTreeWidgetItem(lvSearchList);
     const int image = user.Status == 1 ? 0 : 7;
     item->setData(0, Qt::UserRole, image); // the status image
+    // The row's user and what the details window needs, apart from the texts shown.
+    item->setData(0, kFoundUinRole, QString::number(user.UIN));
+    item->setData(0, kFoundAuthorizeRole, user.Authorize);
     item->setIcon(0, QIcon(QPixmap::fromImage(Pictures::statusImage(image, devicePixelRatioF()))));
     const QString uin = QString::number(user.UIN);
     item->setText(1, uin);
@@ -594,7 +598,7 @@ void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchCo
     const QString profile = m_host.currentProfileName ? m_host.currentProfileName() : QString();
     if (const auto cmp = m_scores.score(profile, uin))
         for (int i = 0; i < lvSearchList->topLevelItemCount(); ++i)
-            if (lvSearchList->topLevelItem(i)->text(1) == uin)
+            if (lvSearchList->topLevelItem(i)->data(0, kFoundUinRole).toString() == uin)
                 lvSearchList->topLevelItem(i)->setText(0, ScoreText(*cmp));
     const QString count = QString::number(lvSearchList->topLevelItemCount());
     showStatus([count, searchComplete] {
@@ -636,7 +640,7 @@ TfrmICQ_UserDetails1* TfrmICQsearch1::OpenUserDetails(const QString& uinText, bo
 
 void TfrmICQsearch1::showScoreInSearchList(const QString& uin, const QString& cmpText) {
     QTreeWidgetItem* row = lvSearchList->currentItem();
-    if (row && row->isSelected() && row->text(1) == uin)
+    if (row && row->isSelected() && row->data(0, kFoundUinRole).toString() == uin)
         row->setText(0, cmpText);
 }
 

@@ -45,6 +45,11 @@ class TfrmICQ_UserDetails1;
 class UserDetailsWindows;
 struct IcqFoundUser;
 
+// Roles of a row of the search list (column 0): the user's UIN and whether the user asks for
+// authorization, whatever the columns show in the user's language.
+inline constexpr int kFoundUinRole = Qt::UserRole + 1;
+inline constexpr int kFoundAuthorizeRole = Qt::UserRole + 2;
+
 class TfrmICQsearch1 : public QWidget {
     Q_OBJECT
 public:

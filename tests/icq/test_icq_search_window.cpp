@@ -50,6 +50,7 @@ struct WindowFixture {
     TfrmICQsearch1 window;
     QString profile = QStringLiteral("Bartholomew Featherstonehaugh");
     QStringList errors;
+    QStringList opened; // the details windows asked for: UIN and " authorize"
 
     WindowFixture() {
         QDir(dir.path()).mkpath(QStringLiteral("VT-ICQ"));
@@ -59,6 +60,9 @@ struct WindowFixture {
         host.ownNick = [] { return QStringLiteral("Me"); };
         host.currentProfileName = [this] { return profile; };
         host.showError = [this](const QString& text, const QString&) { errors << text; };
+        host.openUserDetails = [this](const QString& uin, bool authorize) {
+            opened << uin + (authorize ? QStringLiteral(" authorize") : QString());
+        };
         window.setHost(std::move(host));
     }
     QString cmpFile() const { return dir.filePath(QStringLiteral("VT-ICQ/100200.cmp")); }
@@ -121,6 +125,13 @@ void TestIcqSearchWindow::searchShowsTheCurrentProfilesScores() {
              (QStringList{QStringLiteral("+35|300400|Rosa|Rosa|Klee|rosa@example.org|F-31|Always"),
                           QStringLiteral("|555666|<b>Rolf</b>||||M-40|Authorize")}));
     QCOMPARE(f.window.statusText(), QStringLiteral("Search complete 2 users found"));
+    // The details open for the row's own user, whatever its columns say (a translation, a
+    // sort by another column).
+    f.list()->topLevelItem(1)->setText(7, QStringLiteral("Autorisieren"));
+    f.list()->topLevelItem(1)->setText(1, QString());
+    f.list()->setCurrentItem(f.list()->topLevelItem(1));
+    f.window.mnUsersInfo1Click();
+    QCOMPARE(f.opened, QStringList{QStringLiteral("555666 authorize")});
     // Another profile sees only its own scores.
     f.profile = QStringLiteral("Anna");
     f.search(QStringLiteral("R"));
