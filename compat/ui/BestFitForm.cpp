@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -66,11 +68,61 @@ QGroupBox* group(QWidget* parent, const char* name, const QRect& geometry) {
 
 } // namespace
 
+// Layouts give every text the room its language needs; the window keeps the size they make.
+void TBestFitForm1::layOut() {
+    auto* sexRow = new QHBoxLayout(gbSex);
+    sexRow->addWidget(ckbMale);
+    sexRow->addWidget(ckbFemale);
+    auto* cyclesColumn = new QVBoxLayout(gbBiorhythms);
+    auto* signsColumn = new QVBoxLayout(gbHoroscope);
+    for (QCheckBox* box : {ckbPhysical, ckbEmotional, ckbIntellectual})
+        cyclesColumn->addWidget(box);
+    for (QCheckBox* box : {ckbZodiac, ckbChZodiac, ckbChElement})
+        signsColumn->addWidget(box);
+    auto range = [](QGroupBox* g, QLabel* from, QSpinBox* a, QLabel* to, QSpinBox* b) {
+        auto* row = new QHBoxLayout(g);
+        row->addWidget(from);
+        row->addWidget(a, 1);
+        row->addWidget(to);
+        row->addWidget(b, 1);
+    };
+    range(gbAge, labFrom, CSpinEdit1, labTo, CSpinEdit2);
+    range(gbCompatibilityRange, labFrom1, csCompat1, labTo1, csCompat2);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(gbBiorhythms);
+    groups->addWidget(gbHoroscope);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnGo, btnCancel, btnSaveCsv})
+        buttons->addWidget(b);
+    auto* left = new QVBoxLayout;
+    left->addWidget(LabFirstLast);
+    left->addWidget(lblSearchOpt);
+    left->addWidget(gbSex);
+    left->addLayout(groups);
+    left->addWidget(gbAge);
+    left->addWidget(gbCompatibilityRange);
+    left->addLayout(buttons);
+    left->addWidget(SpeedButton1);
+    left->addWidget(CGauge1);
+    left->addWidget(labIncomplete);
+    left->addStretch();
+    LabFirstLast->setMinimumWidth(250);
+    labIncomplete->setMinimumHeight(36);
+    SpeedButton1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    SpeedButton1->setMinimumHeight(26);
+    dgFound->setMinimumSize(246, 404);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->addLayout(left);
+    layout->addWidget(dgFound, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tables, QWidget* parent)
     : BackgroundDialog(parent), m_session(session), m_tables(tables) {
     setObjectName(QStringLiteral("BestFitForm1"));
     KeepPlacement(*this); // where the user left it, under its object name
-    setFixedSize(520, 420);
 
     LabFirstLast = new QLabel(this);
     LabFirstLast->setObjectName(QStringLiteral("LabFirstLast"));
@@ -183,6 +235,7 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
         connect(list, signal, this, &TBestFitForm1::dropResults);
     connect(list, &QAbstractItemModel::modelReset, this, &TBestFitForm1::dropResults);
     connect(list, &QAbstractItemModel::dataChanged, this, &TBestFitForm1::dropResults);
+    layOut();
     retranslate();
 }
 
@@ -248,7 +301,11 @@ QString TBestFitForm1::profileName(int candidate) const {
 
 void TBestFitForm1::showEvent(QShowEvent* event) {
     BackgroundDialog::showEvent(event);
-    LabFirstLast->setText(m_session.profile().name);
+    // A name of any length: cut with an ellipsis where it must be, whole in the tool tip.
+    const QString name = m_session.profile().name;
+    LabFirstLast->setText(
+        LabFirstLast->fontMetrics().elidedText(name, Qt::ElideRight, LabFirstLast->width()));
+    LabFirstLast->setToolTip(name);
     // Every showing runs a fresh search, once the window is on the screen; until then it
     // shows nothing of the last one.
     dropResults();

@@ -57,6 +57,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void layOut();
     void fillGrid();
     void dropResults();
     QString profileName(int candidate) const;
