@@ -194,10 +194,12 @@ int ProfileTable::insertOrdered(uint32_t slotIndex) {
 // Sorts m_order, which holds the slots in record-number order: a stable radix sort on the
 // keys' first eight bytes, then each run of equal first bytes by whole key and record number.
 void ProfileTable::sortAll() {
-    struct Entry {
+#pragma pack(push, 4)
+    struct Entry { // 12 bytes: two of these per record are the sort's room
         uint64_t prefix;
         uint32_t slot;
     };
+#pragma pack(pop)
     const size_t n = m_order.size();
     std::vector<Entry> entries(n);
     std::vector<Entry> scratch(n);
@@ -238,12 +240,21 @@ void ProfileTable::sortAll() {
 // Puts the slots themselves in sorted order, so that passes over the table from first to last
 // read them one after the other.
 void ProfileTable::arrangeSlots() {
-    std::vector<Slot> arranged(m_order.size());
-    for (size_t i = 0; i < m_order.size(); ++i) {
-        arranged[i] = m_slots[m_order[i]];
-        m_order[i] = uint32_t(i);
+    // In place, one cycle of the permutation after another; a position is done once its order
+    // entry names itself.
+    for (uint32_t start = 0; start < m_order.size(); ++start) {
+        if (m_order[start] == start)
+            continue;
+        const Slot first = m_slots[start];
+        uint32_t to = start;
+        for (uint32_t from = m_order[to]; from != start; from = m_order[to]) {
+            m_slots[to] = m_slots[from];
+            m_order[to] = to;
+            to = from;
+        }
+        m_slots[to] = first;
+        m_order[to] = to;
     }
-    m_slots = std::move(arranged);
 }
 
 void ProfileTable::compactStores() {
@@ -475,23 +486,30 @@ bool ProfileTable::readStandardLayout(QByteArrayView bytes, DatasetReadResult& r
     return true;
 }
 
-Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* details) {
-    ProfileTable loaded(m_codePage, m_collator);
+Status ProfileTable::readRecords(QByteArrayView bytes, DatasetReadResult& result) {
     // A profile record takes at least 19 bytes; reserving by that costs address space only.
-    loaded.m_slots.reserve(size_t(bytes.size() / 19));
-    loaded.m_names.reserve(size_t(bytes.size()));
-    DatasetReadResult result;
-    if (!loaded.readStandardLayout(bytes, result))
+    m_slots.reserve(size_t(bytes.size() / 19));
+    m_names.reserve(size_t(bytes.size()));
+    if (!readStandardLayout(bytes, result))
         result = readDataset(bytes, schema(),
-                             [&loaded](std::span<const FieldValue> v) { loaded.appendLoaded(v); });
-    if (details)
-        *details = result;
+                             [this](std::span<const FieldValue> v) { appendLoaded(v); });
     if (!result.status)
         return result.status;
     // Bytes that name no field of a profile are not a profile base; refusing them keeps a later
     // save from overwriting some other file.
     if (!bytes.isEmpty() && result.boundFields == 0)
         return Status::failure(dataIncorrectMessage());
+    return Status::success();
+}
+
+Status ProfileTable::loadFromBytes(QByteArrayView bytes, DatasetReadResult* details) {
+    ProfileTable loaded(m_codePage, m_collator);
+    DatasetReadResult result;
+    const Status status = loaded.readRecords(bytes, result);
+    if (details)
+        *details = result;
+    if (!status)
+        return status;
     loaded.finishLoad();
     loaded.m_damage = {result.damage, int(result.records), result.unreadBytes};
     *this = std::move(loaded);
@@ -525,12 +543,20 @@ Result<SalvageCounts> ProfileTable::salvageFromBytes(QByteArrayView bytes) {
 }
 
 Status ProfileTable::load(const QString& path) {
-    const Result<QByteArray> bytes = readWholeFile(path, kMaxDatasetFileBytes);
+    Result<QByteArray> bytes = readWholeFile(path, kMaxDatasetFileBytes);
     if (!bytes)
         return bytes.status();
-    if (Status s = loadFromBytes(*bytes); !s)
+    const FileIdentity identity = FileIdentity::of(path, *bytes);
+    ProfileTable loaded(m_codePage, m_collator);
+    DatasetReadResult result;
+    if (Status s = loaded.readRecords(*bytes, result); !s)
         return Status::failure(QStringLiteral("%1: %2").arg(path, s.message()));
-    m_identity = FileIdentity::of(path, *bytes);
+    // The file's bytes are no longer needed: a large base sorts in the room they took.
+    bytes.value() = QByteArray();
+    loaded.finishLoad();
+    loaded.m_damage = {result.damage, int(result.records), result.unreadBytes};
+    *this = std::move(loaded);
+    m_identity = identity;
     return Status::success();
 }
 

@@ -206,6 +206,8 @@ private:
     void sortAll();
     void arrangeSlots();
     bool readStandardLayout(QByteArrayView bytes, DatasetReadResult& result);
+    // Reads the file's records into this empty table, unsorted and without keys.
+    Status readRecords(QByteArrayView bytes, DatasetReadResult& result);
     void compactStores();
     // Hands the file's bytes to sink(const char*, size_t) in pieces.
     template <typename Sink> void writeFile(Sink&& sink) const;
