@@ -49,6 +49,22 @@ void TypedNameIndex::append(const QString& name) {
     appendFolded(name, m_text);
 }
 
+void TypedNameIndex::append(QByteArrayView name, const CodePage& codePage) {
+    m_text += '\0';
+    m_starts.push_back(uint32_t(m_text.size()));
+    const size_t start = m_text.size();
+    for (char b : name) {
+        const char16_t c = codePage.toUnicode(static_cast<unsigned char>(b));
+        if (c >= 256 || m_upper[c].length == 0) {
+            // A character the table does not fold: the whole name the long way.
+            m_text.resize(start);
+            appendFolded(codePage.decode(name.data(), name.size()), m_text);
+            return;
+        }
+        m_text.append(m_upper[c].bytes, m_upper[c].length);
+    }
+}
+
 void TypedNameIndex::insert(int row, const QString& name) {
     row = std::clamp(row, 0, count());
     std::string piece(1, '\0');

@@ -10,6 +10,8 @@
 // before each name, so a keystroke is one pass of a byte search over the block (for a start:
 // the zero byte and the text) instead of upper-casing every name again.
 
+#include "CodePage.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,8 @@ public:
 
     void assign(const QStringList& names);
     void append(const QString& name);
+    // The same for a name given as its bytes in a code page.
+    void append(QByteArrayView name, const CodePage& codePage);
     void reserve(int names, size_t bytes);
     void insert(int row, const QString& name);
     void replace(int row, const QString& name);

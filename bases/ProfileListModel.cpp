@@ -182,6 +182,14 @@ QString ProfileListModel::nameAt(int row) const {
     return m_table ? m_table->nameAt(positionAt(row)) : QString();
 }
 
+QByteArrayView ProfileListModel::nameBytesAt(int row) const {
+    return m_table ? m_table->nameBytesAt(positionAt(row)) : QByteArrayView();
+}
+
+const CodePage* ProfileListModel::codePage() const {
+    return m_table ? &m_table->codePage() : nullptr;
+}
+
 bool ProfileListModel::isMaleAt(int row) const {
     const int position = positionAt(row);
     if (!m_table || position < 0)

@@ -55,6 +55,10 @@ public:
     void refill();
 
     QString nameAt(int row) const;
+    // The stored bytes of a row's name in the table's code page (empty for a null name), for
+    // passes over the whole list that need no string per name; valid until the table changes.
+    QByteArrayView nameBytesAt(int row) const;
+    const CodePage* codePage() const;
     bool isMaleAt(int row) const;
     // The identity a row shows and the row of an identity (-1 when no row holds it).
     ProfileId idAt(int row) const;

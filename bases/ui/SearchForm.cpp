@@ -236,8 +236,10 @@ void TSearchForm1::buildIndexIfNeeded() {
     if (m_host.session) {
         const ProfileListModel& model = m_host.session->profileList();
         m_index.reserve(model.rowCount(), size_t(model.rowCount()) * 24);
-        for (int row = 0; row < model.rowCount(); ++row)
-            m_index.append(model.nameAt(row));
+        // From the stored bytes: no string is made for each of the names.
+        if (const CodePage* codePage = model.codePage())
+            for (int row = 0; row < model.rowCount(); ++row)
+                m_index.append(model.nameBytesAt(row), *codePage);
     }
     m_indexBuilt = true;
 }

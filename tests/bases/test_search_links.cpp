@@ -74,6 +74,40 @@ private slots:
         QCOMPARE(index.find("", false), -1);
     }
 
+    // An index filled from the names' bytes in their code page finds what one filled from the
+    // names themselves finds, letters outside the fold table (Cyrillic) included.
+    void indexFromCodePageBytes_data() {
+        QTest::addColumn<QString>("codePage");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("windows-1252")
+            << "windows-1252" << QStringList{"Ágnes Kovács", "Straße", "zoë", "", "Ærø"}
+            << QStringList{"á", "Á", "agnes", "ss", "STRASSE", "ZOË", "æ", "kov", "x"};
+        QTest::newRow("windows-1251") << "windows-1251" << QStringList{"Анна", "борис", "Ivan"}
+                                      << QStringList{"а", "АН", "Б", "рис", "iv", "x"};
+    }
+    void indexFromCodePageBytes() {
+        QFETCH(QString, codePage);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, typed);
+        const Result<CodePage> page = CodePage::find(codePage);
+        QVERIFY(page);
+        TypedNameIndex fromStrings(QLocale::c());
+        fromStrings.assign(names);
+        TypedNameIndex fromBytes(QLocale::c());
+        for (const QString& name : names) {
+            const std::optional<QByteArray> bytes = page->encode(name);
+            QVERIFY(bytes);
+            fromBytes.append(*bytes, *page);
+        }
+        for (const QString& t : typed)
+            for (bool flexible : {false, true})
+                QVERIFY2(fromBytes.find(t, flexible) == fromStrings.find(t, flexible),
+                         qPrintable(t));
+        QCOMPARE(fromBytes.find(typed.first(), false), fromStrings.find(typed.first(), false));
+        QVERIFY(fromStrings.find(typed.first(), false) >= 0);
+    }
+
     // Letter case follows the locale: in Turkish the capital of i is İ, that of ı is I.
     void turkishLetterCase() {
         const QStringList entries{"Işık", "irmak"};
