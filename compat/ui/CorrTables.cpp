@@ -224,7 +224,7 @@ QWidget* TfrmCorrTables1::buildPage(CorrelationKind kind, const char* pageName,
     }
     m_resets[k] = new QPushButton(page);
     m_resets[k]->setObjectName(QString::fromLatin1(resetName));
-    m_resets[k]->setGeometry(400, 246, 80, 26);
+    m_resets[k]->setGeometry(380, 246, 110, 26); // room for "Zurücksetzen"
     connect(m_resets[k], &QPushButton::clicked, this, [this, kind] { resetTable(kind); });
     return page;
 }

@@ -25,7 +25,6 @@ const QStringList& knownUnfit() {
     static const QStringList rows = {
         QStringLiteral("English/TfrmICQ_UserDetails1"),
         QStringLiteral("Deutsch/TMainForm1"),
-        QStringLiteral("Deutsch/TfrmCorrTables1"),
         QStringLiteral("Deutsch/compare"),
         QStringLiteral("Deutsch/frmICQsearch1"),
         QStringLiteral("Deutsch/TfrmICQ_UserDetails1"),
