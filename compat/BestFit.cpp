@@ -179,7 +179,8 @@ BestFitResult RankBestFit(const BestFitCandidate& self,
     // The classic list: found entries first in the order found, empty slots behind them.
     const size_t accepted = found.size();
     found.resize(std::max<size_t>(kBestFitSlots, accepted), BestFitEntry{kEmptyScore, -1});
-    SortRankedEntries(std::span<BestFitEntry>(found));
+    SortRankedEntries(std::span<BestFitEntry>(found),
+                      total >= kBestFitParallelCandidates ? QThread::idealThreadCount() : 1);
     // Empty slots sort behind every score of -100 or more; a table value far out of range could
     // put an average below them, so drop by marker rather than by count.
     std::erase_if(found, [](const BestFitEntry& e) { return e.candidate < 0; });

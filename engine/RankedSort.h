@@ -9,42 +9,86 @@
 // does; an explicit stack of pending ranges keeps that order without deep recursion.
 
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace vantrel {
 
-template <typename Entry> void SortRankedEntries(std::span<Entry> entries) {
-    if (entries.size() < 2)
-        return;
+namespace ranked_sort {
+
+// One partition step over lo..hi: the parts are lo..j and i..hi (returned as {j, i}).
+template <typename Entry> std::pair<int, int> partition(std::span<Entry> entries, int lo, int hi) {
+    int i = lo;
+    int j = hi;
+    const auto pivot = entries[(lo + hi) / 2].score;
+    do {
+        while (entries[i].score > pivot)
+            ++i;
+        while (entries[j].score < pivot)
+            --j;
+        if (i <= j) {
+            std::swap(entries[i], entries[j]);
+            ++i;
+            --j;
+        }
+    } while (i < j);
+    return {j, i};
+}
+
+template <typename Entry> void sortRange(std::span<Entry> entries, int lo, int hi) {
     struct Range {
         int lo;
         int hi;
     };
-    std::vector<Range> pending{{0, int(entries.size()) - 1}};
+    std::vector<Range> pending{{lo, hi}};
     while (!pending.empty()) {
-        const auto [lo, hi] = pending.back();
+        const auto [l, h] = pending.back();
         pending.pop_back();
-        int i = lo;
-        int j = hi;
-        const auto pivot = entries[(lo + hi) / 2].score;
-        do {
-            while (entries[i].score > pivot)
-                ++i;
-            while (entries[j].score < pivot)
-                --j;
-            if (i <= j) {
-                std::swap(entries[i], entries[j]);
-                ++i;
-                --j;
-            }
-        } while (i < j);
-        // Pushed right first, so that lo..j is taken (and finished) before i..hi.
-        if (i < hi)
-            pending.push_back({i, hi});
-        if (lo < j)
-            pending.push_back({lo, j});
+        const auto [j, i] = partition(entries, l, h);
+        // Pushed right first, so that l..j is taken (and finished) before i..h.
+        if (i < h)
+            pending.push_back({i, h});
+        if (l < j)
+            pending.push_back({l, j});
     }
+}
+
+// Ranges shorter than this are not worth a thread.
+constexpr int kParallelEntries = 1 << 15;
+
+// The same order on several threads: where a step leaves two parts that share no entry, they
+// are sorted side by side; where they share one, the left is finished first, as above.
+template <typename Entry>
+void sortRangeOnThreads(std::span<Entry> entries, int lo, int hi, int threads, int depth) {
+    if (threads < 2 || depth == 0 || hi - lo < kParallelEntries) {
+        sortRange(entries, lo, hi);
+        return;
+    }
+    const auto [j, i] = partition(entries, lo, hi);
+    if (i > j) {
+        std::thread left([&, j = j] {
+            if (lo < j)
+                sortRangeOnThreads(entries, lo, j, threads / 2, depth - 1);
+        });
+        if (i < hi)
+            sortRangeOnThreads(entries, i, hi, threads - threads / 2, depth - 1);
+        left.join();
+        return;
+    }
+    if (lo < j)
+        sortRangeOnThreads(entries, lo, j, threads, depth - 1);
+    if (i < hi)
+        sortRangeOnThreads(entries, i, hi, threads, depth - 1);
+}
+
+} // namespace ranked_sort
+
+// Sorts on up to `threads` threads; the order is the same for any number.
+template <typename Entry> void SortRankedEntries(std::span<Entry> entries, int threads = 1) {
+    if (entries.size() < 2)
+        return;
+    ranked_sort::sortRangeOnThreads(entries, 0, int(entries.size()) - 1, threads, 32);
 }
 
 } // namespace vantrel
