@@ -29,17 +29,25 @@ BiorhythmEvents biorhythmEvents(const Date& birth, const Date& from, int days, E
     };
     for (int d = 0; d < days; ++d) {
         const int32_t t = firstCount + d;
+        // Each sine once a day: the critical tests and the band share them.
+        double sines[3];
+        for (int k = 0; k < 3; ++k)
+            sines[k] = PrimarySine(primaries[k], t);
         if (kinds.critical) {
-            QList<CycleKind> cycles;
-            for (CycleKind k : primaries)
-                if (IsCritical(k, t))
-                    cycles << k;
-            if (!cycles.isEmpty())
+            bool any = false;
+            for (int k = 0; k < 3; ++k)
+                any = any || IsCriticalSine(primaries[k], sines[k]);
+            if (any) {
+                QList<CycleKind> cycles;
+                for (int k = 0; k < 3; ++k)
+                    if (IsCriticalSine(primaries[k], sines[k]))
+                        cycles << primaries[k];
                 out.critical.append({dayAt(d), cycles});
+            }
         }
         if (!bands)
             continue;
-        const BandState band = WholeDayBand(t);
+        const BandState band = WholeDayBandOfSines(sines[0], sines[1], sines[2]);
         if (runStart >= 0 && band != runColour)
             closeRun(d - 1);
         if (runStart < 0 && band != BandState::None) {

@@ -16,6 +16,7 @@ struct EventKinds {
     bool green = false;
     bool red = false;
     bool any() const { return critical || green || red; }
+    friend bool operator==(const EventKinds&, const EventKinds&) = default;
 };
 
 struct CriticalDay {

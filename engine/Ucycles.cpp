@@ -88,7 +88,11 @@ int CycleDisplayValue(CycleKind k, int32_t t) {
 }
 
 bool IsCritical(CycleKind primary, double t) {
-    return static_cast<int>(criticalMultiplier(primary) * PrimarySine(primary, t)) == 0;
+    return IsCriticalSine(primary, PrimarySine(primary, t));
+}
+
+bool IsCriticalSine(CycleKind primary, double sine) {
+    return static_cast<int>(criticalMultiplier(primary) * sine) == 0;
 }
 
 BandState BandStateAt(double t) {
@@ -103,9 +107,12 @@ BandState BandStateAt(double t) {
 }
 
 BandState WholeDayBand(int32_t t) {
-    const double p = PrimarySine(CycleKind::Physical, t);
-    const double e = PrimarySine(CycleKind::Emotional, t);
-    const double i = PrimarySine(CycleKind::Intellectual, t);
+    return WholeDayBandOfSines(PrimarySine(CycleKind::Physical, t),
+                               PrimarySine(CycleKind::Emotional, t),
+                               PrimarySine(CycleKind::Intellectual, t));
+}
+
+BandState WholeDayBandOfSines(double p, double e, double i) {
     if (p > 0 && e > 0 && i > 0)
         return BandState::Green;
     if (p < 0 && e < 0 && i < 0)

@@ -34,12 +34,16 @@ double CycleValue(CycleKind k, double t);
 // The day panel's integer: the value held in single precision, truncated toward zero.
 int CycleDisplayValue(CycleKind k, int32_t t);
 bool IsCritical(CycleKind primary, double t);
+// The same test of a sine already computed (PrimarySine of the cycle), for passes over many days.
+bool IsCriticalSine(CycleKind primary, double sine);
 
 enum class BandState { None, Green, Red };
 BandState BandStateAt(double t);
 // The whole-day band of a day count: green when all three sines are above zero, red when all
 // are below zero (strictly), as the band search tests it.
 BandState WholeDayBand(int32_t t);
+// The same of the three primary sines of a whole day.
+BandState WholeDayBandOfSines(double physical, double emotional, double intellectual);
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

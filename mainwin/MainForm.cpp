@@ -217,10 +217,17 @@ void TMainForm1::Exit1Click() {
     HideDescriptionViewer();
     if (!HasRunBase()) // the position in a base of the run is not the stored base's
         WriteIntSetting(QStringLiteral("nCombo"), m_session.profileRow());
+    m_exiting = true;
     close();
 }
 
 void TMainForm1::closeEvent(QCloseEvent* event) {
+    if (!m_closing && !m_exiting && m_keepRunningOnClose && m_keepRunningOnClose()) {
+        SavePlacement(*this);
+        hide();
+        event->ignore();
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         m_navigation->stop();

@@ -176,6 +176,11 @@ public:
     void ApplyTexts();
     // Skips the closing fade (scripted runs).
     void setFadeOnClose(bool fade) { m_fadeOnClose = fade; }
+    // Asked when the close box closes the window (not the Exit command): true hides the
+    // window and the program keeps running (in the tray).
+    void setKeepRunningOnClose(std::function<bool()> keep) {
+        m_keepRunningOnClose = std::move(keep);
+    }
     // The renderer, for benchmarks and tests.
     const DiagramRenderer& renderer() const { return m_renderer; }
 
@@ -330,6 +335,8 @@ private:
     bool m_firstShowPending = true;
     bool m_languageMenuBuilt = false;
     bool m_fadeOnClose = true;
+    std::function<bool()> m_keepRunningOnClose;
+    bool m_exiting = false; // the Exit command ends the program whatever the tray
     std::function<QString(const QString&)> m_chooseCalendarFile;
     bool m_closing = false;
     bool m_screenWatched = false;

@@ -24,6 +24,7 @@
 #include "RunBase.h"
 #include "SettingsCatalogue.h"
 #include "Splash.h"
+#include "TrayReminders.h"
 #include "Uconstants.h"
 #include "UserMessages.h"
 #include "frmICQ_UserHistory1.h"
@@ -33,6 +34,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -420,7 +422,10 @@ int RunProgram(QApplication& app, const StartOptions& options) {
         });
         window->setFadeOnClose(false);
     }
-    window->show();
+    // In the tray the window stays hidden, unless the desktop has no tray to show instead.
+    const bool inTray = options.tray && QSystemTrayIcon::isSystemTrayAvailable();
+    if (!inTray)
+        window->show();
     const bool shown = window->FormShow();
     window->setSplash(nullptr);
     splash.reset();
@@ -431,7 +436,12 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     if (!options.scripted()) {
         QObject::connect(window.get(), &TMainForm1::programEnded, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        return app.exec();
+        TrayReminders reminders(*window);
+        window->setKeepRunningOnClose([&reminders] { return reminders.keepRunningOnClose(); });
+        reminders.applyRules(inTray);
+        const int code = app.exec();
+        window->setKeepRunningOnClose({});
+        return code;
     }
 
     // The scripted picture.

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "Autostart.h"
 #include "BgrColour.h"
 #include "ColourPanel.h"
 #include "DateFormats.h"
@@ -13,13 +14,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -28,8 +32,9 @@ namespace vantrel {
 namespace {
 
 // The order of the tree's entries and of the pages.
-constexpr const char* kPageTexts[6] = {"Text.Colors",   "Text.Moon", "Text.Diagram",
-                                       "Text.Calendar", nullptr,     "Text.Sound"};
+constexpr const char* kPageTexts[7] = {"Text.Colors",   "Text.Moon", "Text.Diagram",
+                                       "Text.Calendar", nullptr,     "Text.Sound",
+                                       "Text.Reminders"};
 
 } // namespace
 
@@ -58,6 +63,10 @@ void TOptionsForm1::LoadFromCurrentSettings() {
     m_draft.portText = QString::number(s.nCQ_Port);
     m_draft.proxyPortText = QString::number(s.nCQ_P_Port);
     m_draft.codePage = ReadStringSetting(QStringLiteral("sCodePage"));
+    m_draft.reminders = ReadReminderRules();
+    if (m_draft.reminders.on())
+        m_draft.remindPeople = m_draft.reminders.people;
+    m_draft.autostart = autostartEnabled();
     showDraft();
 }
 
@@ -99,6 +108,7 @@ void TOptionsForm1::showDraft() {
     ed_ProxyPort->setText(m_draft.proxyPortText);
     ed_ProxyUser->setText(v.sCQ_P_User);
     ed_ProxyPass->setText(v.sCQ_P_Pass);
+    showReminders();
     m_showing = false;
     showDelay();
     showDateSamples();
@@ -184,6 +194,7 @@ void TOptionsForm1::connectControls() {
         if (item)
             TreeView1Change(TreeView1->indexOfTopLevelItem(item));
     });
+    connectReminders();
     connect(OkBtn1, &QPushButton::clicked, this, &TOptionsForm1::OkBtn1Click);
     connect(btnCancel1, &QPushButton::clicked, this, &TOptionsForm1::btnCancel1Click);
     connect(btnReset1, &QPushButton::clicked, this, &TOptionsForm1::btnReset1Click);
@@ -303,6 +314,7 @@ bool TOptionsForm1::OkBtn1Click() {
         askUser(this, QMessageBox::Warning, Txt(QStringLiteral("Text.PasswordsNotStored")),
                 Txt(QStringLiteral("Text.Error")));
     WriteStringSetting(QStringLiteral("sCodePage"), m_draft.codePage);
+    storeReminders();
     LoadFromCurrentSettings(); // the numbers as stored
     // 4 to 11: the windows take the settings.
     emit applied(baseColoursChanged);
@@ -312,7 +324,7 @@ bool TOptionsForm1::OkBtn1Click() {
 
 void TOptionsForm1::ApplyTexts() {
     setWindowTitle(Txt(QStringLiteral("Text.Preferences")));
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 7; ++k)
         TreeView1->topLevelItem(k)->setText(0, kPageTexts[k] ? Txt(QLatin1String(kPageTexts[k]))
                                                              : QStringLiteral("VT-ICQ"));
     btnCancel1->setText(Txt(QStringLiteral("Text.Cancel")));
@@ -346,6 +358,97 @@ void TOptionsForm1::ApplyTexts() {
     cb_ProxyAuth->setText(Txt(QStringLiteral("Text.Authorize")));
     cb_ProxyResolve->setText(Txt(QStringLiteral("Text.Resolve")));
     ckbSoundEffects->setText(Txt(QStringLiteral("Text.SoundEffects")));
+    ckbReminders->setText(Txt(QStringLiteral("Text.RemindMe")));
+    rbRemindOpenBase->setText(Txt(QStringLiteral("Text.FavouritesOfTheOpenBase")));
+    rbRemindEveryBase->setText(Txt(QStringLiteral("Text.FavouritesOfEveryBase")));
+    gbRemindKinds->setTitle(Txt(QStringLiteral("Text.Reminders")));
+    ckbRemindCritical->setText(Txt(QStringLiteral("Text.CriticalDays")));
+    ckbRemindGreen->setText(Txt(QStringLiteral("Text.GreenBands")));
+    ckbRemindRed->setText(Txt(QStringLiteral("Text.RedBands")));
+    DaysAheadLabel1->setText(Txt(QStringLiteral("Text.DaysAhead")));
+    RemindTimeLabel1->setText(Txt(QStringLiteral("Text.AnnounceAt")));
+    OnCloseLabel1->setText(Txt(QStringLiteral("Text.WhenTheWindowCloses")));
+    const char* closeKeys[3] = {"Text.Ask", "Text.KeepRunningInTheTray", "Text.Exit"};
+    for (int k = 0; k < 3; ++k)
+        OnCloseCombo1->setItemText(k, Txt(QLatin1String(closeKeys[k])));
+    ckbAutostart->setText(Txt(QStringLiteral("Text.StartWithTheSession")));
+}
+
+void TOptionsForm1::showReminders() {
+    const ReminderRules& r = m_draft.reminders;
+    ckbReminders->setChecked(r.on());
+    rbRemindOpenBase->setChecked(m_draft.remindPeople != ReminderPeople::EveryBase);
+    rbRemindEveryBase->setChecked(m_draft.remindPeople == ReminderPeople::EveryBase);
+    ckbRemindCritical->setChecked(r.kinds.critical);
+    ckbRemindGreen->setChecked(r.kinds.green);
+    ckbRemindRed->setChecked(r.kinds.red);
+    DaysAheadSpin1->setValue(r.daysAhead);
+    RemindTimeEdit1->setTime(QTime(r.minuteOfDay / 60, r.minuteOfDay % 60));
+    OnCloseCombo1->setCurrentIndex(int(r.onClose));
+    ckbAutostart->setChecked(m_draft.autostart);
+    applyReminderRule();
+}
+
+void TOptionsForm1::applyReminderRule() {
+    const bool on = ckbReminders->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             rbRemindOpenBase, rbRemindEveryBase, gbRemindKinds, DaysAheadLabel1, DaysAheadSpin1,
+             RemindTimeLabel1, RemindTimeEdit1, OnCloseLabel1, OnCloseCombo1})
+        w->setEnabled(on);
+}
+
+void TOptionsForm1::connectReminders() {
+    ReminderRules& r = m_draft.reminders;
+    auto people = [this] {
+        if (m_showing)
+            return;
+        m_draft.remindPeople =
+            rbRemindEveryBase->isChecked() ? ReminderPeople::EveryBase : ReminderPeople::OpenBase;
+        m_draft.reminders.people =
+            ckbReminders->isChecked() ? m_draft.remindPeople : ReminderPeople::Off;
+        applyReminderRule();
+    };
+    connect(ckbReminders, &QCheckBox::toggled, this, people);
+    connect(rbRemindEveryBase, &QRadioButton::toggled, this, people);
+    auto kind = [this](QCheckBox* box, bool& field) {
+        connect(box, &QCheckBox::toggled, this, [this, &field](bool on) {
+            if (!m_showing)
+                field = on;
+        });
+    };
+    kind(ckbRemindCritical, r.kinds.critical);
+    kind(ckbRemindGreen, r.kinds.green);
+    kind(ckbRemindRed, r.kinds.red);
+    connect(DaysAheadSpin1, &QSpinBox::valueChanged, this, [this](int days) {
+        if (!m_showing)
+            m_draft.reminders.daysAhead = days;
+    });
+    connect(RemindTimeEdit1, &QTimeEdit::timeChanged, this, [this](QTime time) {
+        if (!m_showing)
+            m_draft.reminders.minuteOfDay = time.hour() * 60 + time.minute();
+    });
+    connect(OnCloseCombo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_showing && index >= 0)
+            m_draft.reminders.onClose = CloseChoice(index);
+    });
+    connect(ckbAutostart, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_showing)
+            m_draft.autostart = on;
+    });
+}
+
+void TOptionsForm1::storeReminders() {
+    const bool changed = ReadReminderRules() != m_draft.reminders;
+    WriteReminderRules(m_draft.reminders);
+    if (m_draft.autostart != autostartEnabled())
+        if (const Status s =
+                setAutostart(m_draft.autostart, QCoreApplication::applicationFilePath());
+            !s)
+            askUser(this, QMessageBox::Warning,
+                    Txt(QStringLiteral("Text.AutostartNotWritten")) + u'\n' + s.message(),
+                    Txt(QStringLiteral("Text.Error")));
+    if (changed)
+        emit remindersChanged();
 }
 
 void TOptionsForm1::showEvent(QShowEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
-// The Preferences window: six pages chosen in a tree on the left (colours, moon, diagram,
-// calendar, ICQ, sound) over the Options set of the settings. It is made once and kept; what
-// the user changes goes into its draft, and only OK converts, stores and applies the draft:
+// The Preferences window: seven pages chosen in a tree on the left (colours, moon, diagram,
+// calendar, ICQ, sound, reminders) over the Options set of the settings and the reminder rules. It
+// is made once and kept; what the user changes goes into its draft, and only OK converts, stores
+// and applies the draft:
 //
 //   CurrentSettings --(load / Cancel)--> draft <--> controls
 //   OK: numbers checked --> CurrentSettings --> store --> apply (the main window's hook)
@@ -11,6 +12,7 @@
 #include "BackgroundDialog.h"
 #include "CurrentSettings.h"
 #include "Date.h"
+#include "ReminderRules.h"
 
 #include <functional>
 
@@ -22,6 +24,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSpinBox;
+class QTimeEdit;
 class QStackedWidget;
 class QToolButton;
 class QTreeWidget;
@@ -39,6 +43,11 @@ struct OptionsDraft {
     QString portText;
     QString proxyPortText;
     QString codePage;
+    // The reminders page: the rules, the people chosen while reminders are off, and whether the
+    // program starts with the session (the autostart entry is there).
+    ReminderRules reminders;
+    ReminderPeople remindPeople = ReminderPeople::OpenBase;
+    bool autostart = false;
 };
 
 class TOptionsForm1 : public BackgroundDialog {
@@ -65,6 +74,10 @@ public:
     void reject() override; // Cancel and the window's close button
 
 signals:
+    // OK stored reminder rules other than before.
+    void remindersChanged();
+
+signals:
     // OK stored the settings in force (CurrentSettings): the windows take them now. The flag
     // tells whether a base colour of the background gradient changed.
     void applied(bool baseColoursChanged);
@@ -80,6 +93,12 @@ private:
     QWidget* buildCalendarPage();
     QWidget* buildIcqPage();
     QWidget* buildSoundPage();
+    QWidget* buildRemindersPage();
+    void connectReminders();
+    void showReminders();
+    void applyReminderRule();
+    // OK's part for the reminders: the rules stored, the autostart entry written or removed.
+    void storeReminders();
     void connectControls();
     // Pushes the draft into every control.
     void showDraft();
@@ -151,6 +170,21 @@ private:
         {}; // UIN, nick, port, server, password; type, host, port, user, password
     // Sound.
     QCheckBox* ckbSoundEffects = nullptr;
+    // Reminders.
+    QCheckBox* ckbReminders = nullptr;
+    QRadioButton* rbRemindOpenBase = nullptr;
+    QRadioButton* rbRemindEveryBase = nullptr;
+    QGroupBox* gbRemindKinds = nullptr;
+    QCheckBox* ckbRemindCritical = nullptr;
+    QCheckBox* ckbRemindGreen = nullptr;
+    QCheckBox* ckbRemindRed = nullptr;
+    QLabel* DaysAheadLabel1 = nullptr;
+    QSpinBox* DaysAheadSpin1 = nullptr;
+    QLabel* RemindTimeLabel1 = nullptr;
+    QTimeEdit* RemindTimeEdit1 = nullptr;
+    QLabel* OnCloseLabel1 = nullptr;
+    QComboBox* OnCloseCombo1 = nullptr;
+    QCheckBox* ckbAutostart = nullptr;
 };
 
 } // namespace vantrel

@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -49,11 +51,11 @@ void TOptionsForm1::buildPages() {
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(false);
     TreeView1->setFixedWidth(130);
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 7; ++k)
         new QTreeWidgetItem(TreeView1);
     PageControl1 = named(new QStackedWidget(this), "PageControl1");
     for (QWidget* w : {buildColoursPage(), buildMoonPage(), buildDiagramPage(), buildCalendarPage(),
-                       buildIcqPage(), buildSoundPage()})
+                       buildIcqPage(), buildSoundPage(), buildRemindersPage()})
         PageControl1->addWidget(w);
     body->addWidget(TreeView1);
     body->addWidget(PageControl1, 1);
@@ -247,6 +249,46 @@ QWidget* TOptionsForm1::buildSoundPage() {
     ckbSoundEffects = named(new QCheckBox(p), "ckbSoundEffects");
     box->addWidget(ckbSoundEffects);
     box->addStretch(1);
+    return p;
+}
+
+QWidget* TOptionsForm1::buildRemindersPage() {
+    QWidget* p = page("TabSheet7Reminders");
+    auto* grid = new QGridLayout(p);
+    ckbReminders = named(new QCheckBox(p), "ckbReminders");
+    rbRemindOpenBase = named(new QRadioButton(p), "rbRemindOpenBase");
+    rbRemindEveryBase = named(new QRadioButton(p), "rbRemindEveryBase");
+    gbRemindKinds = named(new QGroupBox(p), "gbRemindKinds");
+    auto* kinds = new QVBoxLayout(gbRemindKinds);
+    ckbRemindCritical = named(new QCheckBox(gbRemindKinds), "ckbRemindCritical");
+    ckbRemindGreen = named(new QCheckBox(gbRemindKinds), "ckbRemindGreen");
+    ckbRemindRed = named(new QCheckBox(gbRemindKinds), "ckbRemindRed");
+    for (QCheckBox* box : {ckbRemindCritical, ckbRemindGreen, ckbRemindRed})
+        kinds->addWidget(box);
+    DaysAheadLabel1 = named(new QLabel(p), "DaysAheadLabel1");
+    DaysAheadSpin1 = named(new QSpinBox(p), "DaysAheadSpin1");
+    DaysAheadSpin1->setRange(0, kMaxDaysAhead);
+    RemindTimeLabel1 = named(new QLabel(p), "RemindTimeLabel1");
+    RemindTimeEdit1 = named(new QTimeEdit(p), "RemindTimeEdit1");
+    RemindTimeEdit1->setDisplayFormat(QStringLiteral("HH:mm"));
+    OnCloseLabel1 = named(new QLabel(p), "OnCloseLabel1");
+    OnCloseCombo1 = named(new QComboBox(p), "OnCloseCombo1");
+    for (int k = 0; k < 3; ++k)
+        OnCloseCombo1->addItem(QString());
+    ckbAutostart = named(new QCheckBox(p), "ckbAutostart");
+    grid->addWidget(ckbReminders, 0, 0, 1, 2);
+    grid->addWidget(rbRemindOpenBase, 1, 0, 1, 2);
+    grid->addWidget(rbRemindEveryBase, 2, 0, 1, 2);
+    grid->addWidget(gbRemindKinds, 3, 0, 1, 2);
+    grid->addWidget(DaysAheadLabel1, 4, 0);
+    grid->addWidget(DaysAheadSpin1, 4, 1, Qt::AlignLeft);
+    grid->addWidget(RemindTimeLabel1, 5, 0);
+    grid->addWidget(RemindTimeEdit1, 5, 1, Qt::AlignLeft);
+    grid->addWidget(OnCloseLabel1, 6, 0);
+    grid->addWidget(OnCloseCombo1, 6, 1);
+    grid->addWidget(ckbAutostart, 7, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(8, 1);
     return p;
 }
 
