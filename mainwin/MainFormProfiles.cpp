@@ -3,13 +3,13 @@
 #include "MainForm.h"
 
 #include "CurrentSettings.h"
+#include "DesktopOpen.h"
 #include "Gradfill.h"
 #include "ImageControl.h"
 #include "ProfileActions.h"
 #include "ProfileLinks.h"
 #include "RunBase.h"
 #include "SearchForm.h"
-#include "ShellOpen.h"
 #include "Splash.h"
 #include "Uregistry.h"
 #include "frmBaseManager.h"
@@ -156,8 +156,8 @@ void TMainForm1::showProfileLinks(int panel) {
 void TMainForm1::openProfileLink(int panel, bool photo) {
     const ProfileLinks links =
         profileLinksOf(panelProfile(panel), m_session.baseName(), memberSiteOfBuild());
-    // Only http and https links are handed to the desktop; a failure there is not reported.
-    openWebLink(QUrl(photo ? links.photo : links.description));
+    // Only http and https links are handed to the desktop.
+    openWebLinkFor(this, QUrl(photo ? links.photo : links.description));
 }
 
 } // namespace vantrel

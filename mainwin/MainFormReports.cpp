@@ -2,12 +2,12 @@
 #include "MainForm.h"
 
 #include "About.h"
+#include "DesktopOpen.h"
 #include "HReport.h"
 #include "History.h"
 #include "NavigationBar.h"
 #include "ProgramFolder.h"
 #include "SearchForm.h"
-#include "ShellOpen.h"
 
 namespace vantrel {
 
@@ -31,7 +31,9 @@ THReport1* TMainForm1::newReportDialog() {
     THReport1::Links links;
     links.favourites = [this] { return SearchForm1->favourites(); };
     links.showSearch = [this] { SearchforProfile1Click(); };
-    links.openPage = [](const QString& page) { openOwnFile(page, ProgramFolder::current()); };
+    links.openPage = [this](const QString& page) {
+        openOwnFileFor(this, page, ProgramFolder::current());
+    };
     auto* dialog = new THReport1(m_session, std::move(links), this);
     dialog->setBackground(dialogGradient(dialog->size()));
     return dialog;

@@ -1,6 +1,7 @@
 #include "UserGuide.h"
 
 #include "CurrentSettings.h"
+#include "DesktopOpen.h"
 #include "ProductTitle.h"
 #include "ProgramFolder.h"
 #include "ShellOpen.h"
@@ -26,7 +27,10 @@ QString UserGuidePage(const QString& programFolder, const QString& language) {
 void OpenUserGuide(QWidget* parent) {
     const QString folder = ProgramFolder::current();
     const QString page = UserGuidePage(folder, currentSettings().LanguageName);
-    if (page.isEmpty() || openOwnFile(page, folder) != OpenCheck::Allowed)
+    // No program to show it: openOwnFileFor has said where the guide is.
+    if (!page.isEmpty() && openOwnFileFor(parent, page, folder) == OpenCheck::NotOpened)
+        return;
+    if (page.isEmpty() || checkOwnFile(page, folder) != OpenCheck::Allowed)
         askUser(parent, QMessageBox::Information,
                 QStringLiteral("The user guide is not installed in %1Help.").arg(folder),
                 QLatin1String(kProductTitle));

@@ -1,13 +1,12 @@
 #include "About.h"
 
 #include "CurrentSettings.h"
+#include "DesktopOpen.h"
 #include "Gradfill.h"
 #include "Pictures.h"
 #include "ProductTitle.h"
-#include "ShellOpen.h"
 #include "Uconstants.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -117,12 +116,12 @@ void TAboutForm1::FormActivate() {
 
 void TAboutForm1::btnVisit1Click() {
     if (const QUrl url = webSite(); !url.isEmpty())
-        openWebLink(url);
+        openWebLinkFor(this, url);
 }
 
 void TAboutForm1::btnEmail1Click() {
     if (const QUrl url = supportMail(); !url.isEmpty())
-        QDesktopServices::openUrl(url);
+        openMailLinkFor(this, url);
 }
 
 } // namespace vantrel

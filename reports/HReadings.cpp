@@ -2,9 +2,9 @@
 
 #include "DescriptionBrowser.h"
 #include "DescriptionPages.h"
+#include "DesktopOpen.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
-#include "ShellOpen.h"
 #include "Uconstants.h"
 #include "Uregistry.h"
 
@@ -236,7 +236,7 @@ void THReadings1::linkClicked(const QUrl& link) {
         CppWebBrowser1->setSource(target.target);
         break;
     case PageLinkAction::OpenInBrowser:
-        openWebLink(target.target);
+        openWebLinkFor(this, target.target);
         break;
     case PageLinkAction::Refuse:
         break;

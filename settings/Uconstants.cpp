@@ -352,6 +352,8 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.TableCellNotANumber",
     "Text.TableCellOutOfRange",
     "Text.TableFileWrongLength",
+    "Text.CannotOpenFile",
+    "Text.CannotOpenAddress",
 };
 
 struct Exception {
@@ -527,6 +529,9 @@ constexpr Exception kExceptions[] = {
     {"Text.TableCellNotANumber", "The cell at byte %1 holds \"%2\", which is not a whole number."},
     {"Text.TableCellOutOfRange", "Row %1, column %2 holds %3, outside -100 to 100."},
     {"Text.TableFileWrongLength", "The file has %1 bytes instead of %2."},
+    {"Text.CannotOpenFile",
+     "No program could be started to show this file. You can open it yourself; it is here:"},
+    {"Text.CannotOpenAddress", "No program could be started to open this address:"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -2,6 +2,7 @@
 
 #include "CompatibilityStore.h"
 #include "ControlColours.h"
+#include "DesktopOpen.h"
 #include "IcqFiles.h"
 #include "IcqUserScore.h"
 #include "IcqUserTexts.h"
@@ -18,7 +19,6 @@
 #include "Uzodiac.h"
 #include "WebAddress.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -836,7 +836,7 @@ void TfrmICQ_UserDetails1::openHomePage(const QLabel* label) {
     if (m_host.openUrl)
         m_host.openUrl(*url);
     else
-        QDesktopServices::openUrl(*url);
+        openWebLinkFor(this, *url);
 }
 
 } // namespace vantrel::icq

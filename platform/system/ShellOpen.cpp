@@ -39,18 +39,30 @@ OpenCheck checkOwnFile(const QString& path, const QString& ownFolder) {
     return OpenCheck::Allowed;
 }
 
-OpenCheck openWebLink(const QUrl& url) {
-    const OpenCheck check = checkWebLink(url);
-    if (check == OpenCheck::Allowed)
-        QDesktopServices::openUrl(url);
+OpenCheck checkMailLink(const QUrl& url) {
+    if (!url.isValid() || url.scheme().toLower() != QLatin1String("mailto") || url.hasQuery() ||
+        url.path().isEmpty())
+        return OpenCheck::NotWebLink;
+    return OpenCheck::Allowed;
+}
+
+static OpenCheck openChecked(OpenCheck check, const QUrl& url) {
+    if (check == OpenCheck::Allowed && !QDesktopServices::openUrl(url))
+        return OpenCheck::NotOpened;
     return check;
 }
 
+OpenCheck openWebLink(const QUrl& url) {
+    return openChecked(checkWebLink(url), url);
+}
+
 OpenCheck openOwnFile(const QString& path, const QString& ownFolder) {
-    const OpenCheck check = checkOwnFile(path, ownFolder);
-    if (check == OpenCheck::Allowed)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
-    return check;
+    return openChecked(checkOwnFile(path, ownFolder),
+                       QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
+}
+
+OpenCheck openMailLink(const QUrl& url) {
+    return openChecked(checkMailLink(url), url);
 }
 
 } // namespace vantrel

@@ -15,14 +15,19 @@ enum class OpenCheck {
     NotInFolder,  // outside the allowed folder (after resolving links)
     Missing,      // no such regular file
     NotADocument, // executable, or a kind of file the program never writes
+    NotOpened,    // allowed, but the desktop found no program to open it (no browser)
 };
 
 // Pure checks, usable without a desktop.
 OpenCheck checkWebLink(const QUrl& url);
 OpenCheck checkOwnFile(const QString& path, const QString& ownFolder);
+// A plain mailto: address (no header or body).
+OpenCheck checkMailLink(const QUrl& url);
 
-// Opens when the check allows it; returns the check's verdict.
+// Opens when the check allows it; returns the check's verdict, or NotOpened when the desktop
+// could not open it. The windows go through DesktopOpen, which tells the user then.
 OpenCheck openWebLink(const QUrl& url);
 OpenCheck openOwnFile(const QString& path, const QString& ownFolder);
+OpenCheck openMailLink(const QUrl& url);
 
 } // namespace vantrel
