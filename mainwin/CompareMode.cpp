@@ -69,26 +69,22 @@ void TMainForm1::buildCompareMode() {
     m_compareDiagram.setDevicePixelRatio(m_renderer.devicePixelRatio());
     ImageBarsCompat->showBuffer(&m_compareDiagram.bars());
 
-    QList<QToolButton*> links;
-    for (const char* name : {"btnFoto1", "btnProfDescr1", "btnFoto2", "btnProfDescr2"}) {
-        auto* b = findChild<QToolButton*>(QLatin1String(name));
-        b->setIcon(linkIcon(QByteArray(name).startsWith("btnFoto"), devicePixelRatioF()));
-        links << b;
-    }
+    for (int panel = 1; panel <= 2; ++panel)
+        for (bool photo : {true, false})
+            m_linkButtons[size_t(linkIndex(panel, photo))]->setIcon(
+                linkIcon(photo, devicePixelRatioF()));
 
     CompareModeControls c;
     c.shown = {Combo2,       ProfAgeLabel1, InYearsLabel1, InDaysLabel1,  Years2,
                Days2,        CompareBox1,   btnBestFit,    MP2,           CompatPanel1,
                ExtBioLabel1, Image3,        SmileTopIm1,   SmileBottomIm1};
-    for (QToolButton* b : links)
+    for (QToolButton* b : m_linkButtons)
         c.shown << b;
     c.hidden = {GoToday, CCalendar1, HexPanel1, DateLabelCur};
     for (QLabel* l : DateLabels)
         c.hidden << l;
     for (int k = 0; k < 6; ++k)
-        c.hidden << cycleBoxes[k] << cycleNames[k] << cycleValues[k];
-    for (const char* name : {"LP1", "LP2", "LP3", "RP1", "RP2", "RP3"})
-        c.hidden << findChild<QLabel*>(QLatin1String(name));
+        c.hidden << cycleBoxes[k] << cycleNames[k] << cycleValues[k] << cyclePercents[k];
     for (QToolButton* b : m_navigation->buttons())
         c.disabled.push_back(b);
     c.actions = {command(Command::AddProfile), command(Command::EditProfile),
@@ -199,25 +195,9 @@ void TMainForm1::paintCompareBackgrounds() {
     }
 }
 
-void TMainForm1::CompareRefresh() {
-    if (!m_session.compareMode())
-        return;
-    const ProfileListModel& list = m_session.profileList();
-    if (list.rowCount() == 0 || m_session.table().isEmpty()) {
-        m_compareBox->clear();
-        m_comparePanel->clear();
-        return;
-    }
-    if (m_session.profileRow() < 0)
-        m_session.selectProfile(list.idAt(0));
-    if (m_session.partnerRow() < 0) {
-        m_holdCompareRefresh = true;
-        m_session.selectPartner(m_session.profileId());
-        m_holdCompareRefresh = false;
-    }
-    const Date today = m_session.today();
-    const CurrentSettings& s = currentSettings();
-
+// The partner's panel on the right and the first profile's on the left, both on today; the
+// two profiles as shown.
+std::pair<Profile, Profile> TMainForm1::showComparedProfiles(const Date& today) {
     // The partner's panel on the right.
     m_session.reloadPartner();
     Profile partner = m_session.partner();
@@ -243,6 +223,29 @@ void TMainForm1::CompareRefresh() {
     Years1->setText(FormatAge(AgeInYears(first)));
     for (QLabel* l : {Days1, Years1, Days2, Years2})
         fitFontToWidth(l, l->text());
+
+    return {first, partner};
+}
+
+void TMainForm1::CompareRefresh() {
+    if (!m_session.compareMode())
+        return;
+    const ProfileListModel& list = m_session.profileList();
+    if (list.rowCount() == 0 || m_session.table().isEmpty()) {
+        m_compareBox->clear();
+        m_comparePanel->clear();
+        return;
+    }
+    if (m_session.profileRow() < 0)
+        m_session.selectProfile(list.idAt(0));
+    if (m_session.partnerRow() < 0) {
+        m_holdCompareRefresh = true;
+        m_session.selectPartner(m_session.profileId());
+        m_holdCompareRefresh = false;
+    }
+    const Date today = m_session.today();
+    const CurrentSettings& s = currentSettings();
+    auto [first, partner] = showComparedProfiles(today);
 
     // Both profiles' curves, the black strip and the compatibility bars.
     m_compareDiagram.Draw(

@@ -198,7 +198,12 @@ protected:
 private:
     void buildWindow();
     void buildUpperPanel(QWidget* panel);
+    void buildProfileGroup(QWidget* upper);
+    void buildCycleRows(QWidget* upper);
+    void buildCalendar(QWidget* upper);
+    void buildDateGroup(QWidget* upper);
     void buildLowerPanel(QWidget* panel);
+    void buildColourPanel(QWidget* lower);
     void buildCommands();
     void buildMenu();
     void buildToolBar();
@@ -229,6 +234,7 @@ private:
     void captureWindow();
     TfrmPrint_1& printLayout();
     void buildCompareMode();
+    std::pair<Profile, Profile> showComparedProfiles(const Date& today);
     void enterCompareMode();
     void leaveCompareMode();
     // The captions and hints that differ between the two modes, for the mode in force.
@@ -280,6 +286,11 @@ private:
     std::array<QCheckBox*, 6> cycleBoxes{};
     std::array<QLabel*, 6> cycleNames{};
     std::array<QLabel*, 6> cycleValues{};
+    std::array<QLabel*, 6> cyclePercents{};  // LP1 .. LP3, RP1 .. RP3
+    std::array<QLabel*, 3> m_cycleLetters{}; // PLabel1, ELabel1, ILabel1 under the bars
+    // btnFoto1, btnProfDescr1, btnFoto2, btnProfDescr2.
+    std::array<QToolButton*, 4> m_linkButtons{};
+    static int linkIndex(int panel, bool photo) { return (panel - 1) * 2 + (photo ? 0 : 1); }
     QCalendarWidget* CCalendar1 = nullptr;
     QLabel* CurrentCndDate1 = nullptr;
     QPushButton* GoToday = nullptr;

@@ -97,7 +97,14 @@ void TMainForm1::buildWindow() {
 }
 
 void TMainForm1::buildUpperPanel(QWidget* upper) {
-    // Left: the profile.
+    buildProfileGroup(upper);
+    buildCycleRows(upper);
+    buildCalendar(upper);
+    buildDateGroup(upper);
+}
+
+// Left: the profile.
+void TMainForm1::buildProfileGroup(QWidget* upper) {
     LeftImage1 = new ImageControl(QStringLiteral("LeftImage1"), upper, {2, 2, 159, 164});
     GroupBox1 = new QGroupBox(upper);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -120,8 +127,10 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     InDaysLabel0 = label(QStringLiteral("InDaysLabel0"), QStringLiteral("In days:"), GroupBox1,
                          {6, 101, 50, 15});
     Days1 = label(QStringLiteral("Days1"), {}, GroupBox1, {58, 101, 34, 15});
+}
 
-    // Rows of the cycles: primary on the left, derived on the right.
+// Rows of the cycles: primary on the left, derived on the right (whose group this makes).
+void TMainForm1::buildCycleRows(QWidget* upper) {
     static const char* boxNames[6] = {"ckbPhys",    "ckbEmot",    "ckbIntel",
                                       "ckbMastery", "ckbPassion", "ckbWisdom"};
     static const char* nameLabels[6] = {"PhysLabel0",   "EmotLabel0",   "IntelLabel0",
@@ -159,12 +168,15 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
         auto* value = label(QString::fromLatin1(valueLabels[k]), {}, box, {104, y, 34, 15});
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cycleValues[k] = value;
-        label(QString::fromLatin1(percentLabels[k]), QStringLiteral("%"), box, {140, y, 12, 15});
+        cyclePercents[k] = label(QString::fromLatin1(percentLabels[k]), QStringLiteral("%"), box,
+                                 {140, y, 12, 15});
         connect(check, &QCheckBox::clicked, this,
                 [this, k](bool shown) { m_session.setCycleVisible(k, shown); });
     }
+}
 
-    // Centre: the calendar and the two sign panels.
+// Centre: the calendar and the two sign panels.
+void TMainForm1::buildCalendar(QWidget* upper) {
     CCalendar1 = new QCalendarWidget(upper);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
     CCalendar1->setGeometry(166, 4, 228, 122);
@@ -196,8 +208,10 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     ZodIm2 = new ImageControl(QStringLiteral("ZodIm2"), Panel7, {1, 2, 32, 32});
     ChZodIm2 = new ImageControl(QStringLiteral("ChZodIm2"), Panel7, {34, 2, 64, 32});
     ChEIm2 = new ImageControl(QStringLiteral("ChEIm2"), Panel7, {98, 2, 15, 32});
+}
 
-    // Right: the current date.
+// Right: the current date, and the partner's panel of compare mode.
+void TMainForm1::buildDateGroup(QWidget* upper) {
     CurrentCndDate1 = label(QStringLiteral("CurrentCndDate1"), {}, GroupBox2, {6, 16, 147, 16});
     CurrentCndDate1->setAlignment(Qt::AlignCenter);
     QFont bold = CurrentCndDate1->font();
@@ -241,6 +255,7 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
             b->setGeometry(photo ? 6 : 34, 128, 26, 26);
             b->setIconSize(QSize(20, 20));
             b->hide();
+            m_linkButtons[size_t(linkIndex(panel, photo))] = b;
         }
     }
 
@@ -284,6 +299,7 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
         f.setBold(true);
         l->setFont(f);
         l->setStyleSheet(QStringLiteral("color: %1").arg(bgrColour(letterColours[k]).name()));
+        m_cycleLetters[size_t(k)] = l;
     }
 
     PanelImage1 = panel(QStringLiteral("PanelImage1"), lower, {60, 16, 402, 102});
@@ -306,7 +322,11 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
     // Navigation: backward on the left, forward on the right.
     m_navigation = new NavigationBar(m_session, lower, this);
     connect(m_navigation, &NavigationBar::stepCommand, this, &TMainForm1::HideDescriptionViewer);
+    buildColourPanel(lower);
+}
 
+// The colour of the day, and compare mode's extended panel over the diagram.
+void TMainForm1::buildColourPanel(QWidget* lower) {
     ColorPanel1 = panel(QStringLiteral("ColorPanel1"), lower, {512, 16, 44, 116});
     ColorPanel1->setFrameShape(QFrame::Box);
     ColorPanel1->setAutoFillBackground(true);

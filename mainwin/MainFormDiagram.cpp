@@ -122,13 +122,9 @@ void TMainForm1::paintDayColour(int32_t t) {
     const bool light = 299 * c.r + 587 * c.g + 114 * c.b > 150'000;
     const QString text = light ? QStringLiteral("color: black") : QStringLiteral("color: white");
     const QString shadow = light ? QStringLiteral("color: white") : QStringLiteral("color: black");
-    const std::pair<const char*, const QString&> captions[] = {{"ColorLabel1", text},
-                                                               {"TheDayLabel1", text},
-                                                               {"ColorLabel2", shadow},
-                                                               {"TheDayLabel2", shadow}};
-    for (const auto& [name, style] : captions)
-        if (auto* label = ColorPanel1->findChild<QLabel*>(QLatin1String(name)))
-            label->setStyleSheet(style);
+    // ColorLabel2, ColorLabel1, TheDayLabel2, TheDayLabel1: each shadow before its caption.
+    for (size_t k = 0; k < colourCaptions.size(); ++k)
+        colourCaptions[k]->setStyleSheet(k % 2 == 0 ? shadow : text);
     const QString hint = QStringLiteral("RGB: %1.%2.%3   - ").arg(c.r).arg(c.g).arg(c.b) +
                          Txt(QStringLiteral("Text.TheCombinationOfThreeBasicColors"));
     SetHint(ColorPanel1, hint);

@@ -86,10 +86,8 @@ void TMainForm1::ApplyTexts() {
                                        "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
     for (int k = 0; k < 6; ++k)
         cycleNames[k]->setText(Txt(QString::fromLatin1(cycleKeys[k])));
-    static const char* letterNames[3] = {"PLabel1", "ELabel1", "ILabel1"};
     for (int k = 0; k < 3; ++k)
-        if (auto* l = findChild<QLabel*>(QString::fromLatin1(letterNames[k])))
-            l->setText(firstChar(Txt(QString::fromLatin1(cycleKeys[k]))));
+        m_cycleLetters[size_t(k)]->setText(firstChar(Txt(QString::fromLatin1(cycleKeys[k]))));
     // This text is stored with its blanks around it already.
     CompareBox1->setTitle(Txt(QStringLiteral("Text.BiorhythmsCompatibility")));
     GoToday->setText(Txt(QStringLiteral("Text.GoToToday")));

@@ -95,11 +95,7 @@ void TMainForm1::buildProfileWindows() {
     // The photo and description buttons of both panels.
     for (int panel = 1; panel <= 2; ++panel) {
         for (bool photo : {true, false}) {
-            const QString name =
-                QString::fromLatin1(photo ? "btnFoto%1" : "btnProfDescr%1").arg(panel);
-            auto* button = findChild<QToolButton*>(name);
-            if (!button)
-                continue;
+            QToolButton* button = m_linkButtons[size_t(linkIndex(panel, photo))];
             connect(button, &QToolButton::clicked, this,
                     [this, panel, photo] { openProfileLink(panel, photo); });
             button->installEventFilter(
@@ -147,10 +143,8 @@ void TMainForm1::showProfileLinks(int panel) {
     const ProfileLinks links =
         profileLinksOf(panelProfile(panel), m_session.baseName(), memberSiteOfBuild());
     // Hints never show the members' access parameter.
-    if (auto* b = findChild<QToolButton*>(QStringLiteral("btnFoto%1").arg(panel)))
-        SetHint(b, links.photoHint);
-    if (auto* b = findChild<QToolButton*>(QStringLiteral("btnProfDescr%1").arg(panel)))
-        SetHint(b, links.descriptionHint);
+    SetHint(m_linkButtons[size_t(linkIndex(panel, true))], links.photoHint);
+    SetHint(m_linkButtons[size_t(linkIndex(panel, false))], links.descriptionHint);
 }
 
 void TMainForm1::openProfileLink(int panel, bool photo) {
