@@ -50,19 +50,25 @@ void TypedNameIndex::append(const QString& name) {
 }
 
 void TypedNameIndex::append(QByteArrayView name, const CodePage& codePage) {
+    // Folded into a buffer first and appended once; each character takes at most its
+    // table entry's bytes.
+    char folded[256];
+    char* out = folded;
+    bool byTable = size_t(name.size()) * sizeof m_upper[0].bytes <= sizeof folded;
+    for (qsizetype i = 0; byTable && i < name.size(); ++i) {
+        const char16_t c = codePage.toUnicode(static_cast<unsigned char>(name[i]));
+        byTable = c < 256 && m_upper[c].length > 0;
+        if (byTable) {
+            std::memcpy(out, m_upper[c].bytes, sizeof m_upper[c].bytes);
+            out += m_upper[c].length;
+        }
+    }
     m_text += '\0';
     m_starts.push_back(uint32_t(m_text.size()));
-    const size_t start = m_text.size();
-    for (char b : name) {
-        const char16_t c = codePage.toUnicode(static_cast<unsigned char>(b));
-        if (c >= 256 || m_upper[c].length == 0) {
-            // A character the table does not fold: the whole name the long way.
-            m_text.resize(start);
-            appendFolded(codePage.decode(name.data(), name.size()), m_text);
-            return;
-        }
-        m_text.append(m_upper[c].bytes, m_upper[c].length);
-    }
+    if (byTable)
+        m_text.append(folded, size_t(out - folded));
+    else // a character the table does not fold: the whole name the long way
+        appendFolded(codePage.decode(name.data(), name.size()), m_text);
 }
 
 void TypedNameIndex::insert(int row, const QString& name) {

@@ -237,8 +237,8 @@ void ProfileTable::sortAll() {
         m_order[i] = entries[i].slot;
 }
 
-// Puts the slots themselves in sorted order, so that passes over the table from first to last
-// read them one after the other.
+// Puts the slots and the names themselves in sorted order, so that passes over the table from
+// first to last read them one after the other.
 void ProfileTable::arrangeSlots() {
     // In place, one cycle of the permutation after another; a position is done once its order
     // entry names itself.
@@ -255,6 +255,21 @@ void ProfileTable::arrangeSlots() {
         m_slots[to] = first;
         m_order[to] = to;
     }
+    // The names in the same order, so that passes over the names read them one after the other
+    // too; the names a few records ahead are fetched early, since these reads go all over.
+    std::vector<char> names;
+    names.reserve(m_names.size());
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        if (i + kAhead < m_slots.size())
+            __builtin_prefetch(m_names.data() + m_slots[i + kAhead].nameOffset);
+        Slot& s = m_slots[i];
+        const uint32_t offset = uint32_t(names.size());
+        names.insert(names.end(), m_names.data() + s.nameOffset,
+                     m_names.data() + s.nameOffset + s.nameLength);
+        s.nameOffset = offset;
+    }
+    m_names = std::move(names);
 }
 
 void ProfileTable::compactStores() {
