@@ -4,6 +4,7 @@
 
 #include "AtomicSave.h"
 #include "CalendarDays.h"
+#include "DefaultExtension.h"
 #include "ExportCalendar.h"
 #include "Uconstants.h"
 #include "UserMessages.h"
@@ -54,12 +55,13 @@ void TMainForm1::ExportCalendar1Click() {
     }
 
     const QString suggested = QDir::home().filePath(suggestedFileName(profile.name));
-    const QString path =
+    const QString path = withDefaultExtension(
         m_chooseCalendarFile
             ? m_chooseCalendarFile(suggested)
             : QFileDialog::getSaveFileName(this, exportCalendarTitle(), suggested,
                                            Txt(QStringLiteral("Text.CalendarFiles")) +
-                                               QStringLiteral(" (*.ics)"));
+                                               QStringLiteral(" (*.ics)")),
+        QStringLiteral(".ics"));
     if (path.isEmpty())
         return;
     if (const Status saved = saveWholeFile(path, *file); !saved)

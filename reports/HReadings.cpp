@@ -8,8 +8,10 @@
 #include "Uconstants.h"
 #include "Uregistry.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -200,15 +202,30 @@ void THReadings1::Timer1Timer() {
 
 void THReadings1::showEvent(QShowEvent* event) {
     Timer1->start();
+    qApp->installEventFilter(this); // Escape, wherever in the window the focus is
     QWidget::showEvent(event);
 }
 
 void THReadings1::hideEvent(QHideEvent* event) {
     Timer1->stop();
+    qApp->removeEventFilter(this);
     QWidget::hideEvent(event);
 }
 
 bool THReadings1::eventFilter(QObject* watched, QEvent* event) {
+    // Escape rolls the open viewer up, from the viewer or from the window it lies over; a field
+    // that takes Escape itself (a date being typed) and open pop-ups keep it.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isOpen() &&
+        !QApplication::activePopupWidget()) {
+        auto* receiver = qobject_cast<QWidget*>(watched);
+        const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+        if (receiver && (receiver->window() == this || receiver->window() == over) &&
+            !receiver->inherits("vantrel::DateField")) {
+            CloseDescriptionViewer();
+            return true;
+        }
+    }
     if (watched == parent() && event->type() == QEvent::Move && m_shownOnce)
         m_anchorMoved = true;
     if (watched == Image1) {

@@ -139,8 +139,9 @@ void TfrmBaseManager1::btnDeleteClick() {
     const QString name = item->text();
     const QString question =
         Txt(QStringLiteral("Text.Delete")) + u' ' + name + QStringLiteral(" ?");
+    // A whole base goes: Enter must not be enough.
     if (askUser(this, QMessageBox::Question, question, Txt(QStringLiteral("Text.Deleting")),
-                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     // The files go first: when the system refuses, the open base stays as it is.
     const Status deleted = deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,

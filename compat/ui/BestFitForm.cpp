@@ -1,5 +1,7 @@
 #include "BestFitForm.h"
 
+#include "DefaultExtension.h"
+
 #include "AtomicSave.h"
 #include "BaseSession.h"
 #include "BestFitRows.h"
@@ -442,8 +444,11 @@ Status TBestFitForm1::saveCsv(const QString& path) const {
 }
 
 void TBestFitForm1::btnSaveCsvClick() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, windowTitle(), QString(), QStringLiteral("CSV (*.csv)"));
+    const QString path = withDefaultExtension(
+        m_chooseCsvFile ? m_chooseCsvFile()
+                        : QFileDialog::getSaveFileName(this, windowTitle(), QString(),
+                                                       QStringLiteral("CSV (*.csv)")),
+        QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
     if (const Status s = saveCsv(path); !s)

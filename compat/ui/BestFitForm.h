@@ -11,6 +11,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -44,6 +46,8 @@ public:
     // Writes the results as CSV; the message names the problem when it fails.
     Status saveCsv(const QString& path) const;
     void btnSaveCsvClick();
+    // Asks for the CSV file's name instead of the save dialog (an empty name cancels).
+    void setCsvFileChooser(std::function<QString()> choose) { m_chooseCsvFile = std::move(choose); }
     void SpeedButton1Click();
 
 signals:
@@ -58,6 +62,7 @@ protected:
 
 private:
     void layOut();
+    std::function<QString()> m_chooseCsvFile;
     void fillGrid();
     void dropResults();
     QString profileName(int candidate) const;

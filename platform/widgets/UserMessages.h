@@ -13,10 +13,12 @@ using MessageAsker = std::function<QMessageBox::StandardButton(
     QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& caption,
     QMessageBox::StandardButtons buttons)>;
 
-// Shows the message (or hands it to the installed asker) and returns the button pressed.
-QMessageBox::StandardButton askUser(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                    const QString& caption,
-                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// Shows the message (or hands it to the installed asker) and returns the button pressed; Enter
+// presses defaultButton (the style's choice when none is given).
+QMessageBox::StandardButton
+askUser(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& caption,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 // Replaces the message boxes; an empty function restores them.
 void setMessageAsker(MessageAsker asker);
 

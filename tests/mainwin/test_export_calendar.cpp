@@ -84,13 +84,15 @@ private slots:
 
     // A typed first day keeps its year: 1700 is written as 1700, not brought to a year the
     // control happens to know; a day that does not exist is refused by name and nothing is asked.
+    // The file name typed without an extension gets ".ics".
     void typedFirstDayIsTheFirstDayWritten() {
         MainFormFixture f;
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
         QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old.ics"));
-        f.window->setCalendarFileChooser([&](const QString&) { return path; });
+        f.window->setCalendarFileChooser(
+            [&](const QString&) { return dir.filePath(QStringLiteral("old")); });
         bool refused = false;
         onModal(QStringLiteral("frmExportCalendar1"), [&](QDialog* d) {
             auto* from = d->findChild<DateField*>("dtpFrom");

@@ -237,6 +237,17 @@ private slots:
         QCOMPARE(browser->toPlainText(), QStringLiteral("Page not found: ch_zodiac_07.html"));
     }
 
+    // Escape in the main window rolls the open viewer up.
+    void escapeClosesTheViewer() {
+        writePage(QStringLiteral("English"), QStringLiteral("BiorhythmsTypes.html"));
+        viewer->ShowDescriptionPage(QStringLiteral("BiorhythmsTypes.html"));
+        waitUnrolled(viewer);
+        f->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        QTest::keyClick(f->window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!viewer->isOpen());
+    }
+
     // A shipped page longer than the viewer opens at its title, after the unrolling and in the
     // picture.
     void longPageOpensAtItsTop() {

@@ -10,6 +10,7 @@
 #include "frmBaseManager.h"
 #include "frmNewBase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -344,6 +346,30 @@ private slots:
         QCOMPARE(f.messages[0].text, QStringLiteral("Cannot delete the last Database"));
         QCOMPARE(f.messages[0].caption, QStringLiteral("Warning"));
         QVERIFY(QFile::exists(f.data() + "Family.VTX"));
+    }
+
+    // The question before a whole base is deleted answers No to Enter: the base stays.
+    void enterKeepsTheBase() {
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        f.writeBase("Family.VTX", {"Anna"});
+        f.writeBase("Work.VTX", {"Carl"});
+        f.open("Family.VTX");
+        TfrmNewBase1 newBase;
+        TfrmBaseManager1 manager(*f.actions, newBase);
+        manager.show();
+        setMessageAsker({}); // the real message box
+        child<QListWidget>(&manager, "BasesListBox1")->setCurrentRow(1);
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            defaultButton = box->standardButton(box->defaultButton());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        child<QPushButton>(&manager, "btnDelete")->click();
+        QCOMPARE(defaultButton, QMessageBox::No);
+        QVERIFY(QFile::exists(f.data() + "Work.VTX"));
     }
 
     void newBaseRules_data() {

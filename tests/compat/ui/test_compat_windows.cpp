@@ -338,6 +338,12 @@ private slots:
         QTRY_COMPARE(grid->model()->rowCount(), 4);
         auto* saveCsv = child<QPushButton>(&form, "btnSaveCsv");
         QVERIFY(saveCsv->isEnabled());
+        // A name typed without an extension is saved as CSV with one.
+        QTemporaryDir out;
+        form.setCsvFileChooser([&] { return out.filePath(QStringLiteral("ranking")); });
+        saveCsv->click();
+        QVERIFY(QFile::exists(out.filePath(QStringLiteral("ranking.csv"))));
+        QVERIFY(!QFile::exists(out.filePath(QStringLiteral("ranking"))));
 
         QVERIFY(session.openBase(data, QStringLiteral("Two.VTX")).ok());
         session.selectProfile(session.profileList().idAt(1));
