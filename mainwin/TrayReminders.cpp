@@ -3,7 +3,6 @@
 #include "DueReminders.h"
 #include "Languages.h"
 #include "MainForm.h"
-#include "Options.h"
 #include "ProgramFolder.h"
 #include "RunBase.h"
 #include "StartUp.h"
@@ -69,8 +68,7 @@ TrayReminders::TrayReminders(TMainForm1& window, std::function<bool()> hasTray)
     connect(&m_window.session(), &BaseSession::profileChanged, this,
             &TrayReminders::refreshToolTip);
     refreshToolTip();
-    connect(&m_window.optionsForm(), &TOptionsForm1::remindersChanged, this,
-            [this] { applyRules(); });
+    connect(&reminderRulesEvents(), &ReminderRulesEvents::changed, this, [this] { applyRules(); });
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, [this] {
         applyTexts();
         refreshToolTip();

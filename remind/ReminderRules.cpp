@@ -55,6 +55,11 @@ QDateTime NextAnnouncement(const QDateTime& now, int minuteOfDay) {
     return next;
 }
 
+ReminderRulesEvents& reminderRulesEvents() {
+    static ReminderRulesEvents events;
+    return events;
+}
+
 bool AnnouncementDue(const QDateTime& now, int minuteOfDay) {
     return atMinute(now.date(), minuteOfDay) <= now;
 }

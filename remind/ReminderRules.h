@@ -17,6 +17,7 @@
 #include "Date.h"
 
 #include <QDateTime>
+#include <QObject>
 
 namespace vantrel {
 
@@ -50,5 +51,13 @@ bool RemindersPausedOn(const Date& day);
 QDateTime NextAnnouncement(const QDateTime& now, int minuteOfDay);
 // Whether the announcement of `now`'s day is due: its time has come.
 bool AnnouncementDue(const QDateTime& now, int minuteOfDay);
+
+// Told when the Preferences stored other rules, so the running reminders follow them.
+class ReminderRulesEvents : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+};
+ReminderRulesEvents& reminderRulesEvents();
 
 } // namespace vantrel

@@ -361,7 +361,6 @@ void TOptionsForm1::ApplyTexts() {
     ckbReminders->setText(Txt(QStringLiteral("Text.RemindMe")));
     rbRemindOpenBase->setText(Txt(QStringLiteral("Text.FavouritesOfTheOpenBase")));
     rbRemindEveryBase->setText(Txt(QStringLiteral("Text.FavouritesOfEveryBase")));
-    gbRemindKinds->setTitle(Txt(QStringLiteral("Text.Reminders")));
     ckbRemindCritical->setText(Txt(QStringLiteral("Text.CriticalDays")));
     ckbRemindGreen->setText(Txt(QStringLiteral("Text.GreenBands")));
     ckbRemindRed->setText(Txt(QStringLiteral("Text.RedBands")));
@@ -447,8 +446,10 @@ void TOptionsForm1::storeReminders() {
             askUser(this, QMessageBox::Warning,
                     Txt(QStringLiteral("Text.AutostartNotWritten")) + u'\n' + s.message(),
                     Txt(QStringLiteral("Text.Error")));
-    if (changed)
+    if (changed) {
         emit remindersChanged();
+        emit reminderRulesEvents().changed();
+    }
 }
 
 void TOptionsForm1::showEvent(QShowEvent* event) {
