@@ -1,14 +1,16 @@
 #include "DueReminders.h"
 
+#include "BaseCodePages.h"
 #include "BaseFolder.h"
 #include "Uregistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace vantrel {
 
-CodePage storedBaseCodePage() {
-    const QString name = ReadStringSetting(QStringLiteral("sCodePage"));
+CodePage storedBaseCodePage(const QString& baseFileName) {
+    const QString name = BaseCodePageName(baseFileName);
     for (const QString& supported : CodePage::windowsCodePages())
         if (name.compare(supported, Qt::CaseInsensitive) == 0)
             if (Result<CodePage> page = CodePage::find(supported))
@@ -26,7 +28,16 @@ PeopleFound reminderPeople(ReminderPeople source, const QString& openBasePath,
     } else if (source == ReminderPeople::OpenBase && !openBasePath.isEmpty()) {
         bases << openBasePath;
     }
-    return favouritePeopleOfBases(bases, storedBaseCodePage());
+    // Each base in its own code page.
+    PeopleFound out;
+    for (const QString& path : bases) {
+        const PeopleFound one =
+            favouritePeopleOfBases({path}, storedBaseCodePage(QFileInfo(path).fileName()));
+        out.people += one.people;
+        out.problems += one.problems;
+        out.unreadable = out.unreadable || one.unreadable;
+    }
+    return out;
 }
 
 DueReminders claimDueReminders(const ReminderRules& rules, const PeopleFound& people,

@@ -13,8 +13,9 @@
 
 namespace vantrel {
 
-// The code page of the bases (sCodePage), as the main window reads them.
-CodePage storedBaseCodePage();
+// The code page of the base baseFileName (remembered for it, BaseCodePages.h), as the main
+// window reads it.
+CodePage storedBaseCodePage(const QString& baseFileName);
 
 // The people of the rules: the favourites of the open base, or of every base of the folder.
 PeopleFound reminderPeople(ReminderPeople source, const QString& openBasePath,

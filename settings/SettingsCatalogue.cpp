@@ -45,6 +45,8 @@ constexpr std::array kCatalogue{
     SettingInfo{"bSymmetryChZodiac", K::Boolean, "", false, unchanged},
     // The legacy code page of base, favourites and language files without a UTF-8 mark.
     SettingInfo{"sCodePage", K::String, "windows-1252", false, unchanged},
+    // The code page of each base the program knows (BaseCodePages.h).
+    SettingInfo{"sBaseCodePages", K::String, "", false, unchanged},
     // Reminders (ReminderRules.h): whose days, which kinds, how far ahead, when, what closing
     // the main window does, a pause, and what has been announced.
     SettingInfo{"nRemindPeople", K::Integer, "", false, unchanged},

@@ -354,6 +354,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.TableFileWrongLength",
     "Text.CannotOpenFile",
     "Text.CannotOpenAddress",
+    "Text.CodePageOfBase",
 };
 
 struct Exception {
@@ -524,7 +525,8 @@ constexpr Exception kExceptions[] = {
     {"Text.RedBandBegins", "A red band begins"},
     {"Text.AutostartNotWritten",
      "The entry that starts Vantrel with the session could not be changed:"},
-    {"Text.ContactTextReplaced", "Characters the contact list cannot hold were replaced (a tab or line break by a blank, others by \"?\") in: %1"},
+    {"Text.ContactTextReplaced", "Characters the contact list cannot hold were replaced (a tab or "
+                                 "line break by a blank, others by \"?\") in: %1"},
     {"Text.FileCannotBeOpened", "The file cannot be opened: %1"},
     {"Text.TableCellNotANumber", "The cell at byte %1 holds \"%2\", which is not a whole number."},
     {"Text.TableCellOutOfRange", "Row %1, column %2 holds %3, outside -100 to 100."},
@@ -532,6 +534,7 @@ constexpr Exception kExceptions[] = {
     {"Text.CannotOpenFile",
      "No program could be started to show this file. You can open it yourself; it is here:"},
     {"Text.CannotOpenAddress", "No program could be started to open this address:"},
+    {"Text.CodePageOfBase", "Code page of the base:"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

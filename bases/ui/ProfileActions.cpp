@@ -2,6 +2,7 @@
 
 #include "AddProfile.h"
 #include "BaseChange.h"
+#include "BaseCodePages.h"
 #include "BaseSession.h"
 #include "Favourites.h"
 #include "ProfileEditing.h"
@@ -35,9 +36,8 @@ bool reportRefusal(QWidget* parent, const Status& result, const QString& caption
     return false;
 }
 
-// Bases carry no mark of their code page: they are read and written in sCodePage.
-CodePage baseCodePage() {
-    const QString name = ReadStringSetting(QStringLiteral("sCodePage"));
+// One of the supported code pages by its name in any letter case; windows-1252 otherwise.
+CodePage codePageNamed(const QString& name) {
     for (const QString& supported : CodePage::windowsCodePages())
         if (name.compare(supported, Qt::CaseInsensitive) == 0)
             if (Result<CodePage> page = CodePage::find(supported))
@@ -61,14 +61,17 @@ QString ProfileActions::basePath() const {
 void ProfileActions::clearBase() {
     if (m_link.searchForm)
         m_link.searchForm->clearLists();
-    m_link.session->setCodePage(baseCodePage());
+    // A base made next takes sCodePage (BaseCodePages.h).
+    m_link.session->setCodePage(codePageNamed(ReadStringSetting(QStringLiteral("sCodePage"))));
     m_link.session->closeBase();
 }
 
 bool ProfileActions::openBase(const QString& name) {
     BaseSession& session = *m_link.session;
     m_open = false;
-    session.setCodePage(baseCodePage());
+    // Bases carry no mark of their code page: each is read in the one remembered for it.
+    const CodePage codePage = codePageNamed(BaseCodePageName(name));
+    session.setCodePage(codePage);
     if (Status s = session.openBase(m_link.dataFolder(), name); !s) {
         if (m_link.beforeMessage)
             m_link.beforeMessage();
@@ -79,6 +82,7 @@ bool ProfileActions::openBase(const QString& name) {
     }
     m_open = true;
     WriteStringSetting(QStringLiteral("sBaseName"), name);
+    RememberBaseCodePage(name, codePage.name());
     if (session.table().isDamaged())
         offerSalvage(session.table().damageReport(name));
     return true;
@@ -146,6 +150,7 @@ void ProfileActions::offerSalvage(const QString& report) {
     if (Status s = Favourites::createEmpty(folder + FavouritesFileNameOf(newName)); !s)
         askUser(m_link.window, QMessageBox::Warning, s.message(),
                 Txt(QStringLiteral("Text.Error")));
+    RememberBaseCodePage(newName, session.table().codePage().name());
     if (!loadBase(newName))
         return;
     if (saved->dropped > 0 || saved->skippedBytes > 0)

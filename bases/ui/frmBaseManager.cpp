@@ -1,8 +1,10 @@
 #include "frmBaseManager.h"
 
+#include "BaseCodePages.h"
 #include "BaseFolder.h"
 #include "BaseNames.h"
 #include "BaseSession.h"
+#include "CodePage.h"
 #include "ControlColours.h"
 #include "Favourites.h"
 #include "Pictures.h"
@@ -14,9 +16,11 @@
 #include "WindowPlacement.h"
 #include "frmNewBase.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,14 +49,30 @@ TfrmBaseManager1::TfrmBaseManager1(ProfileActions& actions, TfrmNewBase1& newBas
     connect(btnDelete, &QPushButton::clicked, this, &TfrmBaseManager1::btnDeleteClick);
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(BasesListBox1, &QListWidget::itemDoubleClicked, this, &TfrmBaseManager1::btnLoadClick);
+    // The code page of the base chosen in the list, which the user can change.
+    lablCodePage = new QLabel(this);
+    lablCodePage->setObjectName(QStringLiteral("lablCodePage"));
+    cbCodePage = new QComboBox(this);
+    cbCodePage->setObjectName(QStringLiteral("cbCodePage"));
+    cbCodePage->addItems(CodePage::windowsCodePages());
+    lablCodePage->setBuddy(cbCodePage);
+    connect(BasesListBox1, &QListWidget::currentRowChanged, this,
+            &TfrmBaseManager1::showSelectedCodePage);
+    connect(cbCodePage, &QComboBox::activated, this, &TfrmBaseManager1::cbCodePageChange);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {btnNew, btnLoad, btnDelete})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(btnExit);
+    auto* codePage = new QHBoxLayout;
+    codePage->addWidget(lablCodePage);
+    codePage->addWidget(cbCodePage, 1);
+    auto* list = new QVBoxLayout;
+    list->addWidget(BasesListBox1, 1);
+    list->addLayout(codePage);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(BasesListBox1, 1);
+    layout->addLayout(list, 1);
     layout->addLayout(buttons);
     ApplyTexts();
     resize(380, 260);
@@ -65,6 +85,32 @@ void TfrmBaseManager1::ApplyTexts() {
     btnLoad->setText(Txt(QStringLiteral("Text.Load")));
     btnDelete->setText(Txt(QStringLiteral("Text.Delete")));
     btnExit->setText(Txt(QStringLiteral("Text.Exit")));
+    lablCodePage->setText(Txt(QStringLiteral("Text.CodePageOfBase")));
+}
+
+QString TfrmBaseManager1::selectedName() const {
+    const QListWidgetItem* item = BasesListBox1->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void TfrmBaseManager1::showSelectedCodePage() {
+    const QString name = selectedName();
+    cbCodePage->setEnabled(!name.isEmpty());
+    if (!name.isEmpty())
+        cbCodePage->setCurrentIndex(cbCodePage->findText(BaseCodePageName(name)));
+}
+
+void TfrmBaseManager1::cbCodePageChange() {
+    const QString name = selectedName();
+    const QString codePage = cbCodePage->currentText();
+    if (name.isEmpty() || codePage == BaseCodePageName(name))
+        return;
+    RememberBaseCodePage(name, codePage);
+    // The open base is read again in its new code page.
+    if (name.compare(CurrentBaseName(), Qt::CaseInsensitive) == 0) {
+        m_actions.clearBase();
+        m_actions.loadBase(name);
+    }
 }
 
 QStringList TfrmBaseManager1::listedNames() const {
@@ -90,6 +136,7 @@ void TfrmBaseManager1::FormShow() {
     BasesListBox1->setCurrentRow(current);
     if (current < 0)
         BasesListBox1->clearSelection();
+    showSelectedCodePage();
 }
 
 void TfrmBaseManager1::showEvent(QShowEvent* event) {
@@ -153,6 +200,7 @@ void TfrmBaseManager1::btnDeleteClick() {
             QFile::exists(m_actions.link().dataFolder() + name))
             return;
     }
+    ForgetBaseCodePage(name);
     m_actions.clearBase();
     delete BasesListBox1->takeItem(BasesListBox1->row(item));
     BasesListBox1->setCurrentRow(0);
@@ -184,6 +232,8 @@ void TfrmBaseManager1::btnNewClick() {
         const QIcon icon(QPixmap::fromImage(
             Pictures::toolIcon(Pictures::BaseListIcon, BasesListBox1->devicePixelRatioF())));
         new QListWidgetItem(icon, fileName, BasesListBox1);
+        // A new base is written in sCodePage (clearBase set it) and read in it from now on.
+        RememberBaseCodePage(fileName, m_actions.link().session->table().codePage().name());
     } else {
         if (!m_actions.link().session->table().isEmpty()) {
             // The base was saved but its favourites file could not be made: take it back.

@@ -1,9 +1,11 @@
 #pragma once
 // The Database Manager: lists the bases of the data folder and loads, creates or deletes one.
-// sBaseName changes only here.
+// sBaseName changes only here, and so does the code page remembered for each base.
 
 #include "BackgroundDialog.h"
 
+class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -22,6 +24,9 @@ public:
     void btnDeleteClick();
     void btnNewClick();
     void ApplyTexts();
+    // The selected base's code page is shown; a change is remembered for it (and the open
+    // base is read again).
+    void cbCodePageChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,6 +34,8 @@ protected:
 
 private:
     QStringList listedNames() const;
+    QString selectedName() const;
+    void showSelectedCodePage();
     void setBaseName(const QString& name);
 
     ProfileActions& m_actions;
@@ -38,6 +45,8 @@ private:
     QPushButton* btnLoad = nullptr;
     QPushButton* btnDelete = nullptr;
     QPushButton* btnExit = nullptr;
+    QLabel* lablCodePage = nullptr;
+    QComboBox* cbCodePage = nullptr;
 };
 
 } // namespace vantrel

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(r.code, 0);
         QVERIFY(!r.out.contains("Tr0ub4dor"));
         const QJsonObject values = QJsonDocument::fromJson(r.out).object();
-        QCOMPARE(values.size(), 43);
+        QCOMPARE(values.size(), 44);
         QCOMPARE(values.value("nRemindPeople").toInt(), 0); // reminders start off
         QCOMPARE(values.value("cCND").toInt(), 0xECFDFF);
         QCOMPARE(values.value("bHEMI").toBool(), true);

@@ -86,7 +86,7 @@ private slots:
                 break;
             }
         }
-        QCOMPARE(settingsCatalogue().size(), std::size_t(43));
+        QCOMPARE(settingsCatalogue().size(), std::size_t(44));
     }
 
     void roundTrips_data() {

@@ -1,5 +1,6 @@
 // The profile dialog, the profile actions and the Database Manager, driven through the object
 // names of their controls over a temporary program folder.
+#include "BaseCodePages.h"
 #include "BasesUiFixture.h"
 
 #include "AddProfile.h"
@@ -572,20 +573,20 @@ private slots:
         QVERIFY(!f.closed);
     }
 
-    // Bases are read and written in sCodePage: a Cyrillic name is refused in the message of the
-    // texts under windows-1252, and stored under windows-1251.
-    void namesAreStoredInTheCodePageOfTheSettings_data() {
+    // A base is read and written in its own code page: a Cyrillic name is refused in the
+    // message of the texts under windows-1252, and stored under windows-1251.
+    void namesAreStoredInTheCodePageOfTheBase_data() {
         QTest::addColumn<QString>("codePage");
         QTest::addColumn<bool>("stored");
         QTest::newRow("western") << "windows-1252" << false;
         QTest::newRow("cyrillic") << "windows-1251" << true;
     }
-    void namesAreStoredInTheCodePageOfTheSettings() {
+    void namesAreStoredInTheCodePageOfTheBase() {
         QFETCH(QString, codePage);
         QFETCH(bool, stored);
         BaseFixture f;
         QDir().mkpath(f.data());
-        WriteStringSetting("sCodePage", codePage);
+        RememberBaseCodePage("Family.VTX", codePage);
         f.writeBase("Family.VTX", {"Anna"});
         f.open("Family.VTX");
         onModal(QStringLiteral("AddProfile1"), [](QDialog* d) {
@@ -601,6 +602,51 @@ private slots:
         ProfileTable saved(*CodePage::find(codePage));
         QVERIFY(saved.load(f.data() + "Family.VTX").ok());
         QCOMPARE(saved.indexOf(QStringLiteral("Пётр")) >= 0, stored);
+    }
+
+    // Each base is read in its own remembered code page, whatever sCodePage says: under a
+    // Cyrillic sCodePage (a Russian first start) the shipped windows-1252 sample still shows
+    // "Ágnes Kovács", a Cyrillic base beside it its own names, and the Database Manager shows
+    // and changes a base's code page.
+    void eachBaseInItsOwnCodePage() {
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        WriteStringSetting("sBaseCodePages", "");
+        WriteStringSetting("sCodePage", "windows-1251");
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/Data/Sample.VTX"),
+                            f.data() + "Sample.VTX"));
+        ProfileTable cyrillic(*CodePage::find(QStringLiteral("windows-1251")));
+        QVERIFY(cyrillic.append({QStringLiteral("Пётр Иванов"), 1, 2, 1980, true}));
+        QVERIFY(cyrillic.save(f.data() + "Cyrillic.VTX"));
+
+        f.open("Sample.VTX");
+        QCOMPARE(f.combo1->itemText(0), QStringLiteral("Ágnes Kovács"));
+        f.open("Cyrillic.VTX");
+        QCOMPARE(f.combo1->itemText(0), QStringLiteral("Пётр Иванов"));
+        // Once known, a base keeps its code page when sCodePage changes.
+        WriteStringSetting("sCodePage", "windows-1252");
+        f.open("Cyrillic.VTX");
+        QCOMPARE(f.combo1->itemText(0), QStringLiteral("Пётр Иванов"));
+        f.open("Sample.VTX");
+        QCOMPARE(f.combo1->itemText(0), QStringLiteral("Ágnes Kovács"));
+
+        TfrmNewBase1 newBase;
+        TfrmBaseManager1 manager(*f.actions, newBase);
+        manager.show();
+        auto* list = child<QListWidget>(&manager, "BasesListBox1");
+        auto* codePage = child<QComboBox>(&manager, "cbCodePage");
+        QCOMPARE(listed(list).indexOf("Sample.VTX"), list->currentRow());
+        QCOMPARE(codePage->currentText(), QStringLiteral("windows-1252"));
+        list->setCurrentRow(listed(list).indexOf("Cyrillic.VTX"));
+        QCOMPARE(codePage->currentText(), QStringLiteral("windows-1251"));
+        // Choosing another code page for the open base reads it again in that one.
+        list->setCurrentRow(listed(list).indexOf("Sample.VTX"));
+        codePage->setCurrentIndex(codePage->findText("windows-1251"));
+        emit codePage->activated(codePage->currentIndex());
+        QVERIFY(f.combo1->findText(QStringLiteral("Бgnes Kovбcs")) >= 0);
+        QCOMPARE(f.combo1->findText(QStringLiteral("Ágnes Kovács")), -1);
+        f.open("Cyrillic.VTX");
+        QCOMPARE(f.combo1->itemText(0), QStringLiteral("Пётр Иванов"));
     }
 
     // A damaged base opens read-only: changes are refused with the damage report, and the
