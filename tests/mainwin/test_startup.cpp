@@ -146,6 +146,15 @@ private slots:
         QTest::newRow("two bases") << QStringList{"vantrel", "A.VTX", "B.VTX"} << "!B.VTX";
         QTest::newRow("unknown option") << QStringList{"vantrel", "--bsae", "A.VTX"} << "!--bsae";
         QTest::newRow("none") << QStringList{"vantrel"} << "";
+        QTest::newRow("remind now with a date")
+            << QStringList{"vantrel", "--remind-now", "--date", "2027-01-04", "A.VTX"} << "A.VTX";
+        QTest::newRow("tray") << QStringList{"vantrel", "--tray", "A.VTX"} << "A.VTX";
+        QTest::newRow("date without remind now or grab")
+            << QStringList{"vantrel", "--date", "2027-01-04"} << "!--date";
+        QTest::newRow("remind now with the tray")
+            << QStringList{"vantrel", "--remind-now", "--tray"} << "!--remind-now";
+        QTest::newRow("remind now with a picture")
+            << QStringList{"vantrel", "--remind-now", "--grab", "x.png"} << "!--remind-now";
     }
     void baseFileArgument() {
         QFETCH(QStringList, arguments);
