@@ -40,7 +40,8 @@ static Json settingValue(const SettingInfo& info) {
     const bool stored = registry::contains(name);
     Json value = readSettingValue(info);
     if (!stored)
-        registry::remove(name);
+        if (Status s = registry::remove(name); !s)
+            throw RefusedError(s.message());
     return value;
 }
 
@@ -72,20 +73,23 @@ static void setSetting(const SettingInfo& info, const QString& text) {
     const Result<QVariant> value = ParseSettingValue(info, text);
     if (!value)
         throw RefusedError(QStringLiteral("%1: %2 %3").arg(name, quoted(text), value.message()));
+    Status stored = Status::success();
     switch (info.kind) {
     case SettingKind::Integer:
     case SettingKind::Colour:
-        WriteIntSetting(name, value->toInt());
+        stored = WriteIntSetting(name, value->toInt());
         break;
     case SettingKind::Boolean:
-        WriteBoolSetting(name, value->toInt() != 0);
+        stored = WriteBoolSetting(name, value->toInt() != 0);
         break;
     case SettingKind::String:
-        WriteStringSetting(name, value->toString());
+        stored = WriteStringSetting(name, value->toString());
         break;
     case SettingKind::Secret:
         break; // refused by ParseSettingValue
     }
+    if (!stored)
+        throw RefusedError(stored.message());
 }
 
 static void setSecret(const SettingInfo& info) {
@@ -96,9 +100,19 @@ static void setSecret(const SettingInfo& info) {
     readLine(secret); // nothing on standard input: the empty secret
     if (secret.endsWith(QLatin1Char('\r')))
         secret.chop(1);
-    if (!WriteSecretSetting(name, secret))
-        throw RefusedError(
-            QStringLiteral("%1 could not be stored protected; nothing was written").arg(name));
+    if (Status s = WriteSecretSetting(name, secret); !s)
+        throw RefusedError(s.message() + QStringLiteral("; nothing was written"));
+}
+
+// A file that was not read whole: what was read is shown, what was not is named on the error
+// stream, and the exit code says the file is damaged (lines that cannot be read are kept by
+// every write, so the user can mend them by hand).
+static int withDamageReported(int code) {
+    if (const Status damage = registry::damage(); !damage) {
+        printError(damage.message());
+        return Refused;
+    }
+    return code;
 }
 
 static int runSettings(const QStringList& words) {
@@ -107,17 +121,19 @@ static int runSettings(const QStringList& words) {
     if (action == QLatin1String("list")) {
         args.allowPositionals(1);
         printLine(allSettings());
-        return Success;
+        return withDamageReported(Success);
     }
     if (action == QLatin1String("get")) {
         args.allowPositionals(2);
         printLine(settingLine(knownSetting(args.positional(1, "setting name"))));
-        return Success;
+        return withDamageReported(Success);
     }
     if (action == QLatin1String("set")) {
         const SettingInfo& info = knownSetting(args.positional(1, "setting name"));
         setSetting(info, args.positional(2, "value"));
         printLine(settingLine(info));
+        if (const Status damage = registry::damage(); !damage)
+            printError(damage.message()); // stored; the damaged lines were kept
         return Success;
     }
     if (action == QLatin1String("set-secret")) {
@@ -134,9 +150,11 @@ static int runSettings(const QStringList& words) {
         CurrentSettings settings;
         ReadOptionsFromStore(settings);
         ResetOptions(settings);
-        if (!WriteOptionsToStore(settings))
-            throw RefusedError(QStringLiteral(
-                "The passwords could not be stored protected; the other values were written"));
+        if (Status s = WriteOptionsToStore(settings); !s)
+            throw RefusedError(s.kind<OptionsWriteError>() == OptionsWriteError::PasswordNotSealed
+                                   ? QStringLiteral("The passwords could not be stored protected; "
+                                                    "the other values were written")
+                                   : s.message());
         printLine(allSettings());
         return Success;
     }

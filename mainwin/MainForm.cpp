@@ -16,7 +16,9 @@
 #include "ProductTitle.h"
 #include "RunBase.h"
 #include "SkyPictures.h"
+#include "Uconstants.h"
 #include "Uregistry.h"
+#include "UserMessages.h"
 #include "WidestName.h"
 #include "WindowPlacement.h"
 
@@ -216,7 +218,9 @@ void TMainForm1::refreshRatio() {
 void TMainForm1::Exit1Click() {
     HideDescriptionViewer();
     if (!HasRunBase()) // the position in a base of the run is not the stored base's
-        WriteIntSetting(QStringLiteral("nCombo"), m_session.profileRow());
+        if (Status s = WriteIntSetting(QStringLiteral("nCombo"), m_session.profileRow()); !s)
+            askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
+                    Txt(QStringLiteral("Text.Error")));
     m_exiting = true;
     close();
 }

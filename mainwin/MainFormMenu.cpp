@@ -14,7 +14,9 @@
 #include "ProgramFolder.h"
 #include "ShellOpen.h"
 #include "Uconstants.h"
+#include "Uregistry.h"
 #include "UserGuide.h"
+#include "UserMessages.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -62,7 +64,11 @@ void TMainForm1::buildLanguageMenu() {
         font.setBold(a->isChecked());
         a->setFont(font);
         group->addAction(a);
-        connect(a, &QAction::triggered, this, [language] { ChooseLanguage(language); });
+        connect(a, &QAction::triggered, this, [this, language] {
+            if (Status s = ChooseLanguage(language); !s)
+                askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
+                        Txt(QStringLiteral("Text.Error")));
+        });
     }
     giveMenuKeys(Language1);
     m_languageMenuBuilt = true;

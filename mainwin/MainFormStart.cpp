@@ -9,9 +9,11 @@
 #include "NavigationBar.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "RegistryKey.h"
 #include "RunBase.h"
 #include "SearchForm.h"
 #include "Splash.h"
+#include "Uconstants.h"
 #include "Uregistry.h"
 #include "UserMessages.h"
 #include "VantrelLib.h"
@@ -66,6 +68,14 @@ bool TMainForm1::FormShow() {
         askUser(this, QMessageBox::Warning, unread, Txt(QStringLiteral("Text.Error")));
     }
 
+    // The settings file: lines that could not be read are named; they are kept in the file.
+    if (const Status damage = registry::damage(); !damage) {
+        if (m_splash)
+            m_splash->hide();
+        askUser(this, QMessageBox::Warning, SettingsDamagedText(damage),
+                Txt(QStringLiteral("Text.Error")));
+    }
+
     // 5, 6. The base named in the settings and the profile list.
     if (!m_profileActions->openStoredBase())
         return false;
@@ -103,7 +113,9 @@ void TMainForm1::ApplyOptions(bool atStart, bool baseColoursChanged) {
     // The set was read from the store when the program started; the first application
     // writes it back, so every value exists in the store from then on.
     if (atStart)
-        WriteOptionsToStore(s);
+        if (Status stored = WriteOptionsToStore(s); !stored)
+            askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored),
+                    Txt(QStringLiteral("Text.Error")));
     CCalendar1->setFirstDayOfWeek(s.nSWeek == 0 ? Qt::Monday : Qt::Sunday);
     // Input controls take the controls' colours.
     const QColor background = bgrColour(uint32_t(s.cCND));

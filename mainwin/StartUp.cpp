@@ -345,18 +345,20 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
     return options;
 }
 
-void SeedFirstStart() {
+Status SeedFirstStart() {
     if (registry::contains(QStringLiteral("sBaseName")) ||
         registry::contains(QStringLiteral("cDIAGR")))
-        return;
-    registry::setValue(QStringLiteral("sBaseName"), QString::fromLatin1(kSampleBaseName));
+        return Status::success();
+    QList<std::pair<QString, QVariant>> seed;
+    seed.append({QStringLiteral("sBaseName"), QString::fromLatin1(kSampleBaseName)});
     // Base files carry no mark of their code page: they are read in the one the user's
     // language wrote them in.
     if (!registry::contains(QStringLiteral("sCodePage")))
-        registry::setValue(QStringLiteral("sCodePage"), codePageNameForLocale(QLocale()));
+        seed.append({QStringLiteral("sCodePage"), codePageNameForLocale(QLocale())});
     for (const SettingInfo& info : settingsCatalogue())
         if (info.optionsGroup && info.kind == SettingKind::Colour && info.resetNumber)
-            registry::setValue(QString::fromLatin1(info.name), *info.resetNumber);
+            seed.append({QString::fromLatin1(info.name), *info.resetNumber});
+    return registry::setValues(seed);
 }
 
 bool SelectProfileAndDate(TMainForm1& window, const QString& profile, const Date& date) {
@@ -386,7 +388,10 @@ int RunProgram(QApplication& app, const StartOptions& options) {
         return 1;
     }
     currentSettings().ProgramFolder = folder.folder;
-    SeedFirstStart();
+    // Unseeded, the first start runs on the missing-value defaults; the window reports the
+    // store's failure at its first write.
+    if (Status s = SeedFirstStart(); !s)
+        showError(s.message());
     // Made absolute before anything can change the working folder; opened by the first show.
     SetRunBase(options.baseFile);
     if (options.remindNow)

@@ -62,7 +62,7 @@ void SetApplicationNames();
 // On the very first start (nothing stored yet) the settings name the shipped sample base and
 // take the Options dialog's reset colours, so a new user sees a working, readable window.
 // A stored empty base name is left as it is.
-void SeedFirstStart();
+Status SeedFirstStart();
 constexpr const char* kSampleBaseName = "Sample.VTX";
 
 // Builds the windows in order and runs the program; returns the exit code.

@@ -45,7 +45,8 @@ Result<QList<ReminderEvent>> claimReminders(const QList<ReminderEvent>& events,
         kept << key;
         fresh << e;
     }
-    WriteStringSetting(kAnnounced, kept.join(u'\n'));
+    // Not kept, the events are announced once more at the next look: better than never.
+    (void)WriteStringSetting(kAnnounced, kept.join(u'\n'));
     return fresh;
 }
 

@@ -1,5 +1,6 @@
 #include "ReminderRules.h"
 
+#include "RegistryKey.h"
 #include "Uregistry.h"
 
 #include <algorithm>
@@ -19,23 +20,23 @@ ReminderRules ReadReminderRules() {
     return r;
 }
 
-void WriteReminderRules(const ReminderRules& r) {
-    WriteIntSetting(QStringLiteral("nRemindPeople"), int(r.people));
-    WriteBoolSetting(QStringLiteral("bRemindCritical"), r.kinds.critical);
-    WriteBoolSetting(QStringLiteral("bRemindGreen"), r.kinds.green);
-    WriteBoolSetting(QStringLiteral("bRemindRed"), r.kinds.red);
-    WriteIntSetting(QStringLiteral("nRemindDaysAhead"), r.daysAhead);
-    WriteIntSetting(QStringLiteral("nRemindTime"), r.minuteOfDay);
-    WriteIntSetting(QStringLiteral("nRemindOnClose"), int(r.onClose));
+Status WriteReminderRules(const ReminderRules& r) {
+    return registry::setValues({{QStringLiteral("nRemindPeople"), int(r.people)},
+                                {QStringLiteral("bRemindCritical"), r.kinds.critical ? 1 : 0},
+                                {QStringLiteral("bRemindGreen"), r.kinds.green ? 1 : 0},
+                                {QStringLiteral("bRemindRed"), r.kinds.red ? 1 : 0},
+                                {QStringLiteral("nRemindDaysAhead"), r.daysAhead},
+                                {QStringLiteral("nRemindTime"), r.minuteOfDay},
+                                {QStringLiteral("nRemindOnClose"), int(r.onClose)}});
 }
 
 Date ReminderPauseEnd() {
     return Date::fromIso(ReadStringSetting(QStringLiteral("sRemindPaused")));
 }
 
-void SetReminderPauseEnd(const Date& lastDay) {
-    WriteStringSetting(QStringLiteral("sRemindPaused"),
-                       lastDay.isValid() ? lastDay.toIso() : QString());
+Status SetReminderPauseEnd(const Date& lastDay) {
+    return WriteStringSetting(QStringLiteral("sRemindPaused"),
+                              lastDay.isValid() ? lastDay.toIso() : QString());
 }
 
 bool RemindersPausedOn(const Date& day) {

@@ -15,6 +15,7 @@
 
 #include "BiorhythmEvents.h"
 #include "Date.h"
+#include "Result.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -40,11 +41,11 @@ struct ReminderRules {
 
 // The rules as stored; values out of their range are taken at the nearest end.
 ReminderRules ReadReminderRules();
-void WriteReminderRules(const ReminderRules& rules);
+Status WriteReminderRules(const ReminderRules& rules);
 
 // Reminders paused through this day (an invalid date: not paused).
 Date ReminderPauseEnd();
-void SetReminderPauseEnd(const Date& lastDay);
+Status SetReminderPauseEnd(const Date& lastDay);
 bool RemindersPausedOn(const Date& day);
 
 // The next moment of the announcement at minuteOfDay strictly after `now` (local time).

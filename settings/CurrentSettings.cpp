@@ -1,5 +1,7 @@
 #include "CurrentSettings.h"
 
+#include "RegistryKey.h"
+#include "SecretBox.h"
 #include "SettingsCatalogue.h"
 #include "Uregistry.h"
 
@@ -60,16 +62,24 @@ struct Reader {
     }
 };
 
+// Collects the set for one write of the store; the passwords are sealed on the way.
 struct Writer {
-    bool ok = true;
-    void colour(const char* name, int& field) { WriteIntSetting(QLatin1String(name), field); }
-    void integer(const char* name, int& field) { WriteIntSetting(QLatin1String(name), field); }
-    void boolean(const char* name, bool& field) { WriteBoolSetting(QLatin1String(name), field); }
-    void string(const char* name, QString& field) {
-        WriteStringSetting(QLatin1String(name), field);
+    QList<std::pair<QString, QVariant>> values;
+    Status sealing = Status::success();
+    void colour(const char* name, int& field) { values.append({QLatin1String(name), field}); }
+    void integer(const char* name, int& field) { values.append({QLatin1String(name), field}); }
+    void boolean(const char* name, bool& field) {
+        values.append({QLatin1String(name), field ? 1 : 0});
     }
+    void string(const char* name, QString& field) { values.append({QLatin1String(name), field}); }
     void secret(const char* name, QString& field) {
-        ok = WriteSecretSetting(QLatin1String(name), field) && ok;
+        SecretBox box;
+        if (const auto sealed = box.seal(field))
+            values.append({QLatin1String(name), *sealed});
+        else if (sealing)
+            sealing = Status::failure(OptionsWriteError::PasswordNotSealed,
+                                      QStringLiteral("%1 could not be stored protected: %2")
+                                          .arg(QLatin1String(name), box.error()));
     }
 };
 
@@ -98,11 +108,13 @@ void ReadOptionsFromStore(CurrentSettings& settings) {
     visitOptions(settings, Reader{});
 }
 
-bool WriteOptionsToStore(const CurrentSettings& settings) {
+Status WriteOptionsToStore(const CurrentSettings& settings) {
     CurrentSettings copy = settings; // the visitor takes fields by reference
     Writer writer;
     visitOptions(copy, writer);
-    return writer.ok;
+    if (Status s = registry::setValues(writer.values); !s)
+        return s;
+    return writer.sealing;
 }
 
 } // namespace vantrel

@@ -3,6 +3,8 @@
 // Options dialog's OK and read by the drawing, the calendars, the lists and the ICQ session.
 // The two passwords are held in clear text here only, because the ICQ connection needs them.
 
+#include "Result.h"
+
 #include <QString>
 
 namespace vantrel {
@@ -57,8 +59,10 @@ void ReadOptionsFromStore(CurrentSettings& settings);
 // The Options dialog's Reset: colours, speed, display switches, formats, week start and sound
 // take their Reset values (SettingsCatalogue); the ICQ and proxy values stay as they are.
 void ResetOptions(CurrentSettings& settings);
-// Writes the Options set to the store in the store's order; false when a password could not
-// be protected (the other values are written).
-bool WriteOptionsToStore(const CurrentSettings& settings);
+// Writes the Options set to the store in one write, in the store's order. Fails when the store
+// could not be written (nothing of the set is stored), or, with the kind PasswordNotSealed,
+// when a password could not be protected (the other values are stored).
+enum class OptionsWriteError { None, PasswordNotSealed };
+Status WriteOptionsToStore(const CurrentSettings& settings);
 
 } // namespace vantrel

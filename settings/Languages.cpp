@@ -49,12 +49,13 @@ TextTable::LoadResult LoadLanguage(const QString& language, TextTable& table) {
     return table.load(LanguageFile(language), language, codePage);
 }
 
-void ChooseLanguage(const QString& language) {
+Status ChooseLanguage(const QString& language) {
     UseLanguageLocale(language);
     LoadLanguage(language);
-    WriteStringSetting(QStringLiteral("sLanguage"), language);
+    const Status stored = WriteStringSetting(QStringLiteral("sLanguage"), language);
     currentSettings().LanguageName = language;
     emit languageEvents().languageChanged(language);
+    return stored;
 }
 
 QStringList SignHintNames(const TextTable& table) {

@@ -3,6 +3,7 @@
 // of the same name), with the flag picture "<language>.BMP" beside the folder. The flag makes
 // a language selectable.
 
+#include "Result.h"
 #include "Uconstants.h"
 
 #include <QObject>
@@ -26,8 +27,9 @@ TextTable::LoadResult LoadLanguage(const QString& language,
                                    TextTable& table = TextTable::instance());
 
 // The user picked a language: load it, remember it in sLanguage and LanguageName, and tell
-// the windows (languageEvents().languageChanged) so they push the new texts.
-void ChooseLanguage(const QString& language);
+// the windows (languageEvents().languageChanged) so they push the new texts. The language is in
+// force for the run even when it could not be stored; the failure is returned.
+Status ChooseLanguage(const QString& language);
 
 // The 29 sign names the main window's sign pictures take their hints from: the 12 Chinese
 // animals (Rat first), the 5 elements (Metal first) and the 12 zodiac signs (Capricorn first).

@@ -355,6 +355,8 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.CannotOpenFile",
     "Text.CannotOpenAddress",
     "Text.CodePageOfBase",
+    "Text.SettingsNotSaved",
+    "Text.SettingsFileDamaged",
 };
 
 struct Exception {
@@ -535,6 +537,10 @@ constexpr Exception kExceptions[] = {
      "No program could be started to show this file. You can open it yourself; it is here:"},
     {"Text.CannotOpenAddress", "No program could be started to open this address:"},
     {"Text.CodePageOfBase", "Code page of the base:"},
+    {"Text.SettingsNotSaved", "The settings could not be saved."},
+    {"Text.SettingsFileDamaged",
+     "Some lines of the settings file could not be read. The settings on them take their "
+     "defaults, and the lines are kept in the file as they are."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -5,6 +5,7 @@
 #include "RunBase.h"
 #include "SecretBox.h"
 #include "SettingsCatalogue.h"
+#include "Uconstants.h"
 
 #include <QStringList>
 
@@ -12,12 +13,13 @@ namespace vantrel {
 
 namespace {
 
-// The stored value, or an invalid QVariant after storing the default when it is missing.
+// The stored value, or an invalid QVariant after storing the default when it is missing. A
+// default that cannot be stored is still the value read; the next write reports the failure.
 QVariant storedOr(const QString& name, const QVariant& missingDefault) {
     const QVariant v = registry::value(name);
     if (v.isValid())
         return v;
-    registry::setValue(name, missingDefault);
+    (void)registry::storeIfMissing(name, missingDefault);
     return {};
 }
 
@@ -61,21 +63,21 @@ QString ReadStringSetting(const QString& name) {
     return v.toString();
 }
 
-void WriteIntSetting(const QString& name, int value) {
-    registry::setValue(name, value);
+Status WriteIntSetting(const QString& name, int value) {
+    return registry::setValue(name, value);
 }
 
-void WriteBoolSetting(const QString& name, bool value) {
-    registry::setValue(name, value ? 1 : 0);
+Status WriteBoolSetting(const QString& name, bool value) {
+    return registry::setValue(name, value ? 1 : 0);
 }
 
-void WriteStringSetting(const QString& name, const QString& value) {
+Status WriteStringSetting(const QString& name, const QString& value) {
     // A base opened from the command line is the run's alone: the stored name stays.
     if (HasRunBase() && name == QLatin1String("sBaseName")) {
         SetRunBaseName(value);
-        return;
+        return Status::success();
     }
-    registry::setValue(name, value);
+    return registry::setValue(name, value);
 }
 
 QString ReadSecretSetting(const QString& name) {
@@ -85,12 +87,13 @@ QString ReadSecretSetting(const QString& name) {
     return SecretBox().open(v.toByteArray()).value_or(QString());
 }
 
-bool WriteSecretSetting(const QString& name, const QString& text) {
-    const auto sealed = SecretBox().seal(text);
+Status WriteSecretSetting(const QString& name, const QString& text) {
+    SecretBox box;
+    const auto sealed = box.seal(text);
     if (!sealed)
-        return false;
-    registry::setValue(name, *sealed);
-    return true;
+        return Status::failure(
+            QStringLiteral("%1 could not be stored protected: %2").arg(name, box.error()));
+    return registry::setValue(name, *sealed);
 }
 
 QString CurrentBaseName() {
@@ -110,6 +113,14 @@ Result<QString> CheckedBaseName() {
             QStringLiteral("The base name \"%1\" in the settings cannot be used: %2")
                 .arg(name, problem));
     return name;
+}
+
+QString SettingsNotSavedText(const Status& failure) {
+    return Txt(QStringLiteral("Text.SettingsNotSaved")) + QLatin1Char('\n') + failure.message();
+}
+
+QString SettingsDamagedText(const Status& damage) {
+    return Txt(QStringLiteral("Text.SettingsFileDamaged")) + QLatin1Char('\n') + damage.message();
 }
 
 QString FavouritesFileName() {

@@ -14,15 +14,17 @@ namespace vantrel {
 int ReadIntSetting(const QString& name);
 bool ReadBoolSetting(const QString& name);
 QString ReadStringSetting(const QString& name);
-void WriteIntSetting(const QString& name, int value);
-void WriteBoolSetting(const QString& name, bool value); // stored as 1 or 0
-void WriteStringSetting(const QString& name, const QString& value);
+// Each write reports a failure with the system's reason (see RegistryKey.h); a failed write
+// leaves the file as it was.
+Status WriteIntSetting(const QString& name, int value);
+Status WriteBoolSetting(const QString& name, bool value); // stored as 1 or 0
+Status WriteStringSetting(const QString& name, const QString& value);
 
 // Protected secrets: only sealed bytes are stored. A missing value, or one that cannot be
-// opened with this user's key, reads as "" (and is not an error). WriteSecretSetting returns
-// false, and stores nothing, when no key could be had.
+// opened with this user's key, reads as "" (and is not an error). WriteSecretSetting fails,
+// and stores nothing, when no key could be had.
 QString ReadSecretSetting(const QString& name);
-bool WriteSecretSetting(const QString& name, const QString& text);
+Status WriteSecretSetting(const QString& name, const QString& text);
 
 // The open base's file name (sBaseName) and its favourites file name: the base name without
 // its four-character extension, plus ".fav" ("Family.VTX" -> "Family.fav"; a name of four
@@ -36,5 +38,10 @@ Result<QString> CheckedBaseName();
 // The favourites file name of CheckedBaseName(); empty when the stored name is refused.
 QString FavouritesFileName();
 QString FavouritesFileNameOf(const QString& baseName);
+
+// The messages of the windows, in the user's language, followed by the failure's own text
+// (which names the file and the system's reason).
+QString SettingsNotSavedText(const Status& failure);
+QString SettingsDamagedText(const Status& damage);
 
 } // namespace vantrel

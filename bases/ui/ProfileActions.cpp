@@ -81,7 +81,13 @@ bool ProfileActions::openBase(const QString& name) {
         return false;
     }
     m_open = true;
-    WriteStringSetting(QStringLiteral("sBaseName"), name);
+    // The base is open for this run either way; the next start may open another.
+    if (Status s = WriteStringSetting(QStringLiteral("sBaseName"), name); !s) {
+        if (m_link.beforeMessage)
+            m_link.beforeMessage();
+        askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
+                Txt(QStringLiteral("Text.Error")));
+    }
     RememberBaseCodePage(name, codePage.name());
     if (session.table().isDamaged())
         offerSalvage(session.table().damageReport(name));

@@ -121,7 +121,9 @@ QStringList TfrmBaseManager1::listedNames() const {
 }
 
 void TfrmBaseManager1::setBaseName(const QString& name) {
-    WriteStringSetting(QStringLiteral("sBaseName"), name);
+    if (Status s = WriteStringSetting(QStringLiteral("sBaseName"), name); !s)
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
+                Txt(QStringLiteral("Text.Error")));
     m_actions.link().session->setBaseName(name);
 }
 

@@ -59,8 +59,10 @@ inline void ensureApplication() {
     if (const Status saved = table.save(ProgramFolder::dataFolder() + QStringLiteral("Bench.VTX"));
         !saved)
         qFatal("%s", qPrintable(saved.message()));
-    WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Bench.VTX"));
-    WriteIntSetting(QStringLiteral("cGRID"), 0x828282);
+    if (!WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Bench.VTX")))
+        qFatal("cannot store a setting");
+    if (!WriteIntSetting(QStringLiteral("cGRID"), 0x828282))
+        qFatal("cannot store a setting");
     ReadOptionsFromStore(currentSettings());
 }
 

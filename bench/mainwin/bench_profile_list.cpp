@@ -32,8 +32,10 @@ void openGeneratedBase(int n) {
     const QString path = ProgramFolder::dataFolder() + name;
     if (!QFileInfo::exists(path))
         bench::writeGeneratedBase(path, n);
-    WriteStringSetting(QStringLiteral("sBaseName"), name);
-    WriteIntSetting(QStringLiteral("nCombo"), 0);
+    if (!WriteStringSetting(QStringLiteral("sBaseName"), name))
+        qFatal("cannot store a setting");
+    if (!WriteIntSetting(QStringLiteral("nCombo"), 0))
+        qFatal("cannot store a setting");
 }
 
 // The main window started on the base of n profiles.

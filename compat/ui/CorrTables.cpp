@@ -329,8 +329,13 @@ void TfrmCorrTables1::resetTable(CorrelationKind kind) {
 }
 
 void TfrmCorrTables1::btnOkClick() {
-    WriteBoolSetting(QStringLiteral("bSymmetryZodiac"), cbZodiacSymm->isChecked());
-    WriteBoolSetting(QStringLiteral("bSymmetryChZodiac"), cbChZodiacSymm->isChecked());
+    // The check boxes are remembered for the next showing; the tables are saved either way.
+    Status stored = WriteBoolSetting(QStringLiteral("bSymmetryZodiac"), cbZodiacSymm->isChecked());
+    if (stored)
+        stored = WriteBoolSetting(QStringLiteral("bSymmetryChZodiac"), cbChZodiacSymm->isChecked());
+    if (!stored)
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored),
+                Txt(QStringLiteral("Text.Error")));
     if (const Status s = SaveCorrelationTables(m_folder, m_tables); !s) {
         askUser(this, QMessageBox::Critical, s.message(), windowTitle());
         return; // the edits stay in the grids, so the user can try again

@@ -9,7 +9,9 @@ namespace vantrel {
 
 void SavePlacement(const QWidget& window) {
     if (!window.objectName().isEmpty())
-        registry::setPlacement(window.objectName(), window.saveGeometry());
+        // A position that cannot be kept is not worth a message of its own: the settings that
+        // matter report the store's failure.
+        (void)registry::setPlacement(window.objectName(), window.saveGeometry());
 }
 
 bool RestorePlacement(QWidget& window) {
@@ -47,7 +49,7 @@ protected:
             break;
         case QEvent::Hide:
             if (!event->spontaneous() && !m_state.isEmpty() && !m_window.objectName().isEmpty())
-                registry::setPlacement(m_window.objectName(), m_state);
+                (void)registry::setPlacement(m_window.objectName(), m_state); // as above
             break;
         default:
             break;

@@ -310,10 +310,18 @@ bool TOptionsForm1::OkBtn1Click() {
     next.LanguageName = s.LanguageName;
     s = next;
     // 3. The store, in the table's order; the passwords only sealed.
-    if (!WriteOptionsToStore(s))
+    Status stored = WriteOptionsToStore(s);
+    if (stored.kind<OptionsWriteError>() == OptionsWriteError::PasswordNotSealed)
         askUser(this, QMessageBox::Warning, Txt(QStringLiteral("Text.PasswordsNotStored")),
                 Txt(QStringLiteral("Text.Error")));
-    WriteStringSetting(QStringLiteral("sCodePage"), m_draft.codePage);
+    else if (!stored)
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored),
+                Txt(QStringLiteral("Text.Error")));
+    // The settings in force are the dialog's for this run, stored or not.
+    if (stored || stored.kind<OptionsWriteError>() == OptionsWriteError::PasswordNotSealed)
+        if (Status s = WriteStringSetting(QStringLiteral("sCodePage"), m_draft.codePage); !s)
+            askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
+                    Txt(QStringLiteral("Text.Error")));
     storeReminders();
     LoadFromCurrentSettings(); // the numbers as stored
     // 4 to 11: the windows take the settings.
@@ -438,7 +446,9 @@ void TOptionsForm1::connectReminders() {
 
 void TOptionsForm1::storeReminders() {
     const bool changed = ReadReminderRules() != m_draft.reminders;
-    WriteReminderRules(m_draft.reminders);
+    if (const Status s = WriteReminderRules(m_draft.reminders); !s)
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
+                Txt(QStringLiteral("Text.Error")));
     if (m_draft.autostart != autostartEnabled())
         if (const Status s =
                 setAutostart(m_draft.autostart, QCoreApplication::applicationFilePath());

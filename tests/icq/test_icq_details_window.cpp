@@ -285,11 +285,11 @@ void TestIcqDetailsWindow::cachedUserFillsEveryPageOffline() {
     ini.write("[Deutsch]\nText.Infoabout=Info zu\nText.Male=Mann\nText.Work=Arbeit\n");
     ini.close();
     ProgramFolder::setCurrent(folder);
-    ChooseLanguage(QStringLiteral("Deutsch"));
+    QVERIFY(ChooseLanguage(QStringLiteral("Deutsch")).ok());
     QCOMPARE(w->windowTitle(), QStringLiteral("Info zu Rolf (and compatibility with Bartholomew)"));
     QCOMPARE(text(w, "labGender"), QStringLiteral("Mann"));
     QCOMPARE(child<QTabWidget>(w, "pcDetails")->tabText(1), QStringLiteral("Arbeit"));
-    ChooseLanguage(QString());
+    QVERIFY(ChooseLanguage(QString()).ok());
 }
 
 void TestIcqDetailsWindow::genderNotGivenScoresAsAWoman_data() {

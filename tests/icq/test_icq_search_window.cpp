@@ -278,10 +278,10 @@ void TestIcqSearchWindow::optionsGiveTheClientTheConnectionSettings() {
     s.sCQ_P_Pass = QStringLiteral("proxypass");
     s.bCQ_P_Auth = false;
     s.bCQ_P_Resolve = true;
-    WriteStringSetting(QStringLiteral("sCodePage"), QStringLiteral("windows-1251"));
+    QVERIFY(WriteStringSetting(QStringLiteral("sCodePage"), QStringLiteral("windows-1251")).ok());
     f.window.ApplyOptions();
     QCOMPARE(f.h.client.CodePage(), QStringLiteral("windows-1251"));
-    WriteStringSetting(QStringLiteral("sCodePage"), QStringLiteral("windows-1252"));
+    QVERIFY(WriteStringSetting(QStringLiteral("sCodePage"), QStringLiteral("windows-1252")).ok());
     const TICQClient& c = f.h.client;
     QCOMPARE(c.UIN(), 4000000000u);
     QCOMPARE(c.Password(), QStringLiteral("pass"));
@@ -312,7 +312,7 @@ void TestIcqSearchWindow::languageChangeRetitlesTheWindow() {
     ini.close();
     QFile(folder + QStringLiteral("Text/Deutsch.BMP")).open(QIODevice::WriteOnly);
     ProgramFolder::setCurrent(folder);
-    ChooseLanguage(QStringLiteral("Deutsch"));
+    QVERIFY(ChooseLanguage(QStringLiteral("Deutsch")).ok());
     auto* pages = f.window.findChild<QTabWidget*>(QStringLiteral("pcMain"));
     QCOMPARE(pages->tabText(1), QStringLiteral("Suche"));
     auto* firstName = f.window.findChild<QLineEdit*>(QStringLiteral("edFirstName"));
@@ -328,7 +328,7 @@ void TestIcqSearchWindow::languageChangeRetitlesTheWindow() {
     QCOMPARE(f.window.findChild<QAction*>(QStringLiteral("mnOnline1"))->text(),
              QStringLiteral("Da"));
     QCOMPARE(f.window.statusText(), QStringLiteral("Aus"));
-    ChooseLanguage(QString());
+    QVERIFY(ChooseLanguage(QString()).ok());
     QCOMPARE(pages->tabText(1), QStringLiteral("Search"));
     QCOMPARE(f.window.statusText(), QStringLiteral("Offline"));
 }

@@ -54,12 +54,19 @@ public:
         QVERIFY(table.save(ProgramFolder::dataFolder() + fileName).ok());
     }
 
+    // QVERIFY for a function that returns whether it went well.
+#define QVERIFY_RETURN(statement)                                                                  \
+    do {                                                                                           \
+        if (!QTest::qVerify(static_cast<bool>(statement), #statement, "", __FILE__, __LINE__))     \
+            return false;                                                                          \
+    } while (false)
+
     // Starts the window as the program does; false when the first show failed. An empty
     // baseName leaves the stored one.
     bool start(const QString& baseName, int nCombo = 0, const Date& today = {14, 12, 2026}) {
         if (!baseName.isEmpty())
-            WriteStringSetting(QStringLiteral("sBaseName"), baseName);
-        WriteIntSetting(QStringLiteral("nCombo"), nCombo);
+            QVERIFY_RETURN(WriteStringSetting(QStringLiteral("sBaseName"), baseName).ok());
+        QVERIFY_RETURN(WriteIntSetting(QStringLiteral("nCombo"), nCombo).ok());
         ReadOptionsFromStore(currentSettings());
         window = std::make_unique<TMainForm1>();
         window->setToday(today);
@@ -73,7 +80,9 @@ public:
         return window->FormShow();
     }
 
-    ~MainFormFixture() { setMessageAsker({}); }
+    ~MainFormFixture() {
+        setMessageAsker({});
+    }
 
     template <typename T> T* find(const char* name) const {
         return window->findChild<T*>(QString::fromLatin1(name));

@@ -500,7 +500,8 @@ void TestMainForm::dragStartingOn31January() {
 void TestMainForm::pressWhileAutoStepping() {
     MainFormFixture f;
     f.writeBase(QStringLiteral("People.VTX"), samplePeople());
-    WriteIntSetting(QStringLiteral("nPOS"), -1000); // slow, so nothing steps during the test
+    QVERIFY(WriteIntSetting(QStringLiteral("nPOS"), -1000)
+                .ok()); // slow, so nothing steps during the test
     QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
     auto* rrr = f.find<QToolButton>("RRR");
     rrr->click();
@@ -520,7 +521,7 @@ void TestMainForm::pressWhileAutoStepping() {
 void TestMainForm::automaticStepping() {
     MainFormFixture f;
     f.writeBase(QStringLiteral("People.VTX"), samplePeople());
-    WriteIntSetting(QStringLiteral("nPOS"), -200);
+    QVERIFY(WriteIntSetting(QStringLiteral("nPOS"), -200).ok());
     QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
     auto* fff = f.find<QToolButton>("FFF");
     fff->click();
@@ -547,7 +548,7 @@ void TestMainForm::weekLabelsFollowTheWeekStart() {
     for (int week : {0, 1}) {
         MainFormFixture f;
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
-        WriteIntSetting(QStringLiteral("nSWeek"), week);
+        QVERIFY(WriteIntSetting(QStringLiteral("nSWeek"), week).ok());
         QVERIFY(f.start(QStringLiteral("People.VTX"), 1)); // today is a Monday
         const int first = week == 0 ? 7 : 6;
         auto* label = f.find<QLabel>("DateLabel0");
@@ -786,14 +787,14 @@ void TestMainForm::hintsGoToTheStatusLine() {
 
 void TestMainForm::firstStartSeedsTheSampleBase() {
     MainFormFixture f; // a clean settings key
-    SeedFirstStart();
+    QVERIFY(SeedFirstStart().ok());
     QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), QString::fromLatin1(kSampleBaseName));
     QCOMPARE(ReadIntSetting(QStringLiteral("cGRID")), 0x828282);
     QCOMPARE(ReadIntSetting(QStringLiteral("cDIAGR")), 0);
     // A base name stored empty stays empty: only the very first start is seeded.
     registry::openKey()->clear();
-    WriteStringSetting(QStringLiteral("sBaseName"), QString());
-    SeedFirstStart();
+    QVERIFY(WriteStringSetting(QStringLiteral("sBaseName"), QString()).ok());
+    QVERIFY(SeedFirstStart().ok());
     QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), QString());
 }
 

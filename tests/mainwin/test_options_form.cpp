@@ -38,13 +38,13 @@ struct Started {
     TOptionsForm1* form = nullptr;
 
     Started() {
-        WriteIntSetting(QStringLiteral("cDIAGR"), 0x123456);
-        WriteIntSetting(QStringLiteral("nPOS"), -300);
-        WriteBoolSetting(QStringLiteral("bAver"), false);
-        WriteBoolSetting(QStringLiteral("bHEMI"), false);
-        WriteIntSetting(QStringLiteral("nDFomat"), 3);
-        WriteStringSetting(QStringLiteral("sCQ_Nick"), QStringLiteral("nick"));
-        WriteIntSetting(QStringLiteral("nCQ_P_Type"), 2);
+        QVERIFY(WriteIntSetting(QStringLiteral("cDIAGR"), 0x123456).ok());
+        QVERIFY(WriteIntSetting(QStringLiteral("nPOS"), -300).ok());
+        QVERIFY(WriteBoolSetting(QStringLiteral("bAver"), false).ok());
+        QVERIFY(WriteBoolSetting(QStringLiteral("bHEMI"), false).ok());
+        QVERIFY(WriteIntSetting(QStringLiteral("nDFomat"), 3).ok());
+        QVERIFY(WriteStringSetting(QStringLiteral("sCQ_Nick"), QStringLiteral("nick")).ok());
+        QVERIFY(WriteIntSetting(QStringLiteral("nCQ_P_Type"), 2).ok());
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
         if (!f.start(QStringLiteral("People.VTX")))
             return;

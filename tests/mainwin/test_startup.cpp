@@ -208,7 +208,7 @@ private slots:
             QVERIFY(table.save(path));
         }
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
-        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("People.VTX"));
+        QVERIFY(WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("People.VTX")).ok());
         SetRunBase(path);
         // The stored position is People.VTX's: the run's base starts on its first profile, and
         // leaving by Exit keeps the stored position.
@@ -230,7 +230,7 @@ private slots:
     void unreadableBaseEndsTheRun() {
         MainFormFixture f;
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
-        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("People.VTX"));
+        QVERIFY(WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("People.VTX")).ok());
         QTemporaryDir elsewhere;
         SetRunBase(elsewhere.filePath(QStringLiteral("Gone.VTX")));
         const bool started = f.start({});

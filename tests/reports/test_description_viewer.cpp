@@ -73,7 +73,7 @@ private slots:
     void init() {
         viewer->HideDescriptionViewer();
         currentSettings().bLunHrsc = true;
-        WriteStringSetting(QStringLiteral("sLanguage"), QString());
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), QString()).ok());
         f->window->GoTodayClick();
     }
     void cleanupTestCase() { f.reset(); }
@@ -210,7 +210,7 @@ private slots:
         click(f->find<QWidget>("ZodIm1"));
         waitUnrolled(viewer);
         if (action == QLatin1String("language"))
-            ChooseLanguage(QStringLiteral("English"));
+            QVERIFY(ChooseLanguage(QStringLiteral("English")).ok());
         else if (action == QLatin1String("compare"))
             f->window->session().setCompareMode(true);
         else if (action == QLatin1String("today"))
@@ -350,7 +350,7 @@ private slots:
     void pageOfTheLanguageFirst() {
         writePage(QStringLiteral("English"), QStringLiteral("Zodiac_03.html"));
         writePage(QStringLiteral("Deutsch"), QStringLiteral("Zodiac_03.html"));
-        WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Deutsch"));
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Deutsch")).ok());
         click(f->find<QWidget>("ZodIm1"));
         QVERIFY(viewer->source().toLocalFile().endsWith(QLatin1String("/Deutsch/Zodiac_03.html")));
     }

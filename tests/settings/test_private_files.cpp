@@ -40,7 +40,7 @@ private slots:
         const QString file = registry::keyLocation();
         QVERIFY2(file.startsWith(m_config.path()), qPrintable(file));
         QVERIFY(!QFile::exists(file));
-        registry::setValue(QStringLiteral("sICQNick"), QStringLiteral("nick"));
+        QVERIFY(registry::setValue(QStringLiteral("sICQNick"), QStringLiteral("nick")).ok());
         QCOMPARE(modeOf(file), mode_t(0600));
         QCOMPARE(modeOf(QFileInfo(file).absolutePath()), mode_t(0700));
         QCOMPARE(registry::value(QStringLiteral("sICQNick")).toString(), QStringLiteral("nick"));
@@ -48,7 +48,7 @@ private slots:
         // A file and folder left readable by an older version are tightened on the next write.
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
         QVERIFY(::chmod(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), 0755) == 0);
-        registry::remove(QStringLiteral("sICQNick"));
+        QVERIFY(registry::remove(QStringLiteral("sICQNick")).ok());
         QCOMPARE(modeOf(file), mode_t(0600));
         QCOMPARE(modeOf(QFileInfo(file).absolutePath()), mode_t(0700));
     }

@@ -58,13 +58,13 @@ private slots:
     }
 
     void textsFollowTheStoredLanguage() {
-        WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Русский"));
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Русский")).ok());
         Run r = cli({"texts", "--program-folder", kShipped});
         QCOMPARE(r.code, 0);
         QCOMPARE(QJsonDocument::fromJson(r.out).object().value("Text.Wisdom").toString(),
                  QStringLiteral("Мудрость"));
 
-        WriteStringSetting(QStringLiteral("sLanguage"), QString());
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), QString()).ok());
         r = cli({"texts", "--program-folder", kShipped});
         QCOMPARE(QJsonDocument::fromJson(r.out).object().value("Text.Wisdom").toString(),
                  QStringLiteral("Wisdom"));
@@ -97,7 +97,7 @@ private slots:
 
     void settingsListShowsDefaultsAndHidesSecrets() {
         QVERIFY(WriteSecretSetting(QStringLiteral("sCQ_Pass"), QStringLiteral("Tr0ub4dor&3")));
-        WriteIntSetting(QStringLiteral("cCND"), 0xECFDFF);
+        QVERIFY(WriteIntSetting(QStringLiteral("cCND"), 0xECFDFF).ok());
         const Run r = cli({"settings", "list"});
         QCOMPARE(r.code, 0);
         QVERIFY(!r.out.contains("Tr0ub4dor"));
@@ -212,13 +212,49 @@ private slots:
         QCOMPARE(notSecret.code, 1);
     }
 
+    // A damaged settings file: the lines that cannot be read are named and fail the look (exit
+    // 1); a set keeps every other line as it was.
+    void damagedSettingsFileIsReportedAndKept() {
+        const QByteArray damaged = "[General]\n"
+                                   "cDIAGR=255\n"
+                                   "garbage without an equals sign\n"
+                                   "sBaseName=Family.VTX\n"
+                                   "sCQ_Nick=\"open quote\n"
+                                   "nPOS=-300\n"
+                                   "bAver=0\n"
+                                   "\n"
+                                   "[Placement]\n"
+                                   "TMainForm1=@ByteArray(abc)\n";
+        {
+            QFile f(registry::keyLocation());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damaged);
+        }
+        Run r = cli({"settings", "list"});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("lines 3, 5 cannot be read"), r.err.constData());
+        const QJsonObject values = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(values.value("nPOS").toInt(), -300);
+        QCOMPARE(values.value("sCQ_Nick").toString(), QString());
+
+        r = cli({"settings", "set", "cGRID", "1234"});
+        QCOMPARE(r.code, 0);
+        QByteArray expected = damaged;
+        expected.insert(damaged.indexOf("\n\n[Placement]") + 1, "cGRID=1234\n");
+        QFile f(registry::keyLocation());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), expected);
+        QCOMPARE(ReadIntSetting(QStringLiteral("nPOS")), -300);
+        QCOMPARE(ReadBoolSetting(QStringLiteral("bAver")), false);
+    }
+
     // reset is the Preferences' Reset and OK: display values back, ICQ values kept.
     void settingsReset() {
-        WriteIntSetting(QStringLiteral("cGRID"), 0x123456);
-        WriteIntSetting(QStringLiteral("nPOS"), -500);
-        WriteBoolSetting(QStringLiteral("bIChing"), false);
-        WriteIntSetting(QStringLiteral("nCQ_Port"), 5190);
-        WriteStringSetting(QStringLiteral("sCQ_Nick"), QStringLiteral("nick"));
+        QVERIFY(WriteIntSetting(QStringLiteral("cGRID"), 0x123456).ok());
+        QVERIFY(WriteIntSetting(QStringLiteral("nPOS"), -500).ok());
+        QVERIFY(WriteBoolSetting(QStringLiteral("bIChing"), false).ok());
+        QVERIFY(WriteIntSetting(QStringLiteral("nCQ_Port"), 5190).ok());
+        QVERIFY(WriteStringSetting(QStringLiteral("sCQ_Nick"), QStringLiteral("nick")).ok());
         QVERIFY(WriteSecretSetting(QStringLiteral("sCQ_Pass"), QStringLiteral("kept")));
         const Run r = cli({"settings", "reset"});
         QCOMPARE(r.code, 0);

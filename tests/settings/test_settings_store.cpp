@@ -108,35 +108,35 @@ private slots:
         QFETCH(QVariant, value);
         switch (value.typeId()) {
         case QMetaType::Bool:
-            WriteBoolSetting(name, value.toBool());
+            QVERIFY(WriteBoolSetting(name, value.toBool()).ok());
             QCOMPARE(ReadBoolSetting(name), value.toBool());
             QCOMPARE(registry::value(name).toInt(), value.toBool() ? 1 : 0);
             break;
         case QMetaType::Int:
-            WriteIntSetting(name, value.toInt());
+            QVERIFY(WriteIntSetting(name, value.toInt()).ok());
             QCOMPARE(ReadIntSetting(name), value.toInt());
             break;
         default:
-            WriteStringSetting(name, value.toString());
+            QVERIFY(WriteStringSetting(name, value.toString()).ok());
             QCOMPARE(ReadStringSetting(name), value.toString());
         }
     }
 
     void valuesOfAnotherShapeReadAsDefaultsAndAreKept() {
-        registry::setValue(QStringLiteral("bAver"), 7);
+        QVERIFY(registry::setValue(QStringLiteral("bAver"), 7).ok());
         QCOMPARE(ReadBoolSetting(QStringLiteral("bAver")), true); // any non-zero number
-        registry::setValue(QStringLiteral("bAver"), QStringLiteral("false"));
+        QVERIFY(registry::setValue(QStringLiteral("bAver"), QStringLiteral("false")).ok());
         QCOMPARE(ReadBoolSetting(QStringLiteral("bAver")), false);
-        registry::setValue(QStringLiteral("nPOS"), QStringLiteral("fast"));
+        QVERIFY(registry::setValue(QStringLiteral("nPOS"), QStringLiteral("fast")).ok());
         QCOMPARE(ReadIntSetting(QStringLiteral("nPOS")), 0);
         QCOMPARE(registry::value(QStringLiteral("nPOS")).toString(), QStringLiteral("fast"));
     }
 
     // A write of the value the key holds leaves its file alone; any other value is written.
     void writingTheStoredValueLeavesTheFile() {
-        WriteIntSetting(QStringLiteral("nPOS"), -200);
-        WriteBoolSetting(QStringLiteral("bAver"), true);
-        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Family.VTX"));
+        QVERIFY(WriteIntSetting(QStringLiteral("nPOS"), -200).ok());
+        QVERIFY(WriteBoolSetting(QStringLiteral("bAver"), true).ok());
+        QVERIFY(WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Family.VTX")).ok());
         const QDateTime old(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
         const auto age = [] {
             QFile f(registry::keyLocation());
@@ -149,15 +149,15 @@ private slots:
             QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         };
         setAge();
-        WriteIntSetting(QStringLiteral("nPOS"), -200);
-        WriteBoolSetting(QStringLiteral("bAver"), true);
-        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Family.VTX"));
+        QVERIFY(WriteIntSetting(QStringLiteral("nPOS"), -200).ok());
+        QVERIFY(WriteBoolSetting(QStringLiteral("bAver"), true).ok());
+        QVERIFY(WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Family.VTX")).ok());
         QCOMPARE(age(), old);
-        WriteIntSetting(QStringLiteral("nPOS"), -20);
+        QVERIFY(WriteIntSetting(QStringLiteral("nPOS"), -20).ok());
         QVERIFY(age() != old);
         QCOMPARE(ReadIntSetting(QStringLiteral("nPOS")), -20);
         setAge();
-        WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("-200"));
+        QVERIFY(WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("-200")).ok());
         QVERIFY(age() != old);
         QCOMPARE(ReadStringSetting(QStringLiteral("sBaseName")), QStringLiteral("-200"));
     }
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, favourites);
         QFETCH(bool, usable);
         QCOMPARE(FavouritesFileNameOf(base), favourites);
-        WriteStringSetting(QStringLiteral("sBaseName"), base);
+        QVERIFY(WriteStringSetting(QStringLiteral("sBaseName"), base).ok());
         QCOMPARE(FavouritesFileName(), usable ? favourites : QString());
         const Result<QString> checked = CheckedBaseName();
         QCOMPARE(checked.ok(), usable);
@@ -227,11 +227,11 @@ private slots:
 
         // Damaged bytes.
         sealed[sealed.size() - 1] = char(sealed[sealed.size() - 1] ^ 0x01);
-        registry::setValue(QStringLiteral("sCQ_Pass"), sealed);
+        QVERIFY(registry::setValue(QStringLiteral("sCQ_Pass"), sealed).ok());
         QCOMPARE(ReadSecretSetting(QStringLiteral("sCQ_Pass")), QString());
 
         // Clear text under a secret's name is never taken as the secret.
-        registry::setValue(QStringLiteral("sCQ_Pass"), QStringLiteral("cleartext"));
+        QVERIFY(registry::setValue(QStringLiteral("sCQ_Pass"), QStringLiteral("cleartext")).ok());
         QCOMPARE(ReadSecretSetting(QStringLiteral("sCQ_Pass")), QString());
 
         // Another key (another user, or the key file lost).

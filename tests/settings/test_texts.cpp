@@ -300,7 +300,8 @@ private slots:
         TextTable table;
         LoadLanguage(QStringLiteral("Legacy"), table); // windows-1252 when nothing is stored
         QCOMPARE(table.text(QStringLiteral("Text.Exit")), QStringLiteral("Âûõîä"));
-        WriteStringSetting(QStringLiteral("sCodePage"), QStringLiteral("windows-1251"));
+        QVERIFY(
+            WriteStringSetting(QStringLiteral("sCodePage"), QStringLiteral("windows-1251")).ok());
         LoadLanguage(QStringLiteral("Legacy"), table);
         QCOMPARE(table.text(QStringLiteral("Text.Exit")), QStringLiteral("Выход"));
     }
@@ -311,12 +312,12 @@ private slots:
         writeFile(folder + "Text/Deutsch/lang.ini", "[Deutsch]\nText.Exit=Beenden\n");
         ProgramFolder::setCurrent(folder);
         QSignalSpy announced(&languageEvents(), &LanguageEvents::languageChanged);
-        ChooseLanguage(QStringLiteral("Deutsch"));
+        QVERIFY(ChooseLanguage(QStringLiteral("Deutsch")).ok());
         QCOMPARE(Txt(QStringLiteral("Text.Exit")), QStringLiteral("Beenden"));
         QCOMPARE(ReadStringSetting(QStringLiteral("sLanguage")), QStringLiteral("Deutsch"));
         QCOMPARE(currentSettings().LanguageName, QStringLiteral("Deutsch"));
         QCOMPARE(announced.count(), 1);
-        ChooseLanguage(QString());
+        QVERIFY(ChooseLanguage(QString()).ok());
         QCOMPARE(Txt(QStringLiteral("Text.Exit")), QStringLiteral("Exit"));
     }
 

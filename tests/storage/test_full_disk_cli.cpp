@@ -110,6 +110,42 @@ private slots:
         QVERIFY2(!run.err.contains(QStringLiteral("Unknown error")), qPrintable(run.err));
         QCOMPARE(readFile(disk.filePath(target)), before);
     }
+
+    // The settings file on a disk with one page left (for the lock): settings set fails with
+    // the system's reason, and neither it nor a start of the window leaves the file emptied.
+    void settingsWritesReportTheFullDisk() {
+        SmallDisk disk(256);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), disk.filePath(QStringLiteral("config")));
+        auto run = [&](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.start(qEnvironmentVariable("VANTREL_BIN_DIR") + QLatin1Char('/') + program,
+                          arguments);
+            if (!process.waitForFinished(60000))
+                qFatal("%s did not finish", qPrintable(program));
+            return CliRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                          QString::fromUtf8(process.readAllStandardError())};
+        };
+        QCOMPARE(run("vantrel-cli", {"settings", "set", "sCQ_Nick", "before"}).exitCode, 0);
+        const QString file = disk.filePath(QStringLiteral("config/Korvash/Vantrel 5.07.conf"));
+        const QByteArray before = readFile(file);
+        QVERIFY(before.contains("sCQ_Nick=before"));
+        fill(disk, 1);
+
+        CliRun r = run("vantrel-cli", {"settings", "set", "sCQ_Nick", "after"});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.out)); // no value shown as stored
+        QCOMPARE(readFile(file), before);
+
+        // The first start puts its colours and options in place: every write fails and says so.
+        r = run("vantrel", {"--grab", QDir::temp().filePath(QStringLiteral("vantrel-full.png"))});
+        QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+        QCOMPARE(readFile(file), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFullDiskCli)

@@ -86,7 +86,7 @@ struct BaseFixture {
     void open(const QString& base) {
         QDir().mkpath(data());
         ProgramFolder::setCurrent(folder.path() + QLatin1Char('/'));
-        WriteStringSetting(QStringLiteral("sBaseName"), base);
+        QVERIFY(WriteStringSetting(QStringLiteral("sBaseName"), base).ok());
         setMessageAsker([this](QWidget*, QMessageBox::Icon icon, const QString& text,
                                const QString& caption, QMessageBox::StandardButtons) {
             messages << Message{icon, text, caption};

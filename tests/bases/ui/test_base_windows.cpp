@@ -307,7 +307,7 @@ private slots:
         f.writeBase("work.VTX", {"Carl", "Dora"});
         f.open("Family.VTX");
         // The stored name in another letter case still selects its entry.
-        WriteStringSetting("sBaseName", "FAMILY.vtx");
+        QVERIFY(WriteStringSetting("sBaseName", "FAMILY.vtx").ok());
         TfrmNewBase1 newBase;
         TfrmBaseManager1 manager(*f.actions, newBase);
         manager.show();
@@ -535,7 +535,7 @@ private slots:
         QDir().mkpath(f.data());
         f.writeBase("Work.VTX", {"Carl"});
         f.open("Work.VTX");
-        WriteStringSetting("sBaseName", "Gone.VTX");
+        QVERIFY(WriteStringSetting("sBaseName", "Gone.VTX").ok());
         f.answer = QMessageBox::StandardButton(answer);
         f.chooseBase = [&f] { return f.actions->loadBase(QStringLiteral("Work.VTX")); };
         QCOMPARE(f.actions->loadBase(), !closed);

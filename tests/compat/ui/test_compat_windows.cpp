@@ -141,7 +141,7 @@ private slots:
     }
 
     void correlationSymmetry() {
-        WriteBoolSetting(QStringLiteral("bSymmetryZodiac"), false);
+        QVERIFY(WriteBoolSetting(QStringLiteral("bSymmetryZodiac"), false).ok());
         TfrmCorrTables1 dialog(tablesFolder());
         dialog.show();
         auto* grid = child<QTableView>(&dialog, "dgZodiac");
