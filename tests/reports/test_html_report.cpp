@@ -391,12 +391,12 @@ private slots:
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("olivia brown\r\nOlivia Brown\r\nAnn Lee\r\n");
         list.close();
-        WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Русский"));
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Русский")).ok());
         const QString out = folder.filePath(QStringLiteral("r.html"));
         const vantrel::test::CliRun run = vantrel::test::runCli(
             {"--program-folder", folder.path(), "report", "--base", base, "--start", "2026-01-01",
              "--days", "2", "--charset", "UTF-8", "--out", out});
-        WriteStringSetting(QStringLiteral("sLanguage"), QString());
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), QString()).ok());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QJsonDocument::fromJson(run.out.toUtf8()).object().value("profiles").toInt(), 2);
         const QString written = QString::fromUtf8(fileBytes(out));
