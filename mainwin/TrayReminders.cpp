@@ -98,7 +98,9 @@ void TrayReminders::buildMenu() {
     m_pause->setObjectName(QStringLiteral("PauseReminders1"));
     m_pause->setCheckable(true);
     connect(m_pause, &QAction::toggled, this, [this](bool on) {
-        SetReminderPauseEnd(on ? realToday() : Date{});
+        if (const Status s = SetReminderPauseEnd(on ? realToday() : Date{}); !s)
+            askUser(&m_window, QMessageBox::Warning, SettingsNotSavedText(s),
+                    Txt(QStringLiteral("Text.Error")));
         refreshToolTip();
     });
     m_menu->addSeparator();
@@ -245,7 +247,10 @@ bool TrayReminders::keepRunningOnClose() {
                     Txt(QStringLiteral("Text.KeepRunningQuestion")), QStringLiteral("Vantrel"),
                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         rules.onClose = keep ? CloseChoice::KeepInTray : CloseChoice::Quit;
-        WriteIntSetting(QStringLiteral("nRemindOnClose"), int(rules.onClose));
+        if (const Status s = WriteIntSetting(QStringLiteral("nRemindOnClose"), int(rules.onClose));
+            !s)
+            askUser(&m_window, QMessageBox::Warning, SettingsNotSavedText(s),
+                    Txt(QStringLiteral("Text.Error")));
     }
     return rules.onClose == CloseChoice::KeepInTray;
 }

@@ -92,7 +92,7 @@ private slots:
         QVERIFY(fav.open(QIODevice::WriteOnly));
         fav.write("Crit Carl\r\nOther Olga\r\n");
         fav.close();
-        WriteIntSetting(QStringLiteral("nRemindPeople"), 1);
+        QVERIFY(WriteIntSetting(QStringLiteral("nRemindPeople"), 1).ok());
         QVERIFY(m_fixture->start(QStringLiteral("Family.VTX")));
     }
     void cleanup() { m_fixture.reset(); }
@@ -152,7 +152,7 @@ private slots:
         pause->trigger();
         QCOMPARE(ReadStringSetting(QStringLiteral("sRemindPaused")), today().toIso());
         QVERIFY(tray.trayIcon().toolTip().endsWith(QLatin1String("\nReminders paused for today")));
-        WriteStringSetting(QStringLiteral("sRemindAnnounced"), QString());
+        QVERIFY(WriteStringSetting(QStringLiteral("sRemindAnnounced"), QString()).ok());
         received();
         tray.announceNow();
         QCOMPARE(received().size(), 0);
@@ -162,7 +162,7 @@ private slots:
 
     // One timer, set to the next announcement while reminders are on.
     void oneTimerToTheNextAnnouncement() {
-        WriteIntSetting(QStringLiteral("nRemindTime"), 23 * 60 + 59);
+        QVERIFY(WriteIntSetting(QStringLiteral("nRemindTime"), 23 * 60 + 59).ok());
         TrayReminders tray(window(), [] { return true; });
         tray.applyRules();
         QCOMPARE(tray.findChildren<QTimer*>().size(), 1);
@@ -171,7 +171,7 @@ private slots:
             NextAnnouncement(QDateTime::currentDateTime(), 23 * 60 + 59));
         QVERIFY(qAbs(tray.timer().remainingTime() - expected) < 5000);
         QVERIFY(tray.trayIcon().isVisible());
-        WriteIntSetting(QStringLiteral("nRemindPeople"), 0);
+        QVERIFY(WriteIntSetting(QStringLiteral("nRemindPeople"), 0).ok());
         tray.applyRules();
         QVERIFY(!tray.timer().isActive());
         QVERIFY(!tray.trayIcon().isVisible());
@@ -190,7 +190,7 @@ private slots:
         QFETCH(bool, tray);
         QFETCH(bool, remindersOn);
         QFETCH(int, questions);
-        WriteIntSetting(QStringLiteral("nRemindPeople"), remindersOn ? 1 : 0);
+        QVERIFY(WriteIntSetting(QStringLiteral("nRemindPeople"), remindersOn ? 1 : 0).ok());
         TrayReminders reminders(window(), [tray] { return tray; });
         window().setKeepRunningOnClose([&reminders] { return reminders.keepRunningOnClose(); });
         QSignalSpy ended(&window(), &TMainForm1::programEnded);
@@ -272,7 +272,7 @@ private slots:
                                 QStringLiteral("/lang.ini"),
                             folder + QStringLiteral("/lang.ini")));
         TrayReminders tray(window(), [] { return false; });
-        ChooseLanguage(language);
+        QVERIFY(ChooseLanguage(language).ok());
         TOptionsForm1& options = window().optionsForm();
         QCOMPARE(
             options.findChild<QTreeWidget*>(QStringLiteral("TreeView1"))->topLevelItem(6)->text(0),
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(options.findChild<QCheckBox*>(QStringLiteral("ckbReminders"))->text(), switchText);
         QCOMPARE(tray.trayMenu().actions().first()->text(), Txt(QStringLiteral("Text.ShowWindow")));
         QVERIFY(tray.trayMenu().actions().first()->text() != QLatin1String("Show Window"));
-        ChooseLanguage(QString());
+        QVERIFY(ChooseLanguage(QString()).ok());
     }
 
     // Without a notification service: the tray's message where there is a tray, else a line in
@@ -290,11 +290,11 @@ private slots:
         m_service.waitForFinished();
         TrayReminders inTray(window(), [] { return true; });
         inTray.applyRules(); // the icon shown; announces today's at once when due
-        WriteStringSetting(QStringLiteral("sRemindAnnounced"), QString());
+        QVERIFY(WriteStringSetting(QStringLiteral("sRemindAnnounced"), QString()).ok());
         const QList<ReminderAnnouncer::Way> tray = inTray.announceNow();
         QCOMPARE(tray, QList<ReminderAnnouncer::Way>{ReminderAnnouncer::Way::Fallback});
         TrayReminders noTray(window(), [] { return false; });
-        WriteStringSetting(QStringLiteral("sRemindAnnounced"), QString());
+        QVERIFY(WriteStringSetting(QStringLiteral("sRemindAnnounced"), QString()).ok());
         QTest::ignoreMessage(
             QtInfoMsg, QRegularExpression(QStringLiteral("^Crit Carl: .*Critical day: physical$")));
         const QList<ReminderAnnouncer::Way> log = noTray.announceNow();
