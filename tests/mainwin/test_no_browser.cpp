@@ -71,7 +71,7 @@ private slots:
         QDir().mkpath(ProgramFolder::textFolder() + "Deutsch");
         QFile::copy(shipped + "Deutsch.BMP", ProgramFolder::textFolder() + "Deutsch.BMP");
         QFile::copy(shipped + "Deutsch/lang.ini", ProgramFolder::textFolder() + "Deutsch/lang.ini");
-        WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Deutsch"));
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), QStringLiteral("Deutsch")).ok());
         QVERIFY(f.start(QStringLiteral("Family.VTX")));
         f.errors.clear();
 
