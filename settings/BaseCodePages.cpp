@@ -26,11 +26,11 @@ QList<Entry> readEntries() {
     return entries;
 }
 
-void writeEntries(const QList<Entry>& entries) {
+Status writeEntries(const QList<Entry>& entries) {
     QStringList items;
     for (const Entry& e : entries)
         items << e.base + u':' + e.codePage;
-    WriteStringSetting(kSetting, items.join(u'/'));
+    return WriteStringSetting(kSetting, items.join(u'/'));
 }
 
 qsizetype indexOf(const QList<Entry>& entries, const QString& base) {
@@ -55,26 +55,27 @@ bool IsBaseCodePageRemembered(const QString& baseFileName) {
     return indexOf(readEntries(), baseFileName) >= 0;
 }
 
-void RememberBaseCodePage(const QString& baseFileName, const QString& codePageName) {
+Status RememberBaseCodePage(const QString& baseFileName, const QString& codePageName) {
     if (baseFileName.isEmpty() || baseFileName.contains(u'/'))
-        return;
+        return Status::success();
     QList<Entry> entries = readEntries();
     if (const qsizetype i = indexOf(entries, baseFileName); i >= 0) {
         if (entries[i].codePage == codePageName && entries[i].base == baseFileName)
-            return;
+            return Status::success();
         entries[i] = {baseFileName, codePageName};
     } else {
         entries << Entry{baseFileName, codePageName};
     }
-    writeEntries(entries);
+    return writeEntries(entries);
 }
 
-void ForgetBaseCodePage(const QString& baseFileName) {
+Status ForgetBaseCodePage(const QString& baseFileName) {
     QList<Entry> entries = readEntries();
     if (const qsizetype i = indexOf(entries, baseFileName); i >= 0) {
         entries.removeAt(i);
-        writeEntries(entries);
+        return writeEntries(entries);
     }
+    return Status::success();
 }
 
 } // namespace vantrel

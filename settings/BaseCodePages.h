@@ -7,6 +7,8 @@
 // A base not remembered yet is read in the code page it was made in as far as the program can
 // know: the shipped sample base (Sample.VTX) in windows-1252, any other in sCodePage.
 
+#include "Result.h"
+
 #include <QString>
 
 namespace vantrel {
@@ -16,9 +18,9 @@ QString BaseCodePageName(const QString& baseFileName);
 // Whether the base has a remembered code page.
 bool IsBaseCodePageRemembered(const QString& baseFileName);
 // Remembers (or changes) the base's code page; one of CodePage::windowsCodePages().
-void RememberBaseCodePage(const QString& baseFileName, const QString& codePageName);
+Status RememberBaseCodePage(const QString& baseFileName, const QString& codePageName);
 // Forgets a deleted base's code page.
-void ForgetBaseCodePage(const QString& baseFileName);
+Status ForgetBaseCodePage(const QString& baseFileName);
 
 // The name of the shipped sample base and the code page it is written in.
 inline constexpr char kSampleBaseName[] = "Sample.VTX";

@@ -88,7 +88,9 @@ bool ProfileActions::openBase(const QString& name) {
         askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
                 Txt(QStringLiteral("Text.Error")));
     }
-    RememberBaseCodePage(name, codePage.name());
+    if (const Status s = RememberBaseCodePage(name, codePage.name()); !s)
+        askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
+                Txt(QStringLiteral("Text.Error")));
     if (session.table().isDamaged())
         offerSalvage(session.table().damageReport(name));
     return true;
@@ -156,7 +158,9 @@ void ProfileActions::offerSalvage(const QString& report) {
     if (Status s = Favourites::createEmpty(folder + FavouritesFileNameOf(newName)); !s)
         askUser(m_link.window, QMessageBox::Warning, s.message(),
                 Txt(QStringLiteral("Text.Error")));
-    RememberBaseCodePage(newName, session.table().codePage().name());
+    if (const Status s = RememberBaseCodePage(newName, session.table().codePage().name()); !s)
+        askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
+                Txt(QStringLiteral("Text.Error")));
     if (!loadBase(newName))
         return;
     if (saved->dropped > 0 || saved->skippedBytes > 0)

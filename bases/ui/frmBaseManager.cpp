@@ -105,7 +105,9 @@ void TfrmBaseManager1::cbCodePageChange() {
     const QString codePage = cbCodePage->currentText();
     if (name.isEmpty() || codePage == BaseCodePageName(name))
         return;
-    RememberBaseCodePage(name, codePage);
+    if (const Status s = RememberBaseCodePage(name, codePage); !s)
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
+                Txt(QStringLiteral("Text.Error")));
     // The open base is read again in its new code page.
     if (name.compare(CurrentBaseName(), Qt::CaseInsensitive) == 0) {
         m_actions.clearBase();
@@ -202,7 +204,9 @@ void TfrmBaseManager1::btnDeleteClick() {
             QFile::exists(m_actions.link().dataFolder() + name))
             return;
     }
-    ForgetBaseCodePage(name);
+    if (const Status s = ForgetBaseCodePage(name); !s)
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
+                Txt(QStringLiteral("Text.Error")));
     m_actions.clearBase();
     delete BasesListBox1->takeItem(BasesListBox1->row(item));
     BasesListBox1->setCurrentRow(0);
@@ -235,7 +239,11 @@ void TfrmBaseManager1::btnNewClick() {
             Pictures::toolIcon(Pictures::BaseListIcon, BasesListBox1->devicePixelRatioF())));
         new QListWidgetItem(icon, fileName, BasesListBox1);
         // A new base is written in sCodePage (clearBase set it) and read in it from now on.
-        RememberBaseCodePage(fileName, m_actions.link().session->table().codePage().name());
+        if (const Status s =
+                RememberBaseCodePage(fileName, m_actions.link().session->table().codePage().name());
+            !s)
+            askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
+                    Txt(QStringLiteral("Text.Error")));
     } else {
         if (!m_actions.link().session->table().isEmpty()) {
             // The base was saved but its favourites file could not be made: take it back.

@@ -586,7 +586,7 @@ private slots:
         QFETCH(bool, stored);
         BaseFixture f;
         QDir().mkpath(f.data());
-        RememberBaseCodePage("Family.VTX", codePage);
+        QVERIFY(RememberBaseCodePage("Family.VTX", codePage).ok());
         f.writeBase("Family.VTX", {"Anna"});
         f.open("Family.VTX");
         onModal(QStringLiteral("AddProfile1"), [](QDialog* d) {
@@ -611,8 +611,8 @@ private slots:
     void eachBaseInItsOwnCodePage() {
         BaseFixture f;
         QDir().mkpath(f.data());
-        WriteStringSetting("sBaseCodePages", "");
-        WriteStringSetting("sCodePage", "windows-1251");
+        QVERIFY(WriteStringSetting("sBaseCodePages", "").ok());
+        QVERIFY(WriteStringSetting("sCodePage", "windows-1251").ok());
         QVERIFY(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/Data/Sample.VTX"),
                             f.data() + "Sample.VTX"));
         ProfileTable cyrillic(*CodePage::find(QStringLiteral("windows-1251")));
@@ -624,7 +624,7 @@ private slots:
         f.open("Cyrillic.VTX");
         QCOMPARE(f.combo1->itemText(0), QStringLiteral("Пётр Иванов"));
         // Once known, a base keeps its code page when sCodePage changes.
-        WriteStringSetting("sCodePage", "windows-1252");
+        QVERIFY(WriteStringSetting("sCodePage", "windows-1252").ok());
         f.open("Cyrillic.VTX");
         QCOMPARE(f.combo1->itemText(0), QStringLiteral("Пётр Иванов"));
         f.open("Sample.VTX");
