@@ -608,6 +608,8 @@ template <typename Sink> void ProfileTable::writeFile(Sink&& sink) const {
     const std::unique_ptr<char[]> buffer(new char[bufferSize + kLargestRecord]);
     char* out = buffer.get();
     auto put = [&out](const void* data, size_t n) {
+        if (n == 0)
+            return; // a table of null names only has no name bytes at all (data is null)
         std::memcpy(out, data, n);
         out += n;
     };
