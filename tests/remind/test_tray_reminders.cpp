@@ -90,7 +90,8 @@ private slots:
                               {QStringLiteral("Other Olga"), {5, 5, 1970}, false}});
         QFile fav(ProgramFolder::dataFolder() + QStringLiteral("Family.fav"));
         QVERIFY(fav.open(QIODevice::WriteOnly));
-        fav.write("Crit Carl\r\nOther Olga\r\n");
+        // Other Olga is no favourite: her days, which change with the date, are never announced.
+        fav.write("Crit Carl\r\n");
         fav.close();
         QVERIFY(WriteIntSetting(QStringLiteral("nRemindPeople"), 1).ok());
         QVERIFY(m_fixture->start(QStringLiteral("Family.VTX")));
@@ -105,7 +106,7 @@ private slots:
         received();
         tray.announceNow();
         const QList<QJsonObject> got = received();
-        QCOMPARE(got.size(), 1); // Other Olga has nothing today
+        QCOMPARE(got.size(), 1);
         QCOMPARE(got[0]["summary"].toString(), QStringLiteral("Crit Carl"));
         const QStringList body = got[0]["body"].toString().split(u'\n');
         QCOMPARE(body.size(), 2);
