@@ -54,6 +54,31 @@ QString HexagramPageName(const QString& reversedHexagram) {
     return QStringLiteral("ich_") + reversedHexagram + QStringLiteral(".html");
 }
 
+int HexagramNumber(const QString& builtHexagram) {
+    if (builtHexagram.size() != 6)
+        return 0;
+    // The trigrams by their lines from the bottom: 0 Heaven 111, 1 Thunder 100, 2 Water 010,
+    // 3 Mountain 001, 4 Earth 000, 5 Wind 011, 6 Fire 101, 7 Lake 110.
+    auto trigram = [](QStringView lines) {
+        static const char* const kLines[8] = {"111", "100", "010", "001",
+                                              "000", "011", "101", "110"};
+        for (int i = 0; i < 8; ++i)
+            if (lines == QLatin1String(kLines[i]))
+                return i;
+        return -1;
+    };
+    const int lower = trigram(QStringView(builtHexagram).left(3));
+    const int upper = trigram(QStringView(builtHexagram).mid(3));
+    if (lower < 0 || upper < 0)
+        return 0;
+    static const int kNumbers[8][8] = {
+        {1, 34, 5, 26, 11, 9, 14, 43},    {25, 51, 3, 27, 24, 42, 21, 17},
+        {6, 40, 29, 4, 7, 59, 64, 47},    {33, 62, 39, 52, 15, 53, 56, 31},
+        {12, 16, 8, 23, 2, 20, 35, 45},   {44, 32, 48, 18, 46, 57, 50, 28},
+        {13, 55, 63, 22, 36, 37, 30, 49}, {10, 54, 60, 41, 19, 61, 38, 58}};
+    return kNumbers[lower][upper];
+}
+
 QString HexagramLinePictureName(QChar line) {
     return line == QLatin1Char('1') ? QStringLiteral("HEXLINE1") : QStringLiteral("HEXLINE0");
 }

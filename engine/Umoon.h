@@ -32,6 +32,9 @@ QString HexagramOf(int32_t dayCount);
 QString ReversedHexagram(const QString& builtHexagram);
 // "ich_" + reversed hexagram + ".html".
 QString HexagramPageName(const QString& reversedHexagram);
+// The hexagram's number in the traditional order (1 to 64) for the six lines as built
+// (character 1 the bottom line); 0 for anything that is not six lines.
+int HexagramNumber(const QString& builtHexagram);
 // "HEXLINE1" for an unbroken line ('1'), "HEXLINE0" otherwise.
 QString HexagramLinePictureName(QChar line);
 // Top-left corner of line j (1 = bottom .. 6 = top) in the 45 x 58 hexagram image.

@@ -1,6 +1,7 @@
 // The main window's construction, its status line, its texts in force and its closing.
 #include "MainForm.h"
 
+#include "AccessibleNames.h"
 #include "CompareMode.h"
 #include "CompareModeBox.h"
 #include "CompareModePanel.h"
@@ -50,12 +51,14 @@ TMainForm1::TMainForm1(QWidget* parent)
     setWindowTitle(QLatin1String(kProductTitle));
     m_renderer.setDevicePixelRatio(devicePixelRatioF());
     Image1->showBuffer(&m_renderer.diagram());
+    followDiagramKeys();
     Image2->showBuffer(&m_renderer.band());
     ImageBars->showBuffer(&m_renderer.bars());
     // The interface texts, the locale and Qt's own texts of the stored language.
     UseLanguageLocale(ReadStringSetting(QStringLiteral("sLanguage")));
     followDefaultLocale();
     LoadLanguage(ReadStringSetting(QStringLiteral("sLanguage")));
+    FollowWindowsForNames();
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, [this] {
         followDefaultLocale();
         ApplyTexts();
@@ -170,6 +173,8 @@ bool TMainForm1::event(QEvent* event) {
 }
 
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && diagramKey(event))
+        return true;
     if (watched == ColorPanel1 && event->type() == QEvent::MouseButtonRelease)
         ColorPanel1Click();
     // The "Moon phase:" caption closes the description viewer.

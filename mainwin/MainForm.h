@@ -218,6 +218,12 @@ private:
     void drawHexagram(int32_t dayCount);
     void paintDayColour(int32_t t);
     void setValueLabels(const std::array<int, 6>& values);
+    // What a screen reader hears of the selected day (MainFormAccessible.cpp): the cycle boxes'
+    // values, the diagram's sentence, the hexagram's number; and the diagram's arrow keys.
+    QString daySentence() const;
+    void describeDay();
+    void followDiagramKeys();
+    bool diagramKey(QEvent* event);
     void Image1MouseDown(QMouseEvent* event);
     void Image1MouseMove(QMouseEvent* event);
     void Image1MouseUp(QMouseEvent* event);

@@ -70,6 +70,7 @@ void TMainForm1::DrawDiagram() {
                          QLatin1Char(' ') + longText);
     Image2->update();
     Image1->update();
+    describeDay();
 }
 
 void TMainForm1::RefreshDayPanel() {
@@ -89,6 +90,7 @@ void TMainForm1::RefreshDayPanel() {
     m_renderer.DrawBars(t, diagramInput(t), m_pictures);
     ImageBars->update();
     drawHexagram(t);
+    describeDay();
 }
 
 void TMainForm1::drawHexagram(int32_t dayCount) {

@@ -357,6 +357,17 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.CodePageOfBase",
     "Text.SettingsNotSaved",
     "Text.SettingsFileDamaged",
+    "Text.CycleValuePlus",
+    "Text.CycleValueMinus",
+    "Text.NewMoonDay",
+    "Text.WaxingMoonDay",
+    "Text.FullMoonDay",
+    "Text.WaningMoonDay",
+    "Text.HexagramNumber",
+    "Text.BiorhythmDiagram",
+    "Text.DayValues",
+    "Text.ColourOfTheDayRgb",
+    "Text.DiagramKeys",
 };
 
 struct Exception {
@@ -541,6 +552,17 @@ constexpr Exception kExceptions[] = {
     {"Text.SettingsFileDamaged",
      "Some lines of the settings file could not be read. The settings on them take their "
      "defaults, and the lines are kept in the file as they are."},
+    {"Text.CycleValuePlus", "%1, plus %2 percent"},
+    {"Text.CycleValueMinus", "%1, minus %2 percent"},
+    {"Text.NewMoonDay", "New moon, day %1"},
+    {"Text.WaxingMoonDay", "Waxing moon, day %1"},
+    {"Text.FullMoonDay", "Full moon, day %1"},
+    {"Text.WaningMoonDay", "Waning moon, day %1"},
+    {"Text.HexagramNumber", "Hexagram %1"},
+    {"Text.BiorhythmDiagram", "Biorhythm diagram"},
+    {"Text.DayValues", "%1: physical %2, emotional %3, intellectual %4 percent"},
+    {"Text.ColourOfTheDayRgb", "Colour of the day: red %1, green %2, blue %3"},
+    {"Text.DiagramKeys", "Left and Right arrow keys move the date by a day"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

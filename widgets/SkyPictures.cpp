@@ -20,6 +20,8 @@ void ShowMoon(int32_t dayNumber, ImageControl* image, QLabel* label) {
         image->setImage(*picture.image);
     label->setText(QString::number(moonDay));
     image->setProperty(kDescriptionPageKey, MoonPageName(moonDay));
+    image->setProperty(kMoonDayKey, moonDay);
+    image->setAccessibleName(MoonPhaseName(moonDay));
 }
 
 void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
@@ -34,6 +36,7 @@ void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
         control->setProperty(kSignHintKey, hintKey);
         control->setProperty(kDescriptionPageKey, page);
         SetHint(control, Txt(hintKey));
+        control->setAccessibleName(Txt(hintKey));
     };
     // The western sign needs no year table: it is shown for every date.
     if (const int sign = ZodiacSignOf(date.day, date.month); sign > 0)
@@ -48,6 +51,7 @@ void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
             control->setProperty(kSignHintKey, QString());
             control->setProperty(kDescriptionPageKey, QString());
             SetHint(control, QString());
+            control->setAccessibleName(QString());
         }
         askUser(zodiac->window(), QMessageBox::Critical, SignYearsMessage(date, error),
                 Txt(QStringLiteral("Text.Error")));
@@ -66,8 +70,21 @@ QString SignYearsMessage(const Date& date, const QString& detail) {
 
 void RefreshSignHints(QWidget* window) {
     for (ImageControl* control : window->findChildren<ImageControl*>())
-        if (const QString key = control->property(kSignHintKey).toString(); !key.isEmpty())
+        if (const QString key = control->property(kSignHintKey).toString(); !key.isEmpty()) {
             SetHint(control, Txt(key));
+            control->setAccessibleName(Txt(key));
+        } else if (const int moonDay = control->property(kMoonDayKey).toInt(); moonDay > 0) {
+            control->setAccessibleName(MoonPhaseName(moonDay));
+        }
+}
+
+QString MoonPhaseName(int moonDay) {
+    // Lunar day 1 is the new moon, 15 and 16 the full moon.
+    const char* key = moonDay <= 1 || moonDay >= 30 ? "Text.NewMoonDay"
+                      : moonDay < 15                ? "Text.WaxingMoonDay"
+                      : moonDay <= 16               ? "Text.FullMoonDay"
+                                                    : "Text.WaningMoonDay";
+    return Txt(QLatin1String(key)).arg(moonDay);
 }
 
 } // namespace vantrel

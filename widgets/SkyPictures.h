@@ -26,6 +26,10 @@ void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal, Ima
 QString SignYearsMessage(const Date& date, const QString& detail = {});
 // The property of a sign picture that holds the text key of the sign it shows.
 inline constexpr char kSignHintKey[] = "signHintKey";
+// The lunar day a moon picture shows, so that its name follows a language change.
+inline constexpr char kMoonDayKey[] = "moonDay";
+// "Waxing moon, day 7": what a moon picture shows, for a screen reader.
+QString MoonPhaseName(int moonDay);
 // The property of a moon or sign picture that holds the name of the description page of what it
 // shows ("Moon_07.html", "Zodiac_01.html").
 inline constexpr char kDescriptionPageKey[] = "descriptionPage";

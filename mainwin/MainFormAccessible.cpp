@@ -1,0 +1,120 @@
+// What the main window tells a screen reader beyond its controls' own texts: the cycle check
+// boxes by their cycle with the day's value, the diagram as a sentence about the selected day,
+// the hexagram by its number; and the diagram's keys, which move the date a day at a time.
+#include "MainForm.h"
+
+#include "AccessibleNames.h"
+#include "Uconstants.h"
+#include "Ucycles.h"
+#include "Umoon.h"
+#include "Uprofile.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace vantrel {
+
+namespace {
+
+const char* const kCycleKeys[6] = {"Text.Physical", "Text.Emotional", "Text.Intellectual",
+                                   "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
+
+} // namespace
+
+QString TMainForm1::daySentence() const {
+    Profile profile = m_session.profile(); // on the current date
+    const int32_t t = DayCount(profile);
+    const Date date = currentDate();
+    QStringList parts;
+    parts << Txt(QStringLiteral("Text.DayValues"))
+                 .arg(longDate(date), QString::number(CycleDisplayValue(CycleKind::Physical, t)),
+                      QString::number(CycleDisplayValue(CycleKind::Emotional, t)),
+                      QString::number(CycleDisplayValue(CycleKind::Intellectual, t)));
+    QStringList critical;
+    for (int k = 0; k < 3; ++k)
+        if (IsCritical(kAllCycles[size_t(k)], double(t)))
+            critical << Txt(QLatin1String(kCycleKeys[k])).toLower();
+    if (!critical.isEmpty())
+        parts << Txt(QStringLiteral("Text.CriticalDayOf")).arg(critical.join(QStringLiteral(", ")));
+    switch (WholeDayBand(t)) {
+    case BandState::Green:
+        parts << Txt(QStringLiteral("Text.GreenBand"));
+        break;
+    case BandState::Red:
+        parts << Txt(QStringLiteral("Text.RedBand"));
+        break;
+    case BandState::None:
+        break;
+    }
+    const Rgb c = DayColour(t);
+    parts << Txt(QStringLiteral("Text.ColourOfTheDayRgb"))
+                 .arg(QString::number(c.r), QString::number(c.g), QString::number(c.b));
+    return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+void TMainForm1::describeDay() {
+    static const char* const boxKeys[6] = {"Text.Physical", "Text.Emotional", "Text.Intellectual",
+                                           "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
+    Profile profile = m_session.profile();
+    const int32_t t = DayCount(profile);
+    for (int k = 0; k < 6; ++k) {
+        const QString cycle = Txt(QLatin1String(boxKeys[k]));
+        cycleBoxes[k]->setAccessibleName(cycle);
+        cycleBoxes[k]->setAccessibleDescription(
+            CycleValueDescription(cycle, CycleDisplayValue(kAllCycles[size_t(k)], t)));
+    }
+    Image1->setAccessibleName(Txt(QStringLiteral("Text.BiorhythmDiagram")));
+    const QString sentence = daySentence();
+    if (Image1->accessibleDescription() != sentence) {
+        Image1->setAccessibleDescription(sentence);
+        QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    HexImage1->setAccessibleName(
+        Txt(QStringLiteral("Text.HexagramNumber")).arg(HexagramNumber(HexagramOf(t))));
+}
+
+void TMainForm1::followDiagramKeys() {
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->installEventFilter(this);
+}
+
+bool TMainForm1::diagramKey(QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // The frame around the diagram shows where the focus is.
+        QPalette p = PanelImage1->palette();
+        p.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn
+                                             ? palette().color(QPalette::Highlight)
+                                             : palette().color(QPalette::WindowText));
+        PanelImage1->setPalette(p);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int days = 0;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        days = -1;
+        break;
+    case Qt::Key_Right:
+        days = 1;
+        break;
+    case Qt::Key_PageUp:
+        days = -30;
+        break;
+    case Qt::Key_PageDown:
+        days = 30;
+        break;
+    default:
+        return false;
+    }
+    const QDate next = currentDate().toQDate().addDays(days);
+    if (next.year() >= kFirstNavigableYear && next.year() <= kLastNavigableYear)
+        m_session.setCurrentDate(Date::fromQDate(next));
+    return true;
+}
+
+} // namespace vantrel
