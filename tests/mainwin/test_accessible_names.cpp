@@ -110,7 +110,7 @@ private slots:
         MainFormFixture f;
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
         installLanguage(language);
-        WriteStringSetting(QStringLiteral("sLanguage"), language);
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
         QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
         QWidget* shown = openWindow(*f.window, window);
         QVERIFY(shown);
