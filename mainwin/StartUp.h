@@ -4,6 +4,7 @@
 // or printed page of the main window, or of a window opened over it (--grab, --show,
 // --print-pdf).
 
+#include "BaseCodePages.h"
 #include "Date.h"
 #include "Result.h"
 
@@ -62,8 +63,8 @@ void SetApplicationNames();
 // On the very first start (nothing stored yet) the settings name the shipped sample base and
 // take the Options dialog's reset colours, so a new user sees a working, readable window.
 // A stored empty base name is left as it is.
+// The sample's name is kSampleBaseName (BaseCodePages.h), which knows its code page too.
 Status SeedFirstStart();
-constexpr const char* kSampleBaseName = "Sample.VTX";
 
 // Builds the windows in order and runs the program; returns the exit code.
 int RunProgram(QApplication& app, const StartOptions& options);

@@ -88,9 +88,12 @@ bool ProfileActions::openBase(const QString& name) {
         askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
                 Txt(QStringLiteral("Text.Error")));
     }
-    if (const Status s = RememberBaseCodePage(name, codePage.name()); !s)
-        askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
-                Txt(QStringLiteral("Text.Error")));
+    // A base opened for the run lies in a folder of its own: its name keys no base of the data
+    // folder, so nothing is remembered for it.
+    if (!HasRunBase())
+        if (const Status s = RememberBaseCodePage(name, codePage.name()); !s)
+            askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
+                    Txt(QStringLiteral("Text.Error")));
     if (session.table().isDamaged())
         offerSalvage(session.table().damageReport(name));
     return true;

@@ -1,6 +1,8 @@
 // The program's start: --help and --version, a base named on the command line, the
 // application names and the exact window captions.
 #include "MainFormFixture.h"
+
+#include "BaseCodePages.h"
 #include "RunBase.h"
 #include "StartUp.h"
 
@@ -223,6 +225,8 @@ private slots:
         QCOMPARE(CurrentBaseName(), QStringLiteral("People.VTX"));
         QCOMPARE(ReadIntSetting(QStringLiteral("nCombo")), 3);
         QVERIFY(!QFile::exists(ProgramFolder::dataFolder() + QStringLiteral("Club.VTX")));
+        // Nor is a code page remembered for its name, which keys the bases of the data folder.
+        QVERIFY(!IsBaseCodePageRemembered(QStringLiteral("Club.VTX")));
     }
 
     // A base that cannot be read ends the run with "Cannot open" and its name; the Database
