@@ -68,7 +68,7 @@ int runReport(const QStringList& words) {
     // The cycle names of the language in force, as the window's report writes them.
     programFolder();
     TextTable texts;
-    LoadLanguage(ReadStringSetting(QStringLiteral("sLanguage")), texts);
+    LoadLanguage(ReadStringSetting(setting::sLanguage), texts);
     options.cycleNames = {texts.text(QStringLiteral("Text.Physical")),
                           texts.text(QStringLiteral("Text.Emotional")),
                           texts.text(QStringLiteral("Text.Intellectual"))};

@@ -30,7 +30,7 @@ static int runTexts(const QStringList& words) {
             throw RefusedError(QStringLiteral("No language %1 in %2")
                                    .arg(quoted(language), quoted(ProgramFolder::textFolder())));
     } else {
-        language = ReadStringSetting(QStringLiteral("sLanguage"));
+        language = ReadStringSetting(setting::sLanguage);
     }
 
     TextTable table;

@@ -162,8 +162,8 @@ void TMainForm1::leaveCompareMode() {
 }
 
 void TMainForm1::applyCompareTexts() {
-    GroupBox2->setTitle(groupCaption(Txt(QStringLiteral("Text.Profile"))));
-    const QString today = Txt(QStringLiteral("Text.Today"));
+    GroupBox2->setTitle(groupCaption(Txt(tx::Profile)));
+    const QString today = Txt(tx::Today);
     const QString date = shortDate(m_session.today());
     colourCaptions[0]->setText(today);
     colourCaptions[1]->setText(today);
@@ -173,8 +173,8 @@ void TMainForm1::applyCompareTexts() {
     for (QLabel* l : {colourCaptions[0], colourCaptions[1]})
         fitFontToWidth(l, l->text(), 2);
     SetHint(ColorPanel1, QString());
-    SetHint(Image1, QStringLiteral("|") + Txt(QStringLiteral("Text.SinusoidsForBothProfiles")));
-    SetHint(MoonIm2, QStringLiteral("|") + Txt(QStringLiteral("Text.MoonPhaseForProfileBirthday")));
+    SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsForBothProfiles));
+    SetHint(MoonIm2, QStringLiteral("|") + Txt(tx::MoonPhaseForProfileBirthday));
     SetHint(Image2, QString());
     SetHint(StatePanel1, QString());
 }

@@ -60,11 +60,11 @@ void CompareBoxView::retranslate() {
         m_names[k]->setText(Txt(QString::fromLatin1(kCycleKeys[k])));
         fitFontToWidth(m_names[k], m_names[k]->text());
     }
-    m_distance->setText(Txt(QStringLiteral("Text.ProfilesDistance")));
-    m_inYears->setText(Txt(QStringLiteral("Text.Inyears")));
-    m_inDays->setText(Txt(QStringLiteral("Text.Indays")));
-    m_signum->setText(Txt(QStringLiteral("Text.Signum")));
-    SetHint(m_signum, Txt(QStringLiteral("Text.Signum")));
+    m_distance->setText(Txt(tx::ProfilesDistance));
+    m_inYears->setText(Txt(tx::Inyears));
+    m_inDays->setText(Txt(tx::Indays));
+    m_signum->setText(Txt(tx::Signum));
+    SetHint(m_signum, Txt(tx::Signum));
     for (QLabel* l : {m_distance, m_inYears, m_inDays})
         fitFontToWidth(l, l->text());
     fitFontToWidth(m_signum, m_signum->text(), 6);

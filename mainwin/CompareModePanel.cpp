@@ -86,9 +86,9 @@ ComparePanelView::Row ComparePanelView::row(const char* valueName, const char* b
 }
 
 void ComparePanelView::retranslate() {
-    m_biorhythms->setText(Txt(QStringLiteral("Text.Biorhythms")));
-    m_horoscope->setText(Txt(QStringLiteral("Text.Horoscope")));
-    m_compatibility->setText(Txt(QStringLiteral("Text.Compatibility")));
+    m_biorhythms->setText(Txt(tx::Biorhythms));
+    m_horoscope->setText(Txt(tx::Horoscope));
+    m_compatibility->setText(Txt(tx::Compatibility));
     for (int k = 0; k < 3; ++k)
         m_cycleNames[k]->setText(Txt(QString::fromLatin1(kCycleKeys[k])));
     for (QLabel* l : {m_biorhythms, m_horoscope})

@@ -18,7 +18,7 @@ constexpr int kDefaultDays = 365;
 } // namespace
 
 QString exportCalendarTitle() {
-    QString title = Txt(QStringLiteral("Text.ExportCalendar"));
+    QString title = Txt(tx::ExportCalendar);
     while (title.endsWith(u'.') || title.endsWith(QChar(0x2026)))
         title.chop(1);
     return title.trimmed();
@@ -77,12 +77,12 @@ TfrmExportCalendar1::TfrmExportCalendar1(const Date& firstDay, QWidget* parent)
 
 void TfrmExportCalendar1::ApplyTexts() {
     setWindowTitle(exportCalendarTitle());
-    lablFrom->setText(Txt(QStringLiteral("Text.FirstDay")));
-    lablDays->setText(Txt(QStringLiteral("Text.NumberOfDays")));
-    ckbCritical->setText(Txt(QStringLiteral("Text.CriticalDays")));
-    ckbGreen->setText(Txt(QStringLiteral("Text.GreenBands")));
-    ckbRed->setText(Txt(QStringLiteral("Text.RedBands")));
-    btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
+    lablFrom->setText(Txt(tx::FirstDay));
+    lablDays->setText(Txt(tx::NumberOfDays));
+    ckbCritical->setText(Txt(tx::CriticalDays));
+    ckbGreen->setText(Txt(tx::GreenBands));
+    ckbRed->setText(Txt(tx::RedBands));
+    btnCancel->setText(Txt(tx::Cancel));
 }
 
 void TfrmExportCalendar1::KindClick() {
@@ -92,7 +92,7 @@ void TfrmExportCalendar1::KindClick() {
 void TfrmExportCalendar1::btnOkClick() {
     dtpFrom->finish();
     if (const QString problem = dtpFrom->problem(); !problem.isEmpty()) {
-        askUser(this, QMessageBox::Warning, problem, Txt(QStringLiteral("Text.Warning")));
+        askUser(this, QMessageBox::Warning, problem, Txt(tx::Warning));
         dtpFrom->setFocus();
         return;
     }

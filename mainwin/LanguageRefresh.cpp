@@ -56,8 +56,8 @@ void followDefaultLocale() {
 }
 
 QString mainWindowCaption(const QString& profileName) {
-    return QLatin1String(kProductTitle) + QStringLiteral(" - ") +
-           Txt(QStringLiteral("Text.Profile")) + QStringLiteral(": ") + profileName;
+    return QLatin1String(kProductTitle) + QStringLiteral(" - ") + Txt(tx::Profile) +
+           QStringLiteral(": ") + profileName;
 }
 
 QStringList withMenuKeys(const QStringList& titles) {

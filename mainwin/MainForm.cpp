@@ -55,9 +55,9 @@ TMainForm1::TMainForm1(QWidget* parent)
     Image2->showBuffer(&m_renderer.band());
     ImageBars->showBuffer(&m_renderer.bars());
     // The interface texts, the locale and Qt's own texts of the stored language.
-    UseLanguageLocale(ReadStringSetting(QStringLiteral("sLanguage")));
+    UseLanguageLocale(ReadStringSetting(setting::sLanguage));
     followDefaultLocale();
-    LoadLanguage(ReadStringSetting(QStringLiteral("sLanguage")));
+    LoadLanguage(ReadStringSetting(setting::sLanguage));
     FollowWindowsForNames();
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, [this] {
         followDefaultLocale();
@@ -223,9 +223,9 @@ void TMainForm1::refreshRatio() {
 void TMainForm1::Exit1Click() {
     HideDescriptionViewer();
     if (!HasRunBase()) // the position in a base of the run is not the stored base's
-        if (Status s = WriteIntSetting(QStringLiteral("nCombo"), m_session.profileRow()); !s)
+        if (Status s = WriteIntSetting(setting::nCombo, m_session.profileRow()); !s)
             askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
-                    Txt(QStringLiteral("Text.Error")));
+                    Txt(tx::Error));
     m_exiting = true;
     close();
 }

@@ -338,7 +338,7 @@ private:
     QToolButton* btnCompGraph1 = nullptr;
 
     std::array<QAction*, kCommandCount> m_commands{};
-    std::array<std::pair<QMenu*, const char*>, 4> m_menus{}; // with their titles' text keys
+    std::array<std::pair<QMenu*, const TextKey*>, 4> m_menus{}; // with their titles' text keys
 
     // State.
     BaseSession m_session;

@@ -28,7 +28,7 @@ QString TMainForm1::daySentence() const {
     const int32_t t = DayCount(profile);
     const Date date = currentDate();
     QStringList parts;
-    parts << Txt(QStringLiteral("Text.DayValues"))
+    parts << Txt(tx::DayValues)
                  .arg(longDate(date), QString::number(CycleDisplayValue(CycleKind::Physical, t)),
                       QString::number(CycleDisplayValue(CycleKind::Emotional, t)),
                       QString::number(CycleDisplayValue(CycleKind::Intellectual, t)));
@@ -37,19 +37,19 @@ QString TMainForm1::daySentence() const {
         if (IsCritical(kAllCycles[size_t(k)], double(t)))
             critical << Txt(QLatin1String(kCycleKeys[k])).toLower();
     if (!critical.isEmpty())
-        parts << Txt(QStringLiteral("Text.CriticalDayOf")).arg(critical.join(QStringLiteral(", ")));
+        parts << Txt(tx::CriticalDayOf).arg(critical.join(QStringLiteral(", ")));
     switch (WholeDayBand(t)) {
     case BandState::Green:
-        parts << Txt(QStringLiteral("Text.GreenBand"));
+        parts << Txt(tx::GreenBand);
         break;
     case BandState::Red:
-        parts << Txt(QStringLiteral("Text.RedBand"));
+        parts << Txt(tx::RedBand);
         break;
     case BandState::None:
         break;
     }
     const Rgb c = DayColour(t);
-    parts << Txt(QStringLiteral("Text.ColourOfTheDayRgb"))
+    parts << Txt(tx::ColourOfTheDayRgb)
                  .arg(QString::number(c.r), QString::number(c.g), QString::number(c.b));
     return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
@@ -65,7 +65,7 @@ void TMainForm1::describeDay() {
         cycleBoxes[k]->setAccessibleDescription(
             CycleValueDescription(cycle, CycleDisplayValue(kAllCycles[size_t(k)], t)));
     }
-    Image1->setAccessibleName(Txt(QStringLiteral("Text.BiorhythmDiagram")));
+    Image1->setAccessibleName(Txt(tx::BiorhythmDiagram));
     const QString sentence = daySentence();
     if (Image1->accessibleDescription() != sentence) {
         Image1->setAccessibleDescription(sentence);
@@ -73,7 +73,7 @@ void TMainForm1::describeDay() {
         QAccessible::updateAccessibility(&changed);
     }
     HexImage1->setAccessibleName(
-        Txt(QStringLiteral("Text.HexagramNumber")).arg(HexagramNumber(HexagramOf(t))));
+        Txt(tx::HexagramNumber).arg(HexagramNumber(HexagramOf(t))));
 }
 
 void TMainForm1::followDiagramKeys() {

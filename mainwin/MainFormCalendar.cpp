@@ -59,13 +59,12 @@ void TMainForm1::ExportCalendar1Click() {
         m_chooseCalendarFile
             ? m_chooseCalendarFile(suggested)
             : QFileDialog::getSaveFileName(this, exportCalendarTitle(), suggested,
-                                           Txt(QStringLiteral("Text.CalendarFiles")) +
-                                               QStringLiteral(" (*.ics)")),
+                                           Txt(tx::CalendarFiles) + QStringLiteral(" (*.ics)")),
         QStringLiteral(".ics"));
     if (path.isEmpty())
         return;
     if (const Status saved = saveWholeFile(path, *file); !saved)
-        askUser(this, QMessageBox::Critical, saved.message(), Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Critical, saved.message(), Txt(tx::Error));
 }
 
 } // namespace vantrel

@@ -24,9 +24,9 @@ struct CommandRow {
     Command command;
     const char* action;            // object name of the action (the menu item)
     const char* button;            // object name of its tool button; null: not on the tool bar
-    const char* textKey;           // the menu text's key; null: the caption stays
+    const TextKey* textKey;        // the menu text's key; null: the caption stays
     const char* caption;           // the menu text before the interface texts apply
-    const char* hintKey;           // the tool button hint's key; null: the hint stays
+    const TextKey* hintKey;        // the tool button hint's key; null: the hint stays
     const char* hint;              // the tool button hint before the interface texts apply
     int icon;                      // Pictures::ToolIcon
     const char* shortcut;          // empty: none
@@ -36,61 +36,61 @@ struct CommandRow {
 
 // clang-format off
 const CommandRow kCommands[] = {
-    {Command::AddProfile, "New1", "Add1", "Text.AddProfile", "Add Profile",
-     "Text.AddProfile", "Add Profile|Add Profile", Pictures::AddProfileIcon, "Ctrl+Alt+N",
+    {Command::AddProfile, "New1", "Add1", &tx::AddProfile, "Add Profile",
+     &tx::AddProfile, "Add Profile|Add Profile", Pictures::AddProfileIcon, "Ctrl+Alt+N",
      &TMainForm1::Add1Click, false},
-    {Command::EditProfile, "EditProfile1", "btnEditProfile1", "Text.EditProfile", "Edit Profile",
-     "Text.EditProfile", "Edit Profile", Pictures::EditProfileIcon, "Ctrl+Alt+E",
+    {Command::EditProfile, "EditProfile1", "btnEditProfile1", &tx::EditProfile, "Edit Profile",
+     &tx::EditProfile, "Edit Profile", Pictures::EditProfileIcon, "Ctrl+Alt+E",
      &TMainForm1::btnEditProfile1Click, false},
-    {Command::DeleteProfile, "Delete1", "Del1", "Text.DeleteProfile", "Delete Profile",
-     "Text.DeleteProfile", "Delete Profile|Delete Profile", Pictures::DeleteProfileIcon,
+    {Command::DeleteProfile, "Delete1", "Del1", &tx::DeleteProfile, "Delete Profile",
+     &tx::DeleteProfile, "Delete Profile|Delete Profile", Pictures::DeleteProfileIcon,
      "Ctrl+Alt+D", &TMainForm1::Del1Click, false},
-    {Command::SearchProfile, "SearchforProfile1", "SearchProfile1", "Text.SearchForProfile",
-     "Search for Profile", "Text.SearchForProfile", "Search|Search for Profile by Name",
+    {Command::SearchProfile, "SearchforProfile1", "SearchProfile1", &tx::SearchForProfile,
+     "Search for Profile", &tx::SearchForProfile, "Search|Search for Profile by Name",
      Pictures::SearchProfileIcon, "Ctrl+Alt+S", &TMainForm1::SearchforProfile1Click, false},
-    {Command::Compare, "Compare1", "btnCompare1", "Text.Compare", "Compare", "Text.Compare",
+    {Command::Compare, "Compare1", "btnCompare1", &tx::Compare, "Compare", &tx::Compare,
      "Compatibility Mode|Profiles Compatibility Mode", Pictures::CompareIcon, "Ctrl+Alt+C",
      &TMainForm1::btnCompare1Click, true},
     {Command::CompareGraph, "btnCompGraph1Action", "btnCompGraph1", nullptr, "Biorhythms Graph",
-     "Text.BiorhythmsGraph", "Biorhythms Graph", Pictures::BiorhythmGraphIcon, "",
+     &tx::BiorhythmsGraph, "Biorhythms Graph", Pictures::BiorhythmGraphIcon, "",
      &TMainForm1::btnCompGraph1Click, true},
-    {Command::HtmlReport, "GenerateReport1", nullptr, "Text.GenerateHTMLReport",
+    {Command::HtmlReport, "GenerateReport1", nullptr, &tx::GenerateHTMLReport,
      "Generate HTML Report", nullptr, "", Pictures::HtmlReportIcon, "",
      &TMainForm1::GenerateReport1Click, false},
-    {Command::Print, "Print1", "btnPrint1", "Text.Print", "Print...", "Text.Print", "Print|Print",
+    {Command::Print, "Print1", "btnPrint1", &tx::Print, "Print...", &tx::Print, "Print|Print",
      Pictures::PrintIcon, "Ctrl+Alt+P", &TMainForm1::Print1Click, false},
-    {Command::PrinterSetup, "PrinterSetup1", nullptr, "Text.PrinterSetup", "Printer Setup...",
+    {Command::PrinterSetup, "PrinterSetup1", nullptr, &tx::PrinterSetup, "Printer Setup...",
      nullptr, "", Pictures::PrinterSetupIcon, "", &TMainForm1::PrinterSetup1Click, false},
-    {Command::Exit, "Exit1", "btnExit1", "Text.Exit", "Exit", "Text.Exit", "Exit|Exit",
+    {Command::Exit, "Exit1", "btnExit1", &tx::Exit, "Exit", &tx::Exit, "Exit|Exit",
      Pictures::ExitIcon, "Ctrl+Alt+X", &TMainForm1::Exit1Click, false},
-    {Command::NextGreenBand, "NextGreenZone1", nullptr, "Text.NextGreenBand", "Next Green Band",
+    {Command::NextGreenBand, "NextGreenZone1", nullptr, &tx::NextGreenBand, "Next Green Band",
      nullptr, "", Pictures::NextGreenBandIcon, "Ctrl+Alt+G", &TMainForm1::NextGreenZone1Click,
      false},
-    {Command::NextRedBand, "NextRedZone1", nullptr, "Text.NextRedBand", "Next Red Band", nullptr,
+    {Command::NextRedBand, "NextRedZone1", nullptr, &tx::NextRedBand, "Next Red Band", nullptr,
      "", Pictures::NextRedBandIcon, "Ctrl+Alt+R", &TMainForm1::NextRedZone1Click, false},
-    {Command::Preferences, "Preferences1", "btnPref1", "Text.Preferences", "Preferences",
-     "Text.Preferences", "Options|Options", Pictures::OptionsIcon, "Ctrl+F9",
+    {Command::Preferences, "Preferences1", "btnPref1", &tx::Preferences, "Preferences",
+     &tx::Preferences, "Options|Options", Pictures::OptionsIcon, "Ctrl+F9",
      &TMainForm1::Preferences1Click, false},
-    {Command::DatabaseManager, "Database1", nullptr, "Text.DatabaseManager", "Database Manager",
+    {Command::DatabaseManager, "Database1", nullptr, &tx::DatabaseManager, "Database Manager",
      nullptr, "", Pictures::DatabaseManagerIcon, "Ctrl+F10", &TMainForm1::Database1Click, false},
     {Command::HoroscopeCorrelations, "HoroscopeCorrelations1", nullptr,
-     "Text.HoroscopeCorrelations", "Horoscope Correlations", nullptr, "",
+     &tx::HoroscopeCorrelations, "Horoscope Correlations", nullptr, "",
      Pictures::CorrelationsIcon, "Ctrl+F3", &TMainForm1::HoroscopeCorrelations1Click, false},
-    {Command::Help, "VantrelHelp1", "HelpToolButton1", "Text.VantrelHelp", "Vantrel Help",
-     "Text.Help", "Help|Help", Pictures::HelpIcon, "F1", &TMainForm1::HelpToolButton1Click,
+    {Command::Help, "VantrelHelp1", "HelpToolButton1", &tx::VantrelHelp, "Vantrel Help",
+     &tx::Help, "Help|Help", Pictures::HelpIcon, "F1", &TMainForm1::HelpToolButton1Click,
      false},
-    {Command::ThisDayInHistory, "ThisdayinaHistory1", nullptr, "Text.ThisDayInHistory",
+    {Command::ThisDayInHistory, "ThisdayinaHistory1", nullptr, &tx::ThisDayInHistory,
      "This day in a History...", nullptr, "", Pictures::HistoryIcon, "Ctrl+Alt+H",
      &TMainForm1::ThisdayinaHistory1Click, false},
-    {Command::About, "About1", "btnAbout1", "Text.About", "About...", "Text.About", "About|About",
+    {Command::About, "About1", "btnAbout1", &tx::About, "About...", &tx::About, "About|About",
      Pictures::AboutIcon, "Ctrl+F1", &TMainForm1::About1Click, false},
     {Command::OpenIcq, "btnOpenICQ1Action", "btnOpenICQ1", nullptr, "ICQ", nullptr, "ICQ",
      Pictures::IcqIcon, "", &TMainForm1::btnOpenICQ1Click, false},
     {Command::SaveGraphics, "btnSave1Action", "btnSave1", nullptr, "Save Current Graphics",
-     "Text.SaveGraphics", "Save|Save Current Graphics", Pictures::SaveIcon, "", &TMainForm1::btnSave1Click, false},
-    {Command::Calculator, "btnCalc1Action", "btnCalc1", nullptr, "Calculator", "Text.Calculator",
+     &tx::SaveGraphics, "Save|Save Current Graphics", Pictures::SaveIcon, "", &TMainForm1::btnSave1Click, false},
+    {Command::Calculator, "btnCalc1Action", "btnCalc1", nullptr, "Calculator", &tx::Calculator,
      "Calculator", Pictures::CalculatorIcon, "", &TMainForm1::btnCalc1Click, false},
-    {Command::ExportCalendar, "ExportCalendar1", nullptr, "Text.ExportCalendar",
+    {Command::ExportCalendar, "ExportCalendar1", nullptr, &tx::ExportCalendar,
      "Export Calendar...", nullptr, "", Pictures::TodayIcon, "", &TMainForm1::ExportCalendar1Click,
      false},
 };
@@ -189,15 +189,15 @@ void TMainForm1::buildMenu() {
     struct MenuRow {
         const char* name;
         const char* caption;
-        const char* textKey;
+        const TextKey* textKey;
         const Layout& layout;
         bool languages; // the Language submenu closes it
     };
     const MenuRow menus[] = {
-        {"File1", "&Profile", "Text.Profile", kProfileMenu, false},
-        {"Search1", "&Search", "Text.Search", kSearchMenu, false},
-        {"Options1", "&Options", "Text.Options", kOptionsMenu, true},
-        {"Help1", "&Help", "Text.Help", kHelpMenu, false},
+        {"File1", "&Profile", &tx::Profile, kProfileMenu, false},
+        {"Search1", "&Search", &tx::Search, kSearchMenu, false},
+        {"Options1", "&Options", &tx::Options, kOptionsMenu, true},
+        {"Help1", "&Help", &tx::Help, kHelpMenu, false},
     };
     for (std::size_t k = 0; k < std::size(menus); ++k) {
         QMenu* menu = bar->addMenu(QString::fromLatin1(menus[k].caption));
@@ -239,17 +239,17 @@ void TMainForm1::buildToolBar() {
 void TMainForm1::applyCommandTexts() {
     QStringList titles;
     for (const auto& [menu, textKey] : m_menus)
-        titles << Txt(QString::fromLatin1(textKey));
+        titles << Txt(*textKey);
     titles = withMenuKeys(titles);
     for (std::size_t k = 0; k < m_menus.size(); ++k)
         m_menus[k].first->setTitle(titles[qsizetype(k)]);
-    Language1->setTitle(Txt(QStringLiteral("Text.Language")));
+    Language1->setTitle(Txt(tx::Language));
     for (const CommandRow& row : kCommands) {
         QAction* a = command(row.command);
         if (row.textKey)
-            a->setText(Txt(QString::fromLatin1(row.textKey)));
+            a->setText(Txt(*row.textKey));
         if (row.hintKey)
-            setActionHint(a, Txt(QString::fromLatin1(row.hintKey)));
+            setActionHint(a, Txt(*row.hintKey));
     }
     for (const auto& [menu, textKey] : m_menus)
         giveMenuKeys(menu);

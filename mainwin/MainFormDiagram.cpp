@@ -62,12 +62,10 @@ void TMainForm1::DrawDiagram() {
     setValueLabels(out.values);
     ImageBars->update();
     paintDayColour(t0);
-    SetHint(Image1, QStringLiteral("|") +
-                        Txt(QStringLiteral("Text.SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom")) +
+    SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom) +
                         QLatin1Char(' ') + longText + QStringLiteral("        ") +
-                        Txt(QStringLiteral("Text.1VerticalLine1Day")));
-    SetHint(MoonIm2, QStringLiteral("|") + Txt(QStringLiteral("Text.MoonPhaseFor")) +
-                         QLatin1Char(' ') + longText);
+                        Txt(tx::_1VerticalLine1Day));
+    SetHint(MoonIm2, QStringLiteral("|") + Txt(tx::MoonPhaseFor) + QLatin1Char(' ') + longText);
     Image2->update();
     Image1->update();
     describeDay();
@@ -128,7 +126,7 @@ void TMainForm1::paintDayColour(int32_t t) {
     for (size_t k = 0; k < colourCaptions.size(); ++k)
         colourCaptions[k]->setStyleSheet(k % 2 == 0 ? shadow : text);
     const QString hint = QStringLiteral("RGB: %1.%2.%3   - ").arg(c.r).arg(c.g).arg(c.b) +
-                         Txt(QStringLiteral("Text.TheCombinationOfThreeBasicColors"));
+                         Txt(tx::TheCombinationOfThreeBasicColors);
     SetHint(ColorPanel1, hint);
 }
 

@@ -66,8 +66,7 @@ void TMainForm1::buildLanguageMenu() {
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, language] {
             if (Status s = ChooseLanguage(language); !s)
-                askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
-                        Txt(QStringLiteral("Text.Error")));
+                askUser(this, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
         });
     }
     giveMenuKeys(Language1);
@@ -76,18 +75,18 @@ void TMainForm1::buildLanguageMenu() {
 
 void TMainForm1::ApplyTexts() {
     applyCommandTexts();
-    SetHint(btnBestFit, Txt(QStringLiteral("Text.BestCompatibilityDailog")));
-    btnBestFit->setText(Txt(QStringLiteral("Text.BestFit")));
+    SetHint(btnBestFit, Txt(tx::BestCompatibilityDailog));
+    btnBestFit->setText(Txt(tx::BestFit));
     fitFontToWidth(btnBestFit, btnBestFit->text(), 8);
-    SetHint(HexImage1, Txt(QStringLiteral("Text.IChingHexagramForCurrBioState")));
+    SetHint(HexImage1, Txt(tx::IChingHexagramForCurrBioState));
 
-    GroupBox1->setTitle(groupCaption(Txt(QStringLiteral("Text.Profile"))));
-    ProfAgeLabel0->setText(Txt(QStringLiteral("Text.ProfileAge")));
-    InYearsLabel0->setText(Txt(QStringLiteral("Text.Inyears")));
-    InDaysLabel0->setText(Txt(QStringLiteral("Text.Indays")));
-    ProfAgeLabel1->setText(Txt(QStringLiteral("Text.ProfileAge")));
-    InYearsLabel1->setText(Txt(QStringLiteral("Text.Inyears")));
-    InDaysLabel1->setText(Txt(QStringLiteral("Text.Indays")));
+    GroupBox1->setTitle(groupCaption(Txt(tx::Profile)));
+    ProfAgeLabel0->setText(Txt(tx::ProfileAge));
+    InYearsLabel0->setText(Txt(tx::Inyears));
+    InDaysLabel0->setText(Txt(tx::Indays));
+    ProfAgeLabel1->setText(Txt(tx::ProfileAge));
+    InYearsLabel1->setText(Txt(tx::Inyears));
+    InDaysLabel1->setText(Txt(tx::Indays));
     static const char* cycleKeys[6] = {"Text.Physical", "Text.Emotional", "Text.Intellectual",
                                        "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
     for (int k = 0; k < 6; ++k)
@@ -95,16 +94,15 @@ void TMainForm1::ApplyTexts() {
     for (int k = 0; k < 3; ++k)
         m_cycleLetters[size_t(k)]->setText(firstChar(Txt(QString::fromLatin1(cycleKeys[k]))));
     // This text is stored with its blanks around it already.
-    CompareBox1->setTitle(Txt(QStringLiteral("Text.BiorhythmsCompatibility")));
-    GoToday->setText(Txt(QStringLiteral("Text.GoToToday")));
-    SetHint(GoToday,
-            QStringLiteral("|") + Txt(QStringLiteral("Text.PressButtonToSelectTodaysDate")));
-    SetHint(CCalendar1, QStringLiteral("|") + Txt(QStringLiteral("Text.DoubleClickToSelectDate")));
+    CompareBox1->setTitle(Txt(tx::BiorhythmsCompatibility));
+    GoToday->setText(Txt(tx::GoToToday));
+    SetHint(GoToday, QStringLiteral("|") + Txt(tx::PressButtonToSelectTodaysDate));
+    SetHint(CCalendar1, QStringLiteral("|") + Txt(tx::DoubleClickToSelectDate));
     m_navigation->retranslate();
-    ExtBioLabel1->setText(Txt(QStringLiteral("Text.ExtendedCompatibilityPanel")));
-    MP1->setText(Txt(QStringLiteral("Text.MoonPhase")) + QLatin1Char(':'));
-    MP2->setText(Txt(QStringLiteral("Text.MoonPhase")));
-    SetHint(MoonIm1, Txt(QStringLiteral("Text.MoonPhaseForProfileBirthday")));
+    ExtBioLabel1->setText(Txt(tx::ExtendedCompatibilityPanel));
+    MP1->setText(Txt(tx::MoonPhase) + QLatin1Char(':'));
+    MP2->setText(Txt(tx::MoonPhase));
+    SetHint(MoonIm1, Txt(tx::MoonPhaseForProfileBirthday));
 
     // Translations run longer than the English texts: each caption keeps to its place.
     for (QLabel* l : {MP1, MP2, ProfAgeLabel0, InYearsLabel0, InDaysLabel0, ProfAgeLabel1,
@@ -128,14 +126,13 @@ void TMainForm1::applyModeTexts() {
         applyCompareTexts();
         return;
     }
-    GroupBox2->setTitle(groupCaption(Txt(QStringLiteral("Text.CurrentDate"))));
-    colourCaptions[0]->setText(Txt(QStringLiteral("Text.Color")));
-    colourCaptions[1]->setText(Txt(QStringLiteral("Text.Color")));
-    colourCaptions[2]->setText(Txt(QStringLiteral("Text.ofTheDay")));
-    colourCaptions[3]->setText(Txt(QStringLiteral("Text.ofTheDay")));
-    SetHint(Image2, QStringLiteral("|") + Txt(QStringLiteral("Text.BiorhythmsStatusBarDescr")));
-    SetHint(StatePanel1,
-            QStringLiteral("|") + Txt(QStringLiteral("Text.ProfileBiorhyhtmsDiagram")));
+    GroupBox2->setTitle(groupCaption(Txt(tx::CurrentDate)));
+    colourCaptions[0]->setText(Txt(tx::Color));
+    colourCaptions[1]->setText(Txt(tx::Color));
+    colourCaptions[2]->setText(Txt(tx::ofTheDay));
+    colourCaptions[3]->setText(Txt(tx::ofTheDay));
+    SetHint(Image2, QStringLiteral("|") + Txt(tx::BiorhythmsStatusBarDescr));
+    SetHint(StatePanel1, QStringLiteral("|") + Txt(tx::ProfileBiorhyhtmsDiagram));
 }
 
 } // namespace vantrel

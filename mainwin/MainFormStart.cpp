@@ -56,7 +56,7 @@ bool TMainForm1::FormShow() {
     if (!missing.isEmpty()) {
         if (m_splash)
             m_splash->hide();
-        askUser(this, QMessageBox::Critical, missing, Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Critical, missing, Txt(tx::Error));
         return false;
     }
 
@@ -65,15 +65,14 @@ bool TMainForm1::FormShow() {
     if (const QString unread = correlationTables().unreadMessage(); !unread.isEmpty()) {
         if (m_splash)
             m_splash->hide();
-        askUser(this, QMessageBox::Warning, unread, Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Warning, unread, Txt(tx::Error));
     }
 
     // The settings file: lines that could not be read are named; they are kept in the file.
     if (const Status damage = registry::damage(); !damage) {
         if (m_splash)
             m_splash->hide();
-        askUser(this, QMessageBox::Warning, SettingsDamagedText(damage),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Warning, SettingsDamagedText(damage), Txt(tx::Error));
     }
 
     // 5, 6. The base named in the settings and the profile list.
@@ -84,7 +83,7 @@ bool TMainForm1::FormShow() {
     // 9, 10. The stored profile; a position past the end of the list selects the first one.
     CurrentCndDate1->setText(longDate(currentDate()));
     // The stored position belongs to the stored base: a base of the run starts on its first.
-    const int stored = HasRunBase() ? 0 : ReadIntSetting(QStringLiteral("nCombo"));
+    const int stored = HasRunBase() ? 0 : ReadIntSetting(setting::nCombo);
     const int rows = m_session.profileList().rowCount();
     m_session.selectProfile(
         m_session.profileList().idAt(stored >= 0 && stored < rows ? stored : 0));
@@ -97,7 +96,7 @@ bool TMainForm1::FormShow() {
         SearchForm1->activate(false);
     showProfileLinks();
     // 13. The language in force and its menu.
-    currentSettings().LanguageName = ReadStringSetting(QStringLiteral("sLanguage"));
+    currentSettings().LanguageName = ReadStringSetting(setting::sLanguage);
     if (!m_languageMenuBuilt)
         buildLanguageMenu();
     // 14, 15.
@@ -114,8 +113,7 @@ void TMainForm1::ApplyOptions(bool atStart, bool baseColoursChanged) {
     // writes it back, so every value exists in the store from then on.
     if (atStart)
         if (Status stored = WriteOptionsToStore(s); !stored)
-            askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored),
-                    Txt(QStringLiteral("Text.Error")));
+            askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored), Txt(tx::Error));
     CCalendar1->setFirstDayOfWeek(s.nSWeek == 0 ? Qt::Monday : Qt::Sunday);
     // Input controls take the controls' colours.
     const QColor background = bgrColour(uint32_t(s.cCND));

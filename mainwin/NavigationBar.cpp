@@ -76,23 +76,23 @@ std::array<QToolButton*, 10> NavigationBar::buttons() const {
 }
 
 void NavigationBar::retranslate() {
-    YearRR1->setText(firstLetter(Txt(QStringLiteral("Text.Year"))));
-    YearFF1->setText(firstLetter(Txt(QStringLiteral("Text.Year"))));
-    MonthRR1->setText(firstLetter(Txt(QStringLiteral("Text.Month"))));
-    MonthFF1->setText(firstLetter(Txt(QStringLiteral("Text.Month"))));
-    RRRsbtn->setText(firstLetter(Txt(QStringLiteral("Text.Day"))));
-    FFFsbtn->setText(firstLetter(Txt(QStringLiteral("Text.Day"))));
-    SetHint(YearRR1, Txt(QStringLiteral("Text.PreviousYear")));
-    SetHint(MonthRR1, Txt(QStringLiteral("Text.PreviousMonth")));
-    SetHint(RRRsbtn, Txt(QStringLiteral("Text.PreviousDay")));
-    SetHint(YearFF1, Txt(QStringLiteral("Text.NextYear")));
-    SetHint(MonthFF1, Txt(QStringLiteral("Text.NextMonth")));
-    SetHint(FFFsbtn, Txt(QStringLiteral("Text.NextDay")));
-    const QString automatic = QStringLiteral(" ") + Txt(QStringLiteral("Text.Automatic"));
-    SetHint(YRR1, Txt(QStringLiteral("Text.PreviousYear")) + automatic);
-    SetHint(RRR, Txt(QStringLiteral("Text.PreviousDay")) + automatic);
-    SetHint(YFF1, Txt(QStringLiteral("Text.NextYear")) + automatic);
-    SetHint(FFF, Txt(QStringLiteral("Text.NextDay")) + automatic);
+    YearRR1->setText(firstLetter(Txt(tx::Year)));
+    YearFF1->setText(firstLetter(Txt(tx::Year)));
+    MonthRR1->setText(firstLetter(Txt(tx::Month)));
+    MonthFF1->setText(firstLetter(Txt(tx::Month)));
+    RRRsbtn->setText(firstLetter(Txt(tx::Day)));
+    FFFsbtn->setText(firstLetter(Txt(tx::Day)));
+    SetHint(YearRR1, Txt(tx::PreviousYear));
+    SetHint(MonthRR1, Txt(tx::PreviousMonth));
+    SetHint(RRRsbtn, Txt(tx::PreviousDay));
+    SetHint(YearFF1, Txt(tx::NextYear));
+    SetHint(MonthFF1, Txt(tx::NextMonth));
+    SetHint(FFFsbtn, Txt(tx::NextDay));
+    const QString automatic = QStringLiteral(" ") + Txt(tx::Automatic);
+    SetHint(YRR1, Txt(tx::PreviousYear) + automatic);
+    SetHint(RRR, Txt(tx::PreviousDay) + automatic);
+    SetHint(YFF1, Txt(tx::NextYear) + automatic);
+    SetHint(FFF, Txt(tx::NextDay) + automatic);
 }
 
 void NavigationBar::moveDate(bool (*step)(Date&)) {

@@ -38,7 +38,7 @@ QString WithPictureExtension(const QString& typed, int filterIndex) {
 }
 
 QString ChoosePictureFile(QWidget* parent) {
-    QFileDialog dialog(parent, Txt(QStringLiteral("Text.SaveCurrentGraphics")), lastFolder());
+    QFileDialog dialog(parent, Txt(tx::SaveCurrentGraphics), lastFolder());
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -55,8 +55,8 @@ QString ChoosePictureFile(QWidget* parent) {
             dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())));
         if (QFileInfo::exists(path) &&
             askUser(parent, QMessageBox::Question,
-                    Txt(QStringLiteral("Text.ReplaceExistingFile")) + QLatin1Char('\n') + path,
-                    Txt(QStringLiteral("Text.SaveCurrentGraphics")),
+                    Txt(tx::ReplaceExistingFile) + QLatin1Char('\n') + path,
+                    Txt(tx::SaveCurrentGraphics),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             continue; // back to the dialog for another name
         lastFolder() = QFileInfo(path).absolutePath();

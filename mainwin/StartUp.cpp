@@ -383,8 +383,7 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     if (!folder.ok()) {
         showError(folder.error);
         if (!options.scripted())
-            askUser(nullptr, QMessageBox::Critical, folder.error,
-                    Txt(QStringLiteral("Text.Error")));
+            askUser(nullptr, QMessageBox::Critical, folder.error, Txt(tx::Error));
         return 1;
     }
     currentSettings().ProgramFolder = folder.folder;

@@ -99,8 +99,7 @@ void TrayReminders::buildMenu() {
     m_pause->setCheckable(true);
     connect(m_pause, &QAction::toggled, this, [this](bool on) {
         if (const Status s = SetReminderPauseEnd(on ? realToday() : Date{}); !s)
-            askUser(&m_window, QMessageBox::Warning, SettingsNotSavedText(s),
-                    Txt(QStringLiteral("Text.Error")));
+            askUser(&m_window, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
         refreshToolTip();
     });
     m_menu->addSeparator();
@@ -114,10 +113,10 @@ void TrayReminders::buildMenu() {
 }
 
 void TrayReminders::applyTexts() {
-    m_show->setText(Txt(QStringLiteral("Text.ShowWindow")));
-    m_todayMenu->setTitle(Txt(QStringLiteral("Text.TodaysEvents")));
-    m_pause->setText(Txt(QStringLiteral("Text.PauseRemindersForADay")));
-    m_exit->setText(Txt(QStringLiteral("Text.Exit")));
+    m_show->setText(Txt(tx::ShowWindow));
+    m_todayMenu->setTitle(Txt(tx::TodaysEvents));
+    m_pause->setText(Txt(tx::PauseRemindersForADay));
+    m_exit->setText(Txt(tx::Exit));
 }
 
 QString TrayReminders::openBasePath() const {
@@ -197,7 +196,7 @@ void TrayReminders::fillTodaysEvents() {
         connect(a, &QAction::triggered, this, [this, note] { openNote(note); });
     }
     if (events.isEmpty())
-        m_todayMenu->addAction(Txt(QStringLiteral("Text.NoEventsToday")))->setEnabled(false);
+        m_todayMenu->addAction(Txt(tx::NoEventsToday))->setEnabled(false);
 }
 
 QString TrayReminders::toolTipText() const {
@@ -221,15 +220,14 @@ QString TrayReminders::toolTipText() const {
         }
         lines << values.join(QStringLiteral(", "));
         if (!critical.isEmpty())
-            lines << Txt(QStringLiteral("Text.CriticalDayOf"))
-                         .arg(critical.join(QStringLiteral(", ")));
+            lines << Txt(tx::CriticalDayOf).arg(critical.join(QStringLiteral(", ")));
         const BandState band = BandStateAt(t);
         if (band != BandState::None)
             lines << Txt(band == BandState::Green ? QStringLiteral("Text.GreenBand")
                                                   : QStringLiteral("Text.RedBand"));
     }
     if (RemindersPausedOn(today))
-        lines << Txt(QStringLiteral("Text.RemindersPausedToday"));
+        lines << Txt(tx::RemindersPausedToday);
     return lines.join(u'\n');
 }
 
@@ -242,15 +240,12 @@ bool TrayReminders::keepRunningOnClose() {
     if (!rules.on() || !trayAvailable())
         return false;
     if (rules.onClose == CloseChoice::Ask) {
-        const bool keep =
-            askUser(&m_window, QMessageBox::Question,
-                    Txt(QStringLiteral("Text.KeepRunningQuestion")), QStringLiteral("Vantrel"),
-                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        const bool keep = askUser(&m_window, QMessageBox::Question, Txt(tx::KeepRunningQuestion),
+                                  QStringLiteral("Vantrel"),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         rules.onClose = keep ? CloseChoice::KeepInTray : CloseChoice::Quit;
-        if (const Status s = WriteIntSetting(QStringLiteral("nRemindOnClose"), int(rules.onClose));
-            !s)
-            askUser(&m_window, QMessageBox::Warning, SettingsNotSavedText(s),
-                    Txt(QStringLiteral("Text.Error")));
+        if (const Status s = WriteIntSetting(setting::nRemindOnClose, int(rules.onClose)); !s)
+            askUser(&m_window, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     }
     return rules.onClose == CloseChoice::KeepInTray;
 }

@@ -26,7 +26,7 @@ static QString openBasePath(QStringList& problems) {
 int RunRemindNow(const Date& requested) {
     const Date today = Date::fromQDate(QDate::currentDate());
     const Date day = requested.isValid() ? requested : today;
-    LoadLanguage(ReadStringSetting(QStringLiteral("sLanguage")));
+    LoadLanguage(ReadStringSetting(setting::sLanguage));
     ReminderRules rules = ReadReminderRules();
     if (!rules.on())
         rules.people = ReminderPeople::OpenBase;

@@ -22,7 +22,7 @@ QList<ReminderAnnouncer::Way> ReminderAnnouncer::announce(const QList<ReminderNo
     for (const ReminderNote& note : notes) {
         DesktopNotification n{note.summary, note.body, {}};
         if (m_withActions)
-            n.actions = {QStringLiteral("default"), Txt(QStringLiteral("Text.ShowWindow"))};
+            n.actions = {QStringLiteral("default"), Txt(tx::ShowWindow)};
         const Result<uint> sent = m_service.notify(n);
         if (sent) {
             m_shown.insert(*sent, note);

@@ -12,16 +12,16 @@ namespace vantrel {
 QString relativeDayText(const Date& day, const Date& today) {
     const qint64 ahead = today.toQDate().daysTo(day.toQDate());
     if (ahead == 0)
-        return Txt(QStringLiteral("Text.Today")).toLower();
+        return Txt(tx::Today).toLower();
     if (ahead == 1)
-        return Txt(QStringLiteral("Text.Tomorrow"));
+        return Txt(tx::Tomorrow);
     if (ahead > 1)
-        return Txt(QStringLiteral("Text.InNDays")).arg(ahead);
+        return Txt(tx::InNDays).arg(ahead);
     return {};
 }
 
 QString reminderDateText(const Date& day) {
-    return FormatDate(day, LongDatePictures(), ReadIntSetting(QStringLiteral("nDFomat")));
+    return FormatDate(day, LongDatePictures(), ReadIntSetting(setting::nDFomat));
 }
 
 static QString cycleName(CycleKind k) {
@@ -35,12 +35,12 @@ QString reminderEventText(const ReminderEvent& e) {
         QStringList cycles;
         for (CycleKind k : e.cycles)
             cycles << cycleName(k).toLower();
-        return Txt(QStringLiteral("Text.CriticalDayOf")).arg(cycles.join(QStringLiteral(", ")));
+        return Txt(tx::CriticalDayOf).arg(cycles.join(QStringLiteral(", ")));
     }
     case ReminderKind::Green:
-        return Txt(QStringLiteral("Text.GreenBandBegins"));
+        return Txt(tx::GreenBandBegins);
     case ReminderKind::Red:
-        return Txt(QStringLiteral("Text.RedBandBegins"));
+        return Txt(tx::RedBandBegins);
     }
     return {};
 }

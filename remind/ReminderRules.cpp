@@ -9,14 +9,13 @@ namespace vantrel {
 
 ReminderRules ReadReminderRules() {
     ReminderRules r;
-    r.people = ReminderPeople(std::clamp(ReadIntSetting(QStringLiteral("nRemindPeople")), 0, 2));
-    r.kinds.critical = ReadBoolSetting(QStringLiteral("bRemindCritical"));
-    r.kinds.green = ReadBoolSetting(QStringLiteral("bRemindGreen"));
-    r.kinds.red = ReadBoolSetting(QStringLiteral("bRemindRed"));
-    r.daysAhead = std::clamp(ReadIntSetting(QStringLiteral("nRemindDaysAhead")), 0, kMaxDaysAhead);
-    r.minuteOfDay =
-        std::clamp(ReadIntSetting(QStringLiteral("nRemindTime")), 0, kMinutesPerDay - 1);
-    r.onClose = CloseChoice(std::clamp(ReadIntSetting(QStringLiteral("nRemindOnClose")), 0, 2));
+    r.people = ReminderPeople(std::clamp(ReadIntSetting(setting::nRemindPeople), 0, 2));
+    r.kinds.critical = ReadBoolSetting(setting::bRemindCritical);
+    r.kinds.green = ReadBoolSetting(setting::bRemindGreen);
+    r.kinds.red = ReadBoolSetting(setting::bRemindRed);
+    r.daysAhead = std::clamp(ReadIntSetting(setting::nRemindDaysAhead), 0, kMaxDaysAhead);
+    r.minuteOfDay = std::clamp(ReadIntSetting(setting::nRemindTime), 0, kMinutesPerDay - 1);
+    r.onClose = CloseChoice(std::clamp(ReadIntSetting(setting::nRemindOnClose), 0, 2));
     return r;
 }
 
@@ -31,11 +30,11 @@ Status WriteReminderRules(const ReminderRules& r) {
 }
 
 Date ReminderPauseEnd() {
-    return Date::fromIso(ReadStringSetting(QStringLiteral("sRemindPaused")));
+    return Date::fromIso(ReadStringSetting(setting::sRemindPaused));
 }
 
 Status SetReminderPauseEnd(const Date& lastDay) {
-    return WriteStringSetting(QStringLiteral("sRemindPaused"),
+    return WriteStringSetting(setting::sRemindPaused,
                               lastDay.isValid() ? lastDay.toIso() : QString());
 }
 

@@ -41,8 +41,7 @@ TAboutForm1::TAboutForm1(std::function<int()> profileCount, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(426, 252);
-    setWindowTitle(Txt(QStringLiteral("Text.About")) + QLatin1Char(' ') +
-                   QLatin1String(kProductTitle));
+    setWindowTitle(Txt(tx::About) + QLatin1Char(' ') + QLatin1String(kProductTitle));
 
     const qreal ratio = devicePixelRatioF();
     Image5 = new QLabel(this);
@@ -78,20 +77,18 @@ TAboutForm1::TAboutForm1(std::function<int()> profileCount, QWidget* parent)
     };
     VersionLabel1 = label("VersionLabel1", {77, 128, 272, 18});
     VersionLabel1->setAlignment(Qt::AlignCenter);
-    VersionLabel1->setText(Txt(QStringLiteral("Text.Version")) + QLatin1Char(' ') +
-                           QLatin1String(kProductVersion));
+    VersionLabel1->setText(Txt(tx::Version) + QLatin1Char(' ') + QLatin1String(kProductVersion));
     TotalLabel1 = label("TotalLabel1", {77, 152, 200, 18});
     TotalLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TotalLabel1->setText(Txt(QStringLiteral("Text.ProfilesTotal")));
+    TotalLabel1->setText(Txt(tx::ProfilesTotal));
     CountLabel1 = label("CountLabel1", {283, 152, 66, 18});
 
-    btnVisit1 = new QPushButton(Txt(QStringLiteral("Text.VisitOurWebSite")), this);
+    btnVisit1 = new QPushButton(Txt(tx::VisitOurWebSite), this);
     btnVisit1->setObjectName(QStringLiteral("btnVisit1"));
     btnVisit1->setGeometry(16, 212, 140, 25);
     btnVisit1->setVisible(!webSite().isEmpty());
     connect(btnVisit1, &QPushButton::clicked, this, &TAboutForm1::btnVisit1Click);
-    btnEmail1 =
-        new QPushButton(QStringLiteral("E-mail ") + Txt(QStringLiteral("Text.Support")), this);
+    btnEmail1 = new QPushButton(QStringLiteral("E-mail ") + Txt(tx::Support), this);
     btnEmail1->setObjectName(QStringLiteral("btnEmail1"));
     btnEmail1->setGeometry(164, 212, 140, 25);
     btnEmail1->setVisible(!supportMail().isEmpty());

@@ -102,12 +102,11 @@ QUrl THReadings1::source() const {
 
 void THReadings1::ShowDescriptionPage(const QString& name) {
     // The language is read afresh: the viewer may outlive a change of language.
-    const QString language = ReadStringSetting(QStringLiteral("sLanguage"));
+    const QString language = ReadStringSetting(setting::sLanguage);
     const QString path = DescriptionPagePath(ProgramFolder::textFolder(), language, name);
     if (path.isEmpty()) {
         CppWebBrowser1->setSource(QUrl());
-        CppWebBrowser1->setPlainText(Txt(QStringLiteral("Text.PageNotFound")) + QLatin1Char(' ') +
-                                     name);
+        CppWebBrowser1->setPlainText(Txt(tx::PageNotFound) + QLatin1Char(' ') + name);
     } else {
         CppWebBrowser1->setSource(QUrl::fromLocalFile(path));
     }

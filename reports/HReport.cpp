@@ -41,11 +41,10 @@ THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
     setObjectName(QStringLiteral("HReport1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(Txt(QStringLiteral("Text.HTMLReportGenerator")));
+    setWindowTitle(Txt(tx::HTMLReportGenerator));
 
     QLabel* headerLabel = caption("HeaderLabel1", "Text.HeaderCaption");
-    HeaderEdit1 =
-        named(new QLineEdit(Txt(QStringLiteral("Text.ReportHeader")), this), "HeaderEdit1");
+    HeaderEdit1 = named(new QLineEdit(Txt(tx::ReportHeader), this), "HeaderEdit1");
     HeaderEdit1->setMinimumWidth(218);
     QLabel* startLabel = caption("StartDateLabel1", "Text.StartDate");
     StartDatePicker1 = named(new DateField(this), "StartDatePicker1");
@@ -58,8 +57,7 @@ THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
     QLabel* fileLabel = caption("FileNameLabel1", "Text.FileName");
     Label4 = named(new QLabel(QString::fromLatin1(kReportFileName), this), "Label4");
 
-    SelectRTMSBox1 =
-        named(new QGroupBox(Txt(QStringLiteral("Text.SelectBiorhythms")), this), "SelectRTMSBox1");
+    SelectRTMSBox1 = named(new QGroupBox(Txt(tx::SelectBiorhythms), this), "SelectRTMSBox1");
     PhysCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "PhysCheckBox1");
     EmotCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "EmotCheckBox1");
     IntelCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "IntelCheckBox1");
@@ -67,17 +65,14 @@ THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
     for (QCheckBox* box : {PhysCheckBox1, EmotCheckBox1, IntelCheckBox1})
         cycles->addWidget(box);
 
-    FreqGroupBox1 = named(new QGroupBox(Txt(QStringLiteral("Text.CalendarsRowFrequency")), this),
-                          "FreqGroupBox1");
+    FreqGroupBox1 = named(new QGroupBox(Txt(tx::CalendarsRowFrequency), this), "FreqGroupBox1");
     auto* every = new QHBoxLayout(FreqGroupBox1);
-    every->addWidget(
-        named(new QLabel(Txt(QStringLiteral("Text.Throughevery")), FreqGroupBox1), "EveryLabel1"));
+    every->addWidget(named(new QLabel(Txt(tx::Throughevery), FreqGroupBox1), "EveryLabel1"));
     PerSpinEdit1 = named(new QSpinBox(FreqGroupBox1), "PerSpinEdit1");
     PerSpinEdit1->setRange(1, 1000);
     PerSpinEdit1->setValue(3);
     every->addWidget(PerSpinEdit1);
-    every->addWidget(
-        named(new QLabel(Txt(QStringLiteral("Text.rows")), FreqGroupBox1), "RowsLabel1"));
+    every->addWidget(named(new QLabel(Txt(tx::rows), FreqGroupBox1), "RowsLabel1"));
     every->addStretch();
 
     QLabel* charsetLabel = caption("CharsetLabel1", "Text.HTMLCharset");
@@ -85,16 +80,14 @@ THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
     QLabel* sizeCaption = caption("SizeCaption1", "Text.EstimatedSize");
     SizeLabel1 = named(new QLabel(this), "SizeLabel1");
     QLabel* footerLabel = caption("FooterLabel1", "Text.FooterCaption");
-    FooterEdit1 =
-        named(new QLineEdit(Txt(QStringLiteral("Text.ReportFooter")), this), "FooterEdit1");
+    FooterEdit1 = named(new QLineEdit(Txt(tx::ReportFooter), this), "FooterEdit1");
 
-    ProfileLabel1 = named(new QLabel(Txt(QStringLiteral("Text.Profile")), this), "ProfileLabel1");
+    ProfileLabel1 = named(new QLabel(Txt(tx::Profile), this), "ProfileLabel1");
     ProfLabel1 = named(new QLabel(this), "ProfLabel1");
-    OfLabel1 = named(new QLabel(Txt(QStringLiteral("Text.Of")), this), "OfLabel1");
+    OfLabel1 = named(new QLabel(Txt(tx::Of), this), "OfLabel1");
     CountLabel1 = named(new QLabel(this), "CountLabel1");
     setProgressVisible(false);
-    GenerateBtn1 =
-        named(new QPushButton(Txt(QStringLiteral("Text.GenerateReport")), this), "GenerateBtn1");
+    GenerateBtn1 = named(new QPushButton(Txt(tx::GenerateReport), this), "GenerateBtn1");
     GenerateBtn1->setDefault(true);
 
     // Each caption above its field; two columns where two short fields share a row.
@@ -158,10 +151,10 @@ void THReport1::FormActivate() {
     const Date date = m_session.currentDate();
     if (date.isValid())
         StartDatePicker1->setDate(date.toQDate());
-    PhysCheckBox1->setText(Txt(QStringLiteral("Text.Physical")));
-    EmotCheckBox1->setText(Txt(QStringLiteral("Text.Emotional")));
-    IntelCheckBox1->setText(Txt(QStringLiteral("Text.Intellectual")));
-    ProfileLabel1->setText(Txt(QStringLiteral("Text.Profile")));
+    PhysCheckBox1->setText(Txt(tx::Physical));
+    EmotCheckBox1->setText(Txt(tx::Emotional));
+    IntelCheckBox1->setText(Txt(tx::Intellectual));
+    ProfileLabel1->setText(Txt(tx::Profile));
 }
 
 HtmlReportOptions THReport1::options() const {
@@ -198,15 +191,14 @@ void THReport1::setProgressVisible(bool visible) {
 void THReport1::GenerateBtn1Click() {
     StartDatePicker1->finish();
     if (const QString problem = StartDatePicker1->problem(); !problem.isEmpty()) {
-        askUser(this, QMessageBox::Warning, problem, Txt(QStringLiteral("Text.Warning")));
+        askUser(this, QMessageBox::Warning, problem, Txt(tx::Warning));
         StartDatePicker1->setFocus();
         return;
     }
     const QStringList favourites = m_links.favourites ? m_links.favourites() : QStringList();
     const QList<ReportProfile> profiles = ReportProfiles(m_session.table(), favourites);
     if (profiles.isEmpty()) {
-        askUser(this, QMessageBox::Warning, Txt(QStringLiteral("Text.FavoriteListIsEmpty")),
-                Txt(QStringLiteral("Text.Warning")));
+        askUser(this, QMessageBox::Warning, Txt(tx::FavoriteListIsEmpty), Txt(tx::Warning));
         if (m_links.showSearch)
             m_links.showSearch();
         DaysAmountEdit2Change();

@@ -67,14 +67,14 @@ THistory1::THistory1(BaseSession& session, std::function<void()> stepBack,
 }
 
 void THistory1::retranslate() {
-    setWindowTitle(Txt(QStringLiteral("Text.ThisDayInHistory")));
-    BornLabel1->setText(Txt(QStringLiteral("Text.ThisDayWereBorn")));
+    setWindowTitle(Txt(tx::ThisDayInHistory));
+    BornLabel1->setText(Txt(tx::ThisDayWereBorn));
     // As the main window's day buttons: the first letter of the word for a day.
-    const QString day = Txt(QStringLiteral("Text.Day")).left(1);
+    const QString day = Txt(tx::Day).left(1);
     btnRR1->setText(day);
     btnFF1->setText(day);
-    btnRR1->setToolTip(Txt(QStringLiteral("Text.PreviousDay")));
-    btnFF1->setToolTip(Txt(QStringLiteral("Text.NextDay")));
+    btnRR1->setToolTip(Txt(tx::PreviousDay));
+    btnFF1->setToolTip(Txt(tx::NextDay));
 }
 
 void THistory1::rebuildList() {

@@ -10,8 +10,8 @@ namespace vantrel {
 namespace {
 
 Status unknown(const QString& name) {
-    return Status::failure(Txt(QStringLiteral("Text.UnknownCharset")) + QStringLiteral(" \"") +
-                           name + QLatin1Char('"'));
+    return Status::failure(Txt(tx::UnknownCharset) + QStringLiteral(" \"") + name +
+                           QLatin1Char('"'));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ QString BaseCodePageName(const QString& baseFileName) {
         return entries[i].codePage;
     if (baseFileName.compare(QLatin1String(kSampleBaseName), Qt::CaseInsensitive) == 0)
         return QString::fromLatin1(kSampleBaseCodePage);
-    return ReadStringSetting(QStringLiteral("sCodePage"));
+    return ReadStringSetting(setting::sCodePage);
 }
 
 bool IsBaseCodePageRemembered(const QString& baseFileName) {

@@ -45,14 +45,14 @@ TextTable::LoadResult LoadLanguage(const QString& language, TextTable& table) {
         table.resetToDefaults();
         return {};
     }
-    const QByteArray codePage = ReadStringSetting(QStringLiteral("sCodePage")).toLatin1();
+    const QByteArray codePage = ReadStringSetting(setting::sCodePage).toLatin1();
     return table.load(LanguageFile(language), language, codePage);
 }
 
 Status ChooseLanguage(const QString& language) {
     UseLanguageLocale(language);
     LoadLanguage(language);
-    const Status stored = WriteStringSetting(QStringLiteral("sLanguage"), language);
+    const Status stored = WriteStringSetting(setting::sLanguage, language);
     currentSettings().LanguageName = language;
     emit languageEvents().languageChanged(language);
     return stored;

@@ -4,6 +4,8 @@
 // hint, label and message the program shows in its own voice comes from here.
 
 #include "LangIni.h"
+#include "TextKey.h"
+#include "TextKeys.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,9 +50,12 @@ private:
     QStringList m_current;
 };
 
-// The current text of the program's table: Txt("Text.Exit").
+// The current text of the program's table: Txt(tx::Exit), or by a key made at run time.
 inline QString Txt(const QString& key) {
     return TextTable::instance().text(key);
+}
+inline QString Txt(TextKey key) {
+    return TextTable::instance().text(QLatin1String(key.name));
 }
 
 } // namespace vantrel

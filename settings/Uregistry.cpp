@@ -99,7 +99,7 @@ Status WriteSecretSetting(const QString& name, const QString& text) {
 QString CurrentBaseName() {
     if (HasRunBase())
         return RunBaseName();
-    return ReadStringSetting(QStringLiteral("sBaseName"));
+    return ReadStringSetting(setting::sBaseName);
 }
 
 QString FavouritesFileNameOf(const QString& baseName) {
@@ -116,11 +116,11 @@ Result<QString> CheckedBaseName() {
 }
 
 QString SettingsNotSavedText(const Status& failure) {
-    return Txt(QStringLiteral("Text.SettingsNotSaved")) + QLatin1Char('\n') + failure.message();
+    return Txt(tx::SettingsNotSaved) + QLatin1Char('\n') + failure.message();
 }
 
 QString SettingsDamagedText(const Status& damage) {
-    return Txt(QStringLiteral("Text.SettingsFileDamaged")) + QLatin1Char('\n') + damage.message();
+    return Txt(tx::SettingsFileDamaged) + QLatin1Char('\n') + damage.message();
 }
 
 QString FavouritesFileName() {

@@ -6,6 +6,7 @@
 // as that default and is left as it is.
 
 #include "Result.h"
+#include "SettingNames.h"
 
 #include <QString>
 

@@ -140,11 +140,11 @@ QString buttonName(QAbstractButton* button) {
     const QString own = plainCaption(button->text());
     const QString name = button->objectName();
     if (name == QLatin1String("qt_calendar_prevmonth"))
-        return Txt(QStringLiteral("Text.PreviousMonth"));
+        return Txt(tx::PreviousMonth);
     if (name == QLatin1String("qt_calendar_nextmonth"))
-        return Txt(QStringLiteral("Text.NextMonth"));
+        return Txt(tx::NextMonth);
     if (qobject_cast<DateField*>(button->parentWidget()))
-        return Txt(QStringLiteral("Text.Calendar"));
+        return Txt(tx::Calendar);
     // A letter or a sign stands for its hint ("Y" for "Previous Year").
     if (own.size() <= 2 && !button->toolTip().isEmpty())
         return plainCaption(button->toolTip().section(u'\n', 0, 0));
@@ -155,7 +155,7 @@ QString fieldName(QWidget* w) {
     if (w->objectName() == QLatin1String("qt_calendar_calendarview")) {
         for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
             if (auto* calendar = qobject_cast<QCalendarWidget*>(p))
-                return calendar->accessibleName().isEmpty() ? Txt(QStringLiteral("Text.Calendar"))
+                return calendar->accessibleName().isEmpty() ? Txt(tx::Calendar)
                                                             : calendar->accessibleName();
     }
     for (QLabel* l : w->window()->findChildren<QLabel*>())

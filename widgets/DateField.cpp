@@ -74,11 +74,11 @@ QString DateField::problem() const {
     const QString shown = m_sections.text();
     if (m_sections.outOfRange()) {
         const QLocale here = locale();
-        return Txt(QStringLiteral("Text.DateOutsideRange"))
+        return Txt(tx::DateOutsideRange)
             .arg(shown, here.toString(m_sections.first(), QStringLiteral("d MMMM yyyy")),
                  here.toString(m_sections.last(), QStringLiteral("d MMMM yyyy")));
     }
-    return Txt(QStringLiteral("Text.IsNotADate")).arg(shown);
+    return Txt(tx::IsNotADate).arg(shown);
 }
 
 void DateField::changeEvent(QEvent* event) {

@@ -8,12 +8,11 @@
 namespace vantrel {
 
 void sayNotOpened(QWidget* parent, const QUrl& what) {
-    const QString text = what.isLocalFile()
-                             ? Txt(QStringLiteral("Text.CannotOpenFile")) + QLatin1Char('\n') +
-                                   QDir::toNativeSeparators(what.toLocalFile())
-                             : Txt(QStringLiteral("Text.CannotOpenAddress")) + QLatin1Char('\n') +
-                                   what.toDisplayString();
-    askUser(parent, QMessageBox::Information, text, Txt(QStringLiteral("Text.Warning")));
+    const QString text = what.isLocalFile() ? Txt(tx::CannotOpenFile) + QLatin1Char('\n') +
+                                                  QDir::toNativeSeparators(what.toLocalFile())
+                                            : Txt(tx::CannotOpenAddress) + QLatin1Char('\n') +
+                                                  what.toDisplayString();
+    askUser(parent, QMessageBox::Information, text, Txt(tx::Warning));
 }
 
 static OpenCheck told(QWidget* parent, OpenCheck check, const QUrl& what) {

@@ -54,7 +54,7 @@ void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
             control->setAccessibleName(QString());
         }
         askUser(zodiac->window(), QMessageBox::Critical, SignYearsMessage(date, error),
-                Txt(QStringLiteral("Text.Error")));
+                Txt(tx::Error));
         return;
     }
     show(animal, AnimalPictureName(signs->animal), AnimalTextKey(signs->animal),
@@ -64,7 +64,7 @@ void ShowSigns(const Date& date, ImageControl* zodiac, ImageControl* animal,
 }
 
 QString SignYearsMessage(const Date& date, const QString& detail) {
-    const QString text = Txt(QStringLiteral("Text.BirthOutsideSignYears")).arg(date.toIso());
+    const QString text = Txt(tx::BirthOutsideSignYears).arg(date.toIso());
     return detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + u')';
 }
 

@@ -40,13 +40,13 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* dateLabel = new QLabel(Txt(QStringLiteral("Text.BirthDate")), this);
+    auto* dateLabel = new QLabel(Txt(tx::BirthDate), this);
     dateLabel->setObjectName(QStringLiteral("BirthDateLabel1"));
     DateTimePicker1 = new DateField(this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     dateLabel->setBuddy(DateTimePicker1);
 
-    auto* nameLabel = new QLabel(Txt(QStringLiteral("Text.Name")), this);
+    auto* nameLabel = new QLabel(Txt(tx::Name), this);
     nameLabel->setObjectName(QStringLiteral("NameLabel1"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -55,16 +55,14 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     Edit1->setMinimumWidth(220);
     nameLabel->setBuddy(Edit1);
 
-    auto* sexLabel = new QLabel(Txt(QStringLiteral("Text.Gender")), this);
+    auto* sexLabel = new QLabel(Txt(tx::Gender), this);
     sexLabel->setObjectName(QStringLiteral("GenderLabel1"));
     cb_Sex1 = new QComboBox(this);
     cb_Sex1->setObjectName(QStringLiteral("cb_Sex1"));
     cb_Sex1->setIconSize(QSize(16, 16));
     const qreal ratio = devicePixelRatioF();
-    cb_Sex1->addItem(QIcon(QPixmap::fromImage(Pictures::sexImage(0, ratio))),
-                     Txt(QStringLiteral("Text.Male")));
-    cb_Sex1->addItem(QIcon(QPixmap::fromImage(Pictures::sexImage(1, ratio))),
-                     Txt(QStringLiteral("Text.Female")));
+    cb_Sex1->addItem(QIcon(QPixmap::fromImage(Pictures::sexImage(0, ratio))), Txt(tx::Male));
+    cb_Sex1->addItem(QIcon(QPixmap::fromImage(Pictures::sexImage(1, ratio))), Txt(tx::Female));
 
     for (QWidget* w : {static_cast<QWidget*>(DateTimePicker1),
                        static_cast<QWidget*>(DateTimePicker1->calendarWidget()),
@@ -74,7 +72,7 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    btnCancel1 = new QPushButton(Txt(QStringLiteral("Text.Cancel")), this);
+    btnCancel1 = new QPushButton(Txt(tx::Cancel), this);
     btnCancel1->setObjectName(QStringLiteral("btnCancel1"));
     connect(BitBtn1, &QPushButton::clicked, this, &TAddProfile1::BitBtn1Click);
     connect(btnCancel1, &QPushButton::clicked, this, &QDialog::reject);
@@ -105,7 +103,7 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
 }
 
 void TAddProfile1::prepareForAdding() {
-    setWindowTitle(Txt(QStringLiteral("Text.NewProfile")));
+    setWindowTitle(Txt(tx::NewProfile));
     m_given = {QString(), Date{1, 1, 1970}, true};
     m_shownBirth = QDate(1970, 1, 1);
     DateTimePicker1->setDate(m_shownBirth);
@@ -114,7 +112,7 @@ void TAddProfile1::prepareForAdding() {
 }
 
 void TAddProfile1::prepareForEditing(const Date& birth, const QString& name, bool male) {
-    setWindowTitle(Txt(QStringLiteral("Text.EditProfile")));
+    setWindowTitle(Txt(tx::EditProfile));
     m_given = {name, birth, male};
     m_shownBirth = nearestDate(birth);
     DateTimePicker1->setDate(m_shownBirth);
@@ -151,9 +149,9 @@ bool TAddProfile1::refuse(const QString& text, const QString& caption, QWidget* 
 }
 
 void TAddProfile1::BitBtn1Click() {
-    const QString warning = Txt(QStringLiteral("Text.Warning"));
+    const QString warning = Txt(tx::Warning);
     if (Edit1->text().isEmpty()) {
-        refuse(Txt(QStringLiteral("Text.PleaseEnterTheProfilesName")), warning, Edit1);
+        refuse(Txt(tx::PleaseEnterTheProfilesName), warning, Edit1);
         return;
     }
     DateTimePicker1->finish();
@@ -165,7 +163,7 @@ void TAddProfile1::BitBtn1Click() {
     const CodePage& codePage = m_table.codePage();
     if (const QStringList unstorable = codePage.unstorableCharacters(Edit1->text());
         !unstorable.isEmpty()) {
-        refuse(Txt(QStringLiteral("Text.NameOutsideCodePage")) +
+        refuse(Txt(tx::NameOutsideCodePage) +
                    QStringLiteral(" (%1): \"%2\"")
                        .arg(codePage.name(), unstorable.join(QLatin1String("\", \""))),
                warning, Edit1);
@@ -179,17 +177,15 @@ void TAddProfile1::BitBtn1Click() {
     // stored date left as it was is not asked about again.
     if (const Date birth = birthDate();
         birth != m_given.birth && !SignsOf(birth) &&
-        askUser(this, QMessageBox::Warning,
-                SignYearsMessage(birth) + u'\n' + Txt(QStringLiteral("Text.SaveAnyway")), warning,
-                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        askUser(this, QMessageBox::Warning, SignYearsMessage(birth) + u'\n' + Txt(tx::SaveAnyway),
+                warning, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         DateTimePicker1->setFocus();
         return;
     }
     if (m_check) {
         const Status result = m_check(input());
         if (result.kind<ProfileEditError>() == ProfileEditError::DuplicateName) {
-            refuse(Txt(QStringLiteral("Text.SuchNameExists")),
-                   Txt(QStringLiteral("Text.AddingProfileError")), Edit1);
+            refuse(Txt(tx::SuchNameExists), Txt(tx::AddingProfileError), Edit1);
             return;
         }
         if (!result.ok()) {

@@ -18,15 +18,14 @@ namespace vantrel {
 
 namespace {
 
-void warn(QWidget* parent, const QString& textKey, const QString& captionKey) {
+void warn(QWidget* parent, TextKey textKey, TextKey captionKey) {
     askUser(parent, QMessageBox::Warning, Txt(textKey), Txt(captionKey));
 }
 
 // Tells the user why an add or edit was refused; false when it was not refused.
-bool reportRefusal(QWidget* parent, const Status& result, const QString& captionKey) {
+bool reportRefusal(QWidget* parent, const Status& result, TextKey captionKey) {
     if (result.kind<ProfileEditError>() == ProfileEditError::DuplicateName) {
-        warn(parent, QStringLiteral("Text.SuchNameExists"),
-             QStringLiteral("Text.AddingProfileError"));
+        warn(parent, tx::SuchNameExists, tx::AddingProfileError);
         return true;
     }
     if (!result.ok()) {
@@ -62,7 +61,7 @@ void ProfileActions::clearBase() {
     if (m_link.searchForm)
         m_link.searchForm->clearLists();
     // A base made next takes sCodePage (BaseCodePages.h).
-    m_link.session->setCodePage(codePageNamed(ReadStringSetting(QStringLiteral("sCodePage"))));
+    m_link.session->setCodePage(codePageNamed(ReadStringSetting(setting::sCodePage)));
     m_link.session->closeBase();
 }
 
@@ -76,24 +75,21 @@ bool ProfileActions::openBase(const QString& name) {
         if (m_link.beforeMessage)
             m_link.beforeMessage();
         askUser(m_link.window, QMessageBox::Critical,
-                QStringLiteral("Cannot open %1\n%2").arg(name, s.message()),
-                Txt(QStringLiteral("Text.Error")));
+                QStringLiteral("Cannot open %1\n%2").arg(name, s.message()), Txt(tx::Error));
         return false;
     }
     m_open = true;
     // The base is open for this run either way; the next start may open another.
-    if (Status s = WriteStringSetting(QStringLiteral("sBaseName"), name); !s) {
+    if (Status s = WriteStringSetting(setting::sBaseName, name); !s) {
         if (m_link.beforeMessage)
             m_link.beforeMessage();
-        askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     }
     // A base opened for the run lies in a folder of its own: its name keys no base of the data
     // folder, so nothing is remembered for it.
     if (!HasRunBase())
         if (const Status s = RememberBaseCodePage(name, codePage.name()); !s)
-            askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
-                    Txt(QStringLiteral("Text.Error")));
+            askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     if (session.table().isDamaged())
         offerSalvage(session.table().damageReport(name));
     return true;
@@ -116,8 +112,7 @@ bool ProfileActions::openStoredBase() {
     // on the command line was the user's explicit choice: the run ends instead.
     if (m_link.chooseBase && !HasRunBase() &&
         askUser(m_link.window, QMessageBox::Question,
-                QStringLiteral("Choose another base in the Database Manager?"),
-                Txt(QStringLiteral("Text.Error")),
+                QStringLiteral("Choose another base in the Database Manager?"), Txt(tx::Error),
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
         m_link.chooseBase() && m_open)
         return true;
@@ -142,38 +137,34 @@ void ProfileActions::offerSalvage(const QString& report) {
     const QString folder = m_link.dataFolder();
     const QString newName = salvageNameFor(folder, session.baseName());
     // The report says what was lost; the question names the new base.
-    const QString question = report + QStringLiteral(".\n\n") +
-                             Txt(QStringLiteral("Text.BaseIsReadOnly")) + QStringLiteral("\n") +
-                             newName;
+    const QString question =
+        report + QStringLiteral(".\n\n") + Txt(tx::BaseIsReadOnly) + QStringLiteral("\n") + newName;
     if (m_link.beforeMessage)
         m_link.beforeMessage();
-    if (askUser(m_link.window, QMessageBox::Warning, question, Txt(QStringLiteral("Text.Warning")),
+    if (askUser(m_link.window, QMessageBox::Warning, question, Txt(tx::Warning),
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const Result<SalvageCounts> saved =
         salvageToNewBase(basePath(), session.table().codePage(), folder + newName);
     if (!saved) {
-        askUser(m_link.window, QMessageBox::Critical, saved.message(),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(m_link.window, QMessageBox::Critical, saved.message(), Txt(tx::Error));
         return;
     }
     // The new base is whole without its favourites file; the missing file reads as none.
     if (Status s = Favourites::createEmpty(folder + FavouritesFileNameOf(newName)); !s)
-        askUser(m_link.window, QMessageBox::Warning, s.message(),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(m_link.window, QMessageBox::Warning, s.message(), Txt(tx::Error));
     if (const Status s = RememberBaseCodePage(newName, session.table().codePage().name()); !s)
-        askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     if (!loadBase(newName))
         return;
     if (saved->dropped > 0 || saved->skippedBytes > 0)
         askUser(m_link.window, QMessageBox::Information,
-                Txt(QStringLiteral("Text.SalvageLeftOut"))
+                Txt(tx::SalvageLeftOut)
                     .arg(saved->kept)
                     .arg(newName)
                     .arg(saved->dropped)
                     .arg(saved->skippedBytes),
-                Txt(QStringLiteral("Text.Warning")));
+                Txt(tx::Warning));
 }
 
 bool ProfileActions::refuseReadOnly() {
@@ -185,23 +176,21 @@ bool ProfileActions::refuseReadOnly() {
 }
 
 ProfileActions::Saved ProfileActions::change(const std::function<Status(ProfileTable&)>& apply,
-                                             const QString& refusalCaption) {
+                                             TextKey refusalCaption) {
     BaseSession& session = *m_link.session;
     const Result<BaseChangeOutcome> saved = changeAndSave(session.table(), basePath(), apply);
     if (!saved) {
         if (saved.kind<ProfileEditError>() != ProfileEditError::None)
             reportRefusal(m_link.window, saved.status(), refusalCaption);
         else
-            askUser(m_link.window, QMessageBox::Critical, saved.status().message(),
-                    Txt(QStringLiteral("Text.Error")));
+            askUser(m_link.window, QMessageBox::Critical, saved.status().message(), Txt(tx::Error));
         return Saved::No;
     }
     if (saved->reloaded) {
         session.refillList();
         askUser(m_link.window, QMessageBox::Information,
-                session.baseName() + QStringLiteral(": ") +
-                    Txt(QStringLiteral("Text.BaseChangedByAnotherProgram")),
-                Txt(QStringLiteral("Text.Warning")));
+                session.baseName() + QStringLiteral(": ") + Txt(tx::BaseChangedByAnotherProgram),
+                Txt(tx::Warning));
         return Saved::Reloaded;
     }
     return Saved::Yes;
@@ -232,7 +221,7 @@ bool ProfileActions::addProfile(const ProfileInput& input) {
             added = position ? t.idAt(*position) : ProfileId{};
             return position.status();
         },
-        QStringLiteral("Text.AddingProfileError"));
+        tx::AddingProfileError);
     if (saved == Saved::No)
         return false;
     session.setCurrentDate(input.birth);
@@ -274,7 +263,7 @@ bool ProfileActions::editProfile() {
             edited = position ? t.idAt(*position) : ProfileId{};
             return position.status();
         },
-        QStringLiteral("Text.Warning"));
+        tx::Warning);
     if (saved == Saved::No)
         return false;
     session.setCurrentDate(input.birth);
@@ -288,22 +277,20 @@ bool ProfileActions::deleteProfile() {
     BaseSession& session = *m_link.session;
     ProfileListModel& list = session.profileList();
     if (list.rowCount() == 1) {
-        warn(m_link.window, QStringLiteral("Text.ListShouldContainAtLeastOneProfile"),
-             QStringLiteral("Text.Warning"));
+        warn(m_link.window, tx::ListShouldContainAtLeastOneProfile, tx::Warning);
         return false;
     }
     const int position = session.profileRow();
     if (position < 0)
         return false;
-    const QString question = Txt(QStringLiteral("Text.DeleteProfile")) + u' ' +
-                             list.nameAt(position) + QStringLiteral(" ?");
-    if (askUser(m_link.window, QMessageBox::Question, question,
-                Txt(QStringLiteral("Text.Deleting")),
+    const QString question =
+        Txt(tx::DeleteProfile) + u' ' + list.nameAt(position) + QStringLiteral(" ?");
+    if (askUser(m_link.window, QMessageBox::Question, question, Txt(tx::Deleting),
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     const QString name = session.profile().name;
-    const Saved saved = change([&](ProfileTable& t) { return vantrel::deleteProfile(t, name); },
-                               QStringLiteral("Text.Warning"));
+    const Saved saved =
+        change([&](ProfileTable& t) { return vantrel::deleteProfile(t, name); }, tx::Warning);
     if (saved == Saved::No)
         return false;
     session.selectProfile(list.idAt(0)); // the row has left with its record

@@ -9,6 +9,7 @@
 
 #include "Date.h"
 #include "Result.h"
+#include "TextKey.h"
 #include "Uprofile.h"
 
 #include <QImage>
@@ -72,7 +73,7 @@ private:
     // Applies a change to the base and saves it; the list follows a base that another program
     // changed in the meantime. A refusal or a failure is reported; false then.
     enum class Saved { No, Yes, Reloaded };
-    Saved change(const std::function<Status(ProfileTable&)>& apply, const QString& refusalCaption);
+    Saved change(const std::function<Status(ProfileTable&)>& apply, TextKey refusalCaption);
     // For a damaged base: says that it is read-only and offers the salvage; false otherwise.
     bool refuseReadOnly();
     // Offers to save the readable profiles of the damaged open base as a new base and opens it.

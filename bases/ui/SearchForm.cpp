@@ -159,14 +159,14 @@ TSearchForm1::TSearchForm1(QWidget* parent) : BackgroundDialog(parent) {
 }
 
 void TSearchForm1::ApplyTexts() {
-    setWindowTitle(Txt(QStringLiteral("Text.SearchForProfileByName")));
-    NameLabel1->setText(Txt(QStringLiteral("Text.Name")));
-    FlexibleLabel1->setText(Txt(QStringLiteral("Text.FlexibleSearch")));
-    btnAddToFav1->setText(Txt(QStringLiteral("Text.Addtofavorite")));
-    ApplyLabel1->setText(Txt(QStringLiteral("Text.Apply")));
-    btnDelFomFav1->setToolTip(Txt(QStringLiteral("Text.Delete")));
-    BitBtn1->setToolTip(Txt(QStringLiteral("Text.Apply")) + QStringLiteral(" 1"));
-    BitBtn2->setToolTip(Txt(QStringLiteral("Text.Apply")) + QStringLiteral(" 2"));
+    setWindowTitle(Txt(tx::SearchForProfileByName));
+    NameLabel1->setText(Txt(tx::Name));
+    FlexibleLabel1->setText(Txt(tx::FlexibleSearch));
+    btnAddToFav1->setText(Txt(tx::Addtofavorite));
+    ApplyLabel1->setText(Txt(tx::Apply));
+    btnDelFomFav1->setToolTip(Txt(tx::Delete));
+    BitBtn1->setToolTip(Txt(tx::Apply) + QStringLiteral(" 1"));
+    BitBtn2->setToolTip(Txt(tx::Apply) + QStringLiteral(" 2"));
 }
 
 void TSearchForm1::setHost(Host host) {
@@ -262,7 +262,7 @@ void TSearchForm1::saveFavourites() {
     if (path.isEmpty())
         return;
     if (Status s = m_favourites.save(path); !s) {
-        askUser(this, QMessageBox::Critical, s.message(), Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Critical, s.message(), Txt(tx::Error));
         // The list shows what the file holds.
         loadFavourites();
         fillFavouritesBox();
@@ -276,7 +276,7 @@ bool TSearchForm1::loadFavourites() {
     if (path.isEmpty())
         return true;
     if (Status s = m_favourites.load(path); !s) {
-        askUser(this, QMessageBox::Critical, s.message(), Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Critical, s.message(), Txt(tx::Error));
         return false;
     }
     return true;

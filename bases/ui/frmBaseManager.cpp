@@ -80,12 +80,12 @@ TfrmBaseManager1::TfrmBaseManager1(ProfileActions& actions, TfrmNewBase1& newBas
 }
 
 void TfrmBaseManager1::ApplyTexts() {
-    setWindowTitle(Txt(QStringLiteral("Text.DatabaseManager")));
-    btnNew->setText(Txt(QStringLiteral("Text.New")));
-    btnLoad->setText(Txt(QStringLiteral("Text.Load")));
-    btnDelete->setText(Txt(QStringLiteral("Text.Delete")));
-    btnExit->setText(Txt(QStringLiteral("Text.Exit")));
-    lablCodePage->setText(Txt(QStringLiteral("Text.CodePageOfBase")));
+    setWindowTitle(Txt(tx::DatabaseManager));
+    btnNew->setText(Txt(tx::New));
+    btnLoad->setText(Txt(tx::Load));
+    btnDelete->setText(Txt(tx::Delete));
+    btnExit->setText(Txt(tx::Exit));
+    lablCodePage->setText(Txt(tx::CodePageOfBase));
 }
 
 QString TfrmBaseManager1::selectedName() const {
@@ -106,8 +106,7 @@ void TfrmBaseManager1::cbCodePageChange() {
     if (name.isEmpty() || codePage == BaseCodePageName(name))
         return;
     if (const Status s = RememberBaseCodePage(name, codePage); !s)
-        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     // The open base is read again in its new code page.
     if (name.compare(CurrentBaseName(), Qt::CaseInsensitive) == 0) {
         m_actions.clearBase();
@@ -123,9 +122,8 @@ QStringList TfrmBaseManager1::listedNames() const {
 }
 
 void TfrmBaseManager1::setBaseName(const QString& name) {
-    if (Status s = WriteStringSetting(QStringLiteral("sBaseName"), name); !s)
-        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
-                Txt(QStringLiteral("Text.Error")));
+    if (Status s = WriteStringSetting(setting::sBaseName, name); !s)
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     m_actions.link().session->setBaseName(name);
 }
 
@@ -163,7 +161,7 @@ void TfrmBaseManager1::btnLoadClick() {
         return;
     const QString name = item->text();
     if (const QString problem = baseFileNameProblem(name); !problem.isEmpty()) {
-        askUser(this, QMessageBox::Warning, problem, Txt(QStringLiteral("Text.Warning")));
+        askUser(this, QMessageBox::Warning, problem, Txt(tx::Warning));
         return;
     }
     // The name is stored only once its base opened: a base that cannot be opened leaves the
@@ -188,25 +186,23 @@ void TfrmBaseManager1::btnDeleteClick() {
     if (!item || !item->isSelected())
         return;
     const QString name = item->text();
-    const QString question =
-        Txt(QStringLiteral("Text.Delete")) + u' ' + name + QStringLiteral(" ?");
+    const QString question = Txt(tx::Delete) + u' ' + name + QStringLiteral(" ?");
     // A whole base goes: Enter must not be enough.
-    if (askUser(this, QMessageBox::Question, question, Txt(QStringLiteral("Text.Deleting")),
+    if (askUser(this, QMessageBox::Question, question, Txt(tx::Deleting),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     // The files go first: when the system refuses, the open base stays as it is.
     const Status deleted = deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,
                                            FavouritesFileNameOf(name));
     if (!deleted.ok()) {
-        askUser(this, QMessageBox::Critical, deleted.message(), Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Critical, deleted.message(), Txt(tx::Error));
         // Go on only when the base file itself is gone (its favourites file stayed).
         if (deleted.kind<BaseError>() != BaseError::FileError ||
             QFile::exists(m_actions.link().dataFolder() + name))
             return;
     }
     if (const Status s = ForgetBaseCodePage(name); !s)
-        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     m_actions.clearBase();
     delete BasesListBox1->takeItem(BasesListBox1->row(item));
     BasesListBox1->setCurrentRow(0);
@@ -220,12 +216,11 @@ void TfrmBaseManager1::btnNewClick() {
     const QString typed = m_newBase.typedName();
     const Status check = checkNewBaseName(listedNames(), typed);
     if (check.kind<BaseError>() == BaseError::NameExists) {
-        askUser(this, QMessageBox::Warning, Txt(QStringLiteral("Text.SuchNameExists")),
-                Txt(QStringLiteral("Text.Warning")));
+        askUser(this, QMessageBox::Warning, Txt(tx::SuchNameExists), Txt(tx::Warning));
         return;
     }
     if (!check.ok()) {
-        askUser(this, QMessageBox::Warning, check.message(), Txt(QStringLiteral("Text.Warning")));
+        askUser(this, QMessageBox::Warning, check.message(), Txt(tx::Warning));
         return;
     }
     const QString fileName = baseFileNameOf(typed);
@@ -242,14 +237,13 @@ void TfrmBaseManager1::btnNewClick() {
         if (const Status s =
                 RememberBaseCodePage(fileName, m_actions.link().session->table().codePage().name());
             !s)
-            askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
-                    Txt(QStringLiteral("Text.Error")));
+            askUser(this, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     } else {
         if (!m_actions.link().session->table().isEmpty()) {
             // The base was saved but its favourites file could not be made: take it back.
             QFile::remove(m_actions.basePath());
             askUser(this, QMessageBox::Critical, QStringLiteral("Cannot create %1").arg(favourites),
-                    Txt(QStringLiteral("Text.Error")));
+                    Txt(tx::Error));
         }
         m_actions.clearBase();
         m_actions.loadBase(oldName);

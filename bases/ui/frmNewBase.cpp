@@ -46,9 +46,9 @@ TfrmNewBase1::TfrmNewBase1(QWidget* parent) : BackgroundDialog(parent) {
 }
 
 void TfrmNewBase1::ApplyTexts() {
-    setWindowTitle(Txt(QStringLiteral("Text.NewDatabase")));
-    lablName->setText(Txt(QStringLiteral("Text.Name")));
-    btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
+    setWindowTitle(Txt(tx::NewDatabase));
+    lablName->setText(Txt(tx::Name));
+    btnCancel->setText(Txt(tx::Cancel));
 }
 
 QString TfrmNewBase1::typedName() const {

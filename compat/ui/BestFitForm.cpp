@@ -242,32 +242,31 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
 }
 
 void TBestFitForm1::retranslate() {
-    const QString caption = Txt(QStringLiteral("Text.BestCompatibilityDailog"));
+    const QString caption = Txt(tx::BestCompatibilityDailog);
     setWindowTitle(caption);
-    lblSearchOpt->setText(Txt(QStringLiteral("Text.SearchOptions")));
-    gbSex->setTitle(Txt(QStringLiteral("Text.Gender")));
-    ckbMale->setText(Txt(QStringLiteral("Text.Male")));
-    ckbFemale->setText(Txt(QStringLiteral("Text.Female")));
-    gbBiorhythms->setTitle(Txt(QStringLiteral("Text.Biorhythms")));
-    ckbPhysical->setText(Txt(QStringLiteral("Text.Physical")));
-    ckbEmotional->setText(Txt(QStringLiteral("Text.Emotional")));
-    ckbIntellectual->setText(Txt(QStringLiteral("Text.Intellectual")));
-    gbHoroscope->setTitle(Txt(QStringLiteral("Text.Horoscope")));
-    ckbZodiac->setText(Txt(QStringLiteral("Text.Zodiac")));
-    ckbChZodiac->setText(Txt(QStringLiteral("Text.ChineseZodiac")));
-    ckbChElement->setText(Txt(QStringLiteral("Text.ChineseZodiacElement")));
-    gbAge->setTitle(Txt(QStringLiteral("Text.ProfileAge")) + QStringLiteral(" (") +
-                    Txt(QStringLiteral("Text.Inyears")) + QStringLiteral(")"));
-    gbCompatibilityRange->setTitle(Txt(QStringLiteral("Text.CompatibilityRange")) +
-                                   QStringLiteral(" (%)"));
+    lblSearchOpt->setText(Txt(tx::SearchOptions));
+    gbSex->setTitle(Txt(tx::Gender));
+    ckbMale->setText(Txt(tx::Male));
+    ckbFemale->setText(Txt(tx::Female));
+    gbBiorhythms->setTitle(Txt(tx::Biorhythms));
+    ckbPhysical->setText(Txt(tx::Physical));
+    ckbEmotional->setText(Txt(tx::Emotional));
+    ckbIntellectual->setText(Txt(tx::Intellectual));
+    gbHoroscope->setTitle(Txt(tx::Horoscope));
+    ckbZodiac->setText(Txt(tx::Zodiac));
+    ckbChZodiac->setText(Txt(tx::ChineseZodiac));
+    ckbChElement->setText(Txt(tx::ChineseZodiacElement));
+    gbAge->setTitle(Txt(tx::ProfileAge) + QStringLiteral(" (") + Txt(tx::Inyears) +
+                    QStringLiteral(")"));
+    gbCompatibilityRange->setTitle(Txt(tx::CompatibilityRange) + QStringLiteral(" (%)"));
     for (QLabel* l : {labFrom, labFrom1})
-        l->setText(Txt(QStringLiteral("Text.From")));
+        l->setText(Txt(tx::From));
     for (QLabel* l : {labTo, labTo1})
-        l->setText(Txt(QStringLiteral("Text.To")));
-    btnGo->setText(Txt(QStringLiteral("Text.Go")));
-    btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
-    btnSaveCsv->setText(Txt(QStringLiteral("Text.SaveCSV")));
-    SpeedButton1->setText(Txt(QStringLiteral("Text.Print")));
+        l->setText(Txt(tx::To));
+    btnGo->setText(Txt(tx::Go));
+    btnCancel->setText(Txt(tx::Cancel));
+    btnSaveCsv->setText(Txt(tx::SaveCSV));
+    SpeedButton1->setText(Txt(tx::Print));
     if (m_rows)
         m_rows->retranslate();
 }
@@ -334,10 +333,8 @@ void TBestFitForm1::btnGoClick() {
             m_searching = false;
             btnGo->setEnabled(true);
             btnCancel->setEnabled(false);
-            askUser(
-                this, QMessageBox::Critical,
-                Txt(QStringLiteral("Text.CorrelationTableNotRead")).arg(CorrelationFileName(kind)),
-                windowTitle());
+            askUser(this, QMessageBox::Critical,
+                    Txt(tx::CorrelationTableNotRead).arg(CorrelationFileName(kind)), windowTitle());
             return;
         }
     }
@@ -397,16 +394,13 @@ void TBestFitForm1::fillGrid() {
     const BestFitResult& found = m_rows->result();
     QStringList lines;
     if (!found.complete())
-        lines << Txt(QStringLiteral("Text.IncompleteSearch"))
-                     .arg(found.scanned)
-                     .arg(m_candidates.size());
+        lines << Txt(tx::IncompleteSearch).arg(found.scanned).arg(m_candidates.size());
     // Those who could not be ranked are named below the list.
     if (!found.skipped.empty()) {
         QStringList names;
         for (const int32_t candidate : found.skipped)
             names << profileName(candidate);
-        lines << Txt(QStringLiteral("Text.NotRankedBirths")) + u' ' +
-                     names.join(QStringLiteral(", "));
+        lines << Txt(tx::NotRankedBirths) + u' ' + names.join(QStringLiteral(", "));
     }
     labIncomplete->setText(lines.join(u'\n'));
     labIncomplete->setToolTip(labIncomplete->text());
@@ -514,9 +508,8 @@ void TBestFitForm1::SpeedButton1Click() {
             {gbAge->title(),
              QStringLiteral("From %1 to %2").arg(CSpinEdit1->value()).arg(CSpinEdit2->value()),
              gbCompatibilityRange->title(),
-             Txt(QStringLiteral("Text.From")) + QLatin1Char(' ') +
-                 QString::number(csCompat1->value()) + QLatin1Char(' ') +
-                 Txt(QStringLiteral("Text.To")) + QLatin1Char(' ') +
+             Txt(tx::From) + QLatin1Char(' ') + QString::number(csCompat1->value()) +
+                 QLatin1Char(' ') + Txt(tx::To) + QLatin1Char(' ') +
                  QString::number(csCompat2->value())}};
         for (int c = 0; c < 4; ++c)
             for (int i = 0; i < columns[c].size(); ++i)
@@ -528,12 +521,10 @@ void TBestFitForm1::SpeedButton1Click() {
         y += int(8 * pt);
         auto heading = [&] {
             font(10, true);
-            painter.drawText(QRect(0, y, int(40 * pt), h), Qt::AlignRight,
-                             Txt(QStringLiteral("Text.RowNumber")));
+            painter.drawText(QRect(0, y, int(40 * pt), h), Qt::AlignRight, Txt(tx::RowNumber));
             painter.drawText(QRect(int(50 * pt), y, int(90 * pt), h), Qt::AlignRight,
-                             Txt(QStringLiteral("Text.Compatibility")));
-            painter.drawText(QRect(int(160 * pt), y, w, h), Qt::AlignLeft,
-                             Txt(QStringLiteral("Text.Name")));
+                             Txt(tx::Compatibility));
+            painter.drawText(QRect(int(160 * pt), y, w, h), Qt::AlignLeft, Txt(tx::Name));
             y += h;
             painter.drawLine(0, y, w, y);
             y += int(2 * pt);

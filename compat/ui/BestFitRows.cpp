@@ -70,9 +70,7 @@ QVariant BestFitRows::data(const QModelIndex& index, int role) const {
 QVariant BestFitRows::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == 0   ? Txt(QStringLiteral("Text.RowNumber"))
-           : section == 1 ? QStringLiteral("%")
-                          : Txt(QStringLiteral("Text.Name"));
+    return section == 0 ? Txt(tx::RowNumber) : section == 1 ? QStringLiteral("%") : Txt(tx::Name);
 }
 
 } // namespace vantrel

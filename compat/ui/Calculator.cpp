@@ -122,17 +122,16 @@ TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDial
 }
 
 void TCalculator1::retranslate() {
-    setWindowTitle(QLatin1String(kProductTitle) + QLatin1Char(' ') +
-                   Txt(QStringLiteral("Text.Calculator")));
-    ProfDistance1->setText(Txt(QStringLiteral("Text.Distance")));
-    InYearsLabel3->setText(Txt(QStringLiteral("Text.Inyears")));
-    InDaysLabel3->setText(Txt(QStringLiteral("Text.Indays")));
-    PhysLabel3->setText(Txt(QStringLiteral("Text.Physical")));
-    EmotLabel3->setText(Txt(QStringLiteral("Text.Emotional")));
-    IntelLabel3->setText(Txt(QStringLiteral("Text.Intellectual")));
-    ImageBarsCompat->setToolTip(
-        QLatin1Char(' ') + Txt(QStringLiteral("Text.BiorhythmsCompatibility")) + QLatin1Char(' '));
-    DetailsBtn1->setText(Txt(QStringLiteral("Text.Details")) +
+    setWindowTitle(QLatin1String(kProductTitle) + QLatin1Char(' ') + Txt(tx::Calculator));
+    ProfDistance1->setText(Txt(tx::Distance));
+    InYearsLabel3->setText(Txt(tx::Inyears));
+    InDaysLabel3->setText(Txt(tx::Indays));
+    PhysLabel3->setText(Txt(tx::Physical));
+    EmotLabel3->setText(Txt(tx::Emotional));
+    IntelLabel3->setText(Txt(tx::Intellectual));
+    ImageBarsCompat->setToolTip(QLatin1Char(' ') + Txt(tx::BiorhythmsCompatibility) +
+                                QLatin1Char(' '));
+    DetailsBtn1->setText(Txt(tx::Details) +
                          (m_expandNext ? QStringLiteral(" >>") : QStringLiteral(" <<")));
 }
 

@@ -54,18 +54,15 @@ public:
 QString problemText(const TableFileProblem& p) {
     switch (p.kind) {
     case TableFileProblem::Missing:
-        return Txt(QStringLiteral("Text.FileDoesNotExist"));
+        return Txt(tx::FileDoesNotExist);
     case TableFileProblem::CannotOpen:
-        return Txt(QStringLiteral("Text.FileCannotBeOpened")).arg(p.reason);
+        return Txt(tx::FileCannotBeOpened).arg(p.reason);
     case TableFileProblem::NotAnInteger:
-        return Txt(QStringLiteral("Text.TableCellNotANumber")).arg(p.offset).arg(p.text);
+        return Txt(tx::TableCellNotANumber).arg(p.offset).arg(p.text);
     case TableFileProblem::OutOfRange:
-        return Txt(QStringLiteral("Text.TableCellOutOfRange"))
-            .arg(p.row)
-            .arg(p.column)
-            .arg(p.value);
+        return Txt(tx::TableCellOutOfRange).arg(p.row).arg(p.column).arg(p.value);
     case TableFileProblem::WrongLength:
-        return Txt(QStringLiteral("Text.TableFileWrongLength")).arg(p.size).arg(p.expected);
+        return Txt(tx::TableFileWrongLength).arg(p.size).arg(p.expected);
     case TableFileProblem::None:
         break;
     }
@@ -230,16 +227,16 @@ QWidget* TfrmCorrTables1::buildPage(CorrelationKind kind, const char* pageName,
 }
 
 void TfrmCorrTables1::retranslate() {
-    setWindowTitle(Txt(QStringLiteral("Text.CorrelationTables")));
-    PageControl1->setTabText(0, Txt(QStringLiteral("Text.Zodiac")));
-    PageControl1->setTabText(1, Txt(QStringLiteral("Text.ChineseZodiac")));
-    PageControl1->setTabText(2, Txt(QStringLiteral("Text.ChineseZodiacElement")));
+    setWindowTitle(Txt(tx::CorrelationTables));
+    PageControl1->setTabText(0, Txt(tx::Zodiac));
+    PageControl1->setTabText(1, Txt(tx::ChineseZodiac));
+    PageControl1->setTabText(2, Txt(tx::ChineseZodiacElement));
     for (QCheckBox* box : {cbZodiacSymm, cbChZodiacSymm})
-        box->setText(Txt(QStringLiteral("Text.Symmetrical")));
+        box->setText(Txt(tx::Symmetrical));
     for (QPushButton* reset : m_resets)
-        reset->setText(Txt(QStringLiteral("Text.Reset")));
+        reset->setText(Txt(tx::Reset));
     btnOk->setText(QStringLiteral("OK"));
-    btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
+    btnCancel->setText(Txt(tx::Cancel));
     refreshGrids();
 }
 
@@ -263,7 +260,7 @@ QString TfrmCorrTables1::unreadMessage() const {
         const QString path =
             QDir::toNativeSeparators(QDir(m_folder).filePath(CorrelationFileName(kind)));
         const QString reason = problemText(m_problems[size_t(index(kind))]);
-        parts << Txt(QStringLiteral("Text.CorrelationTableNotRead")).arg(path) + u'\n' + reason;
+        parts << Txt(tx::CorrelationTableNotRead).arg(path) + u'\n' + reason;
     }
     return parts.join(QStringLiteral("\n\n"));
 }
@@ -278,8 +275,8 @@ bool TfrmCorrTables1::reload() {
 
 void TfrmCorrTables1::showEvent(QShowEvent* event) {
     BackgroundDialog::showEvent(event);
-    const bool zodiac = ReadBoolSetting(QStringLiteral("bSymmetryZodiac"));
-    const bool chinese = ReadBoolSetting(QStringLiteral("bSymmetryChZodiac"));
+    const bool zodiac = ReadBoolSetting(setting::bSymmetryZodiac);
+    const bool chinese = ReadBoolSetting(setting::bSymmetryChZodiac);
     cbZodiacSymm->setChecked(zodiac);
     cbChZodiacSymm->setChecked(chinese);
     m_editors[index(CorrelationKind::Zodiac)]->restoreSymmetrical(zodiac);
@@ -330,12 +327,11 @@ void TfrmCorrTables1::resetTable(CorrelationKind kind) {
 
 void TfrmCorrTables1::btnOkClick() {
     // The check boxes are remembered for the next showing; the tables are saved either way.
-    Status stored = WriteBoolSetting(QStringLiteral("bSymmetryZodiac"), cbZodiacSymm->isChecked());
+    Status stored = WriteBoolSetting(setting::bSymmetryZodiac, cbZodiacSymm->isChecked());
     if (stored)
-        stored = WriteBoolSetting(QStringLiteral("bSymmetryChZodiac"), cbChZodiacSymm->isChecked());
+        stored = WriteBoolSetting(setting::bSymmetryChZodiac, cbChZodiacSymm->isChecked());
     if (!stored)
-        askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored), Txt(tx::Error));
     if (const Status s = SaveCorrelationTables(m_folder, m_tables); !s) {
         askUser(this, QMessageBox::Critical, s.message(), windowTitle());
         return; // the edits stay in the grids, so the user can try again

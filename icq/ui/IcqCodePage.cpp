@@ -5,7 +5,7 @@
 namespace vantrel::icq {
 
 CodePage icqCodePage() {
-    const QString name = ReadStringSetting(QStringLiteral("sCodePage"));
+    const QString name = ReadStringSetting(setting::sCodePage);
     for (const QString& supported : CodePage::windowsCodePages())
         if (name.compare(supported, Qt::CaseInsensitive) == 0)
             if (Result<CodePage> page = CodePage::find(supported))

@@ -84,12 +84,9 @@ void IcqContactsPage::setHost(Host host) {
 }
 
 void IcqContactsPage::ApplyTexts() {
-    m_model.setHeaderTexts({QStringLiteral("UIN"), Txt(QStringLiteral("Text.CMP")),
-                            Txt(QStringLiteral("Text.Nick")), Txt(QStringLiteral("Text.First")),
-                            Txt(QStringLiteral("Text.Last")),
-                            Txt(QStringLiteral("Text.Int")) + QStringLiteral(" IP"),
-                            Txt(QStringLiteral("Text.Ext")) + QStringLiteral(" IP"),
-                            Txt(QStringLiteral("Text.Authorize"))});
+    m_model.setHeaderTexts({QStringLiteral("UIN"), Txt(tx::CMP), Txt(tx::Nick), Txt(tx::First),
+                            Txt(tx::Last), Txt(tx::Int) + QStringLiteral(" IP"),
+                            Txt(tx::Ext) + QStringLiteral(" IP"), Txt(tx::Authorize)});
     const char* keys[] = {"Text.SendMessage", "Text.UsersInfo", "Text.MessagesHistory",
                           "Text.Delete"};
     const QList<QAction*> actions = ContactListPopup->actions();
@@ -103,7 +100,7 @@ int IcqContactsPage::selectedRow() const {
 }
 
 void IcqContactsPage::error(const QString& text) {
-    const QString caption = Txt(QStringLiteral("Text.Error"));
+    const QString caption = Txt(tx::Error);
     if (m_host.showError)
         m_host.showError(text, caption);
     else
@@ -113,7 +110,7 @@ void IcqContactsPage::error(const QString& text) {
 bool IcqContactsPage::requireLogin() {
     if (m_host.client && m_host.client->LoggedIn())
         return true;
-    error(Txt(QStringLiteral("Text.Notconnected")));
+    error(Txt(tx::Notconnected));
     return false;
 }
 
@@ -135,7 +132,7 @@ void IcqContactsPage::LoadContactList() {
 
 Result<bool> IcqContactsPage::AddContactRecord(const Contact& contact) {
     if (!requireLogin())
-        return Result<bool>::failure(Txt(QStringLiteral("Text.Notconnected")));
+        return Result<bool>::failure(Txt(tx::Notconnected));
     const auto uin = uinFromText(contact.uin);
     if (!uin)
         return Result<bool>::failure(QStringLiteral("\"%1\" is not a UIN").arg(contact.uin));
@@ -152,10 +149,9 @@ Result<bool> IcqContactsPage::AddContactRecord(const Contact& contact) {
     if (!result)
         error(result.message());
     else if (const QStringList& changed = m_model.store().replacedFields(); !changed.isEmpty())
-        askUser(
-            window(), QMessageBox::Information,
-            Txt(QStringLiteral("Text.ContactTextReplaced")).arg(changed.join(QStringLiteral(", "))),
-            Txt(QStringLiteral("Text.Information")));
+        askUser(window(), QMessageBox::Information,
+                Txt(tx::ContactTextReplaced).arg(changed.join(QStringLiteral(", "))),
+                Txt(tx::Information));
     return result;
 }
 

@@ -99,10 +99,10 @@ void IcqMessagePages::setHost(Host host) {
 }
 
 void IcqMessagePages::ApplyTexts() {
-    btnSendMessage->setText(Txt(QStringLiteral("Text.Send")));
-    btnUserInfoFromChat->setText(Txt(QStringLiteral("Text.UsersInfo")));
-    btnViewHistory->setText(Txt(QStringLiteral("Text.MessagesHistory")));
-    btnClosePage->setText(Txt(QStringLiteral("Text.Close")));
+    btnSendMessage->setText(Txt(tx::Send));
+    btnUserInfoFromChat->setText(Txt(tx::UsersInfo));
+    btnViewHistory->setText(Txt(tx::MessagesHistory));
+    btnClosePage->setText(Txt(tx::Close));
 }
 
 void IcqMessagePages::ApplyColours() {
@@ -121,7 +121,7 @@ void IcqMessagePages::tellReplacedCharacters(IcqMessagePage* page) {
     if (log.replacedCharacters().isEmpty())
         return;
     page->appendLine(
-        Txt(QStringLiteral("Text.HistoryCannotStore"))
+        Txt(tx::HistoryCannotStore)
             .arg(log.codePage().name(), log.replacedCharacters().join(QStringLiteral(" "))));
 }
 
@@ -130,12 +130,12 @@ QString IcqMessagePages::ownNick() const {
 }
 
 void IcqMessagePages::information(const QString& text) {
-    const QString caption = Txt(QStringLiteral("Text.Information"));
+    const QString caption = Txt(tx::Information);
     askUser(window(), QMessageBox::Information, text, caption);
 }
 
 void IcqMessagePages::error(const QString& text) {
-    const QString caption = Txt(QStringLiteral("Text.Error"));
+    const QString caption = Txt(tx::Error);
     if (m_host.showError)
         m_host.showError(text, caption);
     else
@@ -252,7 +252,7 @@ void IcqMessagePages::sendFrom(IcqMessagePage* p) {
         return;
     TICQClient* c = m_host.client;
     if (!c || !c->LoggedIn()) {
-        error(Txt(QStringLiteral("Text.Notconnected")));
+        error(Txt(tx::Notconnected));
         return;
     }
     // The text stays in the input until its acknowledgement; sending it again meanwhile
@@ -296,17 +296,15 @@ void IcqMessagePages::AdvancedMsgAck(quint32 uin, quint32 id, quint8 acceptType)
         return;
     }
     case ACC_NO_OCCUPIED:
-        information(Txt(QStringLiteral("Text.Messageisnotdelivered")) + QLatin1Char('\n') +
-                    Txt(QStringLiteral("Text.Occupiedstatus")));
+        information(Txt(tx::Messageisnotdelivered) + QLatin1Char('\n') + Txt(tx::Occupiedstatus));
         return;
     case ACC_NO_DND:
-        information(Txt(QStringLiteral("Text.Messageisnotdelivered")) + QLatin1Char('\n') +
-                    Txt(QStringLiteral("Text.DNDstatus")));
+        information(Txt(tx::Messageisnotdelivered) + QLatin1Char('\n') + Txt(tx::DNDstatus));
         return;
     case ACC_CONTACTLST:
         return;
     default:
-        information(Txt(QStringLiteral("Text.Messageisnotdelivered")));
+        information(Txt(tx::Messageisnotdelivered));
         return;
     }
 }

@@ -523,23 +523,22 @@ void TfrmICQ_UserDetails1::ApplyTexts() {
         pcDetails->setTabText(k, Txt(QLatin1String(pages[k])));
     showCaption();
     if (m_genderShown == 1)
-        labGender->setText(Txt(QStringLiteral("Text.Female")));
+        labGender->setText(Txt(tx::Female));
     else if (m_genderShown == 2)
-        labGender->setText(Txt(QStringLiteral("Text.Male")));
+        labGender->setText(Txt(tx::Male));
     if (m_ageNotGiven)
-        labAge->setText(Txt(QStringLiteral("Text.NA")));
+        labAge->setText(Txt(tx::NA));
     showSignNames();
     RefreshSignHints(this);
 }
 
 void TfrmICQ_UserDetails1::showCaption() {
     if (!m_generalShown) {
-        setWindowTitle(Txt(QStringLiteral("Text.Loading")) + QStringLiteral("..."));
+        setWindowTitle(Txt(tx::Loading) + QStringLiteral("..."));
         return;
     }
-    setWindowTitle(Txt(QStringLiteral("Text.Infoabout")) + QLatin1Char(' ') +
-                   m_info.general.NickName + QStringLiteral(" (") +
-                   Txt(QStringLiteral("Text.andcompatibilitywith")) + QLatin1Char(' ') +
+    setWindowTitle(Txt(tx::Infoabout) + QLatin1Char(' ') + m_info.general.NickName +
+                   QStringLiteral(" (") + Txt(tx::andcompatibilitywith) + QLatin1Char(' ') +
                    m_captionProfile + QLatin1Char(')'));
 }
 
@@ -569,14 +568,14 @@ void TfrmICQ_UserDetails1::btnUpdateClick() {
             return;
         }
         // A file that cannot be read is reported, and the network asked instead.
-        error(cached.message(), Txt(QStringLiteral("Text.Error")));
+        error(cached.message(), Txt(tx::Error));
     }
     btnUpdateFromDBClick();
 }
 
 void TfrmICQ_UserDetails1::btnUpdateFromDBClick() {
     if (!m_host.client || !m_host.client->LoggedIn()) {
-        error(Txt(QStringLiteral("Text.Notconnected")), Txt(QStringLiteral("Text.Error")));
+        error(Txt(tx::Notconnected), Txt(tx::Error));
         return;
     }
     if (!m_uinNumber)
@@ -647,12 +646,11 @@ void TfrmICQ_UserDetails1::replyArrived(quint8 part) {
 void TfrmICQ_UserDetails1::repliesComplete() {
     const QString path = userInfoFilePath(m_host.programFolder, m_uinNumber);
     if (const Status saved = saveUserInfoFile(path, m_info, m_host.codePage); !saved)
-        error(saved.message(), Txt(QStringLiteral("Text.Error")));
+        error(saved.message(), Txt(tx::Error));
 }
 
 void TfrmICQ_UserDetails1::userNotFound() {
-    error(Txt(QStringLiteral("Text.Usernotfound")) + QStringLiteral(": ") + m_uinText,
-          Txt(QStringLiteral("Text.Error")));
+    error(Txt(tx::Usernotfound) + QStringLiteral(": ") + m_uinText, Txt(tx::Error));
 }
 
 void TfrmICQ_UserDetails1::showGeneral() {
@@ -732,7 +730,7 @@ void TfrmICQ_UserDetails1::showCompatibility() {
     if (!birthGiven || !tables || current.name.isEmpty()) {
         m_ageNotGiven = !birthGiven;
         if (!birthGiven)
-            labAge->setText(Txt(QStringLiteral("Text.NA")));
+            labAge->setText(Txt(tx::NA));
         // With no profile selected there is nobody to score the user against.
         if (!current.name.isEmpty())
             storeScore(current.name);
@@ -744,8 +742,8 @@ void TfrmICQ_UserDetails1::showCompatibility() {
     if (!score.scored) {
         // A birth date that is no date, or lies outside the years the tables cover.
         m_ageNotGiven = true;
-        labAge->setText(Txt(QStringLiteral("Text.NA")));
-        error(score.problem, Txt(QStringLiteral("Text.Error")));
+        labAge->setText(Txt(tx::NA));
+        error(score.problem, Txt(tx::Error));
         storeScore(current.name);
         return;
     }
@@ -793,25 +791,25 @@ void TfrmICQ_UserDetails1::storeScore(const QString& profileName) {
             return;
         if (const Status opened = scores->open(compatibilityFilePath(m_host.programFolder, own));
             !opened) {
-            error(opened.message(), Txt(QStringLiteral("Text.Error")));
+            error(opened.message(), Txt(tx::Error));
             return;
         }
     }
     if (const Status stored = scores->setScore(profileName, m_uinText, m_cmp); !stored)
-        error(stored.message(), Txt(QStringLiteral("Text.Error")));
+        error(stored.message(), Txt(tx::Error));
     if (m_host.showScoreInSearchList)
         m_host.showScoreInSearchList(m_uinText, ScoreText(m_cmp));
 }
 
 void TfrmICQ_UserDetails1::btnAddContactClick() {
     if (!m_host.client || !m_host.client->LoggedIn()) {
-        error(Txt(QStringLiteral("Text.Notconnected")), Txt(QStringLiteral("Text.Error")));
+        error(Txt(tx::Notconnected), Txt(tx::Error));
         return;
     }
     if (!m_host.addContact) {
         error(QStringLiteral("The contact list is not connected to this window: %1 is not added")
                   .arg(m_uinText),
-              Txt(QStringLiteral("Text.Error")));
+              Txt(tx::Error));
         return;
     }
     if (!m_uinNumber)

@@ -30,11 +30,11 @@ TfrmICQ_UserHistory1::TfrmICQ_UserHistory1(const QString& programFolder, quint32
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(Memo1);
     connect(&languageEvents(), &LanguageEvents::languageChanged, this,
-            [this] { setWindowTitle(Txt(QStringLiteral("Text.MessagesHistory"))); });
+            [this] { setWindowTitle(Txt(tx::MessagesHistory)); });
 }
 
 void TfrmICQ_UserHistory1::Reload() {
-    setWindowTitle(Txt(QStringLiteral("Text.MessagesHistory")));
+    setWindowTitle(Txt(tx::MessagesHistory));
     const Status read = m_history.read(m_path);
     // Plain text only: the messages came from the network.
     QStringList lines = m_history.lines();

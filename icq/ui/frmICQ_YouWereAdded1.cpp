@@ -39,9 +39,9 @@ TfrmICQ_YouWereAdded1::TfrmICQ_YouWereAdded1(const QString& uinText,
 }
 
 void TfrmICQ_YouWereAdded1::ApplyTexts() {
-    setWindowTitle(Txt(QStringLiteral("Text.YouWereAdded")));
-    btnViewDetails->setText(Txt(QStringLiteral("Text.UsersInfo")));
-    btnClose->setText(Txt(QStringLiteral("Text.Close")));
+    setWindowTitle(Txt(tx::YouWereAdded));
+    btnViewDetails->setText(Txt(tx::UsersInfo));
+    btnClose->setText(Txt(tx::Close));
 }
 
 void TfrmICQ_YouWereAdded1::btnViewDetailsClick() {

@@ -153,7 +153,7 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
     cbAge = pickList("cbAge",
                      {QString(), QStringLiteral("18-22"), QStringLiteral("23-29"),
                       QStringLiteral("30-39"), QStringLiteral("40-49"), QStringLiteral("50-59"),
-                      Txt(QStringLiteral("Text.AndAbove")).arg(60)},
+                      Txt(tx::AndAbove).arg(60)},
                      criteria);
     cbGender = pickList("cbGender", {QString(), QString(), QString()}, criteria);
     edCityState = lineEdit("edCityState", criteria);
@@ -319,22 +319,21 @@ void TfrmICQsearch1::setHost(Host host) {
 }
 
 void TfrmICQsearch1::ApplyTexts() {
-    pcMain->setTabText(0, Txt(QStringLiteral("Text.ContactList")));
-    pcMain->setTabText(1, Txt(QStringLiteral("Text.Search")));
-    pcMain->setTabText(2, Txt(QStringLiteral("Text.Messages")));
-    cbGender->setItemText(1, Txt(QStringLiteral("Text.Female")));
-    cbGender->setItemText(2, Txt(QStringLiteral("Text.Male")));
-    btnSearchWhitePages->setText(Txt(QStringLiteral("Text.Search")));
-    btnSearchByUIN->setText(Txt(QStringLiteral("Text.By")) + QStringLiteral(" UIN"));
-    cbOnlineUsersOnly->setText(Txt(QStringLiteral("Text.SearchOnlyOnlineUsers")));
+    pcMain->setTabText(0, Txt(tx::ContactList));
+    pcMain->setTabText(1, Txt(tx::Search));
+    pcMain->setTabText(2, Txt(tx::Messages));
+    cbGender->setItemText(1, Txt(tx::Female));
+    cbGender->setItemText(2, Txt(tx::Male));
+    btnSearchWhitePages->setText(Txt(tx::Search));
+    btnSearchByUIN->setText(Txt(tx::By) + QStringLiteral(" UIN"));
+    cbOnlineUsersOnly->setText(Txt(tx::SearchOnlyOnlineUsers));
     for (const auto& [label, key] : m_criteriaLabels)
         label->setText(Txt(QLatin1String(key)));
-    mnUsersInfo1->setText(Txt(QStringLiteral("Text.UsersInfo")));
+    mnUsersInfo1->setText(Txt(tx::UsersInfo));
     fitCaptions();
-    QStringList headers = {Txt(QStringLiteral("Text.CMP")),  QStringLiteral("UIN"),
-                           Txt(QStringLiteral("Text.Nick")), Txt(QStringLiteral("Text.First")),
-                           Txt(QStringLiteral("Text.Last")), QStringLiteral("E-mail"),
-                           Txt(QStringLiteral("Text.Age")),  Txt(QStringLiteral("Text.Authorize"))};
+    QStringList headers = {Txt(tx::CMP),   QStringLiteral("UIN"), Txt(tx::Nick),
+                           Txt(tx::First), Txt(tx::Last),         QStringLiteral("E-mail"),
+                           Txt(tx::Age),   Txt(tx::Authorize)};
     lvSearchList->setHeaderLabels(headers);
     fitScoreColumn();
     const char* keys[] = {"Text.Online",   "Text.Freeforchat", "Text.Away",      "Text.NA",
@@ -508,7 +507,7 @@ void TfrmICQsearch1::error(const QString& text, const QString& caption) {
 bool TfrmICQsearch1::requireLogin() {
     if (m_host.client && m_host.client->LoggedIn())
         return true;
-    error(Txt(QStringLiteral("Text.Notconnected")), Txt(QStringLiteral("Text.Error")));
+    error(Txt(tx::Notconnected), Txt(tx::Error));
     return false;
 }
 
@@ -522,7 +521,7 @@ void TfrmICQsearch1::ChangeStatus(quint32 status) {
         return;
     }
     if (c->Password().isEmpty() && c->UIN() == 0) {
-        error(Txt(QStringLiteral("Text.SetUinAndPassword")), Txt(QStringLiteral("Text.Error")));
+        error(Txt(tx::SetUinAndPassword), Txt(tx::Error));
         return;
     }
     showStatusText("Text.Connecting");
@@ -538,7 +537,7 @@ void TfrmICQsearch1::ICQClient1Login() {
     m_contacts->LoadContactList();
     const Status opened = m_scores.open(compatibilityFilePath(m_host.programFolder, c->UIN()));
     if (!opened)
-        error(opened.message(), Txt(QStringLiteral("Text.Error")));
+        error(opened.message(), Txt(tx::Error));
 }
 
 void TfrmICQsearch1::ICQClient1ConnectionFailed() {
@@ -548,7 +547,7 @@ void TfrmICQsearch1::ICQClient1ConnectionFailed() {
 }
 
 void TfrmICQsearch1::ICQClient1Error(const QString& message) {
-    error(message, Txt(QStringLiteral("Text.Error")));
+    error(message, Txt(tx::Error));
     StatusBar1->refresh();
 }
 
@@ -592,8 +591,7 @@ void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchCo
     item->setText(3, user.FirstName);
     item->setText(4, user.LastName);
     item->setText(5, user.Email);
-    item->setText(6, foundUserAgeText(user.Gender, user.Age, Txt(QStringLiteral("Text.Female")),
-                                      Txt(QStringLiteral("Text.Male"))));
+    item->setText(6, foundUserAgeText(user.Gender, user.Age, Txt(tx::Female), Txt(tx::Male)));
     item->setText(7, user.Authorize ? QStringLiteral("Authorize") : QStringLiteral("Always"));
     const QString profile = m_host.currentProfileName ? m_host.currentProfileName() : QString();
     if (const auto cmp = m_scores.score(profile, uin))
@@ -603,7 +601,7 @@ void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchCo
     const QString count = QString::number(lvSearchList->topLevelItemCount());
     showStatus([count, searchComplete] {
         return Txt(QLatin1String(searchComplete ? "Text.Searchcomplete" : "Text.Searching")) +
-               QLatin1Char(' ') + count + QLatin1Char(' ') + Txt(QStringLiteral("Text.usersfound"));
+               QLatin1Char(' ') + count + QLatin1Char(' ') + Txt(tx::usersfound);
     });
     if (searchComplete)
         PlaySoundEffect(QStringLiteral("found.wav"));

@@ -47,8 +47,8 @@ TfrmICQsearchByUIN1::TfrmICQsearchByUIN1(std::function<void(quint32)> search, QW
 }
 
 void TfrmICQsearchByUIN1::ApplyTexts() {
-    setWindowTitle(Txt(QStringLiteral("Text.SearchbyUIN")));
-    btnCancel->setText(Txt(QStringLiteral("Text.Cancel")));
+    setWindowTitle(Txt(tx::SearchbyUIN));
+    btnCancel->setText(Txt(tx::Cancel));
 }
 
 void TfrmICQsearchByUIN1::centreOver(const QWidget* window) {
@@ -66,7 +66,7 @@ void TfrmICQsearchByUIN1::btnOkClick() {
                 QStringLiteral("'%1' is not a UIN: a UIN is a number of 1 to 10 digits from 1 to "
                                "4294967295.")
                     .arg(text),
-                Txt(QStringLiteral("Text.Error")));
+                Txt(tx::Error));
         edUIN->setFocus();
         edUIN->selectAll();
         return;

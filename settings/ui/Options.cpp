@@ -62,7 +62,7 @@ void TOptionsForm1::LoadFromCurrentSettings() {
     m_draft.uinText = QString::number(UinOf(s.nCQ_UIN));
     m_draft.portText = QString::number(s.nCQ_Port);
     m_draft.proxyPortText = QString::number(s.nCQ_P_Port);
-    m_draft.codePage = ReadStringSetting(QStringLiteral("sCodePage"));
+    m_draft.codePage = ReadStringSetting(setting::sCodePage);
     m_draft.reminders = ReadReminderRules();
     if (m_draft.reminders.on())
         m_draft.remindPeople = m_draft.reminders.people;
@@ -206,7 +206,7 @@ void TOptionsForm1::TreeView1Change(int entry) {
 }
 
 void TOptionsForm1::showDelay() {
-    LabelDelay1->setText(Txt(QStringLiteral("Text.MillisecondsDelay")).arg(-TrackBar1->value()));
+    LabelDelay1->setText(Txt(tx::MillisecondsDelay).arg(-TrackBar1->value()));
 }
 
 void TOptionsForm1::setSampleDate(const Date& date) {
@@ -276,12 +276,11 @@ bool TOptionsForm1::OkBtn1Click() {
         const char* setting;
         QString caption;
     };
-    const QString proxy = Txt(QStringLiteral("Text.Proxy"));
+    const QString proxy = Txt(tx::Proxy);
     const NumberField fields[3] = {
         {m_draft.uinText, "nCQ_UIN", QStringLiteral("UIN")},
-        {m_draft.portText, "nCQ_Port", Txt(QStringLiteral("Text.Port"))},
-        {m_draft.proxyPortText, "nCQ_P_Port",
-         proxy + QLatin1Char(' ') + Txt(QStringLiteral("Text.Port")).toLower()},
+        {m_draft.portText, "nCQ_Port", Txt(tx::Port)},
+        {m_draft.proxyPortText, "nCQ_P_Port", proxy + QLatin1Char(' ') + Txt(tx::Port).toLower()},
     };
     qint64 numbers[3] = {};
     for (int k = 0; k < 3; ++k) {
@@ -290,8 +289,8 @@ bool TOptionsForm1::OkBtn1Click() {
         if (!n) {
             askUser(this, QMessageBox::Warning,
                     QStringLiteral("%1: \"%2\" ").arg(fields[k].caption, fields[k].text) +
-                        Txt(QStringLiteral("Text.NotAWholeNumber")).arg(range.low).arg(range.high),
-                    Txt(QStringLiteral("Text.Error")));
+                        Txt(tx::NotAWholeNumber).arg(range.low).arg(range.high),
+                    Txt(tx::Error));
             return false;
         }
         numbers[k] = *n;
@@ -312,16 +311,13 @@ bool TOptionsForm1::OkBtn1Click() {
     // 3. The store, in the table's order; the passwords only sealed.
     Status stored = WriteOptionsToStore(s);
     if (stored.kind<OptionsWriteError>() == OptionsWriteError::PasswordNotSealed)
-        askUser(this, QMessageBox::Warning, Txt(QStringLiteral("Text.PasswordsNotStored")),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Warning, Txt(tx::PasswordsNotStored), Txt(tx::Error));
     else if (!stored)
-        askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored), Txt(tx::Error));
     // The settings in force are the dialog's for this run, stored or not.
     if (stored || stored.kind<OptionsWriteError>() == OptionsWriteError::PasswordNotSealed)
-        if (Status s = WriteStringSetting(QStringLiteral("sCodePage"), m_draft.codePage); !s)
-            askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
-                    Txt(QStringLiteral("Text.Error")));
+        if (Status s = WriteStringSetting(setting::sCodePage, m_draft.codePage); !s)
+            askUser(this, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     storeReminders();
     LoadFromCurrentSettings(); // the numbers as stored
     // 4 to 11: the windows take the settings.
@@ -331,54 +327,54 @@ bool TOptionsForm1::OkBtn1Click() {
 }
 
 void TOptionsForm1::ApplyTexts() {
-    setWindowTitle(Txt(QStringLiteral("Text.Preferences")));
+    setWindowTitle(Txt(tx::Preferences));
     for (int k = 0; k < 7; ++k)
         TreeView1->topLevelItem(k)->setText(0, kPageTexts[k] ? Txt(QLatin1String(kPageTexts[k]))
                                                              : QStringLiteral("VT-ICQ"));
-    btnCancel1->setText(Txt(QStringLiteral("Text.Cancel")));
-    btnReset1->setText(Txt(QStringLiteral("Text.Reset")));
+    btnCancel1->setText(Txt(tx::Cancel));
+    btnReset1->setText(Txt(tx::Reset));
     const char* colourKeys[5] = {"Text.DiagramBackgroundColor", "Text.DiagramGridColor",
                                  "Text.ControlsBackgroundColor", "Text.ControlsTextColor",
                                  "Text.ProgramBackgroundBaseColor"};
     for (int k = 0; k < 5; ++k)
         colourLabels[k]->setText(Txt(QLatin1String(colourKeys[k])));
-    HemisphereBox1->setTitle(Txt(QStringLiteral("Text.Hemisphere")));
-    NorthernRadio1->setText(Txt(QStringLiteral("Text.Northern")));
-    SouthernRadio1->setText(Txt(QStringLiteral("Text.Southern")));
-    cbLunarHorosc1->setText(Txt(QStringLiteral("Text.LunarHoroscope")));
-    SpeedLabel1->setText(Txt(QStringLiteral("Text.DiagramSpeed")));
-    SlowLabel1->setText(Txt(QStringLiteral("Text.Slow")));
-    FastLabel1->setText(Txt(QStringLiteral("Text.Fast")));
-    AwerChk1->setText(Txt(QStringLiteral("Text.ShowAnAverageCurve")));
-    ckbCriticalDays1->setText(Txt(QStringLiteral("Text.ShowCriticalDays")));
-    ckbIChing1->setText(Txt(QStringLiteral("Text.IChingHexagram")));
+    HemisphereBox1->setTitle(Txt(tx::Hemisphere));
+    NorthernRadio1->setText(Txt(tx::Northern));
+    SouthernRadio1->setText(Txt(tx::Southern));
+    cbLunarHorosc1->setText(Txt(tx::LunarHoroscope));
+    SpeedLabel1->setText(Txt(tx::DiagramSpeed));
+    SlowLabel1->setText(Txt(tx::Slow));
+    FastLabel1->setText(Txt(tx::Fast));
+    AwerChk1->setText(Txt(tx::ShowAnAverageCurve));
+    ckbCriticalDays1->setText(Txt(tx::ShowCriticalDays));
+    ckbIChing1->setText(Txt(tx::IChingHexagram));
     const char* calendarKeys[4] = {"Text.CurrentDateFormat", "Text.ShortDateFormat",
                                    "Text.StartOfWeek", "Text.CodePageOfFiles"};
     for (int k = 0; k < 4; ++k)
         calendarLabels[k]->setText(Txt(QLatin1String(calendarKeys[k])));
-    gbGeneral->setTitle(Txt(QStringLiteral("Text.General")));
-    gbProxy->setTitle(Txt(QStringLiteral("Text.Proxy")));
+    gbGeneral->setTitle(Txt(tx::General));
+    gbProxy->setTitle(Txt(tx::Proxy));
     const char* icqKeys[10] = {nullptr,         "Text.Nick",    "Text.Port", "Text.Server",
                                "Text.Password", "Text.Type",    "Text.Host", "Text.Port",
                                "Text.User",     "Text.Password"};
     for (int k = 0; k < 10; ++k)
         icqLabels[k]->setText(icqKeys[k] ? Txt(QLatin1String(icqKeys[k])) : QStringLiteral("UIN"));
-    cb_ProxyAuth->setText(Txt(QStringLiteral("Text.Authorize")));
-    cb_ProxyResolve->setText(Txt(QStringLiteral("Text.Resolve")));
-    ckbSoundEffects->setText(Txt(QStringLiteral("Text.SoundEffects")));
-    ckbReminders->setText(Txt(QStringLiteral("Text.RemindMe")));
-    rbRemindOpenBase->setText(Txt(QStringLiteral("Text.FavouritesOfTheOpenBase")));
-    rbRemindEveryBase->setText(Txt(QStringLiteral("Text.FavouritesOfEveryBase")));
-    ckbRemindCritical->setText(Txt(QStringLiteral("Text.CriticalDays")));
-    ckbRemindGreen->setText(Txt(QStringLiteral("Text.GreenBands")));
-    ckbRemindRed->setText(Txt(QStringLiteral("Text.RedBands")));
-    DaysAheadLabel1->setText(Txt(QStringLiteral("Text.DaysAhead")));
-    RemindTimeLabel1->setText(Txt(QStringLiteral("Text.AnnounceAt")));
-    OnCloseLabel1->setText(Txt(QStringLiteral("Text.WhenTheWindowCloses")));
+    cb_ProxyAuth->setText(Txt(tx::Authorize));
+    cb_ProxyResolve->setText(Txt(tx::Resolve));
+    ckbSoundEffects->setText(Txt(tx::SoundEffects));
+    ckbReminders->setText(Txt(tx::RemindMe));
+    rbRemindOpenBase->setText(Txt(tx::FavouritesOfTheOpenBase));
+    rbRemindEveryBase->setText(Txt(tx::FavouritesOfEveryBase));
+    ckbRemindCritical->setText(Txt(tx::CriticalDays));
+    ckbRemindGreen->setText(Txt(tx::GreenBands));
+    ckbRemindRed->setText(Txt(tx::RedBands));
+    DaysAheadLabel1->setText(Txt(tx::DaysAhead));
+    RemindTimeLabel1->setText(Txt(tx::AnnounceAt));
+    OnCloseLabel1->setText(Txt(tx::WhenTheWindowCloses));
     const char* closeKeys[3] = {"Text.Ask", "Text.KeepRunningInTheTray", "Text.Exit"};
     for (int k = 0; k < 3; ++k)
         OnCloseCombo1->setItemText(k, Txt(QLatin1String(closeKeys[k])));
-    ckbAutostart->setText(Txt(QStringLiteral("Text.StartWithTheSession")));
+    ckbAutostart->setText(Txt(tx::StartWithTheSession));
 }
 
 void TOptionsForm1::showReminders() {
@@ -447,15 +443,13 @@ void TOptionsForm1::connectReminders() {
 void TOptionsForm1::storeReminders() {
     const bool changed = ReadReminderRules() != m_draft.reminders;
     if (const Status s = WriteReminderRules(m_draft.reminders); !s)
-        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
-                Txt(QStringLiteral("Text.Error")));
+        askUser(this, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     if (m_draft.autostart != autostartEnabled())
         if (const Status s =
                 setAutostart(m_draft.autostart, QCoreApplication::applicationFilePath());
             !s)
-            askUser(this, QMessageBox::Warning,
-                    Txt(QStringLiteral("Text.AutostartNotWritten")) + u'\n' + s.message(),
-                    Txt(QStringLiteral("Text.Error")));
+            askUser(this, QMessageBox::Warning, Txt(tx::AutostartNotWritten) + u'\n' + s.message(),
+                    Txt(tx::Error));
     if (changed) {
         emit remindersChanged();
         emit reminderRulesEvents().changed();

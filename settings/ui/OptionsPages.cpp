@@ -92,7 +92,7 @@ QWidget* TOptionsForm1::buildColoursPage() {
         grid->addWidget(colourLabels[r], r, 0, 1, 3);
         grid->addWidget(rows[r], r, 3);
     }
-    edPreviewText = named(new QLineEdit(Txt(QStringLiteral("Text.Preview")), p), "edPreviewText");
+    edPreviewText = named(new QLineEdit(Txt(tx::Preview), p), "edPreviewText");
     edPreviewText->setReadOnly(true);
     grid->addWidget(edPreviewText, 4, 0, 1, 4);
     colourLabels[4] = new QLabel(p);

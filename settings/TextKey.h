@@ -1,0 +1,12 @@
+#pragma once
+// The key of one interface text. The keys of the text table are constants of this type in the
+// generated header TextKeys.h (vantrel::tx::Exit is "Text.Exit"), made from the table itself
+// when the build is configured: a key the table lacks does not compile.
+
+namespace vantrel {
+
+struct TextKey {
+    const char* name; // "Text." + name, Latin-1
+};
+
+} // namespace vantrel
