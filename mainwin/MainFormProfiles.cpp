@@ -88,8 +88,6 @@ void TMainForm1::buildProfileWindows() {
     TSearchForm1::Host host;
     host.session = &m_session;
     host.favouritesPath = [] { return BasesFolder() + FavouritesFileName(); };
-    // The partner's selection is the comparison's to follow.
-    host.partnerTaken = [] {};
     SearchForm1->setHost(std::move(host));
 
     // The photo and description buttons of both panels.

@@ -302,7 +302,7 @@ void TSearchForm1::activate(bool byUser) {
     buildIndexIfNeeded();
     fillFavouritesBox();
     // 3. The second profile only in compare mode.
-    BitBtn2->setEnabled(m_host.session && m_host.session->compareMode() && m_host.partnerTaken);
+    BitBtn2->setEnabled(m_host.session && m_host.session->compareMode());
     makeActive(m_active ? m_active : ListBox1);
     // 4.
     if (byUser)
@@ -408,14 +408,10 @@ void TSearchForm1::takeProfile(bool second) {
         id = list == ListBox1 ? ProfileId{current.data(ProfileListModel::IdRole).toInt()}
                               : m_host.session->profileList().findId(current.data().toString(),
                                                                      Qt::CaseSensitive);
-    if (id.isValid() && !second) {
+    if (id.isValid() && !second)
         m_host.session->selectProfile(id);
-        if (m_host.profileTaken)
-            m_host.profileTaken();
-    } else if (id.isValid() && m_host.partnerTaken) {
+    else if (id.isValid())
         m_host.session->selectPartner(id);
-        m_host.partnerTaken();
-    }
     accept();
 }
 

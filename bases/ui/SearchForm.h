@@ -34,10 +34,8 @@ public:
     struct Host {
         BaseSession* session = nullptr;          // the base, its list, the compare mode
         std::function<QString()> favouritesPath; // of the open base
-        // Run after a taken name became the selected profile / the partner; a name the list
-        // does not hold changes nothing. Without partnerTaken no second profile is taken.
-        std::function<void()> profileTaken;
-        std::function<void()> partnerTaken;
+        // A taken name becomes the session's selected profile or partner, which every window
+        // follows by the session's signals; a name the list does not hold changes nothing.
     };
 
     explicit TSearchForm1(QWidget* parent = nullptr);

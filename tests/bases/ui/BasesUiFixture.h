@@ -112,7 +112,6 @@ struct BaseFixture {
         TSearchForm1::Host host;
         host.session = &session;
         host.favouritesPath = [] { return ProgramFolder::dataFolder() + FavouritesFileName(); };
-        host.profileTaken = [] {};
         search.setHost(host);
         QVERIFY(actions->loadBase());
     }
