@@ -106,8 +106,7 @@ const QList<ShowableWindow>& ShowableWindows() {
         {"frmICQsearch1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
              icq::TfrmICQsearch1& icqWindow = window.icqWindow();
-             if (auto* pages = icqWindow.findChild<QTabWidget*>(QStringLiteral("pcMain")))
-                 pages->setCurrentIndex(1);
+             icqWindow.showSearchPage();
              icqWindow.show();
              return &icqWindow;
          }},

@@ -304,6 +304,10 @@ void TfrmICQsearch1::lvColumnClick(QTreeWidget* list, int column) {
     SortRowsByColumnText(list, column);
 }
 
+void TfrmICQsearch1::showSearchPage() {
+    pcMain->setCurrentIndex(1);
+}
+
 void TfrmICQsearch1::setHost(Host host) {
     m_host = std::move(host);
     hostContactsAndMessages();

@@ -95,6 +95,8 @@ public:
     // The history window of own UIN + "_" + contact UIN, made once and shown again.
     TfrmICQ_UserHistory1* OpenUserHistory(const QString& ownUin, const QString& contactUin);
     IcqContactsPage* contactsPage() const { return m_contacts; }
+    // Brings the search page to the front.
+    void showSearchPage();
     IcqMessagePages* messagePages() const { return m_messages; }
     // The details windows take the profile, tables and dates from the main window; the
     // client, the folder, the score store and the search list come from this window.
