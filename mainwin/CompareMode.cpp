@@ -8,6 +8,7 @@
 #include "Comparison.h"
 #include "CorrTables.h"
 #include "CurrentSettings.h"
+#include "DayColourPanel.h"
 #include "Gradfill.h"
 #include "LanguageRefresh.h"
 #include "MainForm.h"
@@ -152,27 +153,13 @@ void TMainForm1::leaveCompareMode() {
     Image2->showBuffer(&m_renderer.band());
     ImageBars->showBuffer(&m_renderer.bars());
     applyModeTexts();
-    for (QLabel* l : {colourCaptions[0], colourCaptions[1]}) {
-        QFont f = l->font();
-        f.setPixelSize(10);
-        l->setFont(f);
-    }
     Combo1Click();
     showProfileLinks();
 }
 
 void TMainForm1::applyCompareTexts() {
     GroupBox2->setTitle(groupCaption(Txt(tx::Profile)));
-    const QString today = Txt(tx::Today);
-    const QString date = shortDate(m_session.today());
-    colourCaptions[0]->setText(today);
-    colourCaptions[1]->setText(today);
-    colourCaptions[2]->setText(date);
-    colourCaptions[3]->setText(date);
-    // "Today" is one word: a long translation is made smaller, as it cannot wrap.
-    for (QLabel* l : {colourCaptions[0], colourCaptions[1]})
-        fitFontToWidth(l, l->text(), 2);
-    SetHint(ColorPanel1, QString());
+    m_dayColour->showToday(shortDate(m_session.today()));
     SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsForBothProfiles));
     SetHint(MoonIm2, QStringLiteral("|") + Txt(tx::MoonPhaseForProfileBirthday));
     SetHint(Image2, QString());

@@ -175,8 +175,6 @@ bool TMainForm1::event(QEvent* event) {
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1 && diagramKey(event))
         return true;
-    if (watched == ColorPanel1 && event->type() == QEvent::MouseButtonRelease)
-        ColorPanel1Click();
     // The "Moon phase:" caption closes the description viewer.
     if (watched == MP1 && event->type() == QEvent::MouseButtonRelease)
         HideDescriptionViewer();

@@ -40,6 +40,7 @@ namespace vantrel {
 
 class CompareBoxView;
 class NavigationBar;
+class DayColourPanel;
 class CompareModeSwitch;
 class ComparePanelView;
 namespace icq {
@@ -216,7 +217,6 @@ private:
     void dateChanged();
     void splashProgress(int delay, int from, int to);
     void drawHexagram(int32_t dayCount);
-    void paintDayColour(int32_t t);
     void setValueLabels(const std::array<int, 6>& values);
     // What a screen reader hears of the selected day (MainFormAccessible.cpp): the cycle boxes'
     // values, the diagram's sentence, the hexagram's number; and the diagram's arrow keys.
@@ -325,8 +325,6 @@ private:
     QPushButton* Select = nullptr;
     QFrame* Panel4 = nullptr;
     ImageControl* Image2 = nullptr;
-    QFrame* ColorPanel1 = nullptr;
-    std::array<QLabel*, 4> colourCaptions{}; // ColorLabel1/2, TheDayLabel1/2
     QWidget* CompatPanel1 = nullptr;
     QLabel* ExtBioLabel1 = nullptr;
     QPushButton* btnBestFit = nullptr;
@@ -371,6 +369,7 @@ private:
     std::array<QWidget*, 9> m_readingPictures{}; // the pictures ZodIm1Click serves
     std::unique_ptr<ProfileActions> m_profileActions;
     NavigationBar* m_navigation = nullptr; // a child of the window
+    DayColourPanel* m_dayColour = nullptr; // a child of the window
     std::unique_ptr<CompareBoxView> m_compareBox;
     std::unique_ptr<ComparePanelView> m_comparePanel;
     std::unique_ptr<CompareModeSwitch> m_compareSwitch;

@@ -1,6 +1,7 @@
 // The main window's controls and their layout, in logical pixels of the 560 x 364 client area.
 #include "MainForm.h"
 
+#include "DayColourPanel.h"
 #include "NavigationBar.h"
 
 #include "BgrColour.h"
@@ -327,30 +328,8 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
 
 // The colour of the day, and compare mode's extended panel over the diagram.
 void TMainForm1::buildColourPanel(QWidget* lower) {
-    ColorPanel1 = panel(QStringLiteral("ColorPanel1"), lower, {512, 16, 44, 116});
-    ColorPanel1->setFrameShape(QFrame::Box);
-    ColorPanel1->setAutoFillBackground(true);
-    ColorPanel1->setCursor(Qt::PointingHandCursor);
-    ColorPanel1->installEventFilter(this);
-    // Shadowed captions: a dark copy one pixel down and right under the light one.
-    static const char* names[4] = {"ColorLabel2", "ColorLabel1", "TheDayLabel2", "TheDayLabel1"};
-    for (int k = 0; k < 4; ++k) {
-        const bool shadow = k % 2 == 0;
-        const bool dayLine = k >= 2;
-        auto* l =
-            label(QString::fromLatin1(names[k]),
-                  dayLine ? QStringLiteral("of The Day") : QStringLiteral("Color"), ColorPanel1,
-                  {1 + (shadow ? 1 : 0), (dayLine ? 62 : 40) + (shadow ? 1 : 0), 42, 28});
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setWordWrap(true);
-        QFont f = l->font();
-        f.setPixelSize(10);
-        f.setBold(true);
-        l->setFont(f);
-        l->setStyleSheet(shadow ? QStringLiteral("color: black") : QStringLiteral("color: white"));
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        colourCaptions[k] = l;
-    }
+    m_dayColour = new DayColourPanel(lower, this);
+    connect(m_dayColour, &DayColourPanel::clicked, this, &TMainForm1::ColorPanel1Click);
 
     // Compare mode: the extended panel over the diagram and the strip, its heading where the
     // date labels are, and the best-fit search beside the heading.

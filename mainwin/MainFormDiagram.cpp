@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "CurrentSettings.h"
+#include "DayColourPanel.h"
 #include "Gradfill.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
@@ -61,7 +62,7 @@ void TMainForm1::DrawDiagram() {
     }
     setValueLabels(out.values);
     ImageBars->update();
-    paintDayColour(t0);
+    m_dayColour->paint(t0);
     SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom) +
                         QLatin1Char(' ') + longText + QStringLiteral("        ") +
                         Txt(tx::_1VerticalLine1Day));
@@ -84,7 +85,7 @@ void TMainForm1::RefreshDayPanel() {
     for (CycleKind k : kAllCycles)
         values[int(k)] = CycleDisplayValue(k, t);
     setValueLabels(values);
-    paintDayColour(t);
+    m_dayColour->paint(t);
     m_renderer.DrawBars(t, diagramInput(t), m_pictures);
     ImageBars->update();
     drawHexagram(t);
@@ -110,24 +111,6 @@ void TMainForm1::drawHexagram(int32_t dayCount) {
     p.end();
     HexImage1->setProperty(kDescriptionPageKey, HexagramPageName(ReversedHexagram(lines)));
     HexImage1->update();
-}
-
-void TMainForm1::paintDayColour(int32_t t) {
-    const Rgb c = DayColour(t);
-    QPalette palette = ColorPanel1->palette();
-    palette.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
-    ColorPanel1->setPalette(palette);
-    // The captions stay readable on every colour: dark on light colours, light on dark ones,
-    // each with its shadow in the other.
-    const bool light = 299 * c.r + 587 * c.g + 114 * c.b > 150'000;
-    const QString text = light ? QStringLiteral("color: black") : QStringLiteral("color: white");
-    const QString shadow = light ? QStringLiteral("color: white") : QStringLiteral("color: black");
-    // ColorLabel2, ColorLabel1, TheDayLabel2, TheDayLabel1: each shadow before its caption.
-    for (size_t k = 0; k < colourCaptions.size(); ++k)
-        colourCaptions[k]->setStyleSheet(k % 2 == 0 ? shadow : text);
-    const QString hint = QStringLiteral("RGB: %1.%2.%3   - ").arg(c.r).arg(c.g).arg(c.b) +
-                         Txt(tx::TheCombinationOfThreeBasicColors);
-    SetHint(ColorPanel1, hint);
 }
 
 void TMainForm1::paintBackgrounds() {

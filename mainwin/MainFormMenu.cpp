@@ -1,6 +1,7 @@
 // The Language submenu, help and the interface texts of the window.
 #include "MainForm.h"
 
+#include "DayColourPanel.h"
 #include "NavigationBar.h"
 
 #include "CompareModeBox.h"
@@ -127,10 +128,7 @@ void TMainForm1::applyModeTexts() {
         return;
     }
     GroupBox2->setTitle(groupCaption(Txt(tx::CurrentDate)));
-    colourCaptions[0]->setText(Txt(tx::Color));
-    colourCaptions[1]->setText(Txt(tx::Color));
-    colourCaptions[2]->setText(Txt(tx::ofTheDay));
-    colourCaptions[3]->setText(Txt(tx::ofTheDay));
+    m_dayColour->showDayTexts();
     SetHint(Image2, QStringLiteral("|") + Txt(tx::BiorhythmsStatusBarDescr));
     SetHint(StatePanel1, QStringLiteral("|") + Txt(tx::ProfileBiorhyhtmsDiagram));
 }
