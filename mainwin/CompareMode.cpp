@@ -10,6 +10,7 @@
 #include "CurrentSettings.h"
 #include "DayColourPanel.h"
 #include "Gradfill.h"
+#include "HexagramView.h"
 #include "LanguageRefresh.h"
 #include "MainForm.h"
 #include "NavigationBar.h"
@@ -81,7 +82,7 @@ void TMainForm1::buildCompareMode() {
                ExtBioLabel1, Image3,        SmileTopIm1,   SmileBottomIm1};
     for (QToolButton* b : m_linkButtons)
         c.shown << b;
-    c.hidden = {GoToday, CCalendar1, HexPanel1, DateLabelCur};
+    c.hidden = {GoToday, CCalendar1, m_hexagram->panel(), DateLabelCur};
     for (QLabel* l : DateLabels)
         c.hidden << l;
     for (int k = 0; k < 6; ++k)

@@ -41,6 +41,7 @@ namespace vantrel {
 class CompareBoxView;
 class NavigationBar;
 class DayColourPanel;
+class HexagramView;
 class CompareModeSwitch;
 class ComparePanelView;
 namespace icq {
@@ -216,7 +217,6 @@ private:
     void showBirthPanel();
     void dateChanged();
     void splashProgress(int delay, int from, int to);
-    void drawHexagram(int32_t dayCount);
     void setValueLabels(const std::array<int, 6>& values);
     // What a screen reader hears of the selected day (MainFormAccessible.cpp): the cycle boxes'
     // values, the diagram's sentence, the hexagram's number; and the diagram's arrow keys.
@@ -300,8 +300,6 @@ private:
     QCalendarWidget* CCalendar1 = nullptr;
     QLabel* CurrentCndDate1 = nullptr;
     QPushButton* GoToday = nullptr;
-    QWidget* HexPanel1 = nullptr;
-    ImageControl* HexImage1 = nullptr;
     QWidget* Panel3 = nullptr;
     QWidget* Panel7 = nullptr;
     ImageControl* ZodIm1 = nullptr;
@@ -370,6 +368,7 @@ private:
     std::unique_ptr<ProfileActions> m_profileActions;
     NavigationBar* m_navigation = nullptr; // a child of the window
     DayColourPanel* m_dayColour = nullptr; // a child of the window
+    HexagramView* m_hexagram = nullptr;    // a child of the window
     std::unique_ptr<CompareBoxView> m_compareBox;
     std::unique_ptr<ComparePanelView> m_comparePanel;
     std::unique_ptr<CompareModeSwitch> m_compareSwitch;
@@ -381,7 +380,6 @@ private:
     icq::TfrmICQsearch1* frmICQsearch1 = nullptr; // created at the first opening, then kept
     DiagramRenderer m_renderer;
     DiagramPictures m_pictures;
-    QImage m_hexBuffer;
     QImage m_colourBuffer;
 };
 

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 
 #include "AccessibleNames.h"
+#include "HexagramView.h"
 #include "Uconstants.h"
 #include "Ucycles.h"
 #include "Umoon.h"
@@ -72,7 +73,7 @@ void TMainForm1::describeDay() {
         QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
-    HexImage1->setAccessibleName(
+    m_hexagram->image()->setAccessibleName(
         Txt(tx::HexagramNumber).arg(HexagramNumber(HexagramOf(t))));
 }
 

@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "DayColourPanel.h"
+#include "HexagramView.h"
 #include "NavigationBar.h"
 
 #include "BgrColour.h"
@@ -226,8 +227,7 @@ void TMainForm1::buildDateGroup(QWidget* upper) {
     MoonIm2 = new ImageControl(QStringLiteral("MoonIm2"), GroupBox2, {93, 56, 60, 60});
     LabelMoon2 = label(QStringLiteral("LabelMoon2"), {}, MoonIm2, {2, 44, 20, 14});
     LabelMoon2->setStyleSheet(QStringLiteral("color: white"));
-    HexPanel1 = panel(QStringLiteral("HexPanel1"), GroupBox2, {20, 57, 47, 60});
-    HexImage1 = new ImageControl(QStringLiteral("HexImage1"), HexPanel1, {1, 1, 45, 58});
+    m_hexagram = new HexagramView(GroupBox2, this);
     Combo2 = new QComboBox(GroupBox2);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setGeometry(6, 16, 147, 22);

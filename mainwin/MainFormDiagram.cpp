@@ -5,6 +5,7 @@
 #include "CurrentSettings.h"
 #include "DayColourPanel.h"
 #include "Gradfill.h"
+#include "HexagramView.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
 #include "Umoon.h"
@@ -47,7 +48,7 @@ void TMainForm1::DrawDiagram() {
     GoToday->setEnabled(date != m_session.today());
     Profile profile = m_session.profile(); // on the current date
     const int32_t t0 = DayCount(profile);
-    drawHexagram(t0);
+    m_hexagram->draw(t0, m_renderer.devicePixelRatio());
     DateLabelCur->setText(shortDate(date));
 
     const DiagramOutput out = m_renderer.Draw(diagramInput(t0), m_pictures);
@@ -88,29 +89,8 @@ void TMainForm1::RefreshDayPanel() {
     m_dayColour->paint(t);
     m_renderer.DrawBars(t, diagramInput(t), m_pictures);
     ImageBars->update();
-    drawHexagram(t);
+    m_hexagram->draw(t, m_renderer.devicePixelRatio());
     describeDay();
-}
-
-void TMainForm1::drawHexagram(int32_t dayCount) {
-    const int ratio = m_renderer.devicePixelRatio();
-    if (m_hexBuffer.isNull() || int(m_hexBuffer.devicePixelRatio()) != ratio) {
-        m_hexBuffer = QImage(45 * ratio, 58 * ratio, QImage::Format_RGB32);
-        m_hexBuffer.setDevicePixelRatio(ratio);
-        HexImage1->showBuffer(&m_hexBuffer);
-    }
-    m_hexBuffer.fill(Qt::black);
-    const QString lines = HexagramOf(dayCount);
-    QPainter p(&m_hexBuffer);
-    for (int j = 1; j <= 6 && j <= lines.size(); ++j) {
-        const PictureResult picture =
-            VantrelLib::picture(HexagramLinePictureName(lines.at(j - 1)), ratio);
-        if (picture)
-            p.drawImage(QPointF(kHexagramLineX, hexagramLineY(j)), *picture.image);
-    }
-    p.end();
-    HexImage1->setProperty(kDescriptionPageKey, HexagramPageName(ReversedHexagram(lines)));
-    HexImage1->update();
 }
 
 void TMainForm1::paintBackgrounds() {

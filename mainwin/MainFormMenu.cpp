@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "DayColourPanel.h"
+#include "HexagramView.h"
 #include "NavigationBar.h"
 
 #include "CompareModeBox.h"
@@ -79,7 +80,7 @@ void TMainForm1::ApplyTexts() {
     SetHint(btnBestFit, Txt(tx::BestCompatibilityDailog));
     btnBestFit->setText(Txt(tx::BestFit));
     fitFontToWidth(btnBestFit, btnBestFit->text(), 8);
-    SetHint(HexImage1, Txt(tx::IChingHexagramForCurrBioState));
+    SetHint(m_hexagram->image(), Txt(tx::IChingHexagramForCurrBioState));
 
     GroupBox1->setTitle(groupCaption(Txt(tx::Profile)));
     ProfAgeLabel0->setText(Txt(tx::ProfileAge));

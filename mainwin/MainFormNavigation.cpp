@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "CurrentSettings.h"
+#include "HexagramView.h"
 #include "LanguageRefresh.h"
 #include "NavigationBar.h"
 #include "SkyPictures.h"
@@ -28,7 +29,7 @@ void TMainForm1::Combo1Click() {
         ShowTitle(2);
         return;
     }
-    HexPanel1->setVisible(currentSettings().bIChing);
+    m_hexagram->panel()->setVisible(currentSettings().bIChing);
     m_navigation->releaseToggles(true, true);
     if (m_session.profileList().rowCount() == 0 || m_session.table().isEmpty()) {
         // An empty base: the diagram, the strip and the bars show their background only.

@@ -2,6 +2,8 @@
 // sign, moon, hexagram or cycle name that opens it, and the actions that close it.
 #include "MainForm.h"
 
+#include "HexagramView.h"
+
 #include "CurrentSettings.h"
 #include "HReadings.h"
 #include "Languages.h"
@@ -19,8 +21,8 @@ namespace vantrel {
 
 void TMainForm1::buildDescriptionViewer() {
     HReadings1 = new THReadings1(PanelImage1, this);
-    m_readingPictures = {ZodIm1, ZodIm2,  ChZodIm1, ChZodIm2, ChEIm1,
-                         ChEIm2, MoonIm1, MoonIm2,  HexImage1};
+    m_readingPictures = {ZodIm1, ZodIm2,  ChZodIm1, ChZodIm2,           ChEIm1,
+                         ChEIm2, MoonIm1, MoonIm2,  m_hexagram->image()};
     // The sign pictures open the page of their design-time picture until a date is shown.
     for (ImageControl* sign : {ZodIm1, ZodIm2})
         sign->setProperty(kDescriptionPageKey, ZodiacPageName(0));

@@ -5,6 +5,7 @@
 #include "CorrTables.h"
 #include "CurrentSettings.h"
 #include "Gradfill.h"
+#include "HexagramView.h"
 #include "Languages.h"
 #include "NavigationBar.h"
 #include "Pictures.h"
@@ -45,7 +46,7 @@ bool TMainForm1::FormShow() {
 
     // 4. The hexagram background, the hexagram lines and the strip slices.
     const qreal ratio = m_renderer.devicePixelRatio();
-    drawHexagram(0);
+    m_hexagram->draw(0, m_renderer.devicePixelRatio());
     QString missing;
     for (const char* name : {"HEXLINE1", "HEXLINE0"})
         if (const PictureResult picture = VantrelLib::picture(QString::fromLatin1(name), ratio);
