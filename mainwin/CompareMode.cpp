@@ -15,6 +15,7 @@
 #include "MainForm.h"
 #include "NavigationBar.h"
 #include "Pictures.h"
+#include "ProfileLinkButtons.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
 
@@ -71,16 +72,15 @@ void TMainForm1::buildCompareMode() {
     m_compareDiagram.setDevicePixelRatio(m_renderer.devicePixelRatio());
     ImageBarsCompat->showBuffer(&m_compareDiagram.bars());
 
-    for (int panel = 1; panel <= 2; ++panel)
-        for (bool photo : {true, false})
-            m_linkButtons[size_t(linkIndex(panel, photo))]->setIcon(
-                linkIcon(photo, devicePixelRatioF()));
+    for (QToolButton* b : m_links->buttons())
+        b->setIcon(
+            linkIcon(b->objectName().startsWith(QLatin1String("btnFoto")), devicePixelRatioF()));
 
     CompareModeControls c;
     c.shown = {Combo2,       ProfAgeLabel1, InYearsLabel1, InDaysLabel1,  Years2,
                Days2,        CompareBox1,   btnBestFit,    MP2,           CompatPanel1,
                ExtBioLabel1, Image3,        SmileTopIm1,   SmileBottomIm1};
-    for (QToolButton* b : m_linkButtons)
+    for (QToolButton* b : m_links->buttons())
         c.shown << b;
     c.hidden = {GoToday, CCalendar1, m_hexagram->panel(), DateLabelCur};
     for (QLabel* l : DateLabels)
@@ -155,7 +155,7 @@ void TMainForm1::leaveCompareMode() {
     ImageBars->showBuffer(&m_renderer.bars());
     applyModeTexts();
     Combo1Click();
-    showProfileLinks();
+    m_links->showLinks();
 }
 
 void TMainForm1::applyCompareTexts() {
@@ -190,7 +190,7 @@ std::pair<Profile, Profile> TMainForm1::showComparedProfiles(const Date& today) 
     m_session.reloadPartner();
     Profile partner = m_session.partner();
     SetTargetDate(partner, today);
-    showProfileLinks(2);
+    m_links->showLinks(2);
     setCalendarDate(partner.birth());
     ShowSigns(partner.birth(), ZodIm2, ChZodIm2, ChEIm2);
     CurrentCndDate1->setText(longDate(partner.birth()));
@@ -202,7 +202,7 @@ std::pair<Profile, Profile> TMainForm1::showComparedProfiles(const Date& today) 
     m_session.reloadProfile();
     Profile first = m_session.profile();
     SetTargetDate(first, today);
-    showProfileLinks(1);
+    m_links->showLinks(1);
     setCalendarDate(first.birth());
     ShowSigns(first.birth(), ZodIm1, ChZodIm1, ChEIm1);
     ProfileDate1->setText(longDate(first.birth()));

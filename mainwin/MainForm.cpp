@@ -89,7 +89,6 @@ void TMainForm1::followSession() {
         if (!m_viewsLive)
             return;
         Combo1Click();
-        showProfileLinks(1);
     });
     connect(&m_session, &BaseSession::settingsApplied, this,
             [this](bool baseColoursChanged) { ApplyOptions(false, baseColoursChanged); });
@@ -119,10 +118,8 @@ void TMainForm1::followSession() {
     connect(&m_session, &BaseSession::baseChanged, this, &TMainForm1::fitProfileList);
     connect(&m_session, &BaseSession::profileChanged, this,
             [this] { Combo1->setCurrentIndex(m_session.profileRow()); });
-    connect(&m_session, &BaseSession::partnerChanged, this, [this] {
-        Combo2->setCurrentIndex(m_session.partnerRow());
-        showProfileLinks(2);
-    });
+    connect(&m_session, &BaseSession::partnerChanged, this,
+            [this] { Combo2->setCurrentIndex(m_session.partnerRow()); });
     // Moving through the list chooses the profile; picking an entry selects it.
     connect(Combo1, &QComboBox::currentIndexChanged, this,
             [this](int row) { m_session.setProfileId(m_session.profileList().idAt(row)); });

@@ -42,6 +42,7 @@ class CompareBoxView;
 class NavigationBar;
 class DayColourPanel;
 class HexagramView;
+class ProfileLinkButtons;
 class CompareModeSwitch;
 class ComparePanelView;
 namespace icq {
@@ -255,10 +256,6 @@ private:
     TfrmCorrTables1& correlationTables();
     // The gradient behind the dialogs the main window opens, at its size.
     QImage dialogGradient(QSize size) const;
-    Profile panelProfile(int panel) const;
-    // The hints of the photo and description buttons of panel 1 or 2 (0: both).
-    void showProfileLinks(int panel = 0);
-    void openProfileLink(int panel, bool photo);
 
     // Controls, by their design names.
     QToolBar* ToolBar1 = nullptr;
@@ -294,9 +291,6 @@ private:
     std::array<QLabel*, 6> cycleValues{};
     std::array<QLabel*, 6> cyclePercents{};  // LP1 .. LP3, RP1 .. RP3
     std::array<QLabel*, 3> m_cycleLetters{}; // PLabel1, ELabel1, ILabel1 under the bars
-    // btnFoto1, btnProfDescr1, btnFoto2, btnProfDescr2.
-    std::array<QToolButton*, 4> m_linkButtons{};
-    static int linkIndex(int panel, bool photo) { return (panel - 1) * 2 + (photo ? 0 : 1); }
     QCalendarWidget* CCalendar1 = nullptr;
     QLabel* CurrentCndDate1 = nullptr;
     QPushButton* GoToday = nullptr;
@@ -369,6 +363,7 @@ private:
     NavigationBar* m_navigation = nullptr; // a child of the window
     DayColourPanel* m_dayColour = nullptr; // a child of the window
     HexagramView* m_hexagram = nullptr;    // a child of the window
+    ProfileLinkButtons* m_links = nullptr; // a child of the window
     std::unique_ptr<CompareBoxView> m_compareBox;
     std::unique_ptr<ComparePanelView> m_comparePanel;
     std::unique_ptr<CompareModeSwitch> m_compareSwitch;

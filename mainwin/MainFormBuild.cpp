@@ -4,6 +4,7 @@
 #include "DayColourPanel.h"
 #include "HexagramView.h"
 #include "NavigationBar.h"
+#include "ProfileLinkButtons.h"
 
 #include "BgrColour.h"
 #include "CalendarTyping.h"
@@ -247,18 +248,7 @@ void TMainForm1::buildDateGroup(QWidget* upper) {
         l->hide();
     // The photo and description buttons of both profiles, where the cycle rows are outside
     // compare mode.
-    for (QGroupBox* box : {GroupBox1, GroupBox2}) {
-        const int panel = box == GroupBox1 ? 1 : 2;
-        for (bool photo : {true, false}) {
-            auto* b = new QToolButton(box);
-            b->setObjectName(
-                QString::fromLatin1(photo ? "btnFoto%1" : "btnProfDescr%1").arg(panel));
-            b->setGeometry(photo ? 6 : 34, 128, 26, 26);
-            b->setIconSize(QSize(20, 20));
-            b->hide();
-            m_linkButtons[size_t(linkIndex(panel, photo))] = b;
-        }
-    }
+    m_links = new ProfileLinkButtons(m_session, GroupBox1, GroupBox2, this);
 
     // In the calendar's place in compare mode; the sign panels stay visible below it.
     CompareBox1 = new QGroupBox(QStringLiteral(" Biorhythms Compatibility "), upper);

@@ -1,5 +1,5 @@
-// Profiles and bases from the main window: add, edit and delete profiles, the Search window,
-// the Database Manager, and the web links of the profile panels' photo and description buttons.
+// Profiles and bases from the main window: add, edit and delete profiles, the Search window and
+// the Database Manager.
 #include "MainForm.h"
 
 #include "CurrentSettings.h"
@@ -25,24 +25,7 @@
 
 namespace vantrel {
 
-namespace {
-
-// Runs a function whenever the watched widget is shown.
-class ShowWatcher : public QObject {
-public:
-    ShowWatcher(QObject* parent, std::function<void()> onShow)
-        : QObject(parent), m_onShow(std::move(onShow)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            m_onShow();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onShow;
-};
-
-} // namespace
+namespace {} // namespace
 
 QImage TMainForm1::dialogGradient(QSize size) const {
     const CurrentSettings& s = currentSettings();
@@ -89,17 +72,6 @@ void TMainForm1::buildProfileWindows() {
     host.session = &m_session;
     host.favouritesPath = [] { return BasesFolder() + FavouritesFileName(); };
     SearchForm1->setHost(std::move(host));
-
-    // The photo and description buttons of both panels.
-    for (int panel = 1; panel <= 2; ++panel) {
-        for (bool photo : {true, false}) {
-            QToolButton* button = m_linkButtons[size_t(linkIndex(panel, photo))];
-            connect(button, &QToolButton::clicked, this,
-                    [this, panel, photo] { openProfileLink(panel, photo); });
-            button->installEventFilter(
-                new ShowWatcher(button, [this, panel] { showProfileLinks(panel); }));
-        }
-    }
 }
 
 void TMainForm1::Add1Click() {
@@ -126,30 +98,6 @@ void TMainForm1::Database1Click() {
     frmBaseManager1->setBackground(dialogGradient(frmBaseManager1->size()));
     frmNewBase1->setBackground(dialogGradient(frmNewBase1->size()));
     frmBaseManager1->exec();
-}
-
-Profile TMainForm1::panelProfile(int panel) const {
-    return panel == 1 ? m_session.profile() : m_session.partner();
-}
-
-void TMainForm1::showProfileLinks(int panel) {
-    if (panel == 0) {
-        showProfileLinks(1);
-        showProfileLinks(2);
-        return;
-    }
-    const ProfileLinks links =
-        profileLinksOf(panelProfile(panel), m_session.baseName(), memberSiteOfBuild());
-    // Hints never show the members' access parameter.
-    SetHint(m_linkButtons[size_t(linkIndex(panel, true))], links.photoHint);
-    SetHint(m_linkButtons[size_t(linkIndex(panel, false))], links.descriptionHint);
-}
-
-void TMainForm1::openProfileLink(int panel, bool photo) {
-    const ProfileLinks links =
-        profileLinksOf(panelProfile(panel), m_session.baseName(), memberSiteOfBuild());
-    // Only http and https links are handed to the desktop.
-    openWebLinkFor(this, QUrl(photo ? links.photo : links.description));
 }
 
 } // namespace vantrel

@@ -9,6 +9,7 @@
 #include "Languages.h"
 #include "NavigationBar.h"
 #include "Pictures.h"
+#include "ProfileLinkButtons.h"
 #include "ProgramFolder.h"
 #include "RegistryKey.h"
 #include "RunBase.h"
@@ -95,7 +96,7 @@ bool TMainForm1::FormShow() {
     // 12. The search window copies the list, and the profile links take their hints.
     if (SearchForm1)
         SearchForm1->activate(false);
-    showProfileLinks();
+    m_links->showLinks();
     // 13. The language in force and its menu.
     currentSettings().LanguageName = ReadStringSetting(setting::sLanguage);
     if (!m_languageMenuBuilt)
