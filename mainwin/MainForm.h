@@ -42,6 +42,7 @@ class CompareBoxView;
 class NavigationBar;
 class DayColourPanel;
 class HexagramView;
+class DiagramDrag;
 class ProfileLinkButtons;
 class CompareModeSwitch;
 class ComparePanelView;
@@ -225,9 +226,6 @@ private:
     void describeDay();
     void followDiagramKeys();
     bool diagramKey(QEvent* event);
-    void Image1MouseDown(QMouseEvent* event);
-    void Image1MouseMove(QMouseEvent* event);
-    void Image1MouseUp(QMouseEvent* event);
     void nextBand(BandState colour);
     void fadeOut();
     void endProgram();
@@ -332,13 +330,10 @@ private:
 
     // State.
     BaseSession m_session;
-    Date m_savedDate;
     // The views follow the session once the first show has the pictures in place.
     bool m_viewsLive = false;
     bool m_dayShown = false; // the day views showed the current date since this was cleared
     int m_widestName = 0;
-    int m_dragDay = 0;
-    bool m_dragging = false;
     bool m_firstShowPending = true;
     bool m_languageMenuBuilt = false;
     bool m_fadeOnClose = true;
@@ -364,6 +359,7 @@ private:
     DayColourPanel* m_dayColour = nullptr; // a child of the window
     HexagramView* m_hexagram = nullptr;    // a child of the window
     ProfileLinkButtons* m_links = nullptr; // a child of the window
+    DiagramDrag* m_drag = nullptr;         // a child of the window
     std::unique_ptr<CompareBoxView> m_compareBox;
     std::unique_ptr<ComparePanelView> m_comparePanel;
     std::unique_ptr<CompareModeSwitch> m_compareSwitch;

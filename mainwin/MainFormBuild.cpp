@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "DayColourPanel.h"
+#include "DiagramDrag.h"
 #include "HexagramView.h"
 #include "NavigationBar.h"
 #include "ProfileLinkButtons.h"
@@ -94,6 +95,7 @@ void TMainForm1::buildWindow() {
     setStatusBar(bar);
 
     buildCommands();
+    m_drag = new DiagramDrag(m_session, Image1, *m_navigation, PopupCol1, this);
     buildProfileWindows();
     buildCompareMode();
     buildDescriptionViewer();
@@ -297,9 +299,6 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
     PanelImage1->setFrameShape(QFrame::Box);
     Image1 = new ImageControl(QStringLiteral("Image1"), PanelImage1, {1, 1, 400, 100});
     Image1->setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(Image1, &ImageControl::mousePressed, this, &TMainForm1::Image1MouseDown);
-    connect(Image1, &ImageControl::mouseMoved, this, &TMainForm1::Image1MouseMove);
-    connect(Image1, &ImageControl::mouseReleased, this, &TMainForm1::Image1MouseUp);
     Select = new QPushButton(PanelImage1);
     Select->setObjectName(QStringLiteral("Select"));
     Select->hide();

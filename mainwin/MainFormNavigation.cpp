@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "CurrentSettings.h"
+#include "DiagramDrag.h"
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
 #include "NavigationBar.h"
@@ -73,7 +74,7 @@ void TMainForm1::showBirthPanel() {
 void TMainForm1::dateChanged() {
     if (!m_viewsLive || m_session.compareMode())
         return;
-    if (m_dragging)
+    if (m_drag->dragging())
         RefreshDayPanel();
     else
         SelectClick();
@@ -124,45 +125,6 @@ void TMainForm1::NextGreenZone1Click() {
 void TMainForm1::NextRedZone1Click() {
     if (!m_session.profile().name.isEmpty())
         nextBand(BandState::Red);
-}
-
-// Dragging over the diagram shows the pointed day in the day panel; the diagram keeps the 30
-// days from the date of the press, and the release restores that date.
-void TMainForm1::Image1MouseDown(QMouseEvent* event) {
-    if (m_session.compareMode())
-        return;
-    if (event->button() == Qt::RightButton) {
-        PopupCol1->popup(event->globalPosition().toPoint());
-        return;
-    }
-    if (event->button() != Qt::LeftButton || m_navigation->dayToggleDown() ||
-        m_session.profile().name.isEmpty())
-        return;
-    m_savedDate = currentDate();
-    m_dragDay = std::clamp(int(event->position().x()) * kDiagramDays / Image1->width(), 0,
-                           kDiagramDays - 1);
-    m_dragging = true;
-    m_navigation->StepDays(m_dragDay); // the day panel follows the date
-}
-
-void TMainForm1::Image1MouseMove(QMouseEvent* event) {
-    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
-        return;
-    const int day = std::clamp(int(event->position().x()) * kDiagramDays / Image1->width(), 0,
-                               kDiagramDays - 1);
-    if (day != m_dragDay) {
-        const int by = day - m_dragDay;
-        m_dragDay = day;
-        m_navigation->StepDays(by); // the day panel follows the date
-    }
-    QCoreApplication::processEvents();
-}
-
-void TMainForm1::Image1MouseUp(QMouseEvent* event) {
-    if (!m_dragging || event->button() != Qt::LeftButton)
-        return;
-    setCalendarDate(m_savedDate); // the day panel follows, the diagram never moved
-    m_dragging = false;
 }
 
 } // namespace vantrel
