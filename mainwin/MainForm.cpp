@@ -219,8 +219,7 @@ void TMainForm1::Exit1Click() {
     HideDescriptionViewer();
     if (!HasRunBase()) // the position in a base of the run is not the stored base's
         if (Status s = WriteIntSetting(setting::nCombo, m_session.profileRow()); !s)
-            askUser(this, QMessageBox::Warning, SettingsNotSavedText(s),
-                    Txt(tx::Error));
+            askUser(this, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     m_exiting = true;
     close();
 }
