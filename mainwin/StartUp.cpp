@@ -207,111 +207,69 @@ void SetApplicationNames() {
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
 }
 
-Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
-    StartOptions options;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& word = arguments[i];
-        auto value = [&](const char* what) -> Result<QString> {
-            if (i + 1 >= arguments.size())
-                return Status::failure(
-                    QStringLiteral("%1 needs a value").arg(QString::fromLatin1(what)));
-            return arguments[++i];
-        };
-        if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
-            options.help = true;
-        } else if (word == QLatin1String("--version")) {
-            options.version = true;
-        } else if (word == QLatin1String("--no-splash")) {
-            options.splash = false;
-        } else if (word.startsWith(QLatin1String("--program-folder="))) {
-            options.programFolder = word.section(QLatin1Char('='), 1);
-        } else if (word == QLatin1String("--program-folder")) {
-            const auto v = value("--program-folder");
-            if (!v)
-                return v.status();
-            options.programFolder = *v;
-        } else if (word == QLatin1String("--profile")) {
-            const auto v = value("--profile");
-            if (!v)
-                return v.status();
-            options.profile = *v;
-        } else if (word == QLatin1String("--date")) {
-            const auto v = value("--date");
-            if (!v)
-                return v.status();
-            options.date = Date::fromIso(*v);
-            // Only the years the window's date steps can reach.
-            if (!options.date.isValid() || options.date.year < kFirstNavigableYear ||
-                options.date.year > kLastNavigableYear) {
-                return Status::failure(QStringLiteral("--date takes a date from %1-01-01 to "
-                                                      "%2-12-31 as YYYY-MM-DD")
-                                           .arg(kFirstNavigableYear)
-                                           .arg(kLastNavigableYear));
-            }
-        } else if (word == QLatin1String("--grab")) {
-            const auto v = value("--grab");
-            if (!v)
-                return v.status();
-            if (!PictureFormatOf(*v))
-                return Status::failure(
-                    QStringLiteral("--grab: '%1' does not end in %2").arg(*v, PictureExtensions()));
-            options.grabFile = *v;
-        } else if (word == QLatin1String("--show")) {
-            const auto v = value("--show");
-            if (!v)
-                return v.status();
-            if (!FindShowableWindow(*v))
-                return Status::failure(
-                    QStringLiteral("--show: no window named '%1' (%2)").arg(*v, showableNames()));
-            options.show = *v;
-        } else if (word == QLatin1String("--print-pdf")) {
-            const auto v = value("--print-pdf");
-            if (!v)
-                return v.status();
-            options.printPdfFile = *v;
-        } else if (word == QLatin1String("--partner")) {
-            const auto v = value("--partner");
-            if (!v)
-                return v.status();
-            options.partner = *v;
-        } else if (word == QLatin1String("--remind-now")) {
-            options.remindNow = true;
-        } else if (word == QLatin1String("--tray")) {
-            options.tray = true;
-        } else if (word == QLatin1String("--graph")) {
-            options.graph = true;
-        } else if (word == QLatin1String("--page")) {
-            const auto v = value("--page");
-            if (!v)
-                return v.status();
-            options.page = *v;
-        } else if (word == QLatin1String("--own") || word == QLatin1String("--contact")) {
-            const auto v = value(word == QLatin1String("--own") ? "--own" : "--contact");
-            if (!v)
-                return v.status();
-            const auto uin = icq::uinFromText(*v);
-            if (!uin)
-                return Status::failure(
-                    QStringLiteral("%1: '%2' is not a UIN (1 to 10 digits, not 0)").arg(word, *v));
-            (word == QLatin1String("--own") ? options.ownUin : options.contactUin) = *uin;
-        } else if (word == QLatin1String("--uin")) {
-            const auto v = value("--uin");
-            if (!v)
-                return v.status();
-            if (!icq::uinFromText(*v))
-                return Status::failure(
-                    QStringLiteral("--uin takes an ICQ number of 1 to 10 digits, not '%1'")
-                        .arg(*v));
-            options.uin = *v;
-        } else if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
-            return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
-        } else if (!options.baseFile.isEmpty()) {
-            return Status::failure(QStringLiteral("one profile base at a time: '%1' and '%2'")
-                                       .arg(options.baseFile, word));
-        } else {
-            options.baseFile = word;
+namespace {
+
+// The options that take a value, each with what it accepts.
+constexpr const char* kValueOptions[] = {
+    "--program-folder", "--profile", "--date", "--grab",    "--show", "--print-pdf",
+    "--partner",        "--page",    "--own",  "--contact", "--uin"};
+
+bool takesValue(const QString& word) {
+    for (const char* option : kValueOptions)
+        if (word == QLatin1String(option))
+            return true;
+    return false;
+}
+
+// Checks the value of an option of kValueOptions and stores it.
+Status takeValue(const QString& word, const QString& v, StartOptions& options) {
+    if (word == QLatin1String("--program-folder")) {
+        options.programFolder = v;
+    } else if (word == QLatin1String("--profile")) {
+        options.profile = v;
+    } else if (word == QLatin1String("--date")) {
+        options.date = Date::fromIso(v);
+        // Only the years the window's date steps can reach.
+        if (!options.date.isValid() || options.date.year < kFirstNavigableYear ||
+            options.date.year > kLastNavigableYear) {
+            return Status::failure(QStringLiteral("--date takes a date from %1-01-01 to "
+                                                  "%2-12-31 as YYYY-MM-DD")
+                                       .arg(kFirstNavigableYear)
+                                       .arg(kLastNavigableYear));
         }
+    } else if (word == QLatin1String("--grab")) {
+        if (!PictureFormatOf(v))
+            return Status::failure(
+                QStringLiteral("--grab: '%1' does not end in %2").arg(v, PictureExtensions()));
+        options.grabFile = v;
+    } else if (word == QLatin1String("--show")) {
+        if (!FindShowableWindow(v))
+            return Status::failure(
+                QStringLiteral("--show: no window named '%1' (%2)").arg(v, showableNames()));
+        options.show = v;
+    } else if (word == QLatin1String("--print-pdf")) {
+        options.printPdfFile = v;
+    } else if (word == QLatin1String("--partner")) {
+        options.partner = v;
+    } else if (word == QLatin1String("--page")) {
+        options.page = v;
+    } else if (word == QLatin1String("--own") || word == QLatin1String("--contact")) {
+        const auto uin = icq::uinFromText(v);
+        if (!uin)
+            return Status::failure(
+                QStringLiteral("%1: '%2' is not a UIN (1 to 10 digits, not 0)").arg(word, v));
+        (word == QLatin1String("--own") ? options.ownUin : options.contactUin) = *uin;
+    } else if (word == QLatin1String("--uin")) {
+        if (!icq::uinFromText(v))
+            return Status::failure(
+                QStringLiteral("--uin takes an ICQ number of 1 to 10 digits, not '%1'").arg(v));
+        options.uin = v;
     }
+    return Status::success();
+}
+
+// The options that go only with others.
+Status checkCombinations(const StartOptions& options) {
     if (!options.grabFile.isEmpty() && !options.printPdfFile.isEmpty())
         return Status::failure(QStringLiteral("--grab and --print-pdf go one at a time"));
     if (options.remindNow && (options.scripted() || options.tray || !options.profile.isEmpty()))
@@ -339,6 +297,45 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
                                               "TfrmICQ_UserHistory1"));
     if (!options.uin.isEmpty() && options.show != QLatin1String("TfrmICQ_UserDetails1"))
         return Status::failure(QStringLiteral("--uin goes with --show TfrmICQ_UserDetails1"));
+    return Status::success();
+}
+
+} // namespace
+
+Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
+    StartOptions options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
+            options.help = true;
+        } else if (word == QLatin1String("--version")) {
+            options.version = true;
+        } else if (word == QLatin1String("--no-splash")) {
+            options.splash = false;
+        } else if (word == QLatin1String("--remind-now")) {
+            options.remindNow = true;
+        } else if (word == QLatin1String("--tray")) {
+            options.tray = true;
+        } else if (word == QLatin1String("--graph")) {
+            options.graph = true;
+        } else if (word.startsWith(QLatin1String("--program-folder="))) {
+            options.programFolder = word.section(QLatin1Char('='), 1);
+        } else if (takesValue(word)) {
+            if (i + 1 >= arguments.size())
+                return Status::failure(QStringLiteral("%1 needs a value").arg(word));
+            if (Status s = takeValue(word, arguments[++i], options); !s)
+                return s;
+        } else if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
+            return Status::failure(QStringLiteral("unknown option '%1'").arg(word));
+        } else if (!options.baseFile.isEmpty()) {
+            return Status::failure(QStringLiteral("one profile base at a time: '%1' and '%2'")
+                                       .arg(options.baseFile, word));
+        } else {
+            options.baseFile = word;
+        }
+    }
+    if (Status s = checkCombinations(options); !s)
+        return s;
     if (!options.grabFile.isEmpty())
         options.splash = false;
     return options;
@@ -376,6 +373,48 @@ bool SelectProfileAndDate(TMainForm1& window, const QString& profile, const Date
 static void showError(const QString& text) {
     std::fprintf(stderr, "vantrel: %s\n", qPrintable(text));
 }
+
+namespace {
+
+// A scripted run: the picture of the window (or of the window named by --show) of the profile
+// and date asked for, saved as a picture or printed as a PDF page.
+int RunScripted(TMainForm1& window, const StartOptions& options) {
+    if (!SelectProfileAndDate(window, options.profile, options.date)) {
+        showError(QStringLiteral("no profile named '%1' in the base").arg(options.profile));
+        return 1;
+    }
+    if (!options.partner.isEmpty() &&
+        window.session().profileList().find(options.partner, Qt::CaseInsensitive) < 0) {
+        showError(QStringLiteral("no profile named '%1' in the base").arg(options.partner));
+        return 1;
+    }
+    QWidget* pictured = &window;
+    if (!options.show.isEmpty())
+        pictured = FindShowableWindow(options.show)->open(window, options);
+    QCoreApplication::processEvents();
+    // The window's own contents: a scripted run does not wait for a window manager's frame.
+    const QImage picture = pictured->grab().toImage();
+    if (!options.printPdfFile.isEmpty()) {
+        const PrintedPicture page{QString::fromUtf8(kProductTitle), picture,
+                                  QDateTime::currentDateTime()};
+        const Result<QByteArray> pdf = PrintedPicturePdf(page);
+        const Status saved = pdf ? saveWholeFile(options.printPdfFile, *pdf)
+                                 : Status::failure(QStringLiteral("Cannot save %1: %2")
+                                                       .arg(options.printPdfFile, pdf.message()));
+        if (!saved) {
+            showError(saved.message());
+            return 1;
+        }
+        return 0;
+    }
+    if (const Status saved = SavePicture(options.grabFile, picture); !saved) {
+        showError(saved.message());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int RunProgram(QApplication& app, const StartOptions& options) {
     const ProgramFolder::Choice folder = ProgramFolder::resolve(options.programFolder);
@@ -447,40 +486,7 @@ int RunProgram(QApplication& app, const StartOptions& options) {
         return code;
     }
 
-    // The scripted picture.
-    if (!SelectProfileAndDate(*window, options.profile, options.date)) {
-        showError(QStringLiteral("no profile named '%1' in the base").arg(options.profile));
-        return 1;
-    }
-    if (!options.partner.isEmpty() &&
-        window->session().profileList().find(options.partner, Qt::CaseInsensitive) < 0) {
-        showError(QStringLiteral("no profile named '%1' in the base").arg(options.partner));
-        return 1;
-    }
-    QWidget* pictured = window.get();
-    if (!options.show.isEmpty())
-        pictured = FindShowableWindow(options.show)->open(*window, options);
-    QCoreApplication::processEvents();
-    // The window's own contents: a scripted run does not wait for a window manager's frame.
-    const QImage picture = pictured->grab().toImage();
-    if (!options.printPdfFile.isEmpty()) {
-        const PrintedPicture page{QString::fromUtf8(kProductTitle), picture,
-                                  QDateTime::currentDateTime()};
-        const Result<QByteArray> pdf = PrintedPicturePdf(page);
-        const Status saved = pdf ? saveWholeFile(options.printPdfFile, *pdf)
-                                 : Status::failure(QStringLiteral("Cannot save %1: %2")
-                                                       .arg(options.printPdfFile, pdf.message()));
-        if (!saved) {
-            showError(saved.message());
-            return 1;
-        }
-        return 0;
-    }
-    if (const Status saved = SavePicture(options.grabFile, picture); !saved) {
-        showError(saved.message());
-        return 1;
-    }
-    return 0;
+    return RunScripted(*window, options);
 }
 
 } // namespace vantrel
