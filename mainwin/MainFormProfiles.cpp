@@ -52,20 +52,20 @@ void TMainForm1::buildProfileWindows() {
     link.searchForm = SearchForm1;
     link.dataFolder = [] { return BasesFolder(); };
     // Everything that shows the selected profile follows its selection by the session.
-    link.closeWindow = [this] {
-        m_fadeOnClose = false; // nothing has been drawn yet
-        close();
-    };
-    link.beforeMessage = [this] {
-        if (m_splash)
-            m_splash->hide();
-    };
     link.chooseBase = [this] {
         Database1Click();
         return m_profileActions->isOpen();
     };
     link.dialogBackground = [this] { return dialogGradient(QSize(360, 160)); };
     m_profileActions = std::make_unique<ProfileActions>(std::move(link));
+    connect(m_profileActions.get(), &ProfileActions::closeRequested, this, [this] {
+        m_fadeOnClose = false; // nothing has been drawn yet
+        close();
+    });
+    connect(m_profileActions.get(), &ProfileActions::aboutToAsk, this, [this] {
+        if (m_splash)
+            m_splash->hide();
+    });
     frmBaseManager1 = new TfrmBaseManager1(*m_profileActions, *frmNewBase1, this);
 
     TSearchForm1::Host host;

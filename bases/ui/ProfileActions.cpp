@@ -72,8 +72,7 @@ bool ProfileActions::openBase(const QString& name) {
     const CodePage codePage = codePageNamed(BaseCodePageName(name));
     session.setCodePage(codePage);
     if (Status s = session.openBase(m_link.dataFolder(), name); !s) {
-        if (m_link.beforeMessage)
-            m_link.beforeMessage();
+        emit aboutToAsk();
         askUser(m_link.window, QMessageBox::Critical,
                 QStringLiteral("Cannot open %1\n%2").arg(name, s.message()), Txt(tx::Error));
         return false;
@@ -81,8 +80,7 @@ bool ProfileActions::openBase(const QString& name) {
     m_open = true;
     // The base is open for this run either way; the next start may open another.
     if (Status s = WriteStringSetting(setting::sBaseName, name); !s) {
-        if (m_link.beforeMessage)
-            m_link.beforeMessage();
+        emit aboutToAsk();
         askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     }
     // A base opened for the run lies in a folder of its own: its name keys no base of the data
@@ -116,8 +114,7 @@ bool ProfileActions::openStoredBase() {
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
         m_link.chooseBase() && m_open)
         return true;
-    if (m_link.closeWindow)
-        m_link.closeWindow();
+    emit closeRequested();
     return false;
 }
 
@@ -139,8 +136,7 @@ void ProfileActions::offerSalvage(const QString& report) {
     // The report says what was lost; the question names the new base.
     const QString question =
         report + QStringLiteral(".\n\n") + Txt(tx::BaseIsReadOnly) + QStringLiteral("\n") + newName;
-    if (m_link.beforeMessage)
-        m_link.beforeMessage();
+    emit aboutToAsk();
     if (askUser(m_link.window, QMessageBox::Warning, question, Txt(tx::Warning),
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;

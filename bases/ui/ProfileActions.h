@@ -13,6 +13,7 @@
 #include "Uprofile.h"
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -31,13 +32,12 @@ struct MainWindowLink {
     BaseSession* session = nullptr;
     TSearchForm1* searchForm = nullptr;       // may be null
     std::function<QString()> dataFolder;      // ends in '/'
-    std::function<void()> closeWindow;        // after a base that cannot be opened
-    std::function<void()> beforeMessage;      // lowers the splash; may be empty
     std::function<bool()> chooseBase;         // the Database Manager; true when a base is open
     std::function<QImage()> dialogBackground; // the profile dialog's gradient; may be empty
 };
 
-class ProfileActions {
+class ProfileActions : public QObject {
+    Q_OBJECT
 public:
     explicit ProfileActions(MainWindowLink link) : m_link(std::move(link)) {}
     const MainWindowLink& link() const { return m_link; }
@@ -68,6 +68,12 @@ public:
     bool addProfile(const ProfileInput& input);
     bool editProfile();
     bool deleteProfile();
+
+signals:
+    // A message about the base is about to be shown (the main window lowers its splash).
+    void aboutToAsk();
+    // No base could be opened at start: the main window closes.
+    void closeRequested();
 
 private:
     // Applies a change to the base and saves it; the list follows a base that another program

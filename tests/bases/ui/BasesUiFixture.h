@@ -106,9 +106,9 @@ struct BaseFixture {
         link.session = &session;
         link.searchForm = &search;
         link.dataFolder = [] { return ProgramFolder::dataFolder(); };
-        link.closeWindow = [this] { closed = true; };
         link.chooseBase = [this] { return chooseBase && chooseBase(); };
         actions = std::make_unique<ProfileActions>(link);
+        QObject::connect(actions.get(), &ProfileActions::closeRequested, [this] { closed = true; });
         TSearchForm1::Host host;
         host.session = &session;
         host.favouritesPath = [] { return ProgramFolder::dataFolder() + FavouritesFileName(); };
