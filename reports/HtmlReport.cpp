@@ -169,6 +169,8 @@ Result<QByteArray> HtmlReportBytes(const QList<ReportProfile>& profiles,
 
     QByteArray out;
     out.reserve(ReportSizeEstimate(int(profiles.size()), n, 3) + 4096);
+    // Standards mode: without a doctype the table keeps its own font size, not the body's.
+    out += "<!DOCTYPE html>" + kCrLf;
     out += "<HTML>" + kCrLf;
     out += "<HEAD><LINK HREF=report.css REL=styleSheet TYPE=text/css>" + kCrLf;
     out += "<META http-equiv='Content-Type' content='text/html; charset=" +

@@ -2,6 +2,8 @@
 
 #include "Uconstants.h"
 
+#include <QSet>
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 
@@ -12,6 +14,37 @@ namespace {
 Status unknown(const QString& name) {
     return Status::failure(Txt(tx::UnknownCharset) + QStringLiteral(" \"") + name +
                            QLatin1Char('"'));
+}
+
+Status refused(const char* key, const QString& name) {
+    return Status::failure(Txt(QString::fromLatin1(key)) + QStringLiteral(" \"") + name +
+                           QLatin1Char('"'));
+}
+
+// The character sets of the encoding standard browsers follow, by any of ICU's names for them;
+// a page in another one (SCSU, LMBCS, most EBCDIC pages) shows as garbage in a browser.
+bool browsersRead(const char* icuName) {
+    static const QSet<QByteArray> names = [] {
+        QSet<QByteArray> set;
+        for (const char* label :
+             {"UTF-8",        "IBM866",       "ISO-8859-1",   "ISO-8859-2",     "ISO-8859-3",
+              "ISO-8859-4",   "ISO-8859-5",   "ISO-8859-6",   "ISO-8859-7",     "ISO-8859-8",
+              "ISO-8859-10",  "ISO-8859-13",  "ISO-8859-14",  "ISO-8859-15",    "ISO-8859-16",
+              "KOI8-R",       "KOI8-U",       "macintosh",    "windows-874",    "windows-1250",
+              "windows-1251", "windows-1252", "windows-1253", "windows-1254",   "windows-1255",
+              "windows-1256", "windows-1257", "windows-1258", "x-mac-cyrillic", "GBK",
+              "gb18030",      "Big5",         "EUC-JP",       "ISO-2022-JP",    "Shift_JIS",
+              "EUC-KR",       "UTF-16",       "UTF-16BE",     "UTF-16LE",       "US-ASCII",
+              "TIS-620"}) {
+            UErrorCode error = U_ZERO_ERROR;
+            if (UConverter* c = ucnv_open(label, &error); c && U_SUCCESS(error)) {
+                set.insert(QByteArray(ucnv_getName(c, &error)));
+                ucnv_close(c);
+            }
+        }
+        return set;
+    }();
+    return names.contains(QByteArray(icuName));
 }
 
 } // namespace
@@ -28,6 +61,8 @@ Result<ReportCharset> ReportCharset::open(const QString& name) {
     if (U_FAILURE(error) || !raw)
         return unknown(name);
     std::shared_ptr<UConverter> converter(raw, ucnv_close);
+    if (!browsersRead(ucnv_getName(raw, &error)))
+        return refused("Text.CharsetNotForBrowsers", name);
     ucnv_setFromUCallBack(raw, UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr,
                           &error);
     if (U_FAILURE(error))
@@ -38,7 +73,7 @@ Result<ReportCharset> ReportCharset::open(const QString& name) {
         ascii += QChar(c);
     ascii += QLatin1String("\r\n");
     if (charset.encode(ascii) != ascii.toLatin1())
-        return unknown(name);
+        return refused("Text.CharsetNotAscii", name);
     return charset;
 }
 

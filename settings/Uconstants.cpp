@@ -368,6 +368,8 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.DayValues",
     "Text.ColourOfTheDayRgb",
     "Text.DiagramKeys",
+    "Text.CharsetNotForBrowsers",
+    "Text.CharsetNotAscii",
 };
 
 struct Exception {
@@ -563,6 +565,9 @@ constexpr Exception kExceptions[] = {
     {"Text.DayValues", "%1: physical %2, emotional %3, intellectual %4 percent"},
     {"Text.ColourOfTheDayRgb", "Colour of the day: red %1, green %2, blue %3"},
     {"Text.DiagramKeys", "Left and Right arrow keys move the date by a day"},
+    {"Text.CharsetNotForBrowsers", "Browsers cannot read a page in this character set:"},
+    {"Text.CharsetNotAscii", "This character set does not keep the page's ASCII text as it is, so "
+                             "browsers cannot read the page:"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

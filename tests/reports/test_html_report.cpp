@@ -145,6 +145,7 @@ private slots:
         o.days = 2;
         o.cycles = {true, false, false};
         const QByteArray expected =
+            "<!DOCTYPE html>\r\n"
             "<HTML>\r\n"
             "<HEAD><LINK HREF=report.css REL=styleSheet TYPE=text/css>\r\n"
             "<META http-equiv='Content-Type' content='text/html; charset=Windows-1251'></HEAD>\r\n"
@@ -212,7 +213,7 @@ private slots:
         o.days = 5;
         o.cycles = {cycles[0], cycles[1], cycles[2]};
         const QList<QByteArray> lines = linesOf(page(favourites(1), o));
-        QByteArray profileLine = lines.at(7);
+        QByteArray profileLine = lines.at(8);
         static const QRegularExpression cells(
             QStringLiteral("<TD class=(high|low|critical)>[^<]*</TD>"));
         QString stripped = QString::fromLatin1(profileLine).remove(cells);
@@ -283,8 +284,12 @@ private slots:
         QTest::newRow("unknown charset") << "Windows-9999" << 30 << "not known";
         QTest::newRow("empty charset") << "" << 30 << "not known";
         QTest::newRow("charset with a quote") << "utf-8'x" << 30 << "not known";
-        QTest::newRow("UTF-16") << "UTF-16" << 30 << "not known";
-        QTest::newRow("EBCDIC") << "ibm-037" << 30 << "not known";
+        // Known character sets that browsers cannot read, and the reason.
+        QTest::newRow("UTF-16") << "UTF-16" << 30 << "does not keep the page's ASCII";
+        QTest::newRow("UTF-16LE") << "UTF-16LE" << 30 << "does not keep the page's ASCII";
+        QTest::newRow("EBCDIC") << "ibm-037" << 30 << "Browsers cannot read";
+        QTest::newRow("SCSU") << "SCSU" << 30 << "Browsers cannot read";
+        QTest::newRow("LMBCS") << "LMBCS-1" << 30 << "Browsers cannot read";
         QTest::newRow("1 day") << "utf-8" << 1 << "2 to 3660";
         QTest::newRow("3661 days") << "utf-8" << 3661 << "2 to 3660";
     }
