@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -206,6 +207,23 @@ private slots:
         page.title = "Hexagram";
         page.blocks.append({PageBlock::Paragraph, {"Text."}});
         QCOMPARE(drawnLines(QString::fromUtf8(pageHtml(page))), lines);
+    }
+
+    // Browsers give an empty table cell no height: every cell class of the hexagram states its
+    // height in the sheet, or the hexagram is invisible outside the viewer.
+    void hexagramCellsHaveAHeightOfTheirOwn() {
+        const QString sheet = QString::fromUtf8(pageStyleSheet());
+        const QString html = hexagramHtml(QStringLiteral("011100"));
+        static const QRegularExpression cellClass(QStringLiteral("<td class=\"(\\w+)\""));
+        QSet<QString> classes;
+        for (auto m = cellClass.globalMatch(html); m.hasNext();)
+            classes.insert(m.next().captured(1));
+        QVERIFY(!classes.isEmpty());
+        for (const QString& c : classes) {
+            const QRegularExpression rule(QStringLiteral("td\\.") + c +
+                                          QStringLiteral(" \\{[^}]*\\bheight: *\\d+px"));
+            QVERIFY2(rule.match(sheet).hasMatch(), qPrintable(c));
+        }
     }
 
     // The rich-text browser resolves the linked sheet beside the page and applies it.

@@ -97,8 +97,15 @@ QByteArray pageStyleSheet() {
         "table.facts td { padding-right: 8px; }\n"
         "td.label { font-weight: bold; color: #5b3b17; }\n"
         "table.hexagram { margin-top: 2px; margin-bottom: 8px; }\n"
-        "td.line { font-size: 7px; }\n"
-        "td.space { font-size: 4px; }\n");
+        // Browsers give an empty cell no height of its own: the lines and gaps state theirs
+        // (the viewer takes its height from the font size and keeps its look).
+        "td.line { font-size: 7px; height: 7px; }\n"
+        "td.space { font-size: 4px; height: 4px; }\n"
+        // A readable measure and line spacing at desktop width; fact labels stay on one line.
+        "@media (min-width: 600px) {\n"
+        "  body { max-width: 42em; line-height: 1.45; margin: 16px auto; padding: 0 12px; }\n"
+        "  td.label { white-space: nowrap; }\n"
+        "}\n");
 }
 
 } // namespace vantrel::pages
