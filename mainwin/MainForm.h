@@ -224,6 +224,7 @@ private:
     // values, the diagram's sentence, the hexagram's number; and the diagram's arrow keys.
     QString daySentence() const;
     void describeDay();
+    void nameViews();
     void followDiagramKeys();
     bool diagramKey(QEvent* event);
     void nextBand(BandState colour);

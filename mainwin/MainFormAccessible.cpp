@@ -77,6 +77,14 @@ void TMainForm1::describeDay() {
         Txt(tx::HexagramNumber).arg(HexagramNumber(HexagramOf(t))));
 }
 
+void TMainForm1::nameViews() {
+    Combo1->setAccessibleName(Txt(tx::ProfileList));
+    Combo2->setAccessibleName(Txt(tx::PartnerList));
+    Image1->setAccessibleName(Txt(tx::BiorhythmDiagram));
+    // How to move the date from the diagram: a screen reader reads it as the diagram's help.
+    Image1->setWhatsThis(Txt(tx::DiagramKeys));
+}
+
 void TMainForm1::followDiagramKeys() {
     Image1->setFocusPolicy(Qt::StrongFocus);
     Image1->installEventFilter(this);

@@ -114,6 +114,7 @@ void TMainForm1::ApplyTexts() {
         fitFontToWidth(l, l->text());
     fitFontToWidth(GoToday, GoToday->text(), 10);
 
+    nameViews();
     m_compareBox->retranslate();
     m_comparePanel->retranslate();
     applyModeTexts();

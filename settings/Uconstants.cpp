@@ -370,6 +370,12 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.DiagramKeys",
     "Text.CharsetNotForBrowsers",
     "Text.CharsetNotAscii",
+    "Text.ProfileList",
+    "Text.PartnerList",
+    "Text.Favourites",
+    "Text.FirstDate",
+    "Text.SecondDate",
+    "Text.PreferencePages",
 };
 
 struct Exception {

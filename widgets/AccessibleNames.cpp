@@ -54,7 +54,7 @@ bool isField(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const DateField*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QCalendarWidget*>(w) ||
            (qobject_cast<const QAbstractSlider*>(w) && !qobject_cast<const QScrollBar*>(w));
 }
 
@@ -136,6 +136,17 @@ QString groupTitleOfLone(QWidget* w) {
     return plainCaption(box->title());
 }
 
+// The only list or text of its window, which the window's title then names.
+bool isLoneView(const QWidget* w) {
+    int views = 0;
+    for (const QWidget* c : w->window()->findChildren<QWidget*>())
+        if ((qobject_cast<const QAbstractItemView*>(c) || qobject_cast<const QPlainTextEdit*>(c) ||
+             qobject_cast<const QTextEdit*>(c)) &&
+            c->window() == w->window() && c->isVisibleTo(w->window()))
+            ++views;
+    return views == 1;
+}
+
 QString buttonName(QAbstractButton* button) {
     const QString own = plainCaption(button->text());
     const QString name = button->objectName();
@@ -152,6 +163,8 @@ QString buttonName(QAbstractButton* button) {
 }
 
 QString fieldName(QWidget* w) {
+    if (qobject_cast<QCalendarWidget*>(w))
+        return Txt(tx::Calendar);
     if (w->objectName() == QLatin1String("qt_calendar_calendarview")) {
         for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
             if (auto* calendar = qobject_cast<QCalendarWidget*>(p))
@@ -175,6 +188,8 @@ QString fieldName(QWidget* w) {
             return tab;
         if (const QString group = groupTitleOfLone(w); !group.isEmpty())
             return group;
+        if (isLoneView(w))
+            return plainCaption(w->window()->windowTitle());
     }
     return {};
 }

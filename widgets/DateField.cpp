@@ -1,7 +1,10 @@
 #include "DateField.h"
 
+#include "DateFieldAccessible.h"
+
 #include "Uconstants.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QFrame>
@@ -15,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrel {
 
@@ -30,6 +34,11 @@ bool isSeparatorKey(QChar c, QChar separator) {
 
 DateField::DateField(QWidget* parent)
     : QWidget(parent), m_sections(DateSections::forLocale(locale())) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(DateFieldAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -58,7 +67,21 @@ DateField::DateField(QWidget* parent)
 void DateField::setDate(const QDate& date) {
     m_sections.setDate(date);
     showProblem();
+    announce();
     update();
+}
+
+void DateField::announce() {
+    const QString shown = m_sections.text();
+    if (shown == m_announced)
+        return;
+    const QString before = std::exchange(m_announced, shown);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent text(this, 0, before, shown);
+    QAccessible::updateAccessibility(&text);
+    QAccessibleValueChangeEvent value(this, shown);
+    QAccessible::updateAccessibility(&value);
 }
 
 void DateField::setDateRange(const QDate& first, const QDate& last) {
@@ -107,6 +130,7 @@ void DateField::showProblem() {
 
 void DateField::changed(bool edited) {
     showProblem();
+    announce();
     if (edited)
         emit this->edited();
     update();

@@ -63,11 +63,14 @@ private:
     void changed(bool edited);
     void showProblem();
     void calendarChosen(const QDate& date);
+    // Tells a screen reader that the shown text changed (typed, stepped, chosen or set).
+    void announce();
 
     DateSections m_sections;
     QToolButton* m_button = nullptr;
     QFrame* m_popup = nullptr;
     QCalendarWidget* m_calendar = nullptr;
+    QString m_announced; // the text a screen reader was last told of
 };
 
 } // namespace vantrel

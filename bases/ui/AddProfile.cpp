@@ -59,6 +59,7 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     sexLabel->setObjectName(QStringLiteral("GenderLabel1"));
     cb_Sex1 = new QComboBox(this);
     cb_Sex1->setObjectName(QStringLiteral("cb_Sex1"));
+    cb_Sex1->setAccessibleName(Txt(tx::Gender)); // it shows pictures, no word
     cb_Sex1->setIconSize(QSize(16, 16));
     const qreal ratio = devicePixelRatioF();
     cb_Sex1->addItem(QIcon(QPixmap::fromImage(Pictures::sexImage(0, ratio))), Txt(tx::Male));

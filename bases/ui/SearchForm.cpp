@@ -167,6 +167,8 @@ void TSearchForm1::ApplyTexts() {
     btnDelFomFav1->setToolTip(Txt(tx::Delete));
     BitBtn1->setToolTip(Txt(tx::Apply) + QStringLiteral(" 1"));
     BitBtn2->setToolTip(Txt(tx::Apply) + QStringLiteral(" 2"));
+    ListBox1->setAccessibleName(Txt(tx::ProfileList));
+    FavoriteBox1->setAccessibleName(Txt(tx::Favourites));
 }
 
 void TSearchForm1::setHost(Host host) {

@@ -259,6 +259,7 @@ void TBestFitForm1::retranslate() {
     gbAge->setTitle(Txt(tx::ProfileAge) + QStringLiteral(" (") + Txt(tx::Inyears) +
                     QStringLiteral(")"));
     gbCompatibilityRange->setTitle(Txt(tx::CompatibilityRange) + QStringLiteral(" (%)"));
+    dgFound->setAccessibleName(caption);
     for (QLabel* l : {labFrom, labFrom1})
         l->setText(Txt(tx::From));
     for (QLabel* l : {labTo, labTo1})

@@ -131,6 +131,8 @@ void TCalculator1::retranslate() {
     IntelLabel3->setText(Txt(tx::Intellectual));
     ImageBarsCompat->setToolTip(QLatin1Char(' ') + Txt(tx::BiorhythmsCompatibility) +
                                 QLatin1Char(' '));
+    DateTimePicker1->setAccessibleName(Txt(tx::FirstDate));
+    DateTimePicker2->setAccessibleName(Txt(tx::SecondDate));
     DetailsBtn1->setText(Txt(tx::Details) +
                          (m_expandNext ? QStringLiteral(" >>") : QStringLiteral(" <<")));
 }

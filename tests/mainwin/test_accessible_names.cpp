@@ -5,16 +5,24 @@
 #include "MainFormFixture.h"
 
 #include "AddProfile.h"
+#include "DateField.h"
+#include "ImageControl.h"
 #include "LanguageLocale.h"
+#include "Languages.h"
 #include "SearchForm.h"
+#include "SkyPictures.h"
 #include "StartUp.h"
 #include "Uconstants.h"
 #include "frmBaseManager.h"
 #include "frmNewBase.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -22,29 +30,6 @@ using namespace vantrel::testing;
 namespace {
 
 const char* const kLanguages[] = {"English", "Deutsch", "Русский"};
-
-// Rows known to hold unnamed controls yet: each is a fault to fix, and an expectation to drop
-// once the window is named (the row then passes unexpectedly and fails the test).
-const QStringList& knownUnnamed() {
-    static const QStringList rows = {
-        QStringLiteral("English/TMainForm1"),    QStringLiteral("English/TAddProfile1"),
-        QStringLiteral("English/TSearchForm1"),  QStringLiteral("English/TfrmBaseManager1"),
-        QStringLiteral("English/TBestFitForm1"), QStringLiteral("English/TCalculator1"),
-        QStringLiteral("English/compare"),       QStringLiteral("English/TOptionsForm1"),
-        QStringLiteral("English/THistory1"),     QStringLiteral("English/TfrmICQ_UserHistory1"),
-        QStringLiteral("Deutsch/TMainForm1"),    QStringLiteral("Deutsch/TAddProfile1"),
-        QStringLiteral("Deutsch/TSearchForm1"),  QStringLiteral("Deutsch/TfrmBaseManager1"),
-        QStringLiteral("Deutsch/TBestFitForm1"), QStringLiteral("Deutsch/TCalculator1"),
-        QStringLiteral("Deutsch/compare"),       QStringLiteral("Deutsch/TOptionsForm1"),
-        QStringLiteral("Deutsch/THistory1"),     QStringLiteral("Deutsch/TfrmICQ_UserHistory1"),
-        QStringLiteral("Русский/TMainForm1"),    QStringLiteral("Русский/TAddProfile1"),
-        QStringLiteral("Русский/TSearchForm1"),  QStringLiteral("Русский/TfrmBaseManager1"),
-        QStringLiteral("Русский/TBestFitForm1"), QStringLiteral("Русский/TCalculator1"),
-        QStringLiteral("Русский/compare"),       QStringLiteral("Русский/TOptionsForm1"),
-        QStringLiteral("Русский/THistory1"),     QStringLiteral("Русский/TfrmICQ_UserHistory1"),
-    };
-    return rows;
-}
 
 void installLanguage(const QString& language) {
     const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
@@ -133,9 +118,8 @@ private slots:
         qInfo("%s/%s: %d interactive, %d without a name, %d borrowing a name", qPrintable(language),
               qPrintable(window), faults.interactive, int(faults.unnamed.size()),
               int(faults.borrowing.size()));
-        const QString row = language + QLatin1Char('/') + window;
-        if (knownUnnamed().contains(row))
-            QEXPECT_FAIL("", "known to hold unnamed controls yet", Continue);
+        for (const QString& fault : faults.unnamed + faults.borrowing)
+            qInfo("  %s", qPrintable(fault));
         QVERIFY2(
             faults.unnamed.isEmpty() && faults.borrowing.isEmpty(),
             qPrintable(QStringLiteral("%1, %2:\n  without a name: %3\n  with the name of "
@@ -147,6 +131,107 @@ private slots:
         UseLanguageLocale(QString());
         TextTable::instance().resetToDefaults();
     }
+    // The cycle boxes are read by their cycle with the day's value, the diagram as a sentence
+    // about the day, both again when the diagram's arrow key moves the date.
+    void theSelectedDayIsReadOut() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2)); // Carla Stone, 3 September 1975
+        f.window->session().setCurrentDate({14, 12, 2026});
+        auto spoken = [](int days, double period) {
+            const int value = int(float(100.0 * std::sin(2.0 * M_PI * days / period)));
+            return (value < 0 ? QStringLiteral("minus ") : QStringLiteral("plus ")) +
+                   QString::number(std::abs(value)) + QStringLiteral(" percent");
+        };
+        auto* physical = QAccessible::queryAccessibleInterface(f.find<QCheckBox>("ckbPhys"));
+        auto* diagram = QAccessible::queryAccessibleInterface(f.find<ImageControl>("Image1"));
+        for (const int days : {18730, 18731}) { // from the birth to 14 and 15 December 2026
+            QCOMPARE(physical->text(QAccessible::Name), QStringLiteral("Physical"));
+            QCOMPARE(physical->text(QAccessible::Description),
+                     QStringLiteral("Physical, ") + spoken(days, 23));
+            const QString sentence = diagram->text(QAccessible::Description);
+            QVERIFY2(sentence.contains(QStringLiteral("December")) &&
+                         sentence.contains(QStringLiteral("physical ") +
+                                           QString::number(int(
+                                               float(100.0 * std::sin(2.0 * M_PI * days / 23))))) &&
+                         sentence.contains(QStringLiteral("Colour of the day: red ")),
+                     qPrintable(sentence));
+            f.find<ImageControl>("Image1")->setFocus();
+            QTest::keyClick(f.find<ImageControl>("Image1"), Qt::Key_Right);
+        }
+        QCOMPARE(f.window->currentDate(), (Date{16, 12, 2026}));
+        QTest::keyClick(f.find<ImageControl>("Image1"), Qt::Key_Left);
+        QCOMPARE(f.window->currentDate(), (Date{15, 12, 2026}));
+        QCOMPARE(diagram->text(QAccessible::Name), QStringLiteral("Biorhythm diagram"));
+        QVERIFY(f.find<ImageControl>("Image1")->focusPolicy() & Qt::TabFocus);
+    }
+
+    // A change of language names the controls again in the new language.
+    void namesFollowTheLanguage() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        installLanguage(QStringLiteral("Deutsch"));
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        QVERIFY(ChooseLanguage(QStringLiteral("Deutsch")).ok());
+        QApplication::processEvents();
+        auto* physical = QAccessible::queryAccessibleInterface(f.find<QCheckBox>("ckbPhys"));
+        QCOMPARE(physical->text(QAccessible::Name), QStringLiteral("Körperlich"));
+        QVERIFY(
+            physical->text(QAccessible::Description).startsWith(QStringLiteral("Körperlich, ")));
+        QVERIFY(physical->text(QAccessible::Description).endsWith(QStringLiteral(" Prozent")));
+        // A name the naming pass gives: the calendar's month arrow.
+        auto* previous =
+            f.window->findChild<QAbstractButton*>(QStringLiteral("qt_calendar_prevmonth"));
+        QCOMPARE(previous->accessibleName(), QStringLiteral("Voriger Monat"));
+        UseLanguageLocale(QString());
+        TextTable::instance().resetToDefaults();
+    }
+
+    // The birth date field of Add Profile is an editable text that a screen reader hears
+    // typed, named by its label.
+    void theDateFieldIsReadAsText() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        auto* dialog = new TAddProfile1(f.window->session().table(), f.window.get());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QApplication::processEvents();
+        auto* field = dialog->findChild<DateField*>(QStringLiteral("DateTimePicker1"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Birth Date"));
+        field->setDate(QDate(1988, 4, 23));
+        QVERIFY2(iface->text(QAccessible::Value).contains(QStringLiteral("1988")) &&
+                     iface->text(QAccessible::Value).contains(QStringLiteral("23")),
+                 qPrintable(iface->text(QAccessible::Value)));
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), iface->text(QAccessible::Value));
+        // Typed over: the year section cleared reads as what is left, and says why it is no date.
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(!iface->text(QAccessible::Value).contains(QStringLiteral("1988")));
+        dialog->close();
+    }
+
+    void moonPicturesNameThePhase_data() {
+        QTest::addColumn<int>("moonDay");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new") << 1 << "New moon, day 1";
+        QTest::newRow("waxing") << 7 << "Waxing moon, day 7";
+        QTest::newRow("full") << 15 << "Full moon, day 15";
+        QTest::newRow("waning") << 22 << "Waning moon, day 22";
+        QTest::newRow("last day") << 30 << "New moon, day 30";
+    }
+    void moonPicturesNameThePhase() {
+        QFETCH(int, moonDay);
+        QFETCH(QString, name);
+        QCOMPARE(MoonPhaseName(moonDay), name);
+    }
+
     void cleanupTestCase() {
         qInfo("all windows and languages: %d interactive, %d without a name, %d borrowing a name",
               m_interactive, m_unnamed, m_borrowing);

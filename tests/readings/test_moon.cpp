@@ -107,6 +107,28 @@ private slots:
         QCOMPARE(HexagramOf(dayCount), built);
         QCOMPARE(HexagramPageName(ReversedHexagram(built)), page);
     }
+
+    // The traditional numbers, lines given from the bottom.
+    void hexagramNumbers_data() {
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<int>("number");
+        QTest::newRow("Heaven") << "111111" << 1;
+        QTest::newRow("Earth") << "000000" << 2;
+        QTest::newRow("Thunder under Water") << "100010" << 3;
+        QTest::newRow("Water under Mountain") << "010001" << 4;
+        QTest::newRow("Thunder under Earth") << "100000" << 24;
+        QTest::newRow("Mountain under Lake") << "001110" << 31;
+        QTest::newRow("Earth under Fire") << "000101" << 35;
+        QTest::newRow("Fire under Water") << "101010" << 63;
+        QTest::newRow("Water under Fire") << "010101" << 64;
+        QTest::newRow("five lines") << "10101" << 0;
+        QTest::newRow("not lines") << "1x1010" << 0;
+    }
+    void hexagramNumbers() {
+        QFETCH(QString, built);
+        QFETCH(int, number);
+        QCOMPARE(HexagramNumber(built), number);
+    }
 };
 
 QTEST_GUILESS_MAIN(MoonTest)

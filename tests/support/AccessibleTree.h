@@ -65,8 +65,9 @@ inline QString accessiblePath(QAccessibleInterface* iface) {
             if (path.count(QLatin1Char('/')) >= 1)
                 break;
         }
-    if (w && w->objectName().isEmpty())
-        path += QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
+    if (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
+        path += QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) +
+                QLatin1Char(' ') + w->objectName();
     if (!qobject_cast<QWidget*>(iface->object()))
         path += QStringLiteral(" [%1 \"%2\"]")
                     .arg(QString::number(int(iface->role()), 16), iface->text(QAccessible::Name));
@@ -114,9 +115,14 @@ inline void collectAccessibleFaults(QAccessibleInterface* iface, AccessibleFault
         ++faults.interactive;
         const QString name = iface->text(QAccessible::Name).trimmed();
         const QAccessible::Role role = iface->role();
+        // A combo box's name on this desktop is its current value; a screen reader reads it by
+        // its label (the object it is labelled by) or by the name its view gave it.
+        auto* widget = qobject_cast<QWidget*>(iface->object());
+        const bool labelled = !iface->relations(QAccessible::Label).isEmpty() ||
+                              (widget && !widget->accessibleName().isEmpty());
         const bool nameIsValue = (role == QAccessible::ComboBox || role == QAccessible::SpinBox ||
                                   role == QAccessible::EditableText) &&
-                                 !name.isEmpty() &&
+                                 !labelled && !name.isEmpty() &&
                                  name == iface->text(QAccessible::Value).trimmed();
         bool borrowed = false;
         if (!name.isEmpty() && role != QAccessible::MenuItem)
@@ -127,7 +133,7 @@ inline void collectAccessibleFaults(QAccessibleInterface* iface, AccessibleFault
                     borrowed = true;
                     break;
                 }
-        if (name.isEmpty() || nameIsValue)
+        if ((name.isEmpty() || nameIsValue) && !(role == QAccessible::ComboBox && labelled))
             faults.unnamed << accessiblePath(iface);
         else if (borrowed)
             faults.borrowing << accessiblePath(iface) + QStringLiteral(" \"") + name +
