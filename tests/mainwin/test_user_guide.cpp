@@ -1,5 +1,6 @@
 // The user guide: which page Help opens, and the shipped pages themselves: well-formed UTF-8,
 // the same pages in every language, every local link and picture present, pictures small.
+#include "Uconstants.h"
 #include "UserGuide.h"
 
 #include <QDir>
@@ -69,6 +70,41 @@ private slots:
         QVERIFY(english.contains(QStringLiteral("index.html")));
         for (const QString& language : languages)
             QCOMPARE(pagesOf(language), english);
+    }
+
+    // The guide names the buttons as the program in that language does, lists every picture
+    // format the Save dialog offers, and does not say the program's name twice in a title.
+    void guideSpeaksThroughTheProgramsTexts_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "Deutsch", "Русский"})
+            QTest::newRow(language) << QString::fromUtf8(language);
+    }
+    void guideSpeaksThroughTheProgramsTexts() {
+        QFETCH(QString, language);
+        TextTable texts;
+        texts.load(QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/") + language +
+                       QStringLiteral("/lang.ini"),
+                   language, "windows-1252");
+        auto page = [&](const char* name) {
+            QFile file(kHelp + language + QLatin1Char('/') + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString main = page("main-window.html");
+        QVERIFY2(main.contains(QStringLiteral("<b>") +
+                               texts.text(QStringLiteral("Text.GoToToday")) +
+                               QStringLiteral("</b>")),
+                 qPrintable(texts.text(QStringLiteral("Text.GoToToday"))));
+        const QString reports = page("reports.html");
+        QVERIFY(reports.contains(QStringLiteral("<b>") +
+                                 texts.text(QStringLiteral("Text.SaveGraphics")) +
+                                 QStringLiteral("</b>")));
+        for (const char* format : {"GIF", "BMP", "JPEG", "PNG"})
+            QVERIFY2(reports.contains(QLatin1String(format)), format);
+        const QString index = page("index.html");
+        const qsizetype title = index.indexOf(QStringLiteral("<title>"));
+        const QString titleText =
+            index.mid(title, index.indexOf(QStringLiteral("</title>")) - title);
+        QCOMPARE(titleText.count(QStringLiteral("Vantrel 5.07")), 1);
     }
 
     void pagesAreWellFormedAndLinksResolve() {
