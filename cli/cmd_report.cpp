@@ -8,6 +8,7 @@
 
 #include "Favourites.h"
 #include "HtmlReport.h"
+#include "LanguageLocale.h"
 #include "Languages.h"
 #include "ProgramFolderArgs.h"
 #include "Uconstants.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 using namespace vantrel;
 using namespace vantrel::cli;
@@ -69,6 +71,8 @@ int runReport(const QStringList& words) {
     programFolder();
     TextTable texts;
     LoadLanguage(ReadStringSetting(setting::sLanguage), texts);
+    // And its month names, as the window's report takes them from the language's locale.
+    QLocale::setDefault(LocaleOfLanguage(ReadStringSetting(setting::sLanguage)));
     options.cycleNames = {texts.text(QStringLiteral("Text.Physical")),
                           texts.text(QStringLiteral("Text.Emotional")),
                           texts.text(QStringLiteral("Text.Intellectual"))};

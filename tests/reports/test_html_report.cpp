@@ -410,6 +410,8 @@ private slots:
                          QStringLiteral("<TD class=name>%1</TD>").arg(QString::fromUtf8(name))),
                      2);
         QVERIFY(!written.contains(QStringLiteral("Physical")));
+        // The month is named in the language too, whatever the system's locale (C here).
+        QVERIFY(written.contains(QStringLiteral("<TD class=month colspan=2>январь<BR>")));
         QCOMPARE(written.count(QStringLiteral(">Olivia Brown</TD>")), 1);
         QVERIFY(!written.contains(QStringLiteral("olivia brown")));
     }
