@@ -124,7 +124,15 @@ TSearchForm1::TSearchForm1(QWidget* parent) : BackgroundDialog(parent) {
     connect(btnDelFomFav1, &QToolButton::clicked, this, &TSearchForm1::btnDelFomFav1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TSearchForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TSearchForm1::BitBtn2Click);
+    layOut();
+    ApplyTexts();
+    resize(440, 380);
+    m_active = ListBox1;
+}
 
+// The name field over the two lists, the favourites' buttons over their list, the two take
+// buttons under them.
+void TSearchForm1::layOut() {
     auto* top = new QGridLayout;
     top->addWidget(NameLabel1, 0, 0);
     top->addWidget(Edit1, 0, 1);
@@ -153,9 +161,6 @@ TSearchForm1::TSearchForm1(QWidget* parent) : BackgroundDialog(parent) {
     layout->addLayout(top);
     layout->addLayout(lists, 1);
     layout->addLayout(take);
-    ApplyTexts();
-    resize(440, 380);
-    m_active = ListBox1;
 }
 
 void TSearchForm1::ApplyTexts() {

@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void layOut();
     void fillFavouritesBox();
     void saveFavourites();
     // Reads the open base's favourites; a failure is reported and leaves the list empty.
