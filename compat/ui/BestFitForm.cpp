@@ -450,6 +450,29 @@ void TBestFitForm1::btnSaveCsvClick() {
         askUser(this, QMessageBox::Critical, s.message(), windowTitle());
 }
 
+// The report's options box: four columns of a caption and the options, "+" beside each
+// checked one.
+std::array<QStringList, 4> TBestFitForm1::printedOptions() const {
+    auto mark = [](QCheckBox* c) {
+        return c->isChecked() ? QStringLiteral("+  ") : QStringLiteral("   ");
+    };
+    return {QStringList{gbSex->title(), mark(ckbMale) + ckbMale->text(),
+                        mark(ckbFemale) + ckbFemale->text()},
+            QStringList{gbBiorhythms->title(), mark(ckbPhysical) + ckbPhysical->text(),
+                        mark(ckbEmotional) + ckbEmotional->text(),
+                        mark(ckbIntellectual) + ckbIntellectual->text()},
+            QStringList{gbHoroscope->title(), mark(ckbZodiac) + ckbZodiac->text(),
+                        mark(ckbChZodiac) + ckbChZodiac->text(),
+                        mark(ckbChElement) + ckbChElement->text()},
+            QStringList{
+                gbAge->title(),
+                QStringLiteral("From %1 to %2").arg(CSpinEdit1->value()).arg(CSpinEdit2->value()),
+                gbCompatibilityRange->title(),
+                Txt(tx::From) + QLatin1Char(' ') + QString::number(csCompat1->value()) +
+                    QLatin1Char(' ') + Txt(tx::To) + QLatin1Char(' ') +
+                    QString::number(csCompat2->value())}};
+}
+
 void TBestFitForm1::SpeedButton1Click() {
     btnGoClick();
     QPrinter printer(QPrinter::HighResolution);
@@ -457,7 +480,12 @@ void TBestFitForm1::SpeedButton1Click() {
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("QuickRepBestFit1"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &TBestFitForm1::paintReport);
+    preview.exec();
+}
+
+void TBestFitForm1::paintReport(QPrinter* p) const {
+    {
         QPainter painter(p);
         const QRect page = p->pageLayout().paintRectPixels(p->resolution());
         const double pt = p->resolution() / 72.0;
@@ -496,22 +524,7 @@ void TBestFitForm1::SpeedButton1Click() {
         // The options box: four columns, "+" beside each checked option.
         const int boxTop = y;
         const int col = w / 4;
-        auto mark = [](QCheckBox* c) {
-            return c->isChecked() ? QStringLiteral("+  ") : QStringLiteral("   ");
-        };
-        const QStringList columns[4] = {
-            {gbSex->title(), mark(ckbMale) + ckbMale->text(), mark(ckbFemale) + ckbFemale->text()},
-            {gbBiorhythms->title(), mark(ckbPhysical) + ckbPhysical->text(),
-             mark(ckbEmotional) + ckbEmotional->text(),
-             mark(ckbIntellectual) + ckbIntellectual->text()},
-            {gbHoroscope->title(), mark(ckbZodiac) + ckbZodiac->text(),
-             mark(ckbChZodiac) + ckbChZodiac->text(), mark(ckbChElement) + ckbChElement->text()},
-            {gbAge->title(),
-             QStringLiteral("From %1 to %2").arg(CSpinEdit1->value()).arg(CSpinEdit2->value()),
-             gbCompatibilityRange->title(),
-             Txt(tx::From) + QLatin1Char(' ') + QString::number(csCompat1->value()) +
-                 QLatin1Char(' ') + Txt(tx::To) + QLatin1Char(' ') +
-                 QString::number(csCompat2->value())}};
+        const std::array<QStringList, 4> columns = printedOptions();
         for (int c = 0; c < 4; ++c)
             for (int i = 0; i < columns[c].size(); ++i)
                 painter.drawText(QRect(c * col + int(4 * pt), boxTop + int(4 * pt) + i * h,
@@ -550,8 +563,7 @@ void TBestFitForm1::SpeedButton1Click() {
             y += h;
         }
         footer();
-    });
-    preview.exec();
+    }
 }
 
 } // namespace vantrel

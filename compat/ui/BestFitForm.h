@@ -9,7 +9,10 @@
 #include "BestFit.h"
 #include "ProfileId.h"
 
+#include <QStringList>
 #include <QStyledItemDelegate>
+
+#include <array>
 
 #include <functional>
 
@@ -17,6 +20,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTableView;
@@ -64,6 +68,8 @@ private:
     void layOut();
     std::function<QString()> m_chooseCsvFile;
     void fillGrid();
+    void paintReport(QPrinter* printer) const;
+    std::array<QStringList, 4> printedOptions() const;
     void dropResults();
     QString profileName(int candidate) const;
 
