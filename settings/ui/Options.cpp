@@ -328,7 +328,7 @@ bool TOptionsForm1::OkBtn1Click() {
 
 void TOptionsForm1::ApplyTexts() {
     setWindowTitle(Txt(tx::Preferences));
-    setWindowTitle(Txt(QStringLiteral("Text.Preferences")));
+    setWindowTitle(Txt(tx::Preferences));
     TreeView1->setAccessibleName(Txt(tx::PreferencePages));
     for (int k = 0; k < 7; ++k)
         TreeView1->topLevelItem(k)->setText(0, kPageTexts[k] ? Txt(QLatin1String(kPageTexts[k]))
