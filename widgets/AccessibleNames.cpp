@@ -194,10 +194,33 @@ QString fieldName(QWidget* w) {
     return {};
 }
 
+// A combo box is read on this desktop by its current value and the label it is labelled by, not
+// by its accessible name: one without a caption beside it gets a hidden caption of its name.
+void labelComboBox(QWidget* w) {
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo || !combo->parentWidget() || combo->accessibleName().isEmpty())
+        return;
+    QLabel* caption = nullptr;
+    for (QObject* o : combo->parentWidget()->children())
+        if (auto* l = qobject_cast<QLabel*>(o); l && l->buddy() == combo)
+            caption = l;
+    const QString hiddenName = combo->objectName() + QStringLiteral("SpokenCaption");
+    if (!caption) {
+        caption = new QLabel(combo->parentWidget());
+        caption->setObjectName(hiddenName);
+        caption->setBuddy(combo);
+        caption->hide();
+    }
+    if (caption->objectName() == hiddenName)
+        caption->setText(combo->accessibleName());
+}
+
 void giveName(QWidget* w, const QString& name) {
     const bool givenBefore = w->property(kGivenName).toBool();
-    if (!w->accessibleName().isEmpty() && !givenBefore)
-        return; // the view's own name
+    if (!w->accessibleName().isEmpty() && !givenBefore) {
+        labelComboBox(w); // the view's own name
+        return;
+    }
     if (name.isEmpty()) {
         if (givenBefore)
             w->setAccessibleName({});
@@ -205,6 +228,7 @@ void giveName(QWidget* w, const QString& name) {
     }
     w->setAccessibleName(name);
     w->setProperty(kGivenName, true);
+    labelComboBox(w);
 }
 
 class WindowNamer : public QObject {

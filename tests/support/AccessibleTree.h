@@ -118,8 +118,9 @@ inline void collectAccessibleFaults(QAccessibleInterface* iface, AccessibleFault
         // A combo box's name on this desktop is its current value; a screen reader reads it by
         // its label (the object it is labelled by) or by the name its view gave it.
         auto* widget = qobject_cast<QWidget*>(iface->object());
-        const bool labelled = !iface->relations(QAccessible::Label).isEmpty() ||
-                              (widget && !widget->accessibleName().isEmpty());
+        const bool labelled =
+            !iface->relations(QAccessible::Label).isEmpty() ||
+            (role != QAccessible::ComboBox && widget && !widget->accessibleName().isEmpty());
         const bool nameIsValue = (role == QAccessible::ComboBox || role == QAccessible::SpinBox ||
                                   role == QAccessible::EditableText) &&
                                  !labelled && !name.isEmpty() &&
