@@ -339,6 +339,13 @@ void TfrmICQsearch1::ApplyTexts() {
                            Txt(tx::First), Txt(tx::Last),         QStringLiteral("E-mail"),
                            Txt(tx::Age),   Txt(tx::Authorize)};
     lvSearchList->setHeaderLabels(headers);
+    // Each column at least as wide as its caption in the language (the score column fits below).
+    QHeaderView* header = lvSearchList->header();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 6;
+    for (int c = 1; c < headers.size(); ++c)
+        header->resizeSection(
+            c, std::max(header->sectionSize(c),
+                        header->fontMetrics().horizontalAdvance(headers[c]) + margin));
     fitScoreColumn();
     const char* keys[] = {"Text.Online",   "Text.Freeforchat", "Text.Away",      "Text.NA",
                           "Text.Occupied", "Text.DND",         "Text.Invisible", "Text.Offline"};

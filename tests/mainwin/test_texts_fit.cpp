@@ -26,11 +26,9 @@ const QStringList& knownUnfit() {
         QStringLiteral("English/TfrmICQ_UserDetails1"),
         QStringLiteral("Deutsch/TMainForm1"),
         QStringLiteral("Deutsch/compare"),
-        QStringLiteral("Deutsch/frmICQsearch1"),
         QStringLiteral("Deutsch/TfrmICQ_UserDetails1"),
         QStringLiteral("Русский/TMainForm1"),
         QStringLiteral("Русский/compare"),
-        QStringLiteral("Русский/frmICQsearch1"),
         QStringLiteral("Русский/TfrmICQ_UserDetails1"),
     };
     return rows;
