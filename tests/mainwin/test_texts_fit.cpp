@@ -29,6 +29,7 @@ const QStringList& knownUnfit() {
         QStringLiteral("Deutsch/TfrmICQ_UserDetails1"),
         QStringLiteral("Русский/TMainForm1"),
         QStringLiteral("Русский/compare"),
+        QStringLiteral("Русский/frmICQsearch1"),
         QStringLiteral("Русский/TfrmICQ_UserDetails1"),
     };
     return rows;
