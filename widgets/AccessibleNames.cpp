@@ -50,12 +50,20 @@ QString plainCaption(const QString& text) {
     return out.trimmed();
 }
 
+// A control of the program's own that takes the focus (a colour panel): named as a field is.
+bool isFocusableLeaf(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+           !qobject_cast<const QLabel*>(w) && !w->inherits("QAbstractScrollArea") &&
+           w->findChildren<QWidget*>().isEmpty();
+}
+
 bool isField(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const DateField*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QCalendarWidget*>(w) ||
-           (qobject_cast<const QAbstractSlider*>(w) && !qobject_cast<const QScrollBar*>(w));
+           (qobject_cast<const QAbstractSlider*>(w) && !qobject_cast<const QScrollBar*>(w)) ||
+           isFocusableLeaf(w);
 }
 
 // The layout that holds the widget itself, searched from its parent's layout down.

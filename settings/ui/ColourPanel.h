@@ -1,7 +1,9 @@
 #pragma once
-// A colour panel of the Preferences: a flat box painted in its colour (0x00BBGGRR). A click
-// opens the colour dialog, full-open and preset with the panel's colour; a chosen colour
-// becomes the panel's, closing the dialog without a choice leaves it.
+// A colour panel of the Preferences: a flat box painted in its colour (0x00BBGGRR). A click, or
+// Space or Enter while it has the focus, opens the colour dialog, full-open and preset with the
+// panel's colour; a chosen colour becomes the panel's, closing the dialog without a choice
+// leaves it. A screen reader reads it as a button (named by its caption) whose value is the
+// colour.
 
 #include <QFrame>
 
@@ -13,6 +15,8 @@ public:
     ColourPanel(const char* name, QWidget* parent, const QRect& geometry);
     int colour() const { return m_colour; }
     void setColour(int bgr);
+    // Opens the colour dialog, as a click does.
+    void choose();
 
 signals:
     // The user chose a colour in the dialog.
@@ -20,6 +24,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_colour = 0;

@@ -340,6 +340,10 @@ void TOptionsForm1::ApplyTexts() {
                                  "Text.ProgramBackgroundBaseColor"};
     for (int k = 0; k < 5; ++k)
         colourLabels[k]->setText(Txt(QLatin1String(colourKeys[k])));
+    // The two colours of the background's gradient share their caption.
+    const QString background = colourLabels[4]->text();
+    BIOBK1->setAccessibleName(background + QStringLiteral(" 1"));
+    BIOBK2->setAccessibleName(background + QStringLiteral(" 2"));
     HemisphereBox1->setTitle(Txt(tx::Hemisphere));
     NorthernRadio1->setText(Txt(tx::Northern));
     SouthernRadio1->setText(Txt(tx::Southern));

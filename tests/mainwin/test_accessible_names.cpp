@@ -5,10 +5,13 @@
 #include "MainFormFixture.h"
 
 #include "AddProfile.h"
+#include "ColourPanel.h"
 #include "DateField.h"
 #include "ImageControl.h"
 #include "LanguageLocale.h"
 #include "Languages.h"
+#include "ModalDialog.h"
+#include "Options.h"
 #include "SearchForm.h"
 #include "SkyPictures.h"
 #include "StartUp.h"
@@ -19,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 
 #include <QTest>
 #include <QTreeWidget>
@@ -215,6 +219,37 @@ private slots:
         QTest::keyClick(field, Qt::Key_Backspace);
         QVERIFY(!iface->text(QAccessible::Value).contains(QStringLiteral("1988")));
         dialog->close();
+    }
+
+    // A colour panel of Preferences is a button for the keyboard and a screen reader: named by
+    // its caption, its colour as value, Space opens the colour dialog.
+    void colourPanelsAreButtons() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        TOptionsForm1& options = f.window->optionsForm();
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QApplication::processEvents();
+        auto* panel = options.findChild<ColourPanel*>(QStringLiteral("DIAGBK1"));
+        QVERIFY(panel->focusPolicy() & Qt::TabFocus);
+        panel->setColour(0x0000FF); // red, as 0x00BBGGRR
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Diagram Background Color"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("#FF0000"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(
+                     options.findChild<ColourPanel*>(QStringLiteral("BIOBK2")))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Program's Background Base Color 2"));
+        onModal(QStringLiteral("ColorDialog1"), [](QDialog* dialog) {
+            static_cast<QColorDialog*>(dialog)->setCurrentColor(QColor(0, 0x80, 0));
+            dialog->accept();
+        });
+        panel->setFocus();
+        QTest::keyClick(panel, Qt::Key_Space);
+        QCOMPARE(panel->colour(), 0x008000);
+        options.close();
     }
 
     void moonPicturesNameThePhase_data() {
