@@ -376,6 +376,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.FirstDate",
     "Text.SecondDate",
     "Text.PreferencePages",
+    "Text.SignOnFromStatusMenu",
 };
 
 struct Exception {
@@ -574,6 +575,8 @@ constexpr Exception kExceptions[] = {
     {"Text.CharsetNotForBrowsers", "Browsers cannot read a page in this character set:"},
     {"Text.CharsetNotAscii", "This character set does not keep the page's ASCII text as it is, so "
                              "browsers cannot read the page:"},
+    {"Text.SignOnFromStatusMenu",
+     "Sign on from the status menu in the status bar of the ICQ window."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

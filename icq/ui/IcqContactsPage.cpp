@@ -2,6 +2,7 @@
 
 #include "IcqFiles.h"
 #include "IcqStatusIcon.h"
+#include "NotConnected.h"
 #include "SoundEffects.h"
 #include "TICQClient.h"
 #include "Uconstants.h"
@@ -110,7 +111,7 @@ void IcqContactsPage::error(const QString& text) {
 bool IcqContactsPage::requireLogin() {
     if (m_host.client && m_host.client->LoggedIn())
         return true;
-    error(Txt(tx::Notconnected));
+    error(notConnectedText());
     return false;
 }
 
@@ -132,7 +133,7 @@ void IcqContactsPage::LoadContactList() {
 
 Result<bool> IcqContactsPage::AddContactRecord(const Contact& contact) {
     if (!requireLogin())
-        return Result<bool>::failure(Txt(tx::Notconnected));
+        return Result<bool>::failure(notConnectedText());
     const auto uin = uinFromText(contact.uin);
     if (!uin)
         return Result<bool>::failure(QStringLiteral("\"%1\" is not a UIN").arg(contact.uin));

@@ -4,6 +4,7 @@
 #include "IcqFiles.h"
 #include "IcqMessagePage.h"
 #include "IcqStatusIcon.h"
+#include "NotConnected.h"
 #include "SoundEffects.h"
 #include "TICQClient.h"
 #include "Uconstants.h"
@@ -68,6 +69,13 @@ IcqMessagePages::IcqMessagePages(QTabWidget* mainTabs, QWidget* parent)
     });
     connect(pcMessages, &QTabWidget::currentChanged, this,
             [this](int index) { setHighlighted(index, false); });
+    // Without a page the buttons have nothing to act on.
+    auto followPages = [this] {
+        for (QPushButton* b : {btnSendMessage, btnUserInfoFromChat, btnViewHistory, btnClosePage})
+            b->setEnabled(pcMessages->count() > 0);
+    };
+    connect(pcMessages, &QTabWidget::currentChanged, this, followPages);
+    followPages();
     if (m_mainTabs)
         connect(m_mainTabs, &QTabWidget::currentChanged, this, [this](int index) {
             if (m_mainTabs->widget(index) == parentWidget())
@@ -252,7 +260,7 @@ void IcqMessagePages::sendFrom(IcqMessagePage* p) {
         return;
     TICQClient* c = m_host.client;
     if (!c || !c->LoggedIn()) {
-        error(Txt(tx::Notconnected));
+        error(notConnectedText());
         return;
     }
     // The text stays in the input until its acknowledgement; sending it again meanwhile

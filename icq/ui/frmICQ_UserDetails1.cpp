@@ -8,6 +8,7 @@
 #include "IcqUserTexts.h"
 #include "ImageControl.h"
 #include "Languages.h"
+#include "NotConnected.h"
 #include "Pictures.h"
 #include "ScoreBar.h"
 #include "SkyPictures.h"
@@ -575,7 +576,7 @@ void TfrmICQ_UserDetails1::btnUpdateClick() {
 
 void TfrmICQ_UserDetails1::btnUpdateFromDBClick() {
     if (!m_host.client || !m_host.client->LoggedIn()) {
-        error(Txt(tx::Notconnected), Txt(tx::Error));
+        error(notConnectedText(), Txt(tx::Error));
         return;
     }
     if (!m_uinNumber)
@@ -803,7 +804,7 @@ void TfrmICQ_UserDetails1::storeScore(const QString& profileName) {
 
 void TfrmICQ_UserDetails1::btnAddContactClick() {
     if (!m_host.client || !m_host.client->LoggedIn()) {
-        error(Txt(tx::Notconnected), Txt(tx::Error));
+        error(notConnectedText(), Txt(tx::Error));
         return;
     }
     if (!m_host.addContact) {

@@ -15,6 +15,7 @@
 #include "ImageControl.h"
 #include "Languages.h"
 #include "ListColumnSort.h"
+#include "NotConnected.h"
 #include "Pictures.h"
 #include "SoundEffects.h"
 #include "TICQClient.h"
@@ -518,7 +519,7 @@ void TfrmICQsearch1::error(const QString& text, const QString& caption) {
 bool TfrmICQsearch1::requireLogin() {
     if (m_host.client && m_host.client->LoggedIn())
         return true;
-    error(Txt(tx::Notconnected), Txt(tx::Error));
+    error(notConnectedText(), Txt(tx::Error));
     return false;
 }
 

@@ -181,8 +181,13 @@ void TestIcqContactsWindow::serverListRowsAreNeverWritten() {
     f.h.server.serverLists[kOwnUin] = {{"555666", 0}, {"300400", 0}, {"424242", 2}};
     f.trigger("mnDeleteUserFromList");
     f.trigger("mnLoadcontactListformserver1");
-    QCOMPARE(f.errors,
-             (QStringList{QStringLiteral("Not connected!"), QStringLiteral("Not connected!")}));
+    QCOMPARE(
+        f.errors,
+        (QStringList{
+            QStringLiteral(
+                "Not connected! Sign on from the status menu in the status bar of the ICQ window."),
+            QStringLiteral("Not connected! Sign on from the status menu in the status bar of the "
+                           "ICQ window.")}));
     QVERIFY(f.signOn());
     f.trigger("mnLoadcontactListformserver1");
     QTRY_COMPARE_WITH_TIMEOUT(f.model().rowCount(), 3, 3000);
@@ -230,13 +235,20 @@ void TestIcqContactsWindow::addContactRecordWritesOnce() {
     const Result<bool> again = f.window.AddContactRecord(c);
     QVERIFY(again.ok() && !*again);
     QCOMPARE(fileBytes(f.lstFile()), written);
-    QCOMPARE(f.errors, QStringList{QStringLiteral("Not connected!")});
+    QCOMPARE(
+        f.errors,
+        QStringList{QStringLiteral(
+            "Not connected! Sign on from the status menu in the status bar of the ICQ window.")});
 }
 
 void TestIcqContactsWindow::strangersMessagesOpenOnePage() {
     Fixture f;
     f.h.server.accounts[kStrangerUin].nick = "<i>Rolf & Co</i>";
     QVERIFY(f.signOn());
+    // An empty Messages page offers no button that cannot act.
+    auto* close = f.window.findChild<QPushButton*>(QStringLiteral("btnClosePage"));
+    auto* send = f.window.findChild<QPushButton*>(QStringLiteral("btnSendMessage"));
+    QVERIFY(!close->isEnabled() && !send->isEnabled());
     QSignalSpy shortInfo(&f.h.client, &TICQClient::OnUserInfoShort);
     f.h.server.sendMessage(kStrangerUin, 1, "first <b>hello</b>");
     QTRY_COMPARE_WITH_TIMEOUT(shortInfo.count(), 1, 3000);
@@ -263,8 +275,10 @@ void TestIcqContactsWindow::strangersMessagesOpenOnePage() {
     f.window.findChild<QPushButton*>(QStringLiteral("btnUserInfoFromChat"))->click();
     QCOMPARE(f.details, QStringList{kStranger + QStringLiteral(" authorize")});
     // Closed and opened again by the next message: the memo starts empty.
-    f.window.findChild<QPushButton*>(QStringLiteral("btnClosePage"))->click();
+    QVERIFY(close->isEnabled() && send->isEnabled());
+    close->click();
     QCOMPARE(f.pcMessages()->count(), 0);
+    QVERIFY(!close->isEnabled() && !send->isEnabled());
     f.h.server.sendMessage(kStrangerUin, 1, "third");
     QTRY_COMPARE_WITH_TIMEOUT(f.pcMessages()->count(), 1, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(f.history(kStranger).size(), 3, 3000);

@@ -225,7 +225,10 @@ void TestIcqDetailsWindow::cachedUserFillsEveryPageOffline() {
     DetailsFixture f;
     // Offline without a cache file: the message, and an empty window.
     TfrmICQ_UserDetails1* empty = f.open(kFriendUin);
-    QCOMPARE(f.errors, QStringList{QStringLiteral("Not connected!")});
+    QCOMPARE(
+        f.errors,
+        QStringList{QStringLiteral(
+            "Not connected! Sign on from the status menu in the status bar of the ICQ window.")});
     QCOMPARE(empty->windowTitle(), QStringLiteral("Loading..."));
     QCOMPARE(text(empty, "labNick"), QString());
     f.errors.clear();
@@ -322,7 +325,10 @@ void TestIcqDetailsWindow::addingAContact() {
                 .ok());
     TfrmICQ_UserDetails1* w = f.open(kStrangerUin, true);
     child<QPushButton>(w, "btnAddContact")->click();
-    QCOMPARE(f.errors, QStringList{QStringLiteral("Not connected!")});
+    QCOMPARE(
+        f.errors,
+        QStringList{QStringLiteral(
+            "Not connected! Sign on from the status menu in the status bar of the ICQ window.")});
     QVERIFY(!QFile::exists(lst));
 
     QSignalSpy loggedIn(&f.h.client, &TICQClient::OnLogin);

@@ -146,7 +146,10 @@ void TestIcqSearchWindow::searchShowsTheCurrentProfilesScores() {
 void TestIcqSearchWindow::actionsNeedTheLoginAndTheAccount() {
     WindowFixture f;
     f.search(QStringLiteral("R"));
-    QCOMPARE(f.errors, QStringList{QStringLiteral("Not connected!")});
+    QCOMPARE(
+        f.errors,
+        QStringList{QStringLiteral(
+            "Not connected! Sign on from the status menu in the status bar of the ICQ window.")});
     f.h.client.setUIN(0);
     f.h.client.setPassword(QString());
     f.window.ChangeStatus(S_ONLINE);
