@@ -104,6 +104,10 @@ TSearchForm1::TSearchForm1(QWidget* parent) : BackgroundDialog(parent) {
     btnAddToFav1->setObjectName(QStringLiteral("btnAddToFav1"));
     btnDelFomFav1 = new QToolButton(this);
     btnDelFomFav1->setObjectName(QStringLiteral("btnDelFomFav1"));
+    // As on the screen: the list, then the favourites' buttons above their list.
+    setTabOrder(ListBox1, btnAddToFav1);
+    setTabOrder(btnAddToFav1, btnDelFomFav1);
+    setTabOrder(btnDelFomFav1, FavoriteBox1);
     btnDelFomFav1->setIcon(QIcon(
         QPixmap::fromImage(Pictures::toolIcon(Pictures::DeleteProfileIcon, devicePixelRatioF()))));
     btnDelFomFav1->setAutoRaise(true);

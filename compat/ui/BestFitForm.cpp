@@ -210,6 +210,8 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
 
     dgFound = new QTableView(this);
     dgFound->setObjectName(QStringLiteral("dgFound"));
+    // The arrow keys move between the rows; Tab goes on to the next control.
+    dgFound->setTabKeyNavigation(false);
     dgFound->setGeometry(266, 8, 246, 404);
     m_rows = new BestFitRows([this](int candidate) { return profileName(candidate); },
                              [] { return bgrColour(unsigned(currentSettings().HighlightColour)); },

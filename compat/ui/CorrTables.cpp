@@ -190,6 +190,8 @@ QWidget* TfrmCorrTables1::buildPage(CorrelationKind kind, const char* pageName,
     m_pages[k] = page;
     auto* grid = new QTableView(page);
     grid->setObjectName(QString::fromLatin1(gridName));
+    // The arrow keys move between the cells; Tab goes on to the next control.
+    grid->setTabKeyNavigation(false);
     m_models[k] = new CorrelationGridModel(*this, *m_editors[k], this);
     grid->setModel(m_models[k]);
     grid->setItemDelegate(new EmptyEditorDelegate(grid));

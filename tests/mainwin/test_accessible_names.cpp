@@ -3,6 +3,7 @@
 // window, object and language.
 #include "AccessibleTree.h"
 #include "MainFormFixture.h"
+#include "TextFit.h"
 
 #include "AddProfile.h"
 #include "ColourPanel.h"
@@ -135,6 +136,67 @@ private slots:
         UseLanguageLocale(QString());
         TextTable::instance().resetToDefaults();
     }
+    // Tab goes round every window: each control that takes the focus is reached, and Tab from
+    // the last one comes back to the first, so no control keeps the focus to itself.
+    void tabGoesRoundEveryWindow_data() {
+        QTest::addColumn<QString>("window");
+        QStringList windows{QStringLiteral("TMainForm1"), QStringLiteral("TAddProfile1"),
+                            QStringLiteral("TSearchForm1"), QStringLiteral("TfrmBaseManager1"),
+                            QStringLiteral("TfrmNewBase1")};
+        for (const ShowableWindow& w : ShowableWindows())
+            if (qstrcmp(w.name, "HReadings1") != 0 && qstrcmp(w.name, "compare") != 0)
+                windows << QString::fromLatin1(w.name);
+        for (const QString& window : windows)
+            QTest::newRow(qPrintable(window)) << window;
+    }
+    void tabGoesRoundEveryWindow() {
+        QFETCH(QString, window);
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        QWidget* shown = openWindow(*f.window, window);
+        QVERIFY(shown);
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QSet<QWidget*> reachable;
+        for (QWidget* w : shown->findChildren<QWidget*>())
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+                w->isEnabled() && w->window() == shown)
+                reachable.insert(w);
+        if (reachable.isEmpty())
+            return;
+        QWidget* first = QApplication::focusWidget();
+        if (!first || first->window() != shown) {
+            for (QWidget* w = shown->nextInFocusChain(); w != shown; w = w->nextInFocusChain())
+                if (reachable.contains(w)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            first = QApplication::focusWidget();
+        }
+        QVERIFY(first);
+        QSet<QWidget*> reached{first};
+        bool round = false;
+        for (int step = 0; step < 400 && !round; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY2(now && now->window() == shown,
+                     qPrintable(window + QStringLiteral(": Tab left the window")));
+            round = now == first;
+            reached.insert(now);
+        }
+        QStringList missed;
+        for (QWidget* w : reachable)
+            if (!reached.contains(w) && !reached.contains(w->focusProxy()))
+                missed << widgetName(w);
+        QVERIFY2(round, qPrintable(window + QStringLiteral(": Tab does not come back to ") +
+                                   widgetName(first)));
+        QVERIFY2(missed.isEmpty(), qPrintable(window + QStringLiteral(": Tab never reaches ") +
+                                              missed.join(QStringLiteral(", "))));
+        if (shown != f.window.get())
+            shown->close();
+    }
+
     // The cycle boxes are read by their cycle with the day's value, the diagram as a sentence
     // about the day, both again when the diagram's arrow key moves the date.
     void theSelectedDayIsReadOut() {
