@@ -73,6 +73,13 @@ void TMainForm1::describeDay() {
         QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
+    // The day's bars, with their values.
+    ImageBars->setAccessibleName(Txt(tx::Biorhythms));
+    ImageBars->setAccessibleDescription(
+        Txt(tx::DayValues)
+            .arg(Txt(tx::Biorhythms), QString::number(CycleDisplayValue(CycleKind::Physical, t)),
+                 QString::number(CycleDisplayValue(CycleKind::Emotional, t)),
+                 QString::number(CycleDisplayValue(CycleKind::Intellectual, t))));
     m_hexagram->image()->setAccessibleName(
         Txt(tx::HexagramNumber).arg(HexagramNumber(HexagramOf(t))));
 }

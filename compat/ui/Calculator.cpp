@@ -191,6 +191,13 @@ void TCalculator1::DateTimePicker1Change() {
     Prof3SE->setText(QString::number(r.emotional));
     Prof3SN->setText(QString::number(r.intellectual));
     ImageBarsCompat->setPixmap(QPixmap::fromImage(compatibilityBars(r.days)));
+    // The bars' picture read out with its values.
+    const QString bars = Txt(tx::BiorhythmsCompatibility).trimmed();
+    ImageBarsCompat->setAccessibleName(bars);
+    ImageBarsCompat->setAccessibleDescription(Txt(tx::DayValues)
+                                                  .arg(bars, QString::number(r.physical),
+                                                       QString::number(r.emotional),
+                                                       QString::number(r.intellectual)));
 }
 
 void TCalculator1::DetailsBtn1Click() {

@@ -229,6 +229,16 @@ private slots:
         QTest::keyClick(f.find<ImageControl>("Image1"), Qt::Key_Left);
         QCOMPARE(f.window->currentDate(), (Date{15, 12, 2026}));
         QCOMPARE(diagram->text(QAccessible::Name), QStringLiteral("Biorhythm diagram"));
+        // The day's bars and the pictures name what they show.
+        const QString bars = f.find<ImageControl>("ImageBars")->accessibleDescription();
+        QVERIFY2(
+            bars.contains(QStringLiteral("physical ") +
+                          QString::number(int(float(100.0 * std::sin(2.0 * M_PI * 18731 / 23))))),
+            qPrintable(bars));
+        QVERIFY(f.find<ImageControl>("HexImage1")
+                    ->accessibleName()
+                    .startsWith(QStringLiteral("Hexagram ")));
+        QCOMPARE(f.find<ImageControl>("ZodIm1")->accessibleName(), QStringLiteral("Virgo"));
         QVERIFY(f.find<ImageControl>("Image1")->focusPolicy() & Qt::TabFocus);
     }
 
