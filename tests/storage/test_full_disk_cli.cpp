@@ -62,6 +62,8 @@ private slots:
                                   << "Full.VTX" << 1;
         QTest::newRow("favourites add") << "favourites"
                                         << "Full.fav" << 1;
+        QTest::newRow("favourites add, no room for the lock") << "favourites"
+                                                              << "Full.fav" << 0;
         QTest::newRow("tables reset") << "tables"
                                       << "corZodiac.dat" << 0;
         QTest::newRow("diagram --out") << "diagram"
