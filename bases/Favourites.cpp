@@ -1,6 +1,7 @@
 #include "Favourites.h"
 
 #include "AtomicSave.h"
+#include "FileLock.h"
 #include "NameCollator.h"
 #include "ProfileNames.h"
 #include "WholeFile.h"
@@ -104,6 +105,20 @@ Status Favourites::save(const QString& path, bool* written) const {
 
 Status Favourites::createEmpty(const QString& path) {
     return saveWholeFile(path, {});
+}
+
+Result<Favourites> Favourites::change(const QString& path, const CodePage& codePage,
+                                      const std::function<bool(Favourites&)>& change) {
+    FileLock lock(path);
+    if (Status s = lock.lock(); !s)
+        return s;
+    Favourites now(codePage);
+    if (Status s = now.load(path); !s)
+        return s;
+    if (change(now))
+        if (Status s = now.save(path); !s)
+            return s;
+    return now;
 }
 
 bool Favourites::add(const QString& name) {

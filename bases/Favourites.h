@@ -42,6 +42,12 @@ public:
     Status save(const QString& path, bool* written = nullptr) const;
     // Creates an empty file (the favourites of a new base), replacing any old one.
     static Status createEmpty(const QString& path);
+    // The one way a favourites file is changed: under the file's lock, on the file as it is
+    // now (so names another program added meanwhile stay), saved when change() says it changed
+    // the list. Gives the favourites as the file now holds them; a file that cannot be read
+    // fails and is left as it is.
+    static Result<Favourites> change(const QString& path, const CodePage& codePage,
+                                     const std::function<bool(Favourites&)>& change);
 
     // Each returns whether the list changed.
     // add puts the name at its sorted place; nothing when already there or when it is no

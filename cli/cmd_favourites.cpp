@@ -52,23 +52,17 @@ int runFavourites(const QStringList& words) {
     // The favourites belong to a base: without the base there are none to show or change.
     if (!QFileInfo::exists(base))
         refuse(QStringLiteral("Cannot open %1: No such file or directory").arg(base));
+    // A device or a folder is no base, and what lies beside it no favourites file.
+    if (!QFileInfo(base).isFile())
+        refuse(QStringLiteral("%1 is not a regular file").arg(base));
     const CodePage codePage = codePageOption(args);
-    const QString path = QDir(baseInfo.path()).filePath(FavouritesFileNameOf(baseInfo.fileName()));
+    const QString path =
+        QDir(baseInfo.path()).filePath(FavouritesFileNameOf(baseInfo.fileName(), baseInfo.path()));
     if (takesName)
         if (const QString problem = profileNameProblem(name); !problem.isEmpty())
             refuse(problem);
-    // A change reads and writes the file under the lock, so two programs' changes both stay.
-    FileLock lock(path);
-    if (takesName)
-        if (Status s = lock.lock(); !s)
-            refuse(s.message());
-    Favourites favourites(codePage);
-    if (Status s = favourites.load(path); !s)
-        refuse(s.message());
-
-    bool changed = false;
+    // Only a profile of the base can be a favourite, spelt exactly as the base has it.
     if (action == QLatin1String("add")) {
-        // Only a profile of the base can be a favourite, spelt exactly as the base has it.
         ProfileTable table(codePage);
         if (Status s = table.load(base); !s)
             refuse(s.message());
@@ -77,15 +71,30 @@ int runFavourites(const QStringList& words) {
             found = found || table.nameAt(index) == name;
         if (!found)
             refuse(QStringLiteral("No profile named %1 in %2").arg(quoted(name), quoted(base)));
-        changed = favourites.add(name);
-    } else if (action == QLatin1String("remove")) {
-        if (!favourites.remove(name))
-            refuse(QStringLiteral("%1 is not a favourite of %2").arg(quoted(name), quoted(base)));
-        changed = true;
     }
-    if (changed)
-        if (Status s = favourites.save(path); !s)
+    // A change reads and writes the file under its lock, so two programs' changes both stay.
+    bool changed = false;
+    bool missing = false;
+    Result<Favourites> read = Status::failure(QString());
+    if (takesName) {
+        read = Favourites::change(path, codePage, [&](Favourites& f) {
+            if (action == QLatin1String("add"))
+                changed = f.add(name);
+            else
+                missing = !(changed = f.remove(name));
+            return changed;
+        });
+    } else {
+        Favourites f(codePage);
+        if (Status s = f.load(path); !s)
             refuse(s.message());
+        read = std::move(f);
+    }
+    if (!read)
+        refuse(read.message());
+    if (missing)
+        refuse(QStringLiteral("%1 is not a favourite of %2").arg(quoted(name), quoted(base)));
+    const Favourites& favourites = *read;
 
     JsonObject out;
     out.add(QStringLiteral("file"), QDir::toNativeSeparators(path));

@@ -29,9 +29,9 @@ static int runRemind(const QStringList& words) {
     if (const QString problem = reminderWindowProblem(from, days); !problem.isEmpty())
         throw RefusedError(problem);
     const QFileInfo baseFile(base);
-    const QString favourites =
-        args.option(QStringLiteral("favourites"))
-            .value_or(baseFile.dir().filePath(FavouritesFileNameOf(baseFile.fileName())));
+    const QString favourites = args.option(QStringLiteral("favourites"))
+                                   .value_or(baseFile.dir().filePath(
+                                       FavouritesFileNameOf(baseFile.fileName(), baseFile.path())));
     const PeopleFound people = favouritePeople(base, favourites, codePageOption(args));
     if (people.unreadable)
         throw RefusedError(people.problems.join(QStringLiteral("; ")));

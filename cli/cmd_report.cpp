@@ -79,9 +79,9 @@ int runReport(const QStringList& words) {
 
     const ProfileTable table = loadBaseOption(args);
     const QFileInfo baseFile(base);
-    const QString favouritesFile =
-        args.option(QStringLiteral("favourites"))
-            .value_or(baseFile.dir().filePath(FavouritesFileNameOf(baseFile.fileName())));
+    const QString favouritesFile = args.option(QStringLiteral("favourites"))
+                                       .value_or(baseFile.dir().filePath(FavouritesFileNameOf(
+                                           baseFile.fileName(), baseFile.path())));
     Favourites favourites(codePageOption(args));
     if (const Status loaded = favourites.load(favouritesFile); !loaded)
         throw RefusedError(loaded.message());

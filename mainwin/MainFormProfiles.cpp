@@ -70,7 +70,7 @@ void TMainForm1::buildProfileWindows() {
 
     TSearchForm1::Host host;
     host.session = &m_session;
-    host.favouritesPath = [] { return BasesFolder() + FavouritesFileName(); };
+    host.favouritesPath = [] { return BasesFolder() + FavouritesFileName(BasesFolder()); };
     SearchForm1->setHost(std::move(host));
 }
 

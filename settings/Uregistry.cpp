@@ -7,6 +7,8 @@
 #include "SettingsCatalogue.h"
 #include "Uconstants.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace vantrel {
@@ -102,8 +104,22 @@ QString CurrentBaseName() {
     return ReadStringSetting(setting::sBaseName);
 }
 
-QString FavouritesFileNameOf(const QString& baseName) {
-    return baseName.left(std::max<qsizetype>(0, baseName.size() - 4)) + QStringLiteral(".fav");
+QString FavouritesFileNameOf(const QString& baseName, const QString& folder) {
+    // The extension goes, whatever its length: "Family" -> "Family.fav", "Family.VTX" too.
+    const qsizetype dot = baseName.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot >= 0 && dot > baseName.lastIndexOf(QLatin1Char('/'));
+    const QString name = (hasExtension ? baseName.left(dot) : baseName) + QStringLiteral(".fav");
+    // Older versions cut four characters instead ("Family" -> "Fa.fav"): where only that file
+    // exists, it stays the base's favourites file.
+    if (folder.isEmpty() || baseName.size() <= 4)
+        return name;
+    const QString old = baseName.left(baseName.size() - 4) + QStringLiteral(".fav");
+    const QDir dir(folder);
+    const auto present = [&](const QString& file) {
+        const QFileInfo info(dir.filePath(file));
+        return info.exists() || info.isSymLink();
+    };
+    return old != name && !present(name) && present(old) ? old : name;
 }
 
 Result<QString> CheckedBaseName() {
@@ -123,9 +139,9 @@ QString SettingsDamagedText(const Status& damage) {
     return Txt(tx::SettingsFileDamaged) + QLatin1Char('\n') + damage.message();
 }
 
-QString FavouritesFileName() {
+QString FavouritesFileName(const QString& folder) {
     const Result<QString> name = CheckedBaseName();
-    return name ? FavouritesFileNameOf(*name) : QString();
+    return name ? FavouritesFileNameOf(*name, folder) : QString();
 }
 
 } // namespace vantrel

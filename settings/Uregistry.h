@@ -37,8 +37,10 @@ QString CurrentBaseName();
 // favourites is built from this; the failure names the stored text and its problem.
 Result<QString> CheckedBaseName();
 // The favourites file name of CheckedBaseName(); empty when the stored name is refused.
-QString FavouritesFileName();
-QString FavouritesFileNameOf(const QString& baseName);
+// With a folder, the name an older version gave the file ("Fa.fav" for "Family") where only
+// that one exists in the folder.
+QString FavouritesFileName(const QString& folder = {});
+QString FavouritesFileNameOf(const QString& baseName, const QString& folder = {});
 
 // The messages of the windows, in the user's language, followed by the failure's own text
 // (which names the file and the system's reason).

@@ -266,18 +266,20 @@ void TSearchForm1::fillFavouritesBox() {
         newFavouriteEntry(name);
 }
 
-void TSearchForm1::saveFavourites() {
-    if (!m_favouritesRead)
-        return;
+void TSearchForm1::changeFavourites(const std::function<bool(Favourites&)>& change) {
     const QString path = m_host.favouritesPath ? m_host.favouritesPath() : QString();
     if (path.isEmpty())
         return;
-    if (Status s = m_favourites.save(path); !s) {
-        askUser(this, QMessageBox::Critical, s.message(), Txt(tx::Error));
-        // The list shows what the file holds.
-        loadFavourites();
-        fillFavouritesBox();
+    const CodePage codePage =
+        m_host.session ? m_host.session->table().codePage() : CodePage::defaultCodePage();
+    Result<Favourites> now = Favourites::change(path, codePage, change);
+    if (!now) {
+        askUser(this, QMessageBox::Critical, now.message(), Txt(tx::Error));
+        return;
     }
+    // The list shows the file as it is now, with what other programs added.
+    m_favourites = std::move(now).value();
+    fillFavouritesBox();
 }
 
 bool TSearchForm1::loadFavourites() {
@@ -304,10 +306,10 @@ void TSearchForm1::activate(bool byUser) {
         const ProfileListModel& model = m_host.session->profileList();
         m_seenGeneration = model.generation();
         selectRow(0);
-        if (m_favouritesRead) {
-            m_favourites.prune([&model](const QString& name) { return model.contains(name); });
-            saveFavourites();
-        }
+        if (m_favouritesRead)
+            changeFavourites([&model](Favourites& f) {
+                return f.prune([&model](const QString& name) { return model.contains(name); }) > 0;
+            });
     }
     // Typing needs the list's names (built here after a refill, not at the first keystroke).
     buildIndexIfNeeded();
@@ -390,18 +392,18 @@ bool TSearchForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TSearchForm1::btnAddToFav1Click() {
     const QModelIndex current = ListBox1->currentIndex();
-    if (!current.isValid() || !m_favourites.add(current.data().toString()))
+    if (!current.isValid() || m_favourites.contains(current.data().toString()))
         return;
-    fillFavouritesBox();
-    saveFavourites();
+    const QString name = current.data().toString();
+    changeFavourites([&name](Favourites& f) { return f.add(name); });
 }
 
 void TSearchForm1::btnDelFomFav1Click() {
     QListWidgetItem* item = FavoriteBox1->currentItem();
-    if (!item || !m_favourites.remove(item->text()))
+    if (!item)
         return;
-    fillFavouritesBox();
-    saveFavourites();
+    const QString name = item->text();
+    changeFavourites([&name](Favourites& f) { return f.remove(name); });
 }
 
 void TSearchForm1::takeProfile(bool second) {

@@ -65,7 +65,9 @@ protected:
 private:
     void layOut();
     void fillFavouritesBox();
-    void saveFavourites();
+    // Changes the favourites file under its lock, on the file as it is now, and shows the
+    // result; a failure is reported and changes nothing.
+    void changeFavourites(const std::function<bool(Favourites&)>& change);
     // Reads the open base's favourites; a failure is reported and leaves the list empty.
     bool loadFavourites();
     void makeActive(QAbstractItemView* list);

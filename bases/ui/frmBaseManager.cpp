@@ -192,8 +192,9 @@ void TfrmBaseManager1::btnDeleteClick() {
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     // The files go first: when the system refuses, the open base stays as it is.
-    const Status deleted = deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,
-                                           FavouritesFileNameOf(name));
+    const Status deleted =
+        deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,
+                        FavouritesFileNameOf(name, m_actions.link().dataFolder()));
     if (!deleted.ok()) {
         askUser(this, QMessageBox::Critical, deleted.message(), Txt(tx::Error));
         // Go on only when the base file itself is gone (its favourites file stayed).

@@ -48,6 +48,7 @@ private slots:
                 cli({"base", "add", base, "--name", name, "--birth", "1980-01-02", "--sex", "F"})
                     .exitCode,
                 0);
+        QVERIFY(QDir().mkpath(path("Folder.VTX")));
     }
 
     void addListRemove() {
@@ -93,6 +94,11 @@ private slots:
         QTest::newRow("base that does not exist")
             << QStringList{"favourites", "list", path("Gone.VTX")} << 1
             << "Cannot open " + path("Gone.VTX") + ": No such file or directory";
+        QTest::newRow("device as the base") << QStringList{"favourites", "list", "/dev/zero"} << 1
+                                            << "/dev/zero is not a regular file";
+        QTest::newRow("folder as the base")
+            << QStringList{"favourites", "add", path("Folder.VTX"), "Anna"} << 1
+            << path("Folder.VTX") + " is not a regular file";
         QTest::newRow("name with a line feed")
             << QStringList{"favourites", "add", base, "Anna\nBob"} << 1
             << "\"Anna\\nBob\" has a control character";

@@ -177,6 +177,10 @@ private slots:
                                          << "A.fav" << true;
         QTest::newRow("dots inside") << "my.friends.VTX"
                                      << "my.friends.fav" << true;
+        QTest::newRow("no extension") << "Family"
+                                      << "Family.fav" << true;
+        QTest::newRow("short extension") << "Family.db"
+                                         << "Family.fav" << true;
         QTest::newRow("outside the data folder") << "../../outside/Evil.VTX"
                                                  << "../../outside/Evil.fav" << false;
         QTest::newRow("absolute") << "/etc/Evil.VTX"
@@ -184,6 +188,25 @@ private slots:
         QTest::newRow("control character") << "Fam\nily.VTX"
                                            << "Fam\nily.fav" << false;
     }
+    // Where only the file an older version named ("Fa.fav" for "Family") exists, it is kept.
+    void favouritesFileOfAnOlderVersionIsKept() {
+        QTemporaryDir data;
+        QCOMPARE(FavouritesFileNameOf(QStringLiteral("Family"), data.path()),
+                 QStringLiteral("Family.fav"));
+        QFile old(data.filePath(QStringLiteral("Fa.fav")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QCOMPARE(FavouritesFileNameOf(QStringLiteral("Family"), data.path()),
+                 QStringLiteral("Fa.fav"));
+        QFile current(data.filePath(QStringLiteral("Family.fav")));
+        QVERIFY(current.open(QIODevice::WriteOnly));
+        current.close();
+        QCOMPARE(FavouritesFileNameOf(QStringLiteral("Family"), data.path()),
+                 QStringLiteral("Family.fav"));
+        QCOMPARE(FavouritesFileNameOf(QStringLiteral("Family.VTX"), data.path()),
+                 QStringLiteral("Family.fav"));
+    }
+
     void favouritesFileName() {
         QFETCH(QString, base);
         QFETCH(QString, favourites);

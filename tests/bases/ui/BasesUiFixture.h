@@ -111,7 +111,9 @@ struct BaseFixture {
         QObject::connect(actions.get(), &ProfileActions::closeRequested, [this] { closed = true; });
         TSearchForm1::Host host;
         host.session = &session;
-        host.favouritesPath = [] { return ProgramFolder::dataFolder() + FavouritesFileName(); };
+        host.favouritesPath = [] {
+            return ProgramFolder::dataFolder() + FavouritesFileName(ProgramFolder::dataFolder());
+        };
         search.setHost(host);
         QVERIFY(actions->loadBase());
     }

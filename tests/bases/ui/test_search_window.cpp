@@ -185,6 +185,23 @@ private slots:
         QCOMPARE(m_f->search.favourites(), (QStringList{"Bea", "Paul", "Vuve"}));
     }
 
+    // Another program adds a favourite while the window is open: the window's add and delete
+    // change the file as it is now, so that name stays.
+    void favouritesAddedMeanwhileAreKept() {
+        const QString file = m_f->data() + "Family.fav";
+        selectRow(list(), 0);
+        child<QPushButton>(&m_f->search, "btnAddToFav1")->click();
+        QCOMPARE(readFile(file), QByteArray("Bea\r\n"));
+        QFile other(file);
+        QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write("Bea\r\nPaul\r\n");
+        other.close();
+        selectRow(list(), 4);
+        child<QPushButton>(&m_f->search, "btnAddToFav1")->click();
+        QCOMPARE(readFile(file), QByteArray("Bea\r\nPaul\r\nVuve\r\n"));
+        QCOMPARE(m_f->search.favourites(), (QStringList{"Bea", "Paul", "Vuve"}));
+    }
+
     // A favourites file that cannot be read is reported and left as it is, also when the
     // list's change would prune it. (Too large to be read, a failure that holds for root too.)
     void unreadableFavouritesAreReportedAndKept() {
