@@ -57,8 +57,8 @@ struct Reader {
     void string(const char* name, QString& field) {
         field = ReadStringSetting(QLatin1String(name));
     }
-    void secret(const char* name, QString& field) {
-        field = ReadSecretSetting(QLatin1String(name));
+    void secret(const char* name, SecretText& field) {
+        field = ReadSecretText(QLatin1String(name));
     }
 };
 
@@ -72,7 +72,7 @@ struct Writer {
         values.append({QLatin1String(name), field ? 1 : 0});
     }
     void string(const char* name, QString& field) { values.append({QLatin1String(name), field}); }
-    void secret(const char* name, QString& field) {
+    void secret(const char* name, SecretText& field) {
         SecretBox box;
         if (const auto sealed = box.seal(field))
             values.append({QLatin1String(name), *sealed});
@@ -95,7 +95,7 @@ struct Resetter {
             field = *v != 0;
     }
     void string(const char*, QString&) {} // no string has a Reset value
-    void secret(const char*, QString&) {}
+    void secret(const char*, SecretText&) {}
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // The two passwords are held in clear text here only, because the ICQ connection needs them.
 
 #include "Result.h"
+#include "SecretText.h"
 
 #include <QString>
 
@@ -31,14 +32,14 @@ struct CurrentSettings {
     int nCQ_UIN = 0;
     int nCQ_Port = 0;
     QString sCQ_Server;
-    QString sCQ_Pass;
+    SecretText sCQ_Pass; // the passwords in guarded memory (SecretText.h)
     int nCQ_P_Type = 0;
     bool bCQ_P_Auth = true;
     bool bCQ_P_Resolve = true;
     QString sCQ_P_Host;
     int nCQ_P_Port = 0;
     QString sCQ_P_User;
-    QString sCQ_P_Pass;
+    SecretText sCQ_P_Pass;
 
     // Derived from cCND whenever the Options values are applied (stripes of the grids).
     int HighlightColour = 0;

@@ -82,11 +82,15 @@ Status WriteStringSetting(const QString& name, const QString& value) {
     return registry::setValue(name, value);
 }
 
-QString ReadSecretSetting(const QString& name) {
+SecretText ReadSecretText(const QString& name) {
     const QVariant v = registry::value(name);
     if (!v.isValid() || v.typeId() != QMetaType::QByteArray)
         return {};
-    return SecretBox().open(v.toByteArray()).value_or(QString());
+    return SecretBox().openSecret(v.toByteArray()).value_or(SecretText());
+}
+
+QString ReadSecretSetting(const QString& name) {
+    return ReadSecretText(name).text();
 }
 
 Status WriteSecretSetting(const QString& name, const QString& text) {

@@ -7,6 +7,7 @@
 
 #include "Result.h"
 #include "SettingNames.h"
+#include "SecretText.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ Status WriteStringSetting(const QString& name, const QString& value);
 // opened with this user's key, reads as "" (and is not an error). WriteSecretSetting fails,
 // and stores nothing, when no key could be had.
 QString ReadSecretSetting(const QString& name);
+// The same, opened straight into guarded memory (SecretText.h).
+SecretText ReadSecretText(const QString& name);
 Status WriteSecretSetting(const QString& name, const QString& text);
 
 // The open base's file name (sBaseName) and its favourites file name: the base name without

@@ -46,7 +46,7 @@ QString SecretBox::defaultKeyFile() {
 
 SecretBox::SecretBox(QString keyFile) : m_keyFile(std::move(keyFile)) {}
 
-std::optional<QByteArray> SecretBox::loadKey(bool create) {
+std::optional<SecretText> SecretBox::loadKey(bool create) {
     m_error.clear();
     if (!sodiumReady()) {
         m_error = QStringLiteral("The cryptography library could not be started");
@@ -63,8 +63,11 @@ std::optional<QByteArray> SecretBox::loadKey(bool create) {
             return std::nullopt;
         }
         QByteArray key = existing.read(crypto_secretbox_KEYBYTES + 1);
-        if (key.size() == crypto_secretbox_KEYBYTES)
-            return key;
+        if (key.size() == crypto_secretbox_KEYBYTES) {
+            SecretText guarded = SecretText::fromBytes(key.constData(), size_t(key.size()));
+            sodium_memzero(key.data(), static_cast<size_t>(key.size()));
+            return guarded;
+        }
         sodium_memzero(key.data(), static_cast<size_t>(key.size()));
         if (!create) {
             m_error = QStringLiteral("The key file %1 is damaged").arg(m_keyFile);
@@ -89,69 +92,76 @@ std::optional<QByteArray> SecretBox::loadKey(bool create) {
     makePrivateFolder(QFileInfo(m_keyFile).absolutePath());
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
     randombytes_buf(key.data(), static_cast<size_t>(key.size()));
+    KeyWiper wiper{key};
     const QString temporary =
         m_keyFile + QStringLiteral(".%1.tmp").arg(QRandomGenerator::system()->generate());
     QFile out(temporary);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) ||
         out.write(key) != key.size() || !out.flush()) {
         out.remove();
-        sodium_memzero(key.data(), static_cast<size_t>(key.size()));
         m_error = QStringLiteral("Cannot create the key file %1").arg(m_keyFile);
         return std::nullopt;
     }
     out.close();
     if (!QFile::rename(temporary, m_keyFile)) {
         QFile::remove(temporary);
-        sodium_memzero(key.data(), static_cast<size_t>(key.size()));
         if (QFile::exists(m_keyFile))
             return loadKey(false);
         m_error = QStringLiteral("Cannot create the key file %1").arg(m_keyFile);
         return std::nullopt;
     }
-    return key;
+    return SecretText::fromBytes(key.constData(), size_t(key.size()));
 }
 
-std::optional<QByteArray> SecretBox::seal(const QString& text) {
-    auto key = loadKey(true);
+std::optional<QByteArray> SecretBox::seal(const SecretText& text) {
+    const auto key = loadKey(true);
     if (!key)
         return std::nullopt;
-    KeyWiper wiper{*key};
-    QByteArray plain = text.toUtf8();
+    const size_t plainSize = text.size();
     QByteArray sealed(kMagicSize + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES +
-                          plain.size(),
+                          qsizetype(plainSize),
                       Qt::Uninitialized);
     auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
     std::memcpy(bytes, kMagic, kMagicSize);
     unsigned char* nonce = bytes + kMagicSize;
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    static const unsigned char nothing = 0;
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char*>(plain.constData()),
-                          static_cast<unsigned long long>(plain.size()), nonce,
-                          reinterpret_cast<const unsigned char*>(key->constData()));
-    sodium_memzero(plain.data(), static_cast<size_t>(plain.size()));
+                          plainSize ? reinterpret_cast<const unsigned char*>(text.data())
+                                    : &nothing,
+                          plainSize, nonce, reinterpret_cast<const unsigned char*>(key->data()));
     return sealed;
 }
 
-std::optional<QString> SecretBox::open(const QByteArray& sealed) {
+std::optional<SecretText> SecretBox::openSecret(const QByteArray& sealed) {
     const qsizetype overhead = kMagicSize + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (sealed.size() < overhead || !sealed.startsWith(QByteArray(kMagic, kMagicSize)))
         return std::nullopt;
-    auto key = loadKey(false);
+    const auto key = loadKey(false);
     if (!key)
         return std::nullopt;
-    KeyWiper wiper{*key};
     const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.constData());
     const unsigned char* nonce = bytes + kMagicSize;
     const unsigned char* box = nonce + crypto_secretbox_NONCEBYTES;
-    const qsizetype boxSize = sealed.size() - kMagicSize - crypto_secretbox_NONCEBYTES;
-    QByteArray plain(boxSize - crypto_secretbox_MACBYTES, Qt::Uninitialized);
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), box,
-                                   static_cast<unsigned long long>(boxSize), nonce,
-                                   reinterpret_cast<const unsigned char*>(key->constData())) != 0)
+    const size_t boxSize = size_t(sealed.size() - kMagicSize - crypto_secretbox_NONCEBYTES);
+    const size_t plainSize = boxSize - crypto_secretbox_MACBYTES;
+    // Opened into guarded memory, never into an ordinary buffer.
+    auto* plain = static_cast<unsigned char*>(sodium_malloc(plainSize ? plainSize : 1));
+    if (!plain)
         return std::nullopt;
-    QString text = QString::fromUtf8(plain);
-    sodium_memzero(plain.data(), static_cast<size_t>(plain.size()));
+    const bool opened =
+        crypto_secretbox_open_easy(plain, box, boxSize, nonce,
+                                   reinterpret_cast<const unsigned char*>(key->data())) == 0;
+    std::optional<SecretText> text;
+    if (opened)
+        text = SecretText::fromBytes(reinterpret_cast<const char*>(plain), plainSize);
+    sodium_free(plain);
     return text;
+}
+
+std::optional<QString> SecretBox::open(const QByteArray& sealed) {
+    const std::optional<SecretText> text = openSecret(sealed);
+    return text ? std::optional<QString>(text->text()) : std::nullopt;
 }
 
 } // namespace vantrel

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "SecretText.h"
+
 #include <optional>
 
 namespace vantrel {
@@ -19,9 +21,10 @@ public:
     explicit SecretBox(QString keyFile = defaultKeyFile());
 
     // Seals the text; nothing when no key could be read or created (the reason is in error()).
-    std::optional<QByteArray> seal(const QString& text);
+    std::optional<QByteArray> seal(const SecretText& text);
     // Opens sealed bytes; nothing when they were not sealed under this key or are damaged.
-    // Never creates a key file.
+    // Never creates a key file. openSecret keeps the text in guarded memory throughout.
+    std::optional<SecretText> openSecret(const QByteArray& sealed);
     std::optional<QString> open(const QByteArray& sealed);
 
     const QString& keyFile() const { return m_keyFile; }
@@ -29,7 +32,7 @@ public:
 
 private:
     // Reads the key, creating the key file (mode 0600) on first use when create is true.
-    std::optional<QByteArray> loadKey(bool create);
+    std::optional<SecretText> loadKey(bool create);
 
     QString m_keyFile;
     QString m_error;

@@ -101,13 +101,13 @@ void TOptionsForm1::showDraft() {
     ed_Nick->setText(v.sCQ_Nick);
     ed_Port->setText(m_draft.portText);
     ed_Server->setText(v.sCQ_Server);
-    ed_Password->setText(v.sCQ_Pass);
+    ed_Password->setText(v.sCQ_Pass.text());
     cb_ProxyAuth->setChecked(v.bCQ_P_Auth);
     cb_ProxyResolve->setChecked(v.bCQ_P_Resolve);
     ed_ProxyHost->setText(v.sCQ_P_Host);
     ed_ProxyPort->setText(m_draft.proxyPortText);
     ed_ProxyUser->setText(v.sCQ_P_User);
-    ed_ProxyPass->setText(v.sCQ_P_Pass);
+    ed_ProxyPass->setText(v.sCQ_P_Pass.text());
     showReminders();
     m_showing = false;
     showDelay();
@@ -184,11 +184,18 @@ void TOptionsForm1::connectControls() {
     text(ed_Nick, v.sCQ_Nick);
     text(ed_Port, m_draft.portText);
     text(ed_Server, v.sCQ_Server);
-    text(ed_Password, v.sCQ_Pass);
     text(ed_ProxyHost, v.sCQ_P_Host);
     text(ed_ProxyPort, m_draft.proxyPortText);
     text(ed_ProxyUser, v.sCQ_P_User);
-    text(ed_ProxyPass, v.sCQ_P_Pass);
+    // The passwords go straight into guarded memory.
+    auto secret = [this](QLineEdit* edit, SecretText& field) {
+        connect(edit, &QLineEdit::textChanged, this, [this, &field](const QString& t) {
+            if (!m_showing)
+                field = SecretText(t);
+        });
+    };
+    secret(ed_Password, v.sCQ_Pass);
+    secret(ed_ProxyPass, v.sCQ_P_Pass);
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item)

@@ -281,7 +281,7 @@ private slots:
         const CurrentSettings& now = currentSettings();
         QCOMPARE(now.cCND, 0x102030);
         QCOMPARE(now.HighlightColour, HighlightColourOf(0x102030));
-        QCOMPARE(now.sCQ_Pass, QStringLiteral("icq-secret"));
+        QCOMPARE(now.sCQ_Pass.text(), QStringLiteral("icq-secret"));
         QCOMPARE(now.nCQ_P_Port, 1080);
         QCOMPARE(now.sCQ_P_Host, QStringLiteral("proxy.example"));
         QCOMPARE(s.f.find<QCalendarWidget>("CCalendar1")->firstDayOfWeek(), Qt::Sunday);

@@ -21,6 +21,29 @@ class SettingsStoreTest : public QObject {
 
     QTemporaryDir m_config;
 
+    // The kernel's flags of the memory area that holds address ("lo" locked, "dd" left out of
+    // core dumps).
+    static QList<QByteArray> memoryFlagsAt(const void* address) {
+        QFile maps(QStringLiteral("/proc/self/smaps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            return {};
+        const auto at = quintptr(address);
+        bool inside = false;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const qsizetype dash = line.indexOf('-');
+            const qsizetype space = line.indexOf(' ');
+            if (dash > 0 && space > dash && !line.left(space).contains(':')) {
+                bool a = false, b = false;
+                const quintptr start = line.left(dash).toULongLong(&a, 16);
+                const quintptr end = line.mid(dash + 1, space - dash - 1).toULongLong(&b, 16);
+                inside = a && b && at >= start && at < end;
+            } else if (inside && line.startsWith("VmFlags:")) {
+                return line.mid(8).simplified().split(' ');
+            }
+        }
+        return {};
+    }
+
     static QByteArray storeFileBytes() {
         QFile f(registry::keyLocation());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -35,6 +58,21 @@ private slots:
     void init() {
         registry::openKey()->clear();
         QFile::remove(SecretBox::defaultKeyFile());
+    }
+
+    // The passwords in force are kept in memory that is locked and left out of core dumps, and
+    // so is every copy of them.
+    void passwordsInForceAreInGuardedMemory() {
+        QVERIFY(WriteSecretSetting(QStringLiteral("sCQ_Pass"), QStringLiteral("icq secret")));
+        CurrentSettings s;
+        ReadOptionsFromStore(s);
+        QCOMPARE(s.sCQ_Pass.text(), QStringLiteral("icq secret"));
+        const SecretText copy = s.sCQ_Pass;
+        for (const SecretText* secret : {static_cast<const SecretText*>(&s.sCQ_Pass), &copy}) {
+            const QList<QByteArray> flags = memoryFlagsAt(secret->data());
+            QVERIFY2(flags.contains("dd"), flags.join(' ').constData());
+            QVERIFY2(flags.contains("lo"), flags.join(' ').constData());
+        }
     }
 
     void missingValuesReadAsDefaultsAndAreStored_data() {
@@ -312,8 +350,8 @@ private slots:
         QCOMPARE(back.cCND, 0xECFDFF);
         QCOMPARE(back.nPOS, -250);
         QCOMPARE(back.bIChing, false);
-        QCOMPARE(back.sCQ_Pass, QStringLiteral("icq secret"));
-        QCOMPARE(back.sCQ_P_Pass, QStringLiteral("proxy secret"));
+        QCOMPARE(back.sCQ_Pass.text(), QStringLiteral("icq secret"));
+        QCOMPARE(back.sCQ_P_Pass.text(), QStringLiteral("proxy secret"));
     }
 
     void highlightColour_data() {
