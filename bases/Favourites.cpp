@@ -27,15 +27,21 @@ void Favourites::sortNames(QStringList& names) {
         names[i] = keyed[size_t(i)].second;
 }
 
-QStringList Favourites::parse(const QByteArray& bytes, const CodePage& codePage) {
+QStringList Favourites::parse(const QByteArray& bytes, const CodePage& codePage,
+                              QList<UnreadableLine>* unreadable) {
     QStringList names;
     QSet<QString> seen;
     qsizetype start = 0;
     const qsizetype n = bytes.size();
+    int lineNumber = 0;
     auto take = [&](qsizetype end) {
+        ++lineNumber;
         if (end > start) {
             const QString name = codePage.decode(bytes.constData() + start, end - start);
-            if (!seen.contains(name)) {
+            if (!profileNameProblem(name).isEmpty()) {
+                if (unreadable)
+                    *unreadable << UnreadableLine{lineNumber, bytes.mid(start, end - start), name};
+            } else if (!seen.contains(name)) {
                 seen.insert(name);
                 names << name;
             }
@@ -79,16 +85,20 @@ Status Favourites::load(const QString& path) {
     const Result<QByteArray> bytes = readWholeFile(path, kMaxFileBytes);
     if (!bytes)
         return bytes.status();
-    m_names = parse(*bytes, m_codePage);
+    m_unreadable.clear();
+    m_names = parse(*bytes, m_codePage, &m_unreadable);
     return Status::success();
 }
 
 Status Favourites::save(const QString& path, bool* written) const {
     if (written)
         *written = false;
-    const Result<QByteArray> bytes = serialize(m_names, m_codePage);
+    Result<QByteArray> bytes = serialize(m_names, m_codePage);
     if (!bytes)
         return bytes.status();
+    // What could not be read stays as it was, after the names.
+    for (const UnreadableLine& line : m_unreadable)
+        bytes.value() += line.bytes + "\r\n";
     if (QFileInfo::exists(path)) {
         const Result<QByteArray> old = readWholeFile(path, kMaxFileBytes);
         if (old && *old == *bytes)
@@ -130,7 +140,22 @@ bool Favourites::add(const QString& name) {
 }
 
 bool Favourites::remove(const QString& name) {
-    return m_names.removeOne(name);
+    if (m_names.removeOne(name))
+        return true;
+    for (qsizetype i = 0; i < m_unreadable.size(); ++i)
+        if (m_unreadable[i].text == name) {
+            m_unreadable.removeAt(i);
+            return true;
+        }
+    return false;
+}
+
+QString Favourites::unreadableReport(const QString& path) const {
+    QStringList lines;
+    for (const UnreadableLine& line : m_unreadable)
+        lines << QStringLiteral("Line %1 of %2 is no profile name: %3")
+                     .arg(QString::number(line.number), path, profileNameProblem(line.text));
+    return lines.join(QLatin1Char('\n'));
 }
 
 int Favourites::prune(const QStringList& keep) {

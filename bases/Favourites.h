@@ -11,6 +11,7 @@
 #include "Result.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,13 +26,25 @@ public:
 
     explicit Favourites(CodePage codePage = CodePage::defaultCodePage());
 
+    // A line that is no profile name (it holds a control character): kept as it is by every
+    // save, reported, and removed by remove() with its text.
+    struct UnreadableLine {
+        int number = 0; // from 1, in the file as read
+        QByteArray bytes;
+        QString text;
+    };
+
     const QStringList& names() const { return m_names; }
+    const QList<UnreadableLine>& unreadableLines() const { return m_unreadable; }
+    // "Line N of FILE is no profile name: <why>", one line each; empty when there are none.
+    QString unreadableReport(const QString& path) const;
     int count() const { return int(m_names.size()); }
     bool contains(const QString& name) const { return m_names.contains(name); }
 
     // Parsing and writing the file's bytes; empty lines are skipped, a name listed twice is
-    // kept once.
-    static QStringList parse(const QByteArray& bytes, const CodePage& codePage);
+    // kept once, a line that is no profile name goes to unreadable (when given).
+    static QStringList parse(const QByteArray& bytes, const CodePage& codePage,
+                             QList<UnreadableLine>* unreadable = nullptr);
     static Result<QByteArray> serialize(const QStringList& names, const CodePage& codePage);
 
     // Replaces the list with the file's names. A missing file gives an empty list; an
@@ -53,12 +66,15 @@ public:
     // add puts the name at its sorted place; nothing when already there or when it is no
     // profile name (control characters, see ProfileNames.h).
     bool add(const QString& name);
-    bool remove(const QString& name);
+    bool remove(const QString& name); // a name, or the text of an unreadable line
     // Drops every name that is not in keep (exact comparison); returns how many went.
     int prune(const QStringList& keep);
     // The same with a test of each name, for a base too large to list its names.
     int prune(const std::function<bool(const QString&)>& keep);
-    void clear() { m_names.clear(); }
+    void clear() {
+        m_names.clear();
+        m_unreadable.clear();
+    }
 
     // Sorts names the way the lists show them: by the user's locale, without regard to case.
     static void sortNames(QStringList& names);
@@ -66,6 +82,7 @@ public:
 private:
     CodePage m_codePage;
     QStringList m_names;
+    QList<UnreadableLine> m_unreadable;
 };
 
 } // namespace vantrel

@@ -58,7 +58,10 @@ int runFavourites(const QStringList& words) {
     const CodePage codePage = codePageOption(args);
     const QString path =
         QDir(baseInfo.path()).filePath(FavouritesFileNameOf(baseInfo.fileName(), baseInfo.path()));
-    if (takesName)
+    // A line of the file that is no profile name can be removed by its text; it cannot hold a
+    // line break.
+    if (takesName && (action == QLatin1String("add") || name.contains(QLatin1Char('\n')) ||
+                      name.contains(QLatin1Char('\r')) || name.isEmpty()))
         if (const QString problem = profileNameProblem(name); !problem.isEmpty())
             refuse(problem);
     // Only a profile of the base can be a favourite, spelt exactly as the base has it.
@@ -101,7 +104,20 @@ int runFavourites(const QStringList& words) {
     if (takesName)
         out.add(QStringLiteral("changed"), changed);
     out.add(QStringLiteral("favourites"), namesJson(favourites.names()));
+    QList<Json> unreadable;
+    for (const Favourites::UnreadableLine& line : favourites.unreadableLines())
+        unreadable << JsonObject()
+                          .add(QStringLiteral("line"), line.number)
+                          .add(QStringLiteral("text"), line.text)
+                          .toJson();
+    out.add(QStringLiteral("unreadableLines"), Json::array(unreadable));
     printLine(out.text());
+    // Kept in the file and named: a list says the file was not read whole.
+    if (const QString report = favourites.unreadableReport(path); !report.isEmpty()) {
+        printError(report);
+        if (!takesName)
+            return Refused;
+    }
     return Success;
 }
 

@@ -377,6 +377,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.SecondDate",
     "Text.PreferencePages",
     "Text.SignOnFromStatusMenu",
+    "Text.FavouritesLinesUnreadable",
 };
 
 struct Exception {
@@ -577,6 +578,9 @@ constexpr Exception kExceptions[] = {
                              "browsers cannot read the page:"},
     {"Text.SignOnFromStatusMenu",
      "Sign on from the status menu in the status bar of the ICQ window."},
+    {"Text.FavouritesLinesUnreadable",
+     "Some lines of the favourites file are not profile names. They are kept as they are; select "
+     "one in the favourites and delete it to remove it."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -5,6 +5,7 @@
 #include "CurrentSettings.h"
 #include "NameSearch.h"
 #include "Pictures.h"
+#include "ProfileNames.h"
 #include "ProfileTable.h"
 #include "Uconstants.h"
 #include "UserMessages.h"
@@ -29,6 +30,8 @@ namespace vantrel {
 namespace {
 
 constexpr int kRowHeight = 16;
+// The text of a favourites line that is no profile name, on its entry.
+constexpr int kUnreadableLineRole = Qt::UserRole + 1;
 
 // A row: the sex picture in a square of the row's height at the left edge, the name 5 pixels
 // right of it, centred vertically.
@@ -52,13 +55,6 @@ public:
                           Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     }
 };
-
-QStringList entriesOf(const QListWidget* list) {
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
 
 template <typename List> List* newProfileList(const char* name, QWidget* parent) {
     auto* list = new List(parent);
@@ -264,6 +260,11 @@ void TSearchForm1::fillFavouritesBox() {
     FavoriteBox1->clear();
     for (const QString& name : m_favourites.names())
         newFavouriteEntry(name);
+    // A line that is no name is shown as its text with escapes, so it can be deleted.
+    for (const Favourites::UnreadableLine& line : m_favourites.unreadableLines()) {
+        auto* item = new QListWidgetItem(quotedForMessage(line.text), FavoriteBox1);
+        item->setData(kUnreadableLineRole, line.text);
+    }
 }
 
 void TSearchForm1::changeFavourites(const std::function<bool(Favourites&)>& change) {
@@ -292,6 +293,10 @@ bool TSearchForm1::loadFavourites() {
         askUser(this, QMessageBox::Critical, s.message(), Txt(tx::Error));
         return false;
     }
+    if (const QString report = m_favourites.unreadableReport(path); !report.isEmpty())
+        askUser(this, QMessageBox::Warning,
+                Txt(QStringLiteral("Text.FavouritesLinesUnreadable")) + QLatin1Char('\n') + report,
+                Txt(QStringLiteral("Text.Error")));
     return true;
 }
 
@@ -329,7 +334,11 @@ void TSearchForm1::clearLists() {
 }
 
 QStringList TSearchForm1::favourites() const {
-    return entriesOf(FavoriteBox1);
+    QStringList names;
+    for (int i = 0; i < FavoriteBox1->count(); ++i)
+        if (!FavoriteBox1->item(i)->data(kUnreadableLineRole).isValid())
+            names << FavoriteBox1->item(i)->text();
+    return names;
 }
 
 void TSearchForm1::showEvent(QShowEvent* event) {
@@ -402,7 +411,8 @@ void TSearchForm1::btnDelFomFav1Click() {
     QListWidgetItem* item = FavoriteBox1->currentItem();
     if (!item)
         return;
-    const QString name = item->text();
+    const QVariant line = item->data(kUnreadableLineRole);
+    const QString name = line.isValid() ? line.toString() : item->text();
     changeFavourites([&name](Favourites& f) { return f.remove(name); });
 }
 

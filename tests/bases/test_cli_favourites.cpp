@@ -77,6 +77,39 @@ private slots:
         QCOMPARE(readFile(fav), QByteArray("anna\r\n"));
     }
 
+    // A line with a control character blocks nothing: it is named, kept by every change, and
+    // removed by its text.
+    void lineThatIsNoNameIsReportedKeptAndRemovable() {
+        const QString base = path("Family.VTX");
+        const QString fav = path("Family.fav");
+        {
+            QFile f(fav);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("anna\r\nB\x1b"
+                    "ad\r\n");
+        }
+        Run r = cli({"favourites", "add", base, "Bob"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.contains("Line 2 of " + fav + " is no profile name"), qPrintable(r.err));
+        QCOMPARE(readFile(fav), QByteArray("anna\r\nBob\r\nB\x1b"
+                                           "ad\r\n"));
+
+        r = cli({"favourites", "list", base});
+        QCOMPARE(r.exitCode, 1);
+        const QJsonObject out = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(favouritesOf(r), (QStringList{"anna", "Bob"}));
+        QCOMPARE(out["unreadableLines"].toArray().first().toObject()["line"].toInt(), 3);
+
+        QCOMPARE(cli({"favourites", "remove", base,
+                      QStringLiteral("B\x1b"
+                                     "ad")})
+                     .exitCode,
+                 0);
+        QCOMPARE(readFile(fav), QByteArray("anna\r\nBob\r\n"));
+        QCOMPARE(cli({"favourites", "list", base}).exitCode, 0);
+        QVERIFY(QFile::remove(fav));
+    }
+
     void refusals_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");

@@ -202,6 +202,34 @@ private slots:
         QCOMPARE(m_f->search.favourites(), (QStringList{"Bea", "Paul", "Vuve"}));
     }
 
+    // A line that is no profile name is named, blocks no add, and is deleted from the list.
+    void lineThatIsNoNameIsShownAndDeletable() {
+        m_f->search.hide();
+        const QString file = m_f->data() + "Family.fav";
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Bea\r\nB\x1b"
+                "ad\r\n");
+        f.close();
+        m_f->messages.clear();
+        m_f->search.show();
+        QVERIFY(!m_f->messages.isEmpty());
+        QVERIFY2(m_f->messages.last().text.contains("Line 2 of " + file),
+                 qPrintable(m_f->messages.last().text));
+        QCOMPARE(m_f->search.favourites(), QStringList{"Bea"});
+        selectRow(list(), 4);
+        child<QPushButton>(&m_f->search, "btnAddToFav1")->click();
+        QCOMPARE(readFile(file), QByteArray("Bea\r\nVuve\r\nB\x1b"
+                                            "ad\r\n"));
+        QCOMPARE(favourites()->count(), 3);
+        QCOMPARE(favourites()->item(2)->text(), QStringLiteral("\"B\\x1bad\""));
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(favourites(), &in);
+        favourites()->setCurrentRow(2);
+        child<QToolButton>(&m_f->search, "btnDelFomFav1")->click();
+        QCOMPARE(readFile(file), QByteArray("Bea\r\nVuve\r\n"));
+    }
+
     // A favourites file that cannot be read is reported and left as it is, also when the
     // list's change would prune it. (Too large to be read, a failure that holds for root too.)
     void unreadableFavouritesAreReportedAndKept() {
