@@ -144,6 +144,102 @@ int TypedNameIndex::findSlowly(const std::string& needle, bool flexible) const {
     return -1;
 }
 
+namespace {
+
+// Characters whose upper case may depend on the characters around them (Greek accents and
+// diaeresis, combining marks), or that are not characters of their own.
+bool foldsInContext(char16_t c) {
+    return (c >= 0x0300 && c <= 0x03FF) || (c >= 0x1F00 && c <= 0x1FFF) ||
+           (c >= 0xD800 && c <= 0xDFFF);
+}
+
+} // namespace
+
+StoredNameSearch::StoredNameSearch(const CodePage& codePage, const QLocale& locale)
+    : m_codePage(codePage), m_locale(locale) {
+    for (int b = 0; b < 256; ++b) {
+        const char16_t c = m_codePage.toUnicode(static_cast<unsigned char>(b));
+        if (foldsInContext(c))
+            continue;
+        const std::string upper = m_locale.toUpper(QString(QChar(c))).toStdString();
+        if (upper.size() < sizeof m_upper[b].bytes) {
+            std::memcpy(m_upper[b].bytes, upper.data(), upper.size());
+            m_upper[b].length = uint8_t(upper.size());
+        }
+    }
+}
+
+StoredNameSearch::Needle StoredNameSearch::needleFor(const QString& typed, bool flexible) const {
+    Needle needle;
+    needle.text = m_locale.toUpper(typed).toStdString();
+    needle.flexible = flexible;
+    // A name can only hold the text where it holds bytes whose upper cases hold the text's
+    // first and last bytes (a match may begin inside an upper case of several letters, as SS
+    // of ß).
+    const char first = needle.text.empty() ? '\0' : needle.text.front();
+    const char last = needle.text.empty() ? '\0' : needle.text.back();
+    for (int b = 0; b < 256; ++b) {
+        const Upper& u = m_upper[b];
+        needle.hints[b] =
+            u.length == 0 ? Needle::Unfolded | Needle::First | Needle::Last
+                          : uint8_t((std::memchr(u.bytes, first, u.length) ? Needle::First : 0) |
+                                    (std::memchr(u.bytes, last, u.length) ? Needle::Last : 0));
+    }
+    return needle;
+}
+
+bool StoredNameSearch::matchesFolded(std::string_view folded, const Needle& needle) const {
+    return needle.flexible ? folded.find(needle.text) != std::string_view::npos
+                           : folded.starts_with(needle.text);
+}
+
+bool StoredNameSearch::matches(QByteArrayView name, const Needle& needle) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+    const size_t n = size_t(name.size());
+    const std::string_view text = needle.text;
+    if (!needle.flexible) {
+        // A start: compared as far as it agrees, byte by byte of the upper case.
+        size_t matched = 0;
+        size_t i = 0;
+        for (; i < n && m_upper[bytes[i]].length > 0; ++i) {
+            const Upper& u = m_upper[bytes[i]];
+            const size_t take = std::min<size_t>(u.length, text.size() - matched);
+            if (std::memcmp(u.bytes, text.data() + matched, take) != 0)
+                return false;
+            matched += take;
+            if (matched == text.size())
+                return true;
+        }
+        if (i == n)
+            return false; // the name ended first
+    } else {
+        uint8_t hints = 0;
+        for (size_t i = 0; i < n; ++i)
+            hints |= needle.hints[bytes[i]];
+        if ((hints & (Needle::First | Needle::Last)) != (Needle::First | Needle::Last))
+            return false;
+        if (!(hints & Needle::Unfolded) && text.size() == 1)
+            return true; // a one-byte text is then held
+        char folded[kFoldedBytes];
+        char* out = folded;
+        bool byTable = true;
+        for (size_t i = 0; byTable && i < n; ++i) {
+            const Upper& u = m_upper[bytes[i]];
+            byTable = u.length > 0 && out + sizeof u.bytes <= folded + sizeof folded;
+            if (byTable) {
+                std::memcpy(out, u.bytes, sizeof u.bytes);
+                out += u.length;
+            }
+        }
+        if (byTable)
+            return matchesFolded(std::string_view(folded, size_t(out - folded)), needle);
+    }
+    // A character the table does not fold: the whole name the long way.
+    const std::string folded =
+        m_locale.toUpper(m_codePage.decode(name.data(), name.size())).toStdString();
+    return matchesFolded(folded, needle);
+}
+
 int findTypedName(const QStringList& entries, const QString& typed, bool flexible,
                   const QLocale& locale) {
     TypedNameIndex index(locale);

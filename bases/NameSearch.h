@@ -9,6 +9,9 @@
 // TypedNameIndex keeps the names upper-cased once, as UTF-8 in one block with a zero byte
 // before each name, so a keystroke is one pass of a byte search over the block (for a start:
 // the zero byte and the text) instead of upper-casing every name again.
+// StoredNameSearch keeps nothing per name: it reads names where they are stored, as bytes of a
+// code page, and upper-cases them as it passes with a table of each byte's upper case, so a
+// base of a million profiles needs no second copy of its names for typing.
 
 #include "CodePage.h"
 
@@ -18,6 +21,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -57,6 +61,50 @@ private:
     Upper m_upper[256];
     std::string m_text;             // "\0NAME\0NAME..." upper-cased
     std::vector<uint32_t> m_starts; // offset of each name's first byte in m_text
+};
+
+class StoredNameSearch {
+public:
+    explicit StoredNameSearch(const CodePage& codePage, const QLocale& locale = QLocale());
+    const CodePage& codePage() const { return m_codePage; }
+
+    // The first of count names that matches the typed text, or -1; nameAt(i) gives the bytes
+    // of name i in the code page.
+    template <typename NameAt>
+    int find(int count, NameAt&& nameAt, const QString& typed, bool flexible) const {
+        if (typed.isEmpty())
+            return flexible || count == 0 ? -1 : 0;
+        const Needle needle = needleFor(typed, flexible);
+        for (int i = 0; i < count; ++i)
+            if (matches(nameAt(i), needle))
+                return i;
+        return -1;
+    }
+
+private:
+    struct Needle {
+        std::string text; // upper-cased, UTF-8
+        bool flexible = false;
+        // For flexible search, by byte: its upper case holds the text's first or last byte,
+        // or it has no upper case of its own in the table.
+        enum Hint : uint8_t { First = 1, Last = 2, Unfolded = 4 };
+        uint8_t hints[256];
+    };
+    static constexpr size_t kFoldedBytes = 256; // room for a stored name's upper case
+    Needle needleFor(const QString& typed, bool flexible) const;
+    bool matches(QByteArrayView name, const Needle& needle) const;
+    bool matchesFolded(std::string_view folded, const Needle& needle) const;
+
+    CodePage m_codePage;
+    QLocale m_locale;
+    // The upper case of each byte's character as UTF-8; length 0 where a character's upper case
+    // may depend on its neighbours (Greek, combining marks), and a name holding such a byte is
+    // upper-cased whole.
+    struct Upper {
+        char bytes[4];
+        uint8_t length = 0;
+    };
+    Upper m_upper[256];
 };
 
 // The same search over a list of names, for a single use.

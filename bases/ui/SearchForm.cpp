@@ -182,9 +182,7 @@ void TSearchForm1::setHost(Host host) {
     m_host = std::move(host);
     m_seenGeneration = -1;
     ListBox1->setModel(m_host.session ? &m_host.session->profileList() : nullptr);
-    m_index.clear();
-    m_indexBuilt = false;
-    followModel();
+    m_search.reset();
     m_favourites = Favourites(m_host.session ? m_host.session->table().codePage()
                                              : CodePage::defaultCodePage());
 }
@@ -202,53 +200,6 @@ void TSearchForm1::newFavouriteEntry(const QString& name) {
     }
     const QIcon icon(QPixmap::fromImage(Pictures::sexImage(male ? 0 : 1, devicePixelRatioF())));
     new QListWidgetItem(icon, name, FavoriteBox1);
-}
-
-// The typing index takes each change of the list as it comes; a refilled list is indexed again
-// before the next search.
-void TSearchForm1::followModel() {
-    if (!m_host.session)
-        return;
-    ProfileListModel* model = &m_host.session->profileList();
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_indexBuilt = false; });
-    connect(model, &QAbstractItemModel::rowsInserted, this,
-            [this, model](const QModelIndex&, int first, int last) {
-                if (m_indexBuilt)
-                    for (int row = first; row <= last; ++row)
-                        m_index.insert(row, model->nameAt(row));
-            });
-    connect(model, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) {
-                if (m_indexBuilt)
-                    for (int row = last; row >= first; --row)
-                        m_index.remove(row);
-            });
-    connect(model, &QAbstractItemModel::dataChanged, this,
-            [this, model](const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                          const QList<int>& roles) {
-                if (!m_indexBuilt || (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)))
-                    return;
-                for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-                    m_index.replace(row, model->nameAt(row));
-            });
-    // The list makes no other changes; should one come, the index is built afresh.
-    connect(model, &QAbstractItemModel::rowsMoved, this, [this] { m_indexBuilt = false; });
-    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { m_indexBuilt = false; });
-}
-
-void TSearchForm1::buildIndexIfNeeded() {
-    if (m_indexBuilt)
-        return;
-    m_index.clear();
-    if (m_host.session) {
-        const ProfileListModel& model = m_host.session->profileList();
-        m_index.reserve(model.rowCount(), size_t(model.rowCount()) * 24);
-        // From the stored bytes: no string is made for each of the names.
-        if (const CodePage* codePage = model.codePage())
-            for (int row = 0; row < model.rowCount(); ++row)
-                m_index.append(model.nameBytesAt(row), *codePage);
-    }
-    m_indexBuilt = true;
 }
 
 void TSearchForm1::selectRow(int row) {
@@ -316,8 +267,6 @@ void TSearchForm1::activate(bool byUser) {
                 return f.prune([&model](const QString& name) { return model.contains(name); }) > 0;
             });
     }
-    // Typing needs the list's names (built here after a refill, not at the first keystroke).
-    buildIndexIfNeeded();
     fillFavouritesBox();
     // 3. The second profile only in compare mode.
     BitBtn2->setEnabled(m_host.session && m_host.session->compareMode());
@@ -349,8 +298,16 @@ void TSearchForm1::showEvent(QShowEvent* event) {
 }
 
 void TSearchForm1::Edit1Change() {
-    buildIndexIfNeeded();
-    const int match = m_index.find(Edit1->text(), cbFlex1->isChecked());
+    const ProfileListModel* model = m_host.session ? &m_host.session->profileList() : nullptr;
+    const CodePage* codePage = model ? model->codePage() : nullptr;
+    // The base open now may store its names in another code page than the last one.
+    if (codePage && (!m_search || m_search->codePage().name() != codePage->name()))
+        m_search.emplace(*codePage);
+    const int match =
+        codePage ? m_search->find(
+                       model->rowCount(), [model](int row) { return model->nameBytesAt(row); },
+                       Edit1->text(), cbFlex1->isChecked())
+                 : -1;
     m_nothingFound = match < 0 && !Edit1->text().isEmpty();
     if (match < 0 || !ListBox1->model())
         return;

@@ -4,7 +4,7 @@
 // keeps the base's favourite profiles, saved in the favourites file beside the base.
 //
 //   session's profile list (shown as it is) --> ListBox1 --typing / Up / Down--> selection
-//                     \--> upper-cased names (TypedNameIndex) --typing--> first match
+//                     \--typing (StoredNameSearch over the list's stored names)--> first match
 //   the list changed since the last activation --> first entry selected, favourites pruned
 //   favourites file --> FavoriteBox1 --add / delete / pruning--> favourites file
 
@@ -13,6 +13,7 @@
 #include "NameSearch.h"
 
 #include <functional>
+#include <optional>
 
 class QAbstractItemView;
 class QCheckBox;
@@ -75,18 +76,14 @@ private:
     void takeProfile(bool second);
     void newFavouriteEntry(const QString& name);
     void selectRow(int row);
-    void followModel();
-    void buildIndexIfNeeded();
 
     Host m_host;
     int m_seenGeneration = -1; // of the profile list at the last activation
     Favourites m_favourites;
     bool m_favouritesRead = true; // false: the file could not be read and is never written
     QAbstractItemView* m_active = nullptr;
-    // The list's names for typing: follows the list's changes row by row, and is built whole
-    // again only before a search after the list was refilled.
-    TypedNameIndex m_index;
-    bool m_indexBuilt = false;
+    // Typing searches the list's names where the base stores them (made for its code page).
+    std::optional<StoredNameSearch> m_search;
     // The typed text matches no name: the selection left from an earlier match is not taken.
     bool m_nothingFound = false;
     QLabel* NameLabel1 = nullptr;

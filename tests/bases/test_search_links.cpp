@@ -119,6 +119,83 @@ private slots:
         QCOMPARE(findTypedName(entries, "i", false, QLocale::c()), 0); // I, not İ
     }
 
+    // Searching the names where they are stored, as code-page bytes upper-cased on the way,
+    // finds what the index of upper-cased names finds: multi-letter capitals (ß), letters
+    // whose capital depends on the locale (Turkish i), on the neighbours (Greek accents) or
+    // lies outside Latin-1, names holding the text only across two names, null names.
+    void storedNamesFindWhatTheIndexFinds_data() {
+        QTest::addColumn<QString>("codePage");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("typed");
+        const QStringList latin{"Bea", "",    "anna",   "Straße", "Ágnes Kovács",
+                                "zoë", "Ærø", "ÿvonne", "Joanna", "özlem"};
+        const QStringList latinTyped{
+            "b",      "an", "AND", "oan", "ss",  "STRASSE", "SSE", "á",        "agnes",
+            "KOVÁCS", "Ë",  "ÆRØ", "Ÿ",   "aan", "ö",       "x",   "Bea anna", QString(QChar(0))};
+        QTest::newRow("windows-1252") << "windows-1252" << QLocale::c() << latin << latinTyped;
+        QTest::newRow("windows-1252, German")
+            << "windows-1252" << QLocale(QLocale::German) << latin << latinTyped;
+        QTest::newRow("windows-1254, Turkish")
+            << "windows-1254" << QLocale(QLocale::Turkish, QLocale::Turkey)
+            << QStringList{"Işık", "irmak", "İpek", "şule"}
+            << QStringList{"i", "ir", "İR", "ış", "I", "IŞ", "ş", "Ş", "pek", "k"};
+        QTest::newRow("windows-1251, Russian")
+            << "windows-1251" << QLocale(QLocale::Russian)
+            << QStringList{"Анна", "борис", "Ёлка", "Ivan", "ёж"}
+            << QStringList{"а", "АН", "Б", "рис", "ё", "Ё", "iv", "ж", "x"};
+        QTest::newRow("windows-1250, Polish") << "windows-1250" << QLocale(QLocale::Polish)
+                                              << QStringList{"Łucja", "żaneta", "Świętosław"}
+                                              << QStringList{"ł", "Ż", "ŚWIĘ", "ę", "aw"};
+        QTest::newRow("windows-1253, Greek")
+            << "windows-1253" << QLocale(QLocale::Greek)
+            << QStringList{"Άννα", "Ελένη", "Νίκος Παπάς", "ΐ", "Abc", "Μάιος"}
+            << QStringList{"α", "ΑΝ", "άν",  "ελ", "ΝΙΚΟΣ", "κος",
+                           "Ι", "ΐ",  "abc", "ς",  "ΜΑΪ",   "μάι"};
+        QTest::newRow("windows-1257, Lithuanian") << "windows-1257" << QLocale(QLocale::Lithuanian)
+                                                  << QStringList{"Ieva", "Žydrūnas", "ąžuolas"}
+                                                  << QStringList{"i", "ž", "ŪN", "Ą", "uol"};
+    }
+    void storedNamesFindWhatTheIndexFinds() {
+        QFETCH(QString, codePage);
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, typed);
+        const Result<CodePage> page = CodePage::find(codePage);
+        QVERIFY(page);
+        std::vector<QByteArray> stored;
+        for (const QString& name : names) {
+            const std::optional<QByteArray> bytes = page->encode(name);
+            QVERIFY2(bytes, qPrintable(name));
+            stored.push_back(*bytes);
+        }
+        TypedNameIndex index(locale);
+        index.assign(names);
+        const StoredNameSearch search(*page, locale);
+        auto nameAt = [&stored](int i) { return QByteArrayView(stored[size_t(i)]); };
+        int found = 0;
+        for (const QString& t : typed)
+            for (bool flexible : {false, true}) {
+                const int expected = index.find(t, flexible);
+                found += expected >= 0;
+                QVERIFY2(search.find(int(stored.size()), nameAt, t, flexible) == expected,
+                         qPrintable(QStringLiteral("%1 %2").arg(t).arg(flexible)));
+            }
+        QVERIFY(found > int(typed.size())); // the table's texts mostly find something
+        QCOMPARE(search.find(0, nameAt, typed.first(), false), -1);
+    }
+
+    void turkishStoredNames() {
+        const Result<CodePage> page = CodePage::find(QStringLiteral("windows-1254"));
+        QVERIFY(page);
+        const std::vector<QByteArray> stored{*page->encode(u"Işık"), *page->encode(u"irmak")};
+        auto nameAt = [&stored](int i) { return QByteArrayView(stored[size_t(i)]); };
+        const StoredNameSearch turkish(*page, QLocale(QLocale::Turkish, QLocale::Turkey));
+        QCOMPARE(turkish.find(2, nameAt, "i", false), 1);
+        QCOMPARE(turkish.find(2, nameAt, "ış", true), 0);
+        QCOMPARE(StoredNameSearch(*page, QLocale::c()).find(2, nameAt, "i", false), 0);
+    }
+
     void membersBaseOpensMemberPages() {
         Profile p;
         p.name = "jo&ann 7";
