@@ -378,6 +378,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.PreferencePages",
     "Text.SignOnFromStatusMenu",
     "Text.FavouritesLinesUnreadable",
+    "Text.IcqServerConnectionFailed",
 };
 
 struct Exception {
@@ -581,6 +582,9 @@ constexpr Exception kExceptions[] = {
     {"Text.FavouritesLinesUnreadable",
      "Some lines of the favourites file are not profile names. They are kept as they are; select "
      "one in the favourites and delete it to remove it."},
+    {"Text.IcqServerConnectionFailed",
+     "The connection to the ICQ server %1, port %2 failed. The server and port are set under "
+     "Options > Preferences > VT-ICQ."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

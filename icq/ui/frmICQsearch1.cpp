@@ -318,7 +318,7 @@ void TfrmICQsearch1::setHost(Host host) {
     connect(c, &TICQClient::OnLogin, this, &TfrmICQsearch1::ICQClient1Login);
     connect(c, &TICQClient::OnConnectionFailed, this, &TfrmICQsearch1::ICQClient1ConnectionFailed);
     connect(c, &TICQClient::OnError, this,
-            [this](int, const QString& message) { ICQClient1Error(message); });
+            [this](int type, const QString& message) { ICQClient1Error(type, message); });
     connect(c, &TICQClient::OnUserFound, this, &TfrmICQsearch1::ICQClient1UserFound);
     connect(c, &TICQClient::OnUserNotFound, this, &TfrmICQsearch1::ICQClient1UserNotFound);
 }
@@ -559,8 +559,15 @@ void TfrmICQsearch1::ICQClient1ConnectionFailed() {
     contactsConnectionFailed();
 }
 
-void TfrmICQsearch1::ICQClient1Error(const QString& message) {
-    error(message, Txt(tx::Error));
+void TfrmICQsearch1::ICQClient1Error(int type, const QString& message) {
+    // A failed connection names the server and port in force and where they are set.
+    const bool connection = type == ERR_SOCKET || type == ERR_CONNTIMEOUT;
+    const TICQClient* c = m_host.client;
+    if (connection && c)
+        error(Txt(tx::IcqServerConnectionFailed).arg(c->ICQServer()).arg(c->ICQPort()),
+              Txt(tx::Error));
+    else
+        error(message, Txt(tx::Error));
     StatusBar1->refresh();
 }
 

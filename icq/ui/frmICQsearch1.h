@@ -126,7 +126,7 @@ private:
     void applyContactsAndMessagesOptions();
     void ICQClient1Login();
     void ICQClient1ConnectionFailed();
-    void ICQClient1Error(const QString& message);
+    void ICQClient1Error(int type, const QString& message);
     void ICQClient1UserFound(const IcqFoundUser& user, bool searchComplete);
     void ICQClient1UserNotFound();
     bool requireLogin();

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -36,6 +37,7 @@ private slots:
     void searchShowsTheCurrentProfilesScores();
     void actionsNeedTheLoginAndTheAccount();
     void statusBarAndIconFollowTheConnection();
+    void connectionErrorNamesTheServerAndWhereToSetIt();
     void searchByUinTakesOnlyANumber();
     void columnClickSortsByText_data();
     void columnClickSortsByText();
@@ -194,6 +196,24 @@ void TestIcqSearchWindow::statusBarAndIconFollowTheConnection() {
     QCOMPARE(f.window.statusText(), QStringLiteral("Connection failed"));
     QCOMPARE(f.errors.size(), 1);
     QCOMPARE(applicationIconColour(), qRgb(0, 200, 0));
+}
+
+void TestIcqSearchWindow::connectionErrorNamesTheServerAndWhereToSetIt() {
+    WindowFixture f;
+    // A port nobody listens on: the connection is refused.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    f.h.client.setICQServer(QStringLiteral("127.0.0.1"));
+    f.h.client.setICQPort(port);
+    QSignalSpy failed(&f.h.client, &TICQClient::OnConnectionFailed);
+    f.window.ChangeStatus(S_ONLINE);
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(f.errors, QStringList{QStringLiteral("The connection to the ICQ server 127.0.0.1, "
+                                                  "port %1 failed. The server and port are set "
+                                                  "under Options > Preferences > VT-ICQ.")
+                                       .arg(port)});
 }
 
 void TestIcqSearchWindow::searchByUinTakesOnlyANumber() {
