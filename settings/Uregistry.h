@@ -6,8 +6,8 @@
 // as that default and is left as it is.
 
 #include "Result.h"
-#include "SettingNames.h"
 #include "SecretText.h"
+#include "SettingNames.h"
 
 #include <QString>
 
