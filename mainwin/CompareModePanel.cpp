@@ -1,5 +1,6 @@
 #include "CompareModePanel.h"
 
+#include "AccessibleNames.h"
 #include "BgrColour.h"
 #include "ImageControl.h"
 #include "LanguageRefresh.h"
@@ -101,9 +102,12 @@ void ComparePanelView::paintBackground(const QImage& gradient) {
     m_background->setImage(gradient);
 }
 
-void ComparePanelView::showScore(const Row& row, int32_t value) {
+void ComparePanelView::showScore(const Row& row, int32_t value, const QString& caption) {
     row.value->setText(ScoreText(value));
     DrawScoreBar(row.bar, value, kComparePanelZeroX, m_scale);
+    // The bar is read out as its row and score, as a sighted user reads the row.
+    row.bar->setAccessibleName(caption);
+    row.bar->setAccessibleDescription(CycleValueDescription(caption, value));
 }
 
 void ComparePanelView::show(const Comparison& c, const CompareSignNames& names) {
@@ -112,9 +116,13 @@ void ComparePanelView::show(const Comparison& c, const CompareSignNames& names) 
     const bool known[6] = {true, true, true, c.zodiacKnown, c.chineseKnown, c.elementKnown};
     // Horoscope rows first, as they have always been drawn; the order shows in nothing else.
     // A score from a table that was not read is shown as none, never as 0.
-    for (int k : {3, 4, 5, 0, 1, 2})
-        known[k] ? showScore(m_rows[k], scores[k]) : clearScore(m_rows[k]);
     const QString* pairs[3] = {names.zodiac, names.animal, names.element};
+    auto caption = [&](int k) {
+        return k < 3 ? m_cycleNames[k]->text()
+                     : pairs[k - 3][0] + QStringLiteral(" & ") + pairs[k - 3][1];
+    };
+    for (int k : {3, 4, 5, 0, 1, 2})
+        known[k] ? showScore(m_rows[k], scores[k], caption(k)) : clearScore(m_rows[k]);
     for (int k = 0; k < 3; ++k) {
         for (int side = 0; side < 2; ++side) {
             m_signNames[k][side]->setText(pairs[k][side]);
@@ -127,7 +135,7 @@ void ComparePanelView::show(const Comparison& c, const CompareSignNames& names) 
         m_rating = 0;
         return;
     }
-    showScore(m_rows[6], c.summary);
+    showScore(m_rows[6], c.summary, m_compatibility->text());
     if (c.rating) {
         m_rating = *c.rating;
         m_matching->setText(Txt(RatingTextKey(m_rating)));
@@ -137,6 +145,7 @@ void ComparePanelView::show(const Comparison& c, const CompareSignNames& names) 
 void ComparePanelView::clearScore(const Row& row) {
     row.value->clear();
     row.bar->hide();
+    row.bar->setAccessibleDescription(QString());
 }
 
 void ComparePanelView::clear() {

@@ -41,7 +41,7 @@ private:
         QLabel* value = nullptr;
     };
     Row row(const char* valueName, const char* barName, int y);
-    void showScore(const Row& row, int32_t value);
+    void showScore(const Row& row, int32_t value, const QString& caption);
     void clearScore(const Row& row);
 
     QWidget* m_panel;

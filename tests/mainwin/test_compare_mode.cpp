@@ -283,6 +283,10 @@ private slots:
         QCOMPARE(text(f, "Days3"), QString::number(distance));
         QCOMPARE(text(f, "Prof3SN"), box);
         QCOMPARE(text(f, "BioInPerc1"), panel);
+        // A screen reader reads the bar as its row and score (every row of the table is negative).
+        QCOMPARE(f.find<QWidget>("BioInImage1")->accessibleDescription(),
+                 QStringLiteral("Intellectual, minus ") + panel.mid(1) +
+                     QStringLiteral(" percent"));
     }
 
     // A base of one profile: the partner list holds that profile alone.
