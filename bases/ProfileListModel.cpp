@@ -174,16 +174,8 @@ int ProfileListModel::rowOf(ProfileId id) const {
     return id.isValid() && size_t(id.value) < m_rowOfId.size() ? m_rowOfId[size_t(id.value)] : -1;
 }
 
-int ProfileListModel::positionAt(int row) const {
-    return row >= 0 && row < rowCount() ? m_positions[size_t(row)] : -1;
-}
-
 QString ProfileListModel::nameAt(int row) const {
     return m_table ? m_table->nameAt(positionAt(row)) : QString();
-}
-
-QByteArrayView ProfileListModel::nameBytesAt(int row) const {
-    return m_table ? m_table->nameBytesAt(positionAt(row)) : QByteArrayView();
 }
 
 const CodePage* ProfileListModel::codePage() const {

@@ -57,7 +57,9 @@ public:
     QString nameAt(int row) const;
     // The stored bytes of a row's name in the table's code page (empty for a null name), for
     // passes over the whole list that need no string per name; valid until the table changes.
-    QByteArrayView nameBytesAt(int row) const;
+    QByteArrayView nameBytesAt(int row) const {
+        return m_table ? m_table->nameBytesAt(positionAt(row)) : QByteArrayView();
+    }
     const CodePage* codePage() const;
     bool isMaleAt(int row) const;
     // The identity a row shows and the row of an identity (-1 when no row holds it).
@@ -65,7 +67,9 @@ public:
     int rowOf(ProfileId id) const;
     bool contains(ProfileId id) const { return rowOf(id) >= 0; }
     // The table position of a row (-1 outside the list), and of an identity.
-    int positionAt(int row) const;
+    int positionAt(int row) const {
+        return row >= 0 && size_t(row) < m_positions.size() ? m_positions[size_t(row)] : -1;
+    }
     int positionOf(ProfileId id) const { return positionAt(rowOf(id)); }
     // The first row holding the name, or -1; and that row's identity.
     int find(const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
