@@ -188,7 +188,8 @@ void TMainForm1::buildCalendar(QWidget* upper) {
     CCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     CCalendar1->setGridVisible(false);
     CCalendar1->setNavigationBarVisible(true);
-    // Six weeks, the weekday names and the month bar must fit in 122 pixels.
+    // Six weeks, the weekday names and the month bar must fit in 122 pixels. QCalendarWidget
+    // gives no access to its month bar and grid, so they are found by Qt's own object names.
     QFont small = font();
     small.setPixelSize(10);
     CCalendar1->setFont(small);

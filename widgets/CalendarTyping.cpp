@@ -15,7 +15,8 @@ CalendarTyping::CalendarTyping(QCalendarWidget* calendar)
     m_field->hide();
     m_calendar->setDateEditEnabled(false);
     m_calendar->installEventFilter(this);
-    // The grid of days holds the focus inside the calendar and gets its keys.
+    // The grid of days holds the focus inside the calendar and gets its keys; QCalendarWidget
+    // offers no accessor for it, so it is found by Qt's own object name.
     if (auto* days = m_calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
         days->installEventFilter(this);
     m_field->installEventFilter(this);

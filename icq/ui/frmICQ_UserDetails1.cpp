@@ -358,6 +358,7 @@ QGroupBox* TfrmICQ_UserDetails1::buildCompatibilityGroup(QWidget* parent) {
         const int y = kScoreRowTop + kScoreRowHeight * k;
         auto* caption = new QLabel(group);
         caption->setObjectName(QLatin1String(kScoreCaptionNames[k]));
+        scoreCaptions[k] = caption;
         caption->setGeometry(6, y, 96, 13);
         m_captions << Caption{caption, kScoreCaptionKeys[k], "", ""};
         scoreValues[k] = valueLabel(kScoreValueNames[k], group);
@@ -514,9 +515,8 @@ void TfrmICQ_UserDetails1::ApplyTexts() {
             label && label->property("fitText").toBool())
             fitText(label, label->text(), label->maximumWidth(), 1.0);
     }
-    for (const char* name : kScoreCaptionNames)
-        if (auto* caption = findChild<QLabel*>(QLatin1String(name)))
-            fitText(caption, caption->text(), caption->width(), 0.9);
+    for (QLabel* caption : scoreCaptions)
+        fitText(caption, caption->text(), caption->width(), 0.9);
     for (QPushButton* b : {btnAddContact, btnUpdateFromDB})
         fitText(b, b->text(), b->width() - 8, 1.0);
     const char* pages[4] = {"Text.General", "Text.Work", "Text.Past", "Text.About"};

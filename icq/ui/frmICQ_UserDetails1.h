@@ -104,6 +104,7 @@ private:
            *labZip = nullptr, *labTimeZone = nullptr;
     ImageControl *ZodIm1 = nullptr, *ChZodIm1 = nullptr, *ChEIm1 = nullptr;
     QLabel *labZodiacName = nullptr, *labZodiacChName = nullptr, *labZodiacElName = nullptr;
+    QLabel* scoreCaptions[7] = {};   // labPhys .. labCompat
     QLabel* scoreValues[7] = {};     // BioPhPerc1 .. Zodiac3ProcLabel1, SumLabel1
     ImageControl* scoreBars[7] = {}; // BioPhImage1 .. ZodiacImageP3, SummImage1
     QImage m_scale;

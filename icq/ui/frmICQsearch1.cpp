@@ -88,17 +88,18 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
     pcMain->setObjectName(QStringLiteral("pcMain"));
     layout->setContentsMargins(4, 4, 4, 0);
     layout->setSpacing(2);
-    const QPair<const char*, int> pages[] = {{"tsContacts", Pictures::IcqContactsPageIcon},
-                                             {"tsSearch", Pictures::IcqSearchPageIcon},
-                                             {"tsMessages", Pictures::IcqMessagesPageIcon}};
-    for (const auto& [name, icon] : pages) {
+    auto addPage = [this](const char* name, int icon) {
         auto* page = new QWidget(pcMain);
         page->setObjectName(QLatin1String(name));
         pcMain->addTab(page,
                        QIcon(QPixmap::fromImage(Pictures::toolIcon(icon, devicePixelRatioF()))),
                        QString());
-    }
-    buildSearchPage(pcMain->widget(1));
+        return page;
+    };
+    tsContacts = addPage("tsContacts", Pictures::IcqContactsPageIcon);
+    QWidget* tsSearch = addPage("tsSearch", Pictures::IcqSearchPageIcon);
+    tsMessages = addPage("tsMessages", Pictures::IcqMessagesPageIcon);
+    buildSearchPage(tsSearch);
     layout->addWidget(pcMain);
     StatusBar1 = new IcqStatusBar([this] { return ownStatusImage(); }, this);
     layout->addWidget(StatusBar1);

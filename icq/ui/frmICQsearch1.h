@@ -147,6 +147,8 @@ private:
     bool m_scoreColumnSetByUser = false;
     bool m_fittingScoreColumn = false;
     QTabWidget* pcMain = nullptr;
+    QWidget* tsContacts = nullptr;
+    QWidget* tsMessages = nullptr;
     ImageControl* ICQImage1 = nullptr;
     QLineEdit *edFirstName, *edLastName, *edNickName, *edEmail, *edCityState, *edCompany,
         *edDepartment, *edPosition, *edPastKeyword, *edOrganizationKeyword, *edKeywords;

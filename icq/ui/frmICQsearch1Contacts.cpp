@@ -28,8 +28,6 @@ static QWidget* filled(QWidget* page, QWidget* content) {
 }
 
 void TfrmICQsearch1::buildContactsAndMessages() {
-    QWidget* tsContacts = pcMain->findChild<QWidget*>(QStringLiteral("tsContacts"));
-    QWidget* tsMessages = pcMain->findChild<QWidget*>(QStringLiteral("tsMessages"));
     m_contacts = new IcqContactsPage(tsContacts);
     filled(tsContacts, m_contacts);
     m_messages = new IcqMessagePages(pcMain, tsMessages);
@@ -91,7 +89,7 @@ void TfrmICQsearch1::applyContactsAndMessagesOptions() {
 Result<bool> TfrmICQsearch1::AddContactRecord(const Contact& contact) {
     const Result<bool> added = m_contacts->AddContactRecord(contact);
     if (added && *added)
-        pcMain->setCurrentWidget(pcMain->findChild<QWidget*>(QStringLiteral("tsContacts")));
+        pcMain->setCurrentWidget(tsContacts);
     return added;
 }
 
