@@ -18,7 +18,7 @@ static Json readSettingValue(const SettingInfo& info) {
     const QString name = QLatin1String(info.name);
     switch (info.kind) {
     case SettingKind::Integer:
-        if (name == QLatin1String("nCQ_UIN"))
+        if (name == setting::nCQ_UIN)
             return Json::number(static_cast<long long>(UinOf(ReadIntSetting(name))));
         return Json::number(static_cast<long long>(ReadIntSetting(name)));
     case SettingKind::Colour:

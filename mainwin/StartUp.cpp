@@ -22,6 +22,7 @@
 #include "RegistryKey.h"
 #include "RemindNow.h"
 #include "RunBase.h"
+#include "SettingNames.h"
 #include "SettingsCatalogue.h"
 #include "Splash.h"
 #include "TrayReminders.h"
@@ -342,15 +343,14 @@ Result<StartOptions> ParseStartOptions(const QStringList& arguments) {
 }
 
 Status SeedFirstStart() {
-    if (registry::contains(QStringLiteral("sBaseName")) ||
-        registry::contains(QStringLiteral("cDIAGR")))
+    if (registry::contains(setting::sBaseName) || registry::contains(setting::cDIAGR))
         return Status::success();
     QList<std::pair<QString, QVariant>> seed;
-    seed.append({QStringLiteral("sBaseName"), QString::fromLatin1(kSampleBaseName)});
+    seed.append({setting::sBaseName, QString::fromLatin1(kSampleBaseName)});
     // Base files carry no mark of their code page: they are read in the one the user's
     // language wrote them in.
-    if (!registry::contains(QStringLiteral("sCodePage")))
-        seed.append({QStringLiteral("sCodePage"), codePageNameForLocale(QLocale())});
+    if (!registry::contains(setting::sCodePage))
+        seed.append({setting::sCodePage, codePageNameForLocale(QLocale())});
     for (const SettingInfo& info : settingsCatalogue())
         if (info.optionsGroup && info.kind == SettingKind::Colour && info.resetNumber)
             seed.append({QString::fromLatin1(info.name), *info.resetNumber});

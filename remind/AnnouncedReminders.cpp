@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-static const QString kAnnounced = QStringLiteral("sRemindAnnounced");
+static const QString kAnnounced = setting::sRemindAnnounced;
 
 QString announcementKey(const ReminderEvent& e) {
     return e.date.toIso() + u' ' + QLatin1String(reminderKindKey(e.kind)) + u' ' +

@@ -20,13 +20,13 @@ ReminderRules ReadReminderRules() {
 }
 
 Status WriteReminderRules(const ReminderRules& r) {
-    return registry::setValues({{QStringLiteral("nRemindPeople"), int(r.people)},
-                                {QStringLiteral("bRemindCritical"), r.kinds.critical ? 1 : 0},
-                                {QStringLiteral("bRemindGreen"), r.kinds.green ? 1 : 0},
-                                {QStringLiteral("bRemindRed"), r.kinds.red ? 1 : 0},
-                                {QStringLiteral("nRemindDaysAhead"), r.daysAhead},
-                                {QStringLiteral("nRemindTime"), r.minuteOfDay},
-                                {QStringLiteral("nRemindOnClose"), int(r.onClose)}});
+    return registry::setValues({{setting::nRemindPeople, int(r.people)},
+                                {setting::bRemindCritical, r.kinds.critical ? 1 : 0},
+                                {setting::bRemindGreen, r.kinds.green ? 1 : 0},
+                                {setting::bRemindRed, r.kinds.red ? 1 : 0},
+                                {setting::nRemindDaysAhead, r.daysAhead},
+                                {setting::nRemindTime, r.minuteOfDay},
+                                {setting::nRemindOnClose, int(r.onClose)}});
 }
 
 Date ReminderPauseEnd() {

@@ -8,7 +8,7 @@ namespace vantrel {
 
 namespace {
 
-const QString kSetting = QStringLiteral("sBaseCodePages");
+const QString kSetting = setting::sBaseCodePages;
 
 struct Entry {
     QString base;

@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "Date.h"
 #include "Languages.h"
+#include "SettingNames.h"
 
 #include <limits>
 
@@ -63,7 +64,7 @@ Result<QVariant> ParseSettingValue(const SettingInfo& info, const QString& text)
         const Result<qint64> n = ParseWholeNumber(text, SettingRange(info));
         if (!n)
             return refuse(n.message());
-        return QVariant(name == QLatin1String("nCQ_UIN") ? StoredUin(quint32(*n)) : int(*n));
+        return QVariant(name == setting::nCQ_UIN ? StoredUin(quint32(*n)) : int(*n));
     }
     case SettingKind::Boolean: {
         const QString t = text.trimmed().toLower();
@@ -74,15 +75,14 @@ Result<QVariant> ParseSettingValue(const SettingInfo& info, const QString& text)
         return refuse(QStringLiteral("is not true, false, 1 or 0"));
     }
     case SettingKind::String:
-        if (name == QLatin1String("sCodePage") && !CodePage::windowsCodePages().contains(text))
+        if (name == setting::sCodePage && !CodePage::windowsCodePages().contains(text))
             return refuse(QStringLiteral("is not one of %1")
                               .arg(CodePage::windowsCodePages().join(QStringLiteral(", "))));
-        if (name == QLatin1String("sLanguage") && !text.isEmpty() && !IsLanguageName(text))
+        if (name == setting::sLanguage && !text.isEmpty() && !IsLanguageName(text))
             return refuse(QStringLiteral("is not a language folder name"));
-        if (name == QLatin1String("sRemindPaused") && !text.isEmpty() &&
-            !Date::fromIso(text).isValid())
+        if (name == setting::sRemindPaused && !text.isEmpty() && !Date::fromIso(text).isValid())
             return refuse(QStringLiteral("is not empty or a date as YYYY-MM-DD"));
-        if (name == QLatin1String("sBaseName"))
+        if (name == setting::sBaseName)
             if (const QString problem = baseFileNameProblem(text); !problem.isEmpty())
                 return refuse(QStringLiteral("cannot be used: %1").arg(problem));
         return QVariant(text);

@@ -75,7 +75,7 @@ Status WriteBoolSetting(const QString& name, bool value) {
 
 Status WriteStringSetting(const QString& name, const QString& value) {
     // A base opened from the command line is the run's alone: the stored name stays.
-    if (HasRunBase() && name == QLatin1String("sBaseName")) {
+    if (HasRunBase() && name == setting::sBaseName) {
         SetRunBaseName(value);
         return Status::success();
     }

@@ -280,18 +280,19 @@ bool TOptionsForm1::OkBtn1Click() {
     // 2. The three numbers first: a text that is not a number in range stops everything.
     struct NumberField {
         const QString& text;
-        const char* setting;
+        QLatin1StringView setting;
         QString caption;
     };
     const QString proxy = Txt(tx::Proxy);
     const NumberField fields[3] = {
-        {m_draft.uinText, "nCQ_UIN", QStringLiteral("UIN")},
-        {m_draft.portText, "nCQ_Port", Txt(tx::Port)},
-        {m_draft.proxyPortText, "nCQ_P_Port", proxy + QLatin1Char(' ') + Txt(tx::Port).toLower()},
+        {m_draft.uinText, setting::nCQ_UIN, QStringLiteral("UIN")},
+        {m_draft.portText, setting::nCQ_Port, Txt(tx::Port)},
+        {m_draft.proxyPortText, setting::nCQ_P_Port,
+         proxy + QLatin1Char(' ') + Txt(tx::Port).toLower()},
     };
     qint64 numbers[3] = {};
     for (int k = 0; k < 3; ++k) {
-        const NumberRange range = SettingRange(*findSetting(QLatin1String(fields[k].setting)));
+        const NumberRange range = SettingRange(*findSetting(fields[k].setting));
         const Result<qint64> n = ParseWholeNumber(fields[k].text, range);
         if (!n) {
             askUser(this, QMessageBox::Warning,
