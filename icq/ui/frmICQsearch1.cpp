@@ -372,15 +372,15 @@ void TfrmICQsearch1::ApplyOptions() {
     setCodePage(icqCodePage());
     if (TICQClient* c = m_host.client) {
         c->setUIN(quint32(s.nCQ_UIN));
-        // Out of guarded memory only here, where the client takes it.
-        c->setPassword(s.sCQ_Pass.text());
+        // The client keeps the passwords guarded too.
+        c->setPassword(s.sCQ_Pass);
         c->setICQServer(s.sCQ_Server);
         c->setICQPort(quint16(s.nCQ_Port));
         c->setProxyType(s.nCQ_P_Type); // a type it does not know leaves the one it has
         c->setProxyHost(s.sCQ_P_Host);
         c->setProxyPort(quint16(s.nCQ_P_Port));
         c->setProxyUserID(s.sCQ_P_User);
-        c->setProxyPass(s.sCQ_P_Pass.text());
+        c->setProxyPass(s.sCQ_P_Pass);
         c->setProxyAuth(s.bCQ_P_Auth);
         c->setProxyResolve(s.bCQ_P_Resolve);
     }
@@ -534,7 +534,7 @@ void TfrmICQsearch1::ChangeStatus(quint32 status) {
         showOwnStatus();
         return;
     }
-    if (c->Password().isEmpty() && c->UIN() == 0) {
+    if (!c->hasPassword() && c->UIN() == 0) {
         error(Txt(tx::SetUinAndPassword), Txt(tx::Error));
         return;
     }

@@ -81,7 +81,7 @@ void TICQClient::connectTo(const QString& host, quint16 port) {
         settings.remoteResolve = m_proxyResolve;
         settings.authenticate = m_proxyAuth;
         settings.user = m_proxyUser;
-        settings.password = m_proxyPass;
+        settings.password = m_proxyPass.text();
         m_socks = std::make_unique<SocksNegotiator>(settings);
         socket->connectToHost(m_proxyHost, m_proxyPort);
     } else {
@@ -208,7 +208,9 @@ void TICQClient::handleFrame(const FlapFrame& frame) {
             sendFlap(1, buildFlapHello());
             sendSnac(FAM_AUTH, AUTH_KEY_REQUEST, buildMd5KeyRequest(m_uin));
         } else {
-            sendFlap(1, buildRoastedLogin(m_uin, m_password.toUtf8()));
+            QByteArray password = m_password.bytes();
+            sendFlap(1, buildRoastedLogin(m_uin, password));
+            SecretText::wipe(password);
         }
         return;
     case FlapChannel::Snac: {

@@ -15,6 +15,7 @@
 
 #include "IcqTypes.h"
 #include "OscarCodec.h"
+#include "SecretText.h"
 
 #include <QHash>
 #include <QHostInfo>
@@ -37,14 +38,12 @@ struct MetaReply;
 class TICQClient : public QObject {
     Q_OBJECT
     Q_PROPERTY(quint32 UIN READ UIN WRITE setUIN)
-    Q_PROPERTY(QString Password READ Password WRITE setPassword)
     Q_PROPERTY(QString ICQServer READ ICQServer WRITE setICQServer)
     Q_PROPERTY(quint16 ICQPort READ ICQPort WRITE setICQPort)
     Q_PROPERTY(int ProxyType READ ProxyType WRITE setProxyType)
     Q_PROPERTY(QString ProxyHost READ ProxyHost WRITE setProxyHost)
     Q_PROPERTY(quint16 ProxyPort READ ProxyPort WRITE setProxyPort)
     Q_PROPERTY(QString ProxyUserID READ ProxyUserID WRITE setProxyUserID)
-    Q_PROPERTY(QString ProxyPass READ ProxyPass WRITE setProxyPass)
     Q_PROPERTY(bool ProxyAuth READ ProxyAuth WRITE setProxyAuth)
     Q_PROPERTY(bool ProxyResolve READ ProxyResolve WRITE setProxyResolve)
     Q_PROPERTY(bool DisableDirectConnections READ DisableDirectConnections WRITE
@@ -63,8 +62,11 @@ public:
 
     quint32 UIN() const { return m_uin; }
     void setUIN(quint32 uin) { m_uin = uin; }
-    QString Password() const { return m_password; }
-    void setPassword(const QString& password) { m_password = password; }
+    // The passwords stay in guarded memory (SecretText) while the client holds them; they are
+    // in the clear only while a login or the proxy's greeting is being built.
+    QString Password() const { return m_password.text(); }
+    bool hasPassword() const { return !m_password.isEmpty(); }
+    void setPassword(const SecretText& password) { m_password = password; }
     QString ICQServer() const { return m_server; }
     void setICQServer(const QString& host) { m_server = host; }
     quint16 ICQPort() const { return m_port; }
@@ -77,8 +79,8 @@ public:
     void setProxyPort(quint16 port) { m_proxyPort = port; }
     QString ProxyUserID() const { return m_proxyUser; }
     void setProxyUserID(const QString& user) { m_proxyUser = user; }
-    QString ProxyPass() const { return m_proxyPass; }
-    void setProxyPass(const QString& pass) { m_proxyPass = pass; }
+    QString ProxyPass() const { return m_proxyPass.text(); }
+    void setProxyPass(const SecretText& pass) { m_proxyPass = pass; }
     bool ProxyAuth() const { return m_proxyAuth; }
     void setProxyAuth(bool on) { m_proxyAuth = on; }
     bool ProxyResolve() const { return m_proxyResolve; }
@@ -221,13 +223,14 @@ private:
     void teardown();
 
     quint32 m_uin = 0;
-    QString m_password;
+    SecretText m_password;
     QString m_server = QStringLiteral("login.icq.com");
     quint16 m_port = 5190;
     int m_proxyType = P_NONE;
     QString m_proxyHost;
     quint16 m_proxyPort = 1080;
-    QString m_proxyUser, m_proxyPass;
+    QString m_proxyUser;
+    SecretText m_proxyPass;
     bool m_proxyAuth = false;
     bool m_proxyResolve = false;
     bool m_disableDirect = true;

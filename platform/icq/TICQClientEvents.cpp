@@ -20,7 +20,9 @@ void TICQClient::handleSnac(const Snac& snac) {
                 fail(ERR_PROTOCOL, QStringLiteral("The login server sent an unreadable key."));
                 return;
             }
-            sendSnac(FAM_AUTH, AUTH_LOGIN, buildMd5Login(m_uin, *key, m_password.toUtf8()));
+            QByteArray password = m_password.bytes();
+            sendSnac(FAM_AUTH, AUTH_LOGIN, buildMd5Login(m_uin, *key, password));
+            SecretText::wipe(password);
         } else if (sub == AUTH_REPLY && m_phase == Phase::Authorizing) {
             handleAuthReply(snac.body);
         } else if (sub == AUTH_ERROR && m_phase == Phase::Authorizing) {

@@ -85,4 +85,10 @@ bool SecretText::operator==(const SecretText& other) const {
            (m_size == 0 || sodium_memcmp(m_bytes, other.m_bytes, m_size) == 0);
 }
 
+void SecretText::wipe(QByteArray& clear) {
+    if (!clear.isEmpty())
+        sodium_memzero(clear.data(), std::size_t(clear.size()));
+    clear.clear();
+}
+
 } // namespace vantrel

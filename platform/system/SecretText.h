@@ -4,6 +4,7 @@
 // by guard pages, and wiped when it is replaced or released. Copies are guarded too. The text
 // leaves the guarded memory only where it is handed over (text()), for as short as possible.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -29,6 +30,10 @@ public:
     const char* data() const { return m_bytes; }
     // The text, for the one call that needs it in the clear.
     QString text() const;
+    // The bytes in the clear, for building a login; wipe() them when it is built.
+    QByteArray bytes() const { return QByteArray(m_bytes, qsizetype(m_size)); }
+    // Overwrites a clear copy's bytes so they do not linger in freed memory.
+    static void wipe(QByteArray& clear);
     bool operator==(const SecretText& other) const;
 
 private:
