@@ -379,6 +379,13 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.SignOnFromStatusMenu",
     "Text.FavouritesLinesUnreadable",
     "Text.IcqServerConnectionFailed",
+    "Text.BaseNameEmpty",
+    "Text.BaseNameTooLong",
+    "Text.BaseNameCannotContain",
+    "Text.BaseNameControlCharacters",
+    "Text.BaseNameTrailingDot",
+    "Text.BaseNameReserved",
+    "Text.BaseNameBlankAtEnds",
 };
 
 struct Exception {
@@ -585,6 +592,13 @@ constexpr Exception kExceptions[] = {
     {"Text.IcqServerConnectionFailed",
      "The connection to the ICQ server %1, port %2 failed. The server and port are set under "
      "Options > Preferences > VT-ICQ."},
+    {"Text.BaseNameEmpty", "Please enter a name for the base"},
+    {"Text.BaseNameTooLong", "A base name can have at most %1 characters"},
+    {"Text.BaseNameCannotContain", "A base name cannot contain \"%1\""},
+    {"Text.BaseNameControlCharacters", "A base name cannot contain control characters"},
+    {"Text.BaseNameTrailingDot", "A base name cannot end with a dot"},
+    {"Text.BaseNameReserved", "\"%1\" is reserved by the system and cannot name a base"},
+    {"Text.BaseNameBlankAtEnds", "A base name cannot begin or end with a blank"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -2,6 +2,7 @@
 
 #include "BaseCodePages.h"
 #include "BaseFolder.h"
+#include "BaseNameText.h"
 #include "BaseNames.h"
 #include "BaseSession.h"
 #include "CodePage.h"
@@ -160,8 +161,8 @@ void TfrmBaseManager1::btnLoadClick() {
     if (!item || !item->isSelected())
         return;
     const QString name = item->text();
-    if (const QString problem = baseFileNameProblem(name); !problem.isEmpty()) {
-        askUser(this, QMessageBox::Warning, problem, Txt(tx::Warning));
+    if (const BaseNameCheck check = checkBaseFileName(name); !check.fits()) {
+        askUser(this, QMessageBox::Warning, baseNameRuleText(check), Txt(tx::Warning));
         return;
     }
     // The name is stored only once its base opened: a base that cannot be opened leaves the
@@ -196,7 +197,10 @@ void TfrmBaseManager1::btnDeleteClick() {
         deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,
                         FavouritesFileNameOf(name, m_actions.link().dataFolder()));
     if (!deleted.ok()) {
-        askUser(this, QMessageBox::Critical, deleted.message(), Txt(tx::Error));
+        const bool badName = deleted.kind<BaseError>() == BaseError::BadName;
+        askUser(this, QMessageBox::Critical,
+                badName ? baseNameRuleText(checkBaseFileName(name)) : deleted.message(),
+                Txt(tx::Error));
         // Go on only when the base file itself is gone (its favourites file stayed).
         if (deleted.kind<BaseError>() != BaseError::FileError ||
             QFile::exists(m_actions.link().dataFolder() + name))
@@ -218,6 +222,11 @@ void TfrmBaseManager1::btnNewClick() {
     const Status check = checkNewBaseName(listedNames(), typed);
     if (check.kind<BaseError>() == BaseError::NameExists) {
         askUser(this, QMessageBox::Warning, Txt(tx::SuchNameExists), Txt(tx::Warning));
+        return;
+    }
+    if (check.kind<BaseError>() == BaseError::BadName) {
+        askUser(this, QMessageBox::Warning, baseNameRuleText(checkBaseName(typed)),
+                Txt(tx::Warning));
         return;
     }
     if (!check.ok()) {

@@ -19,42 +19,74 @@ bool isReservedDeviceName(const QString& name) {
     return false;
 }
 
-QString describe(QChar c) {
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control)
-        return QStringLiteral("control characters");
-    return QStringLiteral("\"%1\"").arg(c);
+bool isControl(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control;
 }
 
 } // namespace
 
-QString baseNameProblem(const QString& typed) {
+BaseNameCheck checkBaseName(const QString& typed) {
     const QString name = typed.trimmed();
     if (name.isEmpty())
-        return QStringLiteral("Please enter a name for the base");
+        return {BaseNameRule::Empty, {}};
     if (name.size() > kMaxBaseNameLength)
-        return QStringLiteral("A base name can have at most %1 characters").arg(kMaxBaseNameLength);
+        return {BaseNameRule::TooLong, {}};
     static const QString forbidden = QStringLiteral("/\\<>:\"|?*");
     for (QChar c : name) {
-        if (forbidden.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F ||
-            c.category() == QChar::Other_Control)
-            return QStringLiteral("A base name cannot contain %1").arg(describe(c));
+        if (isControl(c))
+            return {BaseNameRule::ControlCharacter, {}};
+        if (forbidden.contains(c))
+            return {BaseNameRule::Character, QString(c)};
     }
     if (name.contains(QLatin1String("..")))
-        return QStringLiteral("A base name cannot contain \"..\"");
+        return {BaseNameRule::DotDot, {}};
     if (name.endsWith(QLatin1Char('.')))
-        return QStringLiteral("A base name cannot end with a dot");
+        return {BaseNameRule::TrailingDot, {}};
     if (isReservedDeviceName(name))
-        return QStringLiteral("\"%1\" is reserved by the system and cannot name a base").arg(name);
+        return {BaseNameRule::Reserved, name};
     return {};
 }
 
-QString baseFileNameProblem(const QString& fileName) {
+BaseNameCheck checkBaseFileName(const QString& fileName) {
     QString name = fileName;
     if (name.endsWith(QLatin1String(kBaseExtension), Qt::CaseInsensitive))
         name.chop(int(qstrlen(kBaseExtension)));
     if (name != name.trimmed())
+        return {BaseNameRule::BlankAtEnds, {}};
+    return checkBaseName(name);
+}
+
+QString baseNameProblemText(const BaseNameCheck& check) {
+    switch (check.rule) {
+    case BaseNameRule::Fits:
+        return {};
+    case BaseNameRule::Empty:
+        return QStringLiteral("Please enter a name for the base");
+    case BaseNameRule::TooLong:
+        return QStringLiteral("A base name can have at most %1 characters").arg(kMaxBaseNameLength);
+    case BaseNameRule::Character:
+        return QStringLiteral("A base name cannot contain \"%1\"").arg(check.subject);
+    case BaseNameRule::ControlCharacter:
+        return QStringLiteral("A base name cannot contain control characters");
+    case BaseNameRule::DotDot:
+        return QStringLiteral("A base name cannot contain \"..\"");
+    case BaseNameRule::TrailingDot:
+        return QStringLiteral("A base name cannot end with a dot");
+    case BaseNameRule::Reserved:
+        return QStringLiteral("\"%1\" is reserved by the system and cannot name a base")
+            .arg(check.subject);
+    case BaseNameRule::BlankAtEnds:
         return QStringLiteral("A base name cannot begin or end with a blank");
-    return baseNameProblem(name);
+    }
+    return {};
+}
+
+QString baseNameProblem(const QString& typed) {
+    return baseNameProblemText(checkBaseName(typed));
+}
+
+QString baseFileNameProblem(const QString& fileName) {
+    return baseNameProblemText(checkBaseFileName(fileName));
 }
 
 QString baseFileNameOf(const QString& name) {

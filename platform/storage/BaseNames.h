@@ -11,6 +11,32 @@ namespace vantrel {
 inline constexpr const char* kBaseExtension = ".VTX";
 inline constexpr int kMaxBaseNameLength = 120;
 
+// The rule a name breaks, for the window to word in the user's language; subject is the
+// character (as typed) or the reserved name the rule is about.
+enum class BaseNameRule {
+    Fits,
+    Empty,
+    TooLong,   // more than kMaxBaseNameLength characters
+    Character, // one of / \ < > : " | ? * (in subject)
+    ControlCharacter,
+    DotDot,
+    TrailingDot,
+    Reserved,    // a device name Windows reserves (subject: the name)
+    BlankAtEnds, // a file name with blanks around its name
+};
+
+struct BaseNameCheck {
+    BaseNameRule rule = BaseNameRule::Fits;
+    QString subject;
+    bool fits() const { return rule == BaseNameRule::Fits; }
+};
+
+BaseNameCheck checkBaseName(const QString& name);
+BaseNameCheck checkBaseFileName(const QString& fileName);
+
+// The English wording of a broken rule (the command line's and the logs'); empty when it fits.
+QString baseNameProblemText(const BaseNameCheck& check);
+
 // Why the typed name (without extension, surrounding blanks ignored) cannot name a base, or an
 // empty string when it can. Refused: an empty name, path separators, "..", control
 // characters, the characters < > : " | ? *, a trailing dot, the device names Windows reserves

@@ -55,7 +55,7 @@ private slots:
 
     void tableHasItsKeysInOrder() {
         // The one place that says how many keys the table has.
-        QCOMPARE(TextTable::kSize, 369);
+        QCOMPARE(TextTable::kSize, 376);
         QCOMPARE(TextTable::keyAt(0), QStringLiteral("Text.Profile"));
         QCOMPARE(TextTable::keyAt(30), QStringLiteral("Text.Passion"));
         QCOMPARE(TextTable::keyAt(277), QStringLiteral("Text.SoundEffects"));
@@ -114,7 +114,7 @@ private slots:
             ++ruled;
             QCOMPARE(TextTable::defaultText(key), splitByRule(key.mid(5)));
         }
-        QCOMPARE(ruled, TextTable::kSize - 168);
+        QCOMPARE(ruled, TextTable::kSize - 175);
     }
 
     void namingRule_data() {

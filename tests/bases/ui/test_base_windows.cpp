@@ -6,6 +6,7 @@
 #include "AddProfile.h"
 #include "DateField.h"
 #include "Favourites.h"
+#include "Languages.h"
 #include "RegistryKey.h"
 #include "WindowPlacement.h"
 #include "frmBaseManager.h"
@@ -409,6 +410,50 @@ private slots:
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(CurrentBaseName(), QStringLiteral("family.VTX"));
         QCOMPARE(f.combo1->count(), 1);
+    }
+
+    // The rules reach the user in the program's language, from its language file.
+    void newBaseRulesInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("German colon") << "Deutsch"
+                                      << "C:x"
+                                      << "Ein Datenbankname darf kein „:“ enthalten";
+        QTest::newRow("German device")
+            << "Deutsch"
+            << "nul"
+            << "„nul“ ist vom System reserviert und kann keine Datenbank benennen";
+        QTest::newRow("Russian colon") << "Русский"
+                                       << "C:x"
+                                       << "Имя базы не может содержать «:»";
+        QTest::newRow("Russian device")
+            << "Русский"
+            << "COM1"
+            << "Имя «COM1» зарезервировано системой и не может быть именем базы";
+    }
+    void newBaseRulesInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        QDir(f.folder.path()).mkpath("Text/" + language);
+        const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
+        for (const QString& file : {language + ".BMP", language + "/lang.ini"})
+            QVERIFY(QFile::copy(source + file, f.folder.path() + "/Text/" + file));
+        f.writeBase("family.VTX", {"Anna"});
+        f.open("family.VTX");
+        QVERIFY(ChooseLanguage(language).ok());
+        TfrmNewBase1 newBase;
+        TfrmBaseManager1 manager(*f.actions, newBase);
+        manager.show();
+        answerNewBase(typed);
+        child<QPushButton>(&manager, "btnNew")->click();
+        QVERIFY(ChooseLanguage(QString()).ok());
+        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(f.messages[0].text, message);
+        QCOMPARE(QDir(f.data()).entryList(QDir::Files), QStringList{"family.VTX"});
     }
 
     void newBaseCancelledLeavesNoFiles() {
