@@ -1,12 +1,32 @@
 #include "ImageControl.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace vantrel {
 
+namespace {
+
+// A picture reads as a graphic, not as a blank filler; its name, description, focus and keys
+// stay the widget's own.
+QAccessibleInterface* imageControlFactory(const QString& className, QObject* object) {
+    if (auto* image = qobject_cast<ImageControl*>(object);
+        image && className == QLatin1String(ImageControl::staticMetaObject.className()))
+        return new QAccessibleWidget(image, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 ImageControl::ImageControl(const QString& name, QWidget* parent, const QRect& geometry)
     : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(imageControlFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
