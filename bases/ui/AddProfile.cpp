@@ -93,9 +93,10 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addLayout(buttons);
-    // The name comes first: most people type it before the date.
-    setTabOrder(Edit1, DateTimePicker1);
-    setTabOrder(DateTimePicker1, cb_Sex1);
+    // Tab follows the rows as they stand; the focus still starts in the name (showEvent), which
+    // most people type before the date.
+    setTabOrder(DateTimePicker1, Edit1);
+    setTabOrder(Edit1, cb_Sex1);
     setTabOrder(cb_Sex1, BitBtn1);
     setTabOrder(BitBtn1, btnCancel1);
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));

@@ -107,6 +107,12 @@ QWidget* TOptionsForm1::buildColoursPage() {
     Image1->setFixedSize(120, 60);
     grid->addWidget(Image1, 5, 3, 3, 1, Qt::AlignRight);
     grid->setRowStretch(7, 1);
+    // Down the rows: the four colours, the preview, then the two background colours with the
+    // swap button between them.
+    setTabOrder(CALNDTXT1, edPreviewText);
+    setTabOrder(edPreviewText, BIOBK1);
+    setTabOrder(BIOBK1, SpeedButton1);
+    setTabOrder(SpeedButton1, BIOBK2);
     return p;
 }
 

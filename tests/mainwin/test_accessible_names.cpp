@@ -197,6 +197,73 @@ private slots:
             shown->close();
     }
 
+    // Tab follows the screen: within a group the next stop lies right of the previous one on the
+    // same row, or lower down (the next row, or the top of the next column to the right), never
+    // back up or to the left. Preferences is read page by page.
+    void tabFollowsTheScreen_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"TMainForm1", "TAddProfile1", "TOptionsForm1"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void tabFollowsTheScreen() {
+        QFETCH(QString, window);
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        QWidget* shown = openWindow(*f.window, window);
+        QVERIFY(shown);
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QStringList backwards;
+        auto check = [&] {
+            QList<QWidget*> stops;
+            for (QWidget* w = shown->nextInFocusChain(); w != shown; w = w->nextInFocusChain())
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            QWidget* first = QApplication::focusWidget();
+            QVERIFY(first);
+            stops << first;
+            for (int step = 0; step < 400; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                if (!now || now == first || now->window() != shown)
+                    break;
+                stops << now;
+            }
+            constexpr int kTolerance = 8;
+            for (qsizetype i = 1; i < stops.size(); ++i) {
+                QWidget* previous = stops[i - 1];
+                QWidget* next = stops[i];
+                if (previous->parentWidget() != next->parentWidget())
+                    continue;
+                const QPoint from = previous->geometry().center();
+                const QPoint to = next->geometry().center();
+                const int dx = to.x() - from.x(), dy = to.y() - from.y();
+                const bool up = dy < -kTolerance, left = dx < -kTolerance;
+                const bool sameRow = std::abs(dy) <= kTolerance;
+                const bool sameColumn = std::abs(dx) <= kTolerance;
+                if ((up && (left || sameColumn)) || (sameRow && left))
+                    backwards << widgetName(previous) + QStringLiteral(" -> ") + widgetName(next);
+            }
+        };
+        check();
+        if (auto* pages = shown->findChild<QTreeWidget*>(QStringLiteral("TreeView1"))) {
+            for (int page = 1; page < pages->topLevelItemCount(); ++page) {
+                pages->setCurrentItem(pages->topLevelItem(page));
+                QApplication::processEvents();
+                check();
+            }
+        }
+        backwards.removeDuplicates();
+        QVERIFY2(backwards.isEmpty(),
+                 qPrintable(window + QStringLiteral(": Tab goes back up or left: ") +
+                            backwards.join(QStringLiteral(", "))));
+        if (shown != f.window.get())
+            shown->close();
+    }
+
     // The cycle boxes are read by their cycle with the day's value, the diagram as a sentence
     // about the day, both again when the diagram's arrow key moves the date.
     void theSelectedDayIsReadOut() {
@@ -240,6 +307,14 @@ private slots:
                     .startsWith(QStringLiteral("Hexagram ")));
         QCOMPARE(f.find<ImageControl>("ZodIm1")->accessibleName(), QStringLiteral("Virgo"));
         QVERIFY(f.find<ImageControl>("Image1")->focusPolicy() & Qt::TabFocus);
+        // The diagram and the pictures read as graphics, the diagram still taking the focus.
+        QCOMPARE(diagram->role(), QAccessible::Graphic);
+        QVERIFY(diagram->state().focusable);
+        for (const char* picture : {"MoonIm1", "HexImage1", "ZodIm1"}) {
+            auto* iface = QAccessible::queryAccessibleInterface(f.find<ImageControl>(picture));
+            QCOMPARE(iface->role(), QAccessible::Graphic);
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), picture);
+        }
     }
 
     // A change of language names the controls again in the new language.

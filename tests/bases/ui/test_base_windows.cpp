@@ -240,19 +240,22 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("New Profile"));
         QCOMPARE(child<DateField>(&dialog, "DateTimePicker1")->date(), QDate(1970, 1, 1));
         auto* name = child<QLineEdit>(&dialog, "Edit1");
-        // The name takes the focus first; Tab goes on to the date (its first section) and then
-        // to the sex list.
+        // The name takes the focus first; Tab follows the rows on the screen: back up to the
+        // date (its last section) with Shift+Tab, from the date to the name, then the sex list.
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(QApplication::focusWidget(), name);
-        QTest::keyClick(name, Qt::Key_Tab);
+        QTest::keyClick(name, Qt::Key_Backtab);
         auto* date = child<DateField>(&dialog, "DateTimePicker1");
         QCOMPARE(QApplication::focusWidget(), date);
-        QCOMPARE(date->sections().current(), 0);
+        QCOMPARE(date->sections().current(), 2);
         QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClick(name, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child<QComboBox>(&dialog, "cb_Sex1"));
         // A day the month does not have is refused with the date named.
         name->setText(QStringLiteral("Zoë"));
+        date->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(date, QStringLiteral("31022001"));
         child<QPushButton>(&dialog, "BitBtn1")->click();
         QVERIFY(dialog.isVisible());
