@@ -171,8 +171,11 @@ private slots:
     void daysAheadAndNoRepeat() {
         setting("nRemindDaysAhead", QStringLiteral("7"));
         QDate from(2027, 1, 3); // the first week with two events or more
-        while (listed(from, 8).size() < 2)
+        // A year of windows at most: a vantrel-cli that lists nothing must not loop for ever.
+        for (int window = 0; listed(from, 8).size() < 2; ++window) {
+            QVERIFY2(window < 46, "no week with two events in a year");
             from = from.addDays(8);
+        }
         const QMap<QString, QStringList> expected = listed(from, 8);
         QVERIFY(expected.size() >= 2);
         QCOMPARE(remindNow(from.toString(Qt::ISODate)).exitCode, 0);

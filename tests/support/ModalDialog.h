@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -21,6 +22,10 @@ inline void onModal(const QString& objectName, std::function<void(QDialog*)> act
         timer->stop();
         timer->deleteLater();
         act(dialog);
+        // An act cut short by a failed check leaves the dialog open: closing it lets exec()
+        // return, so the test reports the failure instead of waiting for ever.
+        if (QTest::currentTestFailed() && QApplication::activeModalWidget() == dialog)
+            dialog->reject();
     });
     timer->start();
 }
