@@ -2,6 +2,7 @@
 
 #include "ControlColours.h"
 #include "DateField.h"
+#include "FocusRing.h"
 #include "Pictures.h"
 #include "ProfileTable.h"
 #include "SkyPictures.h"
@@ -99,6 +100,7 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     setTabOrder(Edit1, cb_Sex1);
     setTabOrder(cb_Sex1, BitBtn1);
     setTabOrder(BitBtn1, btnCancel1);
+    new FocusRing(this, {BitBtn1, btnCancel1, cb_Sex1});
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
     KeepPlacement(*this);
     prepareForAdding();

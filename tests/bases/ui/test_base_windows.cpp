@@ -227,6 +227,31 @@ private slots:
         QCOMPARE(namesIn(f.data() + "Family.VTX"), (QStringList{"Vuve", "Zora"}));
     }
 
+    // A button or list with the focus has a ring in the highlight colour just outside its
+    // edge; the others have none.
+    void profileDialogShowsTheFocus() {
+        ProfileTable table;
+        TAddProfile1 dialog(table);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QStringList ringed = {"cb_Sex1", "BitBtn1", "btnCancel1"};
+        const QColor highlight = dialog.palette().color(QPalette::Active, QPalette::Highlight);
+        // The colour just left of the control's left edge, half way down.
+        auto besideLeftEdge = [&dialog](QWidget* w) {
+            const QPoint p = w->mapTo(&dialog, QPoint(-2, w->height() / 2));
+            return QColor(dialog.grab().toImage().pixel(p));
+        };
+        for (const QString& name : QStringList{"Edit1"} + ringed) {
+            child<QWidget>(&dialog, qPrintable(name))->setFocus(Qt::TabFocusReason);
+            for (const QString& other : ringed) {
+                const bool ring =
+                    besideLeftEdge(child<QWidget>(&dialog, qPrintable(other))) == highlight;
+                QVERIFY2(ring == (other == name), qPrintable(name + " focused, " + other));
+            }
+        }
+    }
+
     void profileDialogRules() {
         ProfileTable table;
         TAddProfile1 dialog(table);
