@@ -75,6 +75,5 @@ struct ScoreBarGeometry {
 };
 ScoreBarGeometry ScoreBarOf(int32_t value, int zeroX);
 constexpr int kComparePanelZeroX = 338;
-constexpr int kUserDetailsZeroX = 191;
 
 } // namespace vantrel

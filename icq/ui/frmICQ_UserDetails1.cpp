@@ -39,8 +39,9 @@ namespace vantrel::icq {
 
 namespace {
 
-// Rows of the compatibility group: three cycles, three horoscope scales, the summary.
-constexpr int kScoreRowTop = 56;
+// A score bar reaches 52 pixels left of its zero line (-100) and 50 right of it (+100).
+constexpr int kBarZeroX = 52;
+constexpr int kBarRoomWidth = 104;
 constexpr int kScoreRowHeight = 14;
 const char* const kScoreCaptionNames[7] = {"labPhys",  "labEmot",   "labInt",   "labZodiac",
                                            "labChZod", "labChElem", "labCompat"};
@@ -55,12 +56,43 @@ const char* const kScoreBarNames[7] = {"BioPhImage1",   "BioEmImage1",   "BioInI
                                        "ZodiacImageP1", "ZodiacImageP2", "ZodiacImageP3",
                                        "SummImage1"};
 
+// A value from the network can be of any length: its label shows what fits its width, cut
+// with an ellipsis, and the whole text in its tool tip. The whole text is kept in the label's
+// "fullText" property.
+void elideToWidth(QLabel* label) {
+    const QString whole = label->property("fullText").toString();
+    const QString shown = label->fontMetrics().elidedText(whole, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == whole ? QString() : whole);
+}
+
+class ElideOnResize : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            elideToWidth(static_cast<QLabel*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void setValueText(QLabel* label, const QString& text) {
+    label->setProperty("fullText", text);
+    elideToWidth(label);
+}
+
 // Every text that comes from the network goes into plain-text labels and edits only.
 QLabel* valueLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The label takes the width its column gives it; a longer value does not widen the window.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    l->setMinimumWidth(80);
+    l->installEventFilter(new ElideOnResize(l));
     return l;
 }
 
@@ -80,37 +112,16 @@ QLineEdit* readOnlyEdit(const char* name, QWidget* parent, bool frame) {
     return e;
 }
 
-// Makes a text fit its control's width: the font of the control's parent times `factor`,
-// smaller step by step where a language runs long, but never below four fifths of it (smaller
-// is no longer readable). A label whose text still does not fit shows it cut with an ellipsis
-// and whole in its tool tip.
-void fitText(QWidget* control, const QString& text, int width, qreal factor) {
-    QFont f = control->parentWidget()->font();
-    f.setPointSizeF(f.pointSizeF() * factor);
-    const qreal smallest = f.pointSizeF() * 0.8;
-    while (QFontMetrics(f).horizontalAdvance(text) > width && f.pointSizeF() - 0.5 >= smallest)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    control->setFont(f);
-    auto* label = qobject_cast<QLabel*>(control);
-    if (!label)
-        return;
-    const QFontMetrics metrics(f);
-    const bool fits = metrics.horizontalAdvance(text) <= width;
-    label->setText(fits ? text : metrics.elidedText(text, Qt::ElideRight, width));
-    label->setToolTip(fits ? QString() : text);
-}
-
-// Rows of caption and value in a group; the captions take `captionWidth`.
-void addRows(QGridLayout* grid, const QList<QPair<QLabel*, QWidget*>>& rows, int captionWidth) {
+// Rows of caption and value in a group; the captions' column is as wide as the longest.
+void addRows(QGridLayout* grid, const QList<QPair<QLabel*, QWidget*>>& rows) {
     for (int r = 0; r < rows.size(); ++r) {
-        rows[r].first->setFixedWidth(captionWidth);
-        rows[r].first->setProperty("fitText", true);
         grid->addWidget(rows[r].first, r, 0);
         grid->addWidget(rows[r].second, r, 1);
         if (auto* edit = qobject_cast<QLineEdit*>(rows[r].second))
             edit->setFixedHeight(QFontMetrics(edit->font()).height());
     }
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(int(rows.size()), 1);
 }
 
 QTreeWidget* twoColumnList(const char* name, int first, int second, QWidget* parent) {
@@ -197,13 +208,10 @@ TfrmICQ_UserDetails1::TfrmICQ_UserDetails1(const QString& uinText, bool authoriz
       m_authorization(authorization) {
     setObjectName(QStringLiteral("frmICQ_UserDetails1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(436, 336);
-    // Eight groups of label rows share a small window: a size smaller than the program's.
-    QFont compact = font();
-    compact.setPointSizeF(compact.pointSizeF() * 0.9);
-    setFont(compact);
     build();
     ApplyTexts();
+    // The window takes the room its texts need in the language in force.
+    resize(sizeHint().expandedTo(QSize(436, 336)));
     connect(&languageEvents(), &LanguageEvents::languageChanged, this,
             &TfrmICQ_UserDetails1::ApplyTexts);
 }
@@ -276,7 +284,7 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
         {caption("labelAge", "Text.Age", gbMain), labAge},
         {caption("labDateOfBirth", "Text.Dateofbirth", gbMain), labBirthDate},
         {caption("labelGender", "Text.Gender", gbMain), labGender}};
-    addRows(main, mainRows, 70);
+    addRows(main, mainRows);
 
     auto [gbLiving, living] = gridGroup("gbLiving", page, QRect(4, 156, 172, 146),
                                         Caption{nullptr, "Text.Living", " ", " "});
@@ -297,14 +305,12 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
         {caption("labTimeZoneCaption", "Text.Timezone", gbLiving), labTimeZone},
         {caption("labPhoneCaption", "Text.Phone", gbLiving), edPhone},
         {caption("labCelluarCaption", "Text.Celluar", gbLiving), edCelluar}};
-    addRows(living, livingRows, 70);
+    addRows(living, livingRows);
 
     QGroupBox* gbCompatibility = buildCompatibilityGroup(page);
-    gbCompatibility->setGeometry(180, 2, 246, 164);
 
     auto* gbEmails = new QGroupBox(page);
     gbEmails->setObjectName(QStringLiteral("gbEmails"));
-    gbEmails->setGeometry(180, 168, 246, 100);
     m_captions << Caption{gbEmails, "Text.Emails", " ", " "};
     auto* emails = new QVBoxLayout(gbEmails);
     emails->setContentsMargins(4, 2, 4, 4);
@@ -313,20 +319,39 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
 
     btnAddContact = new QPushButton(page);
     btnAddContact->setObjectName(QStringLiteral("btnAddContact"));
-    btnAddContact->setGeometry(180, 274, 118, 26);
     m_captions << Caption{btnAddContact, "Text.Addtocontactlist", "", ""};
     btnUpdateFromDB = new QPushButton(page);
     btnUpdateFromDB->setObjectName(QStringLiteral("btnUpdateFromDB"));
-    btnUpdateFromDB->setGeometry(302, 274, 82, 26);
     m_captions << Caption{btnUpdateFromDB, "Text.Update", "", ""};
     btnClose = new QPushButton(page);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(388, 274, 38, 26);
     btnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    btnClose->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     btnClose->setToolTip(QStringLiteral("Exit"));
     btnUpdate = new QPushButton(QStringLiteral("Update from cache"), page);
     btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
     btnUpdate->hide();
+
+    // Two columns: who the user is and where they live; how they match and how to reach them.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(gbMain);
+    left->addWidget(gbLiving, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(btnAddContact);
+    buttons->addWidget(btnUpdateFromDB);
+    buttons->addWidget(btnClose);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    right->addWidget(gbCompatibility);
+    right->addWidget(gbEmails, 1);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(4);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
     return page;
 }
 
@@ -335,9 +360,14 @@ QGroupBox* TfrmICQ_UserDetails1::buildCompatibilityGroup(QWidget* parent) {
     group->setObjectName(QStringLiteral("gbCompatibility"));
     m_captions << Caption{group, "Text.Compatibility", " ", " "};
 
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 4, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+
     auto* signs = new QFrame(group);
     signs->setObjectName(QStringLiteral("pnSigns"));
-    signs->setGeometry(6, 18, 119, 36);
+    signs->setFixedSize(119, 36);
     signs->setAutoFillBackground(true);
     QPalette black = signs->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -345,41 +375,54 @@ QGroupBox* TfrmICQ_UserDetails1::buildCompatibilityGroup(QWidget* parent) {
     ZodIm1 = new ImageControl(QStringLiteral("ZodIm1"), signs, {2, 2, 32, 32});
     ChZodIm1 = new ImageControl(QStringLiteral("ChZodIm1"), signs, {36, 2, 64, 32});
     ChEIm1 = new ImageControl(QStringLiteral("ChEIm1"), signs, {102, 2, 15, 32});
+    auto* signNames = new QVBoxLayout;
+    signNames->setSpacing(0);
     const char* nameLabels[3] = {"labZodiacName", "labZodiacChName", "labZodiacElName"};
     QLabel** names[3] = {&labZodiacName, &labZodiacChName, &labZodiacElName};
     for (int k = 0; k < 3; ++k) {
         *names[k] = valueLabel(nameLabels[k], group);
-        (*names[k])->setText(QStringLiteral("-"));
-        (*names[k])->setGeometry(130, 18 + 12 * k, 112, 12);
+        setValueText(*names[k], QStringLiteral("-"));
+        signNames->addWidget(*names[k]);
     }
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    top->addWidget(signs);
+    top->addLayout(signNames, 1);
+    grid->addLayout(top, 0, 0, 1, 4);
 
     m_scale = Pictures::matchScale(devicePixelRatioF());
     for (int k = 0; k < 7; ++k) {
-        const int y = kScoreRowTop + kScoreRowHeight * k;
+        const int row = k + 1;
         auto* caption = new QLabel(group);
         caption->setObjectName(QLatin1String(kScoreCaptionNames[k]));
         scoreCaptions[k] = caption;
-        caption->setGeometry(6, y, 96, 13);
         m_captions << Caption{caption, kScoreCaptionKeys[k], "", ""};
-        scoreValues[k] = valueLabel(kScoreValueNames[k], group);
-        scoreValues[k]->setGeometry(100, y, 32, 13);
+        grid->addWidget(caption, row, 0);
+        scoreValues[k] = new QLabel(group);
+        scoreValues[k]->setObjectName(QLatin1String(kScoreValueNames[k]));
+        scoreValues[k]->setMinimumWidth(
+            scoreValues[k]->fontMetrics().horizontalAdvance(QStringLiteral("-100")) + 2);
         scoreValues[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* percent = new QLabel(QStringLiteral("%"), group);
-        percent->setGeometry(133, y, 10, 13);
-        scoreBars[k] = new ImageControl(QLatin1String(kScoreBarNames[k]), group,
-                                        {kUserDetailsZeroX, y + 2, 0, 10});
+        grid->addWidget(scoreValues[k], row, 1);
+        grid->addWidget(new QLabel(QStringLiteral("%"), group), row, 2);
+        // The bar lies in a room of its own, on the zero line drawn through the room.
+        auto* room = new QWidget(group);
+        room->setFixedSize(kBarRoomWidth, kScoreRowHeight);
+        auto* zero = new QFrame(room);
+        zero->setObjectName(QStringLiteral("ZeroLine1"));
+        zero->setFrameShape(QFrame::VLine);
+        zero->setGeometry(kBarZeroX - 2, 0, 1, kScoreRowHeight);
+        zero->setStyleSheet(QStringLiteral("color: gray; background: gray"));
+        scoreBars[k] =
+            new ImageControl(QLatin1String(kScoreBarNames[k]), room, {kBarZeroX, 2, 0, 10});
         scoreBars[k]->hide();
+        grid->addWidget(room, row, 3);
     }
+    grid->setColumnStretch(0, 1);
     QFont bold = scoreValues[6]->font();
     bold.setBold(true);
     scoreValues[6]->setFont(bold);
     scoreValues[6]->setStyleSheet(QStringLiteral("color: red"));
-    // The zero line of the bars.
-    auto* zero = new QFrame(group);
-    zero->setObjectName(QStringLiteral("ZeroLine1"));
-    zero->setFrameShape(QFrame::VLine);
-    zero->setGeometry(kUserDetailsZeroX - 2, kScoreRowTop, 1, kScoreRowHeight * 7);
-    zero->setStyleSheet(QStringLiteral("color: gray; background: gray"));
     return group;
 }
 
@@ -411,7 +454,7 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
         *row.label = valueLabel(row.name, gbWorkInfo);
         workRows << qMakePair(caption, static_cast<QWidget*>(*row.label));
     }
-    addRows(work, workRows, 80);
+    addRows(work, workRows);
 
     auto [gbOther, other] =
         gridGroup("gbOther", page, QRect(258, 2, 168, 86), Caption{nullptr, "Text.Other", "", ""});
@@ -425,7 +468,7 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
         *languages[k] = valueLabel(languageNames[k], gbOther);
         languageRows << qMakePair(caption, static_cast<QWidget*>(*languages[k]));
     }
-    addRows(other, languageRows, 70);
+    addRows(other, languageRows);
 
     auto [gbHomepage, homes] = gridGroup("gbHomepage", page, QRect(4, 216, 422, 64),
                                          Caption{nullptr, "Text.Homepage", "", ""});
@@ -438,7 +481,7 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
     m_captions << Caption{home, "Text.Home", "", ""};
     auto* workHome = new QLabel(gbHomepage);
     m_captions << Caption{workHome, "Text.Work", "", ""};
-    addRows(homes, {{home, labHomePage}, {workHome, labWHomePage}}, 80);
+    addRows(homes, {{home, labHomePage}, {workHome, labWHomePage}});
     // The groups in a layout of the page, in the proportions of their design sizes, so none
     // reaches past the page's edge or squeezes its rows when the font is larger.
     auto* layout = new QGridLayout(page);
@@ -510,25 +553,16 @@ void TfrmICQ_UserDetails1::ApplyTexts() {
         else if (auto* button = qobject_cast<QPushButton*>(c.widget))
             button->setText(text);
     }
-    for (const Caption& c : m_captions) {
-        if (auto* label = qobject_cast<QLabel*>(c.widget);
-            label && label->property("fitText").toBool())
-            fitText(label, label->text(), label->maximumWidth(), 1.0);
-    }
-    for (QLabel* caption : scoreCaptions)
-        fitText(caption, caption->text(), caption->width(), 0.9);
-    for (QPushButton* b : {btnAddContact, btnUpdateFromDB})
-        fitText(b, b->text(), b->width() - 8, 1.0);
     const char* pages[4] = {"Text.General", "Text.Work", "Text.Past", "Text.About"};
     for (int k = 0; k < 4; ++k)
         pcDetails->setTabText(k, Txt(QLatin1String(pages[k])));
     showCaption();
     if (m_genderShown == 1)
-        labGender->setText(Txt(tx::Female));
+        setValueText(labGender, Txt(tx::Female));
     else if (m_genderShown == 2)
-        labGender->setText(Txt(tx::Male));
+        setValueText(labGender, Txt(tx::Male));
     if (m_ageNotGiven)
-        labAge->setText(Txt(tx::NA));
+        setValueText(labAge, Txt(tx::NA));
     showSignNames();
     RefreshSignHints(this);
 }
@@ -660,18 +694,18 @@ void TfrmICQ_UserDetails1::showGeneral() {
     m_captionProfile = m_host.currentProfile ? m_host.currentProfile().name : QString();
     showCaption();
     edUIN->setText(m_uinText);
-    labNick->setText(g.NickName);
-    labFirst->setText(g.FirstName);
-    labLast->setText(g.LastName);
+    setValueText(labNick, g.NickName);
+    setValueText(labFirst, g.FirstName);
+    setValueText(labLast, g.LastName);
     edEmail->setText(g.Email);
-    labStreet->setText(g.Street);
-    labCity->setText(g.City);
-    labState->setText(g.State);
-    labCountry->setText(g.Country);
-    labZip->setText(g.Zip);
+    setValueText(labStreet, g.Street);
+    setValueText(labCity, g.City);
+    setValueText(labState, g.State);
+    setValueText(labCountry, g.Country);
+    setValueText(labZip, g.Zip);
     edPhone->setText(g.Phone);
     edCelluar->setText(g.Cellular);
-    labTimeZone->setText(timeZoneText(g.TimeZone));
+    setValueText(labTimeZone, timeZoneText(g.TimeZone));
     for (QLineEdit* e : {edUIN, edEmail, edPhone, edCelluar})
         e->setCursorPosition(0);
 }
@@ -692,13 +726,13 @@ void TfrmICQ_UserDetails1::showInterests() {
 void TfrmICQ_UserDetails1::showMore() {
     showCompatibility();
     const IcqMoreInfo& m = m_info.more;
-    labHomePage->setText(m.HomePage);
-    labLanguage1->setText(m.Lang1);
-    labLanguage2->setText(m.Lang2);
-    labLanguage3->setText(m.Lang3);
+    setValueText(labHomePage, m.HomePage);
+    setValueText(labLanguage1, m.Lang1);
+    setValueText(labLanguage2, m.Lang2);
+    setValueText(labLanguage3, m.Lang3);
     if (m.Gender == 1 || m.Gender == 2) {
         m_genderShown = m.Gender;
-        labGender->setText(Txt(QLatin1String(m.Gender == 1 ? "Text.Female" : "Text.Male")));
+        setValueText(labGender, Txt(QLatin1String(m.Gender == 1 ? "Text.Female" : "Text.Male")));
     }
 }
 
@@ -708,18 +742,18 @@ void TfrmICQ_UserDetails1::showEmails() {
 
 void TfrmICQ_UserDetails1::showWork() {
     const IcqWorkInfo& w = m_info.work;
-    labWCity->setText(w.WCity);
-    labWState->setText(w.WState);
-    labWPhone->setText(w.WPhone);
-    labWFax->setText(w.WFax);
-    labWAddress->setText(w.FAddress);
-    labWZip->setText(w.WZip);
-    labWCountry->setText(w.WCountry);
-    labWCompany->setText(w.WCompany);
-    labWDepartment->setText(w.WDepartment);
-    labWPosition->setText(w.WPosition);
-    labWOccupation->setText(w.WOccupation);
-    labWHomePage->setText(w.WHomePage);
+    setValueText(labWCity, w.WCity);
+    setValueText(labWState, w.WState);
+    setValueText(labWPhone, w.WPhone);
+    setValueText(labWFax, w.WFax);
+    setValueText(labWAddress, w.FAddress);
+    setValueText(labWZip, w.WZip);
+    setValueText(labWCountry, w.WCountry);
+    setValueText(labWCompany, w.WCompany);
+    setValueText(labWDepartment, w.WDepartment);
+    setValueText(labWPosition, w.WPosition);
+    setValueText(labWOccupation, w.WOccupation);
+    setValueText(labWHomePage, w.WHomePage);
 }
 
 void TfrmICQ_UserDetails1::showCompatibility() {
@@ -731,7 +765,7 @@ void TfrmICQ_UserDetails1::showCompatibility() {
     if (!birthGiven || !tables || current.name.isEmpty()) {
         m_ageNotGiven = !birthGiven;
         if (!birthGiven)
-            labAge->setText(Txt(tx::NA));
+            setValueText(labAge, Txt(tx::NA));
         // With no profile selected there is nobody to score the user against.
         if (!current.name.isEmpty())
             storeScore(current.name);
@@ -743,23 +777,23 @@ void TfrmICQ_UserDetails1::showCompatibility() {
     if (!score.scored) {
         // A birth date that is no date, or lies outside the years the tables cover.
         m_ageNotGiven = true;
-        labAge->setText(Txt(tx::NA));
+        setValueText(labAge, Txt(tx::NA));
         error(score.problem, Txt(tx::Error));
         storeScore(current.name);
         return;
     }
     m_ageNotGiven = false;
-    labAge->setText(score.ageText);
+    setValueText(labAge, score.ageText);
     const CompatibilityScores& s = score.scores;
     const int32_t values[6] = {s.physical, s.emotional, s.intellectual,
                                s.zodiac,   s.chinese,   s.element};
     for (int k = 0; k < 6; ++k) {
         scoreValues[k]->setText(ScoreText(values[k]));
-        DrawScoreBar(scoreBars[k], values[k], kUserDetailsZeroX, m_scale);
+        DrawScoreBar(scoreBars[k], values[k], kBarZeroX, m_scale);
     }
     m_cmp = score.cmp;
     scoreValues[6]->setText(ScoreText(m_cmp));
-    DrawScoreBar(scoreBars[6], m_cmp, kUserDetailsZeroX, m_scale);
+    DrawScoreBar(scoreBars[6], m_cmp, kBarZeroX, m_scale);
     ShowSigns(score.birth, ZodIm1, ChZodIm1, ChEIm1);
     if (const auto signs = SignsOf(score.birth)) {
         m_signs[0] = signs->zodiac;
@@ -767,17 +801,17 @@ void TfrmICQ_UserDetails1::showCompatibility() {
         m_signs[2] = signs->element;
     }
     showSignNames();
-    labBirthDate->setText(m_host.formatDate ? m_host.formatDate(score.birth)
-                                            : score.birth.toQDate().toString(Qt::ISODate));
+    setValueText(labBirthDate, m_host.formatDate ? m_host.formatDate(score.birth)
+                                                 : score.birth.toQDate().toString(Qt::ISODate));
     storeScore(current.name);
 }
 
 void TfrmICQ_UserDetails1::showSignNames() {
     if (!m_signs[0])
         return;
-    labZodiacName->setText(Txt(ZodiacTextKey(m_signs[0])));
-    labZodiacChName->setText(Txt(AnimalTextKey(m_signs[1])));
-    labZodiacElName->setText(Txt(ElementTextKey(m_signs[2])));
+    setValueText(labZodiacName, Txt(ZodiacTextKey(m_signs[0])));
+    setValueText(labZodiacChName, Txt(AnimalTextKey(m_signs[1])));
+    setValueText(labZodiacElName, Txt(ElementTextKey(m_signs[2])));
 }
 
 void TfrmICQ_UserDetails1::storeScore(const QString& profileName) {
@@ -829,7 +863,7 @@ void TfrmICQ_UserDetails1::btnAddContactClick() {
 }
 
 void TfrmICQ_UserDetails1::openHomePage(const QLabel* label) {
-    const auto url = webAddressOf(label->text());
+    const auto url = webAddressOf(label->property("fullText").toString());
     if (!url)
         return;
     if (m_host.openUrl)

@@ -221,8 +221,8 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
         else
             caption->setText(QStringLiteral("E-mail"));
         caption->setBuddy(control);
-        // The four columns share the width equally whatever the captions' lengths.
-        caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // Each column is at least as wide as its longest caption, so the window widens for a
+        // language that runs long rather than shrinking its captions.
         control->setMinimumWidth(60);
         if (auto* combo = qobject_cast<QComboBox*>(control)) {
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -336,6 +336,11 @@ void TfrmICQsearch1::ApplyTexts() {
     for (const auto& [label, key] : m_criteriaLabels)
         label->setText(Txt(QLatin1String(key)));
     mnUsersInfo1->setText(Txt(tx::UsersInfo));
+    // The window keeps its width unless a language's captions need more.
+    if (QLayout* own = layout()) {
+        own->activate();
+        setFixedWidth(qMax(577, own->minimumSize().width()));
+    }
     fitCaptions();
     QStringList headers = {Txt(tx::CMP),   QStringLiteral("UIN"), Txt(tx::Nick),
                            Txt(tx::First), Txt(tx::Last),         QStringLiteral("E-mail"),
@@ -426,21 +431,19 @@ void TfrmICQsearch1::fitScoreColumn() {
 }
 
 void TfrmICQsearch1::fitCaptions() {
-    // A caption longer than its column (translations run longer) is set in a smaller font.
+    // The criteria captions widen their columns (and the window); the check box, which shares
+    // its row with them, is set in a smaller font where its text runs longer than its room.
     auto fit = [](QWidget* widget, const QString& text, int room) {
         QFont font = widget->parentWidget()->font();
         if (font.pointSizeF() <= 0) // a font in pixels: left as it is
             return;
-        for (qreal size = font.pointSizeF(); size > 6; size -= 0.5) {
+        for (qreal size = font.pointSizeF(); size > 7.5; size -= 0.5) { // 7.5 pt: 10 px
             font.setPointSizeF(size);
             if (QFontMetrics(font).horizontalAdvance(text) <= room)
                 break;
         }
         widget->setFont(font);
     };
-    for (const auto& [label, key] : m_criteriaLabels)
-        if (label->width() > 0)
-            fit(label, label->text(), label->width() - 2);
     if (cbOnlineUsersOnly->width() > 0)
         fit(cbOnlineUsersOnly, cbOnlineUsersOnly->text(), cbOnlineUsersOnly->width() - 24);
 }

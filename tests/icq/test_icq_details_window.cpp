@@ -48,6 +48,7 @@ private slots:
     void addedYouNoticeOpensTheDetails();
     void workPageShowsItsCaptionsWhole_data();
     void workPageShowsItsCaptionsWhole();
+    void longValueIsCutWithTheWholeInItsToolTip();
 };
 
 struct DetailsFixture {
@@ -449,6 +450,32 @@ void TestIcqDetailsWindow::workPageShowsItsCaptionsWhole() {
             QVERIFY2(label->height() >= label->minimumSizeHint().height(), qPrintable(what));
         }
     }
+}
+
+void TestIcqDetailsWindow::longValueIsCutWithTheWholeInItsToolTip() {
+    DetailsFixture f;
+    QVERIFY(saveUserInfoFile(f.cacheFile(kStrangerUin), everything(), CodePage::defaultCodePage())
+                .ok());
+    TfrmICQ_UserDetails1* usual = f.open(kStrangerUin);
+    QVERIFY(QTest::qWaitForWindowExposed(usual));
+    const int usualWidth = usual->width();
+    usual->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    IcqUserInfo info = everything();
+    const QString street = QStringLiteral("Long Street ").repeated(20).trimmed();
+    info.general.Street = street;
+    QVERIFY(saveUserInfoFile(f.cacheFile(kStrangerUin), info, CodePage::defaultCodePage()).ok());
+    TfrmICQ_UserDetails1* w = f.open(kStrangerUin);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->width(), usualWidth);
+    auto* label = child<QLabel>(w, "labStreet");
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(label->toolTip(), street);
+    // A short value shows whole, without a tool tip.
+    QCOMPARE(text(w, "labNick"), QStringLiteral("Rolf"));
+    QCOMPARE(child<QLabel>(w, "labNick")->toolTip(), QString());
 }
 
 QTEST_MAIN(TestIcqDetailsWindow)

@@ -23,14 +23,10 @@ const char* const kLanguages[] = {"English", "Deutsch", "Русский"};
 // once the window fits (the row then passes unexpectedly and fails the test).
 const QStringList& knownUnfit() {
     static const QStringList rows = {
-        QStringLiteral("English/TfrmICQ_UserDetails1"),
         QStringLiteral("Deutsch/TMainForm1"),
         QStringLiteral("Deutsch/compare"),
-        QStringLiteral("Deutsch/TfrmICQ_UserDetails1"),
         QStringLiteral("Русский/TMainForm1"),
         QStringLiteral("Русский/compare"),
-        QStringLiteral("Русский/frmICQsearch1"),
-        QStringLiteral("Русский/TfrmICQ_UserDetails1"),
     };
     return rows;
 }
