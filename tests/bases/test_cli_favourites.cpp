@@ -11,6 +11,9 @@
 #include <QTest>
 
 #include "CliProcess.h"
+#include "TestFiles.h"
+
+using namespace vantrel::testing;
 
 namespace {
 
@@ -18,11 +21,6 @@ using Run = vantrel::test::CliRun;
 
 Run cli(const QStringList& arguments) {
     return vantrel::test::runCli(arguments);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 QStringList favouritesOf(const Run& r) {

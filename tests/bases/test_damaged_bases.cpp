@@ -2,6 +2,7 @@
 // the sample base: nothing crashes, a base whose records do not account for its bytes is reported
 // with the profiles that could be read, and no command writes over a base it did not read whole.
 #include "ProfileTable.h"
+#include "TestFiles.h"
 
 #include "CliProcess.h"
 
@@ -17,23 +18,13 @@
 #include <random>
 
 using namespace vantrel;
+using namespace vantrel::testing;
 using vantrel::test::runCli;
 
 namespace {
 
 constexpr qsizetype kHeaderBytes = 85; // "Ver", version, count and the five descriptors
 constexpr qsizetype kFixedBytes = 14;  // flag + value of Day, Month, Year and Male
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QByteArray sampleBase() {
     return readFile(QStringLiteral(VANTREL_SOURCE_DIR "/data/Data/Sample.VTX"));

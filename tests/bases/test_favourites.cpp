@@ -1,6 +1,7 @@
 // The favourites file: line ends, order, code page, pruning, and saving only real changes
 // without ever leaving a half-written file.
 #include "Favourites.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,21 +10,9 @@
 #include <QTest>
 
 using namespace vantrel;
+using namespace vantrel::testing;
 
-namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestFavourites : public QObject {
     Q_OBJECT

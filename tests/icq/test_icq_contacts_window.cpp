@@ -2,6 +2,7 @@
 // server, through their object names: the account's contact file at login, the server's list
 // and deletes, adding from the details window, messages in and out with their history.
 #include "IcqTestHarness.h"
+#include "TestFiles.h"
 
 #include "ContactListModel.h"
 #include "HistoryLog.h"
@@ -26,6 +27,7 @@
 #include <QTreeView>
 
 using namespace vantrel;
+using namespace vantrel::testing;
 using namespace vantrel::icq;
 using namespace vantrel::icq::test;
 
@@ -119,12 +121,6 @@ struct Fixture {
         return log.read(hstFile(contact)).ok() ? log.entries() : QList<HistoryEntry>();
     }
 };
-
-static void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 static QByteArray fileBytes(const QString& path) {
     QFile f(path);

@@ -3,6 +3,7 @@
 // description page each say what could not be opened and where the file is, in the user's
 // language, instead of a line on the error stream only.
 #include "MainFormFixture.h"
+#include "TestFiles.h"
 
 #include "HReadings.h"
 #include "ProgramFolder.h"
@@ -29,13 +30,6 @@ const QString kGermanFileText = QStringLiteral(
     "öffnen; sie liegt hier:");
 const QString kGermanAddressText =
     QStringLiteral("Es konnte kein Programm gestartet werden, um diese Adresse zu öffnen:");
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // following the main window, the grip, the actions that close it, missing pages and which links
 // inside a page are followed.
 #include "MainFormFixture.h"
+#include "TestFiles.h"
 
 #include "CurrentSettings.h"
 #include "DescriptionPages.h"
@@ -26,13 +27,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 void writePage(const QString& language, const QString& name) {
     writeFile(ProgramFolder::textFolder() + language + QLatin1Char('/') + name,

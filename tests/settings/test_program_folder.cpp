@@ -1,6 +1,7 @@
 // The program folder's choice, the first start's copy, and the shell-open guard.
 #include "ProgramFolder.h"
 #include "ShellOpen.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,22 +9,9 @@
 #include <QtTest>
 
 using namespace vantrel;
+using namespace vantrel::testing;
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
+namespace {} // namespace
 
 class ProgramFolderTest : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "LocaleCodePage.h"
 #include "ProgramFolder.h"
 #include "RegistryKey.h"
+#include "TestFiles.h"
 #include "Uconstants.h"
 #include "Uregistry.h"
 
@@ -20,17 +21,11 @@
 #include <QtTest>
 
 using namespace vantrel;
+using namespace vantrel::testing;
 
 namespace {
 
 const QString kShippedText = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // The naming rule written independently of the program's own loop.
 QString splitByRule(QString name) {

@@ -1,6 +1,7 @@
 // Whole-file reading and the atomic save: what they refuse, and that a failed save leaves the
 // old file whole with the system's reason in the message.
 #include "AtomicSave.h"
+#include "TestFiles.h"
 #include "WholeFile.h"
 
 #include "SmallDisk.h"
@@ -14,14 +15,9 @@
 #include <sys/stat.h>
 
 using namespace vantrel;
+using namespace vantrel::testing;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QByteArray contentOf(const QString& path) {
     QFile f(path);

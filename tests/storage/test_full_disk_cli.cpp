@@ -4,11 +4,14 @@
 // mounting one.
 #include "CliProcess.h"
 #include "SmallDisk.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
+using namespace vantrel::testing;
 
 #include <sys/statvfs.h>
 
@@ -16,17 +19,6 @@ using vantrel::test::CliRun;
 using vantrel::test::runCli;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // Fills the disk until only `pagesLeft` pages of 4 KiB are free (room for a lock file).
 void fill(const SmallDisk& disk, int pagesLeft) {

@@ -4,6 +4,9 @@
 // folder and the links their owners; skipped otherwise.
 #include "AtomicSave.h"
 #include "SharedFolderLinks.h"
+#include "TestFiles.h"
+
+using namespace vantrel::testing;
 
 #include "CliProcess.h"
 
@@ -22,17 +25,6 @@ namespace {
 
 constexpr uid_t kFolderOwner = 4711;
 constexpr uid_t kOtherUser = 4712;
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // A shared folder (mode 1777, owned by kFolderOwner) beside a private one with the victim.
 struct SharedFolder {

@@ -1,6 +1,7 @@
 // The Search window through the object names of its controls: typing, flexible search, the
 // Up and Down keys, the favourites and their pruning, taking a profile.
 #include "BasesUiFixture.h"
+#include "TestFiles.h"
 
 #include "CurrentSettings.h"
 #include "ProfileEditing.h"
@@ -18,11 +19,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QString selectedName(QAbstractItemView* list) {
     return list->currentIndex().data().toString();
