@@ -27,7 +27,8 @@ DayColourPanel::DayColourPanel(QWidget* parent, QObject* owner) : QObject(owner)
         auto* l = new QLabel(dayLine ? QStringLiteral("of The Day") : QStringLiteral("Color"),
                              ColorPanel1);
         l->setObjectName(QString::fromLatin1(names[k]));
-        l->setGeometry(1 + (shadow ? 1 : 0), (dayLine ? 62 : 40) + (shadow ? 1 : 0), 42, 28);
+        l->setGeometry(1 + (shadow ? 1 : 0), (dayLine ? 62 : 40) + (shadow ? 1 : 0), 42,
+                       dayLine ? 42 : 28); // a long date takes three lines
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
         QFont f = l->font();
@@ -71,6 +72,8 @@ void DayColourPanel::showDayTexts() {
     for (QLabel* l : {m_captions[0], m_captions[1]}) {
         QFont f = l->font();
         f.setPixelSize(10);
+        f.setBold(true);
+        f.setStretch(QFont::Unstretched);
         l->setFont(f);
     }
 }

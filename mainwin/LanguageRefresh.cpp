@@ -3,6 +3,8 @@
 #include "ProductTitle.h"
 #include "Uconstants.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFontMetrics>
@@ -86,18 +88,35 @@ QStringList withMenuKeys(const QStringList& titles) {
 void fitFontToWidth(QWidget* widget, const QString& text, int margin) {
     const QFont base = widget->parentWidget() ? widget->parentWidget()->font() : QFont();
     QFont font = widget->font();
+    // Each fit starts again from the widget's own weight and width of letters.
+    const char* const boldProperty = "fitFontBold";
+    if (!widget->property(boldProperty).isValid())
+        widget->setProperty(boldProperty, font.bold());
+    font.setBold(widget->property(boldProperty).toBool());
+    font.setStretch(QFont::Unstretched);
     const bool pixels = base.pixelSize() > 0;
     qreal size = pixels ? base.pixelSize() : base.pointSizeF();
+    // Never below what a person reads without effort: 10 pixels, in points at the widget's dpi.
+    const qreal smallest =
+        pixels ? kSmallestFontPixels : kSmallestFontPixels * 72.0 / widget->logicalDpiY();
     const int room = widget->width() - margin;
     for (;;) {
         if (pixels)
             font.setPixelSize(int(size));
         else
             font.setPointSizeF(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room || size <= 5)
+        if (QFontMetrics(font).horizontalAdvance(text) <= room || size <= smallest)
             break;
-        size -= pixels ? 1 : 0.5;
+        size = std::max(smallest, size - (pixels ? 1 : 0.5));
     }
+    // A text still too wide at the smallest size is set in the regular weight, then narrower
+    // letters (a condensed face where the family has one).
+    if (font.bold() && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setBold(false);
+    if (QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setStretch(QFont::SemiCondensed);
+    if (QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setStretch(QFont::Condensed);
     widget->setFont(font);
 }
 

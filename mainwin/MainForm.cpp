@@ -23,6 +23,8 @@
 #include "WidestName.h"
 #include "WindowPlacement.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -130,8 +132,14 @@ void TMainForm1::followSession() {
 
     // A base name can be of any length: the status line shows what fits, the hint all of it.
     connect(&m_session, &BaseSession::baseNameChanged, StatusPanel1, [this](const QString& name) {
-        const int room = StatusPanel1->width() - 2 * StatusPanel1->margin() - 4;
-        StatusPanel1->setText(StatusPanel1->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+        // The name takes the room it needs of the bar, leaving the hints a third of it.
+        const int padding = 2 * StatusPanel1->margin() + 8;
+        const int most = centralWidget()->width() * 2 / 3;
+        const int needed = StatusPanel1->fontMetrics().horizontalAdvance(name) + padding;
+        StatusPanel1->setFixedWidth(std::clamp(needed, 70, most));
+        StatusPanel1->setText(needed <= most ? name
+                                             : StatusPanel1->fontMetrics().elidedText(
+                                                   name, Qt::ElideMiddle, most - padding));
         StatusPanel1->setToolTip(name);
     });
     connect(&m_session, &BaseSession::compareModeChanged, command(Command::Compare),

@@ -85,12 +85,12 @@ void TMainForm1::buildWindow() {
     bar->setFixedHeight(kStatusHeight + 2);
     StatusPanel0 = new QLabel(bar);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusPanel0->setFixedWidth(465);
+    StatusPanel0->setMinimumWidth(1); // the hints take what the base name leaves
     StatusPanel1 = new QLabel(bar);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setFixedWidth(70);
     StatusPanel1->setAlignment(Qt::AlignCenter);
-    bar->addWidget(StatusPanel0);
+    bar->addWidget(StatusPanel0, 1);
     bar->addWidget(StatusPanel1);
     setStatusBar(bar);
 
@@ -264,7 +264,7 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
     DiagrImage1 = new ImageControl(QStringLiteral("DiagrImage1"), lower, {0, 0, 560, 152});
 
     // The current date sits above the state bars, clear of the week-line dates.
-    DateLabelCur = label(QStringLiteral("DateLabelCur"), {}, lower, {2, 1, 57, 14});
+    DateLabelCur = label(QStringLiteral("DateLabelCur"), {}, lower, {0, 1, 61, 14});
     DateLabelCur->setAlignment(Qt::AlignCenter);
     for (int k = 0; k < 4; ++k) {
         DateLabels[k] = label(QStringLiteral("DateLabel%1").arg(k), {}, lower, {0, 1, 60, 14});

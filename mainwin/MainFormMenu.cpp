@@ -20,6 +20,8 @@
 #include "UserGuide.h"
 #include "UserMessages.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,6 +114,10 @@ void TMainForm1::ApplyTexts() {
         fitFontToWidth(l, l->text());
     for (QLabel* l : cycleNames)
         fitFontToWidth(l, l->text());
+    // The button grows along the free row above the moon as far as its text needs.
+    GoToday->setFont(GoToday->parentWidget()->font());
+    const int todayWidth = GoToday->fontMetrics().horizontalAdvance(GoToday->text()) + 12;
+    GoToday->resize(std::clamp(todayWidth, 80, GroupBox2->width() - 12), GoToday->height());
     fitFontToWidth(GoToday, GoToday->text(), 10);
 
     nameViews();

@@ -115,16 +115,31 @@ private slots:
         QCOMPARE(CurrentBaseName(), QStringLiteral("Work.VTX"));
     }
 
-    // A long base name is shortened in the status line, and its hint shows all of it.
-    void longBaseNameFitsTheStatusLine() {
+    // The status line shows a base name whole where the bar has room for it, shortens only one
+    // longer than that, and its hint always shows all of it.
+    void baseNameFitsTheStatusLine_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("wider than the old panel") << QStringLiteral("Sample Friends.VTX") << true;
+        QTest::newRow("long") << QStringLiteral("Familie und Freunde aus der Nachbarschaft.VTX")
+                              << true;
+        QTest::newRow("longer than the bar")
+            << QStringLiteral("Familie und Freunde aus der Nachbarschaft, der Schule, dem Verein "
+                              "und von der Arbeit.VTX")
+            << false;
+    }
+    void baseNameFitsTheStatusLine() {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
         MainFormFixture f;
-        const QString name = QStringLiteral("Familie und Freunde aus der Nachbarschaft.VTX");
         f.writeBase(name, samplePeople());
         QVERIFY(f.start(name));
         auto* status = f.find<QLabel>("StatusPanel1");
         QCOMPARE(status->toolTip(), name);
-        QVERIFY(status->text() != name);
+        QCOMPARE(status->text() == name, whole);
         QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
+        // The hints keep a third of the bar.
+        QVERIFY(f.find<QLabel>("StatusPanel0")->width() >= f.window->width() / 4);
     }
 
     void linkHintsFollowTheSelectedProfile() {

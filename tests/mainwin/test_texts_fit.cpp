@@ -22,12 +22,7 @@ const char* const kLanguages[] = {"English", "Deutsch", "Русский"};
 // Rows known not to fit yet, at both scales: each is a fault to fix, and an expectation to drop
 // once the window fits (the row then passes unexpectedly and fails the test).
 const QStringList& knownUnfit() {
-    static const QStringList rows = {
-        QStringLiteral("Deutsch/TMainForm1"),
-        QStringLiteral("Deutsch/compare"),
-        QStringLiteral("Русский/TMainForm1"),
-        QStringLiteral("Русский/compare"),
-    };
+    static const QStringList rows = {};
     return rows;
 }
 
