@@ -248,6 +248,8 @@ void TMainForm1::applyCommandTexts() {
         QAction* a = command(row.command);
         if (row.textKey)
             a->setText(Txt(*row.textKey));
+        else if (row.hintKey) // tool bar only: its button is read by this text
+            a->setText(HintTooltip(Txt(*row.hintKey)));
         if (row.hintKey)
             setActionHint(a, Txt(*row.hintKey));
     }

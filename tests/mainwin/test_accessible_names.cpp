@@ -26,6 +26,7 @@
 #include <QColorDialog>
 
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -334,6 +335,17 @@ private slots:
         auto* previous =
             f.window->findChild<QAbstractButton*>(QStringLiteral("qt_calendar_prevmonth"));
         QCOMPARE(previous->accessibleName(), QStringLiteral("Voriger Monat"));
+        // Tool buttons of commands that have no menu item are read in the language too.
+        const std::pair<const char*, const char*> toolButtons[] = {
+            {"btnCalc1", "Rechner"},
+            {"btnCompGraph1", "Biorhythmus-Diagramm"},
+            {"btnSave1", "Grafik speichern"}};
+        for (const auto& [button, name] : toolButtons) {
+            auto* iface = QAccessible::queryAccessibleInterface(
+                f.window->findChild<QToolButton*>(QString::fromLatin1(button)));
+            QVERIFY2(iface, button);
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
+        }
         UseLanguageLocale(QString());
         TextTable::instance().resetToDefaults();
     }
