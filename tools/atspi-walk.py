@@ -13,6 +13,9 @@ Run it inside the session of the program, for instance:
         build/test/bin/vantrel --no-splash & sleep 4;
         python3 tools/atspi-walk.py --open "Preferences..." --open "Add Profile"'
 
+--open also presses a button ("Best Fit", the tool bar's "Calculator"), and --open tab:NAME
+chooses a tab page of an open window ("--open ICQ --open tab:Search", the ICQ search page).
+
 Debian: at-spi2-core, python3-pyatspi. Not part of the tests.
 """
 import argparse
@@ -117,7 +120,8 @@ def report(title, counts):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--open", action="append", default=[],
-                        help="the text of a menu item that opens a dialog")
+                        help="the text of a menu item (or a button) that opens a dialog; "
+                             "tab:NAME chooses a tab page")
     args = parser.parse_args()
     app = None
     for _ in range(40):
@@ -131,9 +135,18 @@ def main():
     seen = set()
     for item in [None] + args.open:
         if item is not None:
-            entry = find(app, item, {pyatspi.ROLE_MENU_ITEM})
+            # A menu item, else a button of a window (Best Fit, a tool button); "tab:NAME"
+            # chooses the tab page NAME of an open window, which is then read again.
+            if item.startswith("tab:"):
+                item = item[4:]
+                entry = find(app, item, {pyatspi.ROLE_PAGE_TAB})
+                seen.clear()
+            else:
+                entry = find(app, item, {pyatspi.ROLE_MENU_ITEM})
+                if entry is None:
+                    entry = find(app, item, {pyatspi.ROLE_PUSH_BUTTON})
             if entry is None:
-                print("no menu item", item)
+                print("no menu item or button", item)
                 continue
             # A dialog runs its own loop inside the action: the call's answer waits for it to
             # close, so it is not awaited; the tree is read meanwhile.
