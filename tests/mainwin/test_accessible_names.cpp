@@ -3,6 +3,7 @@
 // window, object and language.
 #include "AccessibleTree.h"
 #include "MainFormFixture.h"
+#include "ShippedLanguages.h"
 #include "TextFit.h"
 
 #include "AddProfile.h"
@@ -34,17 +35,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-const char* const kLanguages[] = {"English", "Deutsch", "Русский"};
-
-void installLanguage(const QString& language) {
-    const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
-    QDir(ProgramFolder::current()).mkpath(QStringLiteral("Text/") + language);
-    QFile::copy(source + language + QStringLiteral(".BMP"),
-                ProgramFolder::textFolder() + language + QStringLiteral(".BMP"));
-    QFile::copy(source + language + QStringLiteral("/lang.ini"),
-                ProgramFolder::textFolder() + language + QStringLiteral("/lang.ini"));
-}
 
 // The window of a row, shown over the started main window.
 QWidget* openWindow(TMainForm1& main, const QString& window) {
@@ -90,7 +80,7 @@ private slots:
         for (const ShowableWindow& w : ShowableWindows())
             if (qstrcmp(w.name, "HReadings1") != 0) // a picture of the page, no widgets
                 windows << QString::fromLatin1(w.name);
-        for (const char* language : kLanguages)
+        for (const char* language : kShippedLanguages)
             for (const QString& window : windows)
                 QTest::newRow(qPrintable(QString::fromUtf8(language) + QLatin1Char('/') + window))
                     << QString::fromUtf8(language) << window;

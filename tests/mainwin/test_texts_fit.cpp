@@ -2,6 +2,7 @@
 // no font is too small to read. Run at scale 1 and, by a second run of the same test under
 // QT_SCALE_FACTOR=2, at scale 2. A fault names window, widget, language and text.
 #include "MainFormFixture.h"
+#include "ShippedLanguages.h"
 #include "TextFit.h"
 
 #include "AddProfile.h"
@@ -17,22 +18,11 @@ using namespace vantrel::testing;
 
 namespace {
 
-const char* const kLanguages[] = {"English", "Deutsch", "Русский"};
-
 // Rows known not to fit yet, at both scales: each is a fault to fix, and an expectation to drop
 // once the window fits (the row then passes unexpectedly and fails the test).
 const QStringList& knownUnfit() {
     static const QStringList rows = {};
     return rows;
-}
-
-void installLanguage(const QString& language) {
-    const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
-    QDir(ProgramFolder::current()).mkpath(QStringLiteral("Text/") + language);
-    QFile::copy(source + language + QStringLiteral(".BMP"),
-                ProgramFolder::textFolder() + language + QStringLiteral(".BMP"));
-    QFile::copy(source + language + QStringLiteral("/lang.ini"),
-                ProgramFolder::textFolder() + language + QStringLiteral("/lang.ini"));
 }
 
 } // namespace
@@ -48,7 +38,7 @@ private slots:
             if (qstrcmp(w.name, "HReadings1") != 0) // a picture of the page, no widgets
                 windows << QString::fromLatin1(w.name);
         windows << QStringLiteral("TCalculator1 Details"); // with its lower half shown
-        for (const char* language : kLanguages)
+        for (const char* language : kShippedLanguages)
             for (const QString& window : windows)
                 QTest::newRow(qPrintable(QString::fromUtf8(language) + QLatin1Char('/') + window))
                     << QString::fromUtf8(language) << window;

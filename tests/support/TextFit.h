@@ -3,6 +3,8 @@
 // font metrics: labels, buttons, check boxes, radio buttons, group box titles, tabs and column
 // headers; text widgets that run into a sibling or out of their parent; fonts smaller than a
 // person reads without effort. Each fault names the widget and the text.
+#include "LanguageRefresh.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,17 +23,9 @@ namespace vantrel::testing {
 // The smallest font allowed: 10 pixels, about 7.5 points at 96 dpi ("about 8 points").
 constexpr int kSmallestFontPixels = 10;
 
+// A caption as it is drawn: its menu-key marks left out.
 inline QString plainText(const QString& text) {
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
-                plain += text[++i];
-            continue;
-        }
-        plain += text[i];
-    }
-    return plain;
+    return withoutMenuKey(text);
 }
 
 inline QString widgetName(const QWidget* w) {
