@@ -3,6 +3,7 @@
 #include "CompatibilityStore.h"
 #include "ControlColours.h"
 #include "DesktopOpen.h"
+#include "IcqCountryNames.h"
 #include "IcqFiles.h"
 #include "IcqUserScore.h"
 #include "IcqUserTexts.h"
@@ -81,6 +82,13 @@ protected:
 void setValueText(QLabel* label, const QString& text) {
     label->setProperty("fullText", text);
     elideToWidth(label);
+}
+
+// Replies and cache files name a country in English; it is shown in the program's language
+// (a name the directory does not know is shown as it came).
+QString countryText(const QString& englishName) {
+    const std::optional<quint16> code = codeOfName(CodeTable::Country, englishName);
+    return code ? countryNameIn(*code, QLocale().language()) : englishName;
 }
 
 // Every text that comes from the network goes into plain-text labels and edits only.
@@ -563,6 +571,8 @@ void TfrmICQ_UserDetails1::ApplyTexts() {
         setValueText(labGender, Txt(tx::Male));
     if (m_ageNotGiven)
         setValueText(labAge, Txt(tx::NA));
+    setValueText(labCountry, countryText(m_info.general.Country));
+    setValueText(labWCountry, countryText(m_info.work.WCountry));
     showSignNames();
     RefreshSignHints(this);
 }
@@ -701,7 +711,7 @@ void TfrmICQ_UserDetails1::showGeneral() {
     setValueText(labStreet, g.Street);
     setValueText(labCity, g.City);
     setValueText(labState, g.State);
-    setValueText(labCountry, g.Country);
+    setValueText(labCountry, countryText(g.Country));
     setValueText(labZip, g.Zip);
     edPhone->setText(g.Phone);
     edCelluar->setText(g.Cellular);
@@ -748,7 +758,7 @@ void TfrmICQ_UserDetails1::showWork() {
     setValueText(labWFax, w.WFax);
     setValueText(labWAddress, w.FAddress);
     setValueText(labWZip, w.WZip);
-    setValueText(labWCountry, w.WCountry);
+    setValueText(labWCountry, countryText(w.WCountry));
     setValueText(labWCompany, w.WCompany);
     setValueText(labWDepartment, w.WDepartment);
     setValueText(labWPosition, w.WPosition);

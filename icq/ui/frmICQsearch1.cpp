@@ -6,6 +6,7 @@
 #include "Gradfill.h"
 #include "IcqCodePage.h"
 #include "IcqContactsPage.h"
+#include "IcqCountryNames.h"
 #include "IcqFiles.h"
 #include "IcqMessagePages.h"
 #include "IcqStatus.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -43,12 +45,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 namespace vantrel::icq {
 
 namespace {
@@ -159,7 +163,8 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
                      criteria);
     cbGender = pickList("cbGender", {QString(), QString(), QString()}, criteria);
     edCityState = lineEdit("edCityState", criteria);
-    cbCountry = pickList("cbCountry", withEmpty(codeNames(CodeTable::Country), true), criteria);
+    cbCountry = pickList("cbCountry", {}, criteria);
+    fillCountries();
     cbLanguage = pickList("cbLanguage", withEmpty(codeNames(CodeTable::Language), true), criteria);
     edCompany = lineEdit("edCompany", criteria);
     edDepartment = lineEdit("edDepartment", criteria);
@@ -324,6 +329,31 @@ void TfrmICQsearch1::setHost(Host host) {
     connect(c, &TICQClient::OnUserNotFound, this, &TfrmICQsearch1::ICQClient1UserNotFound);
 }
 
+// The countries in the program's language, in its alphabetical order, each item holding its
+// code: the search sends the code's English name whatever the language.
+void TfrmICQsearch1::fillCountries() {
+    const QLocale::Language language = QLocale().language();
+    const quint16 selected = selectedCountry();
+    QList<QPair<QString, quint16>> countries;
+    for (const CodeName& entry : codeTable(CodeTable::Country))
+        countries.append({countryNameIn(entry.code, language), entry.code});
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(countries.begin(), countries.end(), [&collator](const auto& a, const auto& b) {
+        return collator.compare(a.first, b.first) < 0;
+    });
+    const QSignalBlocker quiet(cbCountry);
+    cbCountry->clear();
+    cbCountry->addItem(QString(), 0);
+    for (const auto& [name, code] : countries)
+        cbCountry->addItem(name, code);
+    cbCountry->setCurrentIndex(std::max(0, cbCountry->findData(selected)));
+}
+
+quint16 TfrmICQsearch1::selectedCountry() const {
+    return quint16(cbCountry->currentData().toUInt());
+}
+
 void TfrmICQsearch1::ApplyTexts() {
     pcMain->setTabText(0, Txt(tx::ContactList));
     pcMain->setTabText(1, Txt(tx::Search));
@@ -336,6 +366,7 @@ void TfrmICQsearch1::ApplyTexts() {
     for (const auto& [label, key] : m_criteriaLabels)
         label->setText(Txt(QLatin1String(key)));
     mnUsersInfo1->setText(Txt(tx::UsersInfo));
+    fillCountries();
     // The window keeps its width unless a language's captions need more.
     if (QLayout* own = layout()) {
         own->activate();
@@ -586,10 +617,10 @@ void TfrmICQsearch1::btnSearchWhitePagesClick() {
     m_host.client->SearchWhitePages(
         edFirstName->text(), edLastName->text(), edNickName->text(), edEmail->text(), minAges[age],
         maxAges[age], quint8(qBound(0, cbGender->currentIndex(), 2)), cbLanguage->currentText(),
-        edCityState->text(), cbCountry->currentText(), edCompany->text(), edDepartment->text(),
-        edPosition->text(), cbOccupation->currentText(), cbOrganization->currentText(),
-        edOrganizationKeyword->text(), cbPast->currentText(), edPastKeyword->text(),
-        edKeywords->text(), cbOnlineUsersOnly->isChecked());
+        edCityState->text(), nameOfCode(CodeTable::Country, selectedCountry()), edCompany->text(),
+        edDepartment->text(), edPosition->text(), cbOccupation->currentText(),
+        cbOrganization->currentText(), edOrganizationKeyword->text(), cbPast->currentText(),
+        edPastKeyword->text(), edKeywords->text(), cbOnlineUsersOnly->isChecked());
 }
 
 void TfrmICQsearch1::searchByUin(quint32 uin) {

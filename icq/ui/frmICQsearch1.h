@@ -116,6 +116,8 @@ protected:
 
 private:
     void buildSearchPage(QWidget* page);
+    void fillCountries();
+    quint16 selectedCountry() const;
     void paintCriteriaBackground();
     void fitCaptions();
     void fitScoreColumn();

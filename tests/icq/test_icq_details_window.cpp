@@ -206,6 +206,7 @@ static IcqUserInfo everything() {
     g.Street = QStringLiteral("Alpweg 1");
     g.Cellular = QStringLiteral("079 000");
     g.TimeZone = 246;
+    g.Country = QStringLiteral("Germany"); // stored as the directory names it
     info.more.Gender = 2;
     info.more.BirthYear = 1969;
     info.more.BirthMonth = 1;
@@ -214,6 +215,7 @@ static IcqUserInfo everything() {
     info.more.Lang1 = QStringLiteral("German");
     info.work.WCompany = QStringLiteral("Bahn");
     info.work.FAddress = QStringLiteral("Gleis 7");
+    info.work.WCountry = QStringLiteral("Switzerland");
     info.about = QStringLiteral("First line\nSecond line");
     info.interests = {QStringLiteral("Hiking=Alps"), QStringLiteral("Music=")};
     info.emails = {QStringLiteral("r1@example.org"), QStringLiteral("r2@example.org")};
@@ -258,7 +260,9 @@ void TestIcqDetailsWindow::cachedUserFillsEveryPageOffline() {
         {"labLanguage1", QStringLiteral("German")},
         {"labHomePage", QStringLiteral("rolf.example.org")},
         {"labWCompany", QStringLiteral("Bahn")},
-        {"labWAddress", QStringLiteral("Gleis 7")}};
+        {"labWAddress", QStringLiteral("Gleis 7")},
+        {"labCountry", QStringLiteral("Germany")},
+        {"labWCountry", QStringLiteral("Switzerland")}};
     for (const auto& [name, value] : shown)
         QVERIFY2(text(w, name) == value, name);
     // Two men: no element score.
@@ -293,7 +297,10 @@ void TestIcqDetailsWindow::cachedUserFillsEveryPageOffline() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Info zu Rolf (and compatibility with Bartholomew)"));
     QCOMPARE(text(w, "labGender"), QStringLiteral("Mann"));
     QCOMPARE(child<QTabWidget>(w, "pcDetails")->tabText(1), QStringLiteral("Arbeit"));
+    QCOMPARE(text(w, "labCountry"), QStringLiteral("Deutschland"));
+    QCOMPARE(text(w, "labWCountry"), QStringLiteral("Schweiz"));
     QVERIFY(ChooseLanguage(QString()).ok());
+    QCOMPARE(text(w, "labCountry"), QStringLiteral("Germany"));
 }
 
 void TestIcqDetailsWindow::genderNotGivenScoresAsAWoman_data() {

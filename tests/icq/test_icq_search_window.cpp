@@ -6,6 +6,7 @@
 #include "Uregistry.h"
 
 #include "CurrentSettings.h"
+#include "IcqMeta.h"
 #include "IcqStatusBar.h"
 #include "Languages.h"
 #include "ModalDialog.h"
@@ -14,6 +15,7 @@
 #include "frmICQsearch1.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -43,6 +45,7 @@ private slots:
     void columnClickSortsByText();
     void optionsGiveTheClientTheConnectionSettings();
     void languageChangeRetitlesTheWindow();
+    void countriesFollowTheLanguageAndSearchInEnglish();
     void scoreColumnShowsTheWholeScore();
 };
 
@@ -354,6 +357,43 @@ void TestIcqSearchWindow::languageChangeRetitlesTheWindow() {
     QVERIFY(ChooseLanguage(QString()).ok());
     QCOMPARE(pages->tabText(1), QStringLiteral("Search"));
     QCOMPARE(f.window.statusText(), QStringLiteral("Offline"));
+}
+
+// The country list is in the program's language; the directory is asked in English, so the
+// search's bytes do not depend on the language.
+void TestIcqSearchWindow::countriesFollowTheLanguageAndSearchInEnglish() {
+    WindowFixture f;
+    QVERIFY(f.signOn());
+    auto* countries = f.window.findChild<QComboBox*>(QStringLiteral("cbCountry"));
+    const int germany = countries->findData(49);
+    QVERIFY(germany > 0);
+    QCOMPARE(countries->itemText(germany), QStringLiteral("Germany"));
+    countries->setCurrentIndex(germany);
+    f.search(QStringLiteral("R"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.h.server.lastSearch.contains(WP_COUNTRY), 3000);
+    const QHash<quint16, QByteArray> english = f.h.server.lastSearch;
+    QCOMPARE(english.value(WP_COUNTRY), QByteArray("\x31\x00", 2));
+
+    const QString folder = f.dir.filePath(QStringLiteral("program/"));
+    QDir().mkpath(folder + QStringLiteral("Text/Deutsch"));
+    QFile ini(folder + QStringLiteral("Text/Deutsch/lang.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Deutsch]\nText.Search=Suche\n");
+    ini.close();
+    QFile(folder + QStringLiteral("Text/Deutsch.BMP")).open(QIODevice::WriteOnly);
+    ProgramFolder::setCurrent(folder);
+    QVERIFY(ChooseLanguage(QStringLiteral("Deutsch")).ok());
+    // The choice is kept through the refill, under its German name and sorted in German.
+    QCOMPARE(countries->currentText(), QStringLiteral("Deutschland"));
+    QCOMPARE(countries->itemText(countries->findData(49)), QStringLiteral("Deutschland"));
+    QVERIFY(countries->findData(20) < countries->findData(355)); // Ägypten before Albanien
+    QCOMPARE(countries->findText(QStringLiteral("Germany")), -1);
+    f.h.server.lastSearch.clear();
+    f.search(QStringLiteral("R"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.h.server.lastSearch.contains(WP_COUNTRY), 3000);
+    QCOMPARE(f.h.server.lastSearch, english);
+    QVERIFY(ChooseLanguage(QString()).ok());
+    QCOMPARE(countries->currentText(), QStringLiteral("Germany"));
 }
 
 // The score column holds the status image with "-100" beside it, at the list's own font; a
