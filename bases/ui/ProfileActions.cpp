@@ -3,6 +3,7 @@
 #include "AddProfile.h"
 #include "BaseChange.h"
 #include "BaseCodePages.h"
+#include "BaseNameText.h"
 #include "BaseSession.h"
 #include "Favourites.h"
 #include "ProfileEditing.h"
@@ -72,9 +73,12 @@ bool ProfileActions::openBase(const QString& name) {
     const CodePage codePage = codePageNamed(BaseCodePageName(name));
     session.setCodePage(codePage);
     if (Status s = session.openBase(m_link.dataFolder(), name); !s) {
+        // A stored name that breaks the rules is explained in the user's language.
+        const BaseNameCheck check = checkBaseFileName(name);
+        const QString reason = check.fits() ? s.message() : baseNameRuleText(check);
         emit aboutToAsk();
         askUser(m_link.window, QMessageBox::Critical,
-                QStringLiteral("Cannot open %1\n%2").arg(name, s.message()), Txt(tx::Error));
+                QStringLiteral("Cannot open %1\n%2").arg(name, reason), Txt(tx::Error));
         return false;
     }
     m_open = true;

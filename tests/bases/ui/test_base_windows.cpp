@@ -484,6 +484,26 @@ private slots:
         QCOMPARE(QDir(f.data()).entryList(QDir::Files), QStringList{"family.VTX"});
     }
 
+    // A stored base name that breaks a rule (a hand-edited setting) is refused in the language.
+    void storedBaseNameRuleInTheLanguage() {
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        QDir(f.folder.path()).mkpath("Text/Deutsch");
+        const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
+        for (const QString& file :
+             {QStringLiteral("Deutsch.BMP"), QStringLiteral("Deutsch/lang.ini")})
+            QVERIFY(QFile::copy(source + file, f.folder.path() + "/Text/" + file));
+        f.writeBase("family.VTX", {"Anna"});
+        f.open("family.VTX");
+        QVERIFY(ChooseLanguage(QStringLiteral("Deutsch")).ok());
+        f.messages.clear();
+        QVERIFY(!f.actions->openBase(QStringLiteral("C:x.VTX")));
+        QVERIFY(ChooseLanguage(QString()).ok());
+        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(f.messages[0].text,
+                 QStringLiteral("Cannot open C:x.VTX\nEin Datenbankname darf kein „:“ enthalten"));
+    }
+
     void newBaseCancelledLeavesNoFiles() {
         BaseFixture f;
         QDir().mkpath(f.data());
