@@ -55,18 +55,13 @@ QString TMainForm1::daySentence() const {
     return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
+// Runs at every redraw of the diagram (automatic stepping too): only what the day changes.
 void TMainForm1::describeDay() {
-    static const char* const boxKeys[6] = {"Text.Physical", "Text.Emotional", "Text.Intellectual",
-                                           "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
     Profile profile = m_session.profile();
     const int32_t t = DayCount(profile);
-    for (int k = 0; k < 6; ++k) {
-        const QString cycle = Txt(QLatin1String(boxKeys[k]));
-        cycleBoxes[k]->setAccessibleName(cycle);
-        cycleBoxes[k]->setAccessibleDescription(
-            CycleValueDescription(cycle, CycleDisplayValue(kAllCycles[size_t(k)], t)));
-    }
-    Image1->setAccessibleName(Txt(tx::BiorhythmDiagram));
+    for (int k = 0; k < 6; ++k)
+        cycleBoxes[k]->setAccessibleDescription(CycleValueDescription(
+            cycleBoxes[k]->accessibleName(), CycleDisplayValue(kAllCycles[size_t(k)], t)));
     const QString sentence = daySentence();
     if (Image1->accessibleDescription() != sentence) {
         Image1->setAccessibleDescription(sentence);
@@ -74,7 +69,6 @@ void TMainForm1::describeDay() {
         QAccessible::updateAccessibility(&changed);
     }
     // The day's bars, with their values.
-    ImageBars->setAccessibleName(Txt(tx::Biorhythms));
     ImageBars->setAccessibleDescription(
         Txt(tx::DayValues)
             .arg(Txt(tx::Biorhythms), QString::number(CycleDisplayValue(CycleKind::Physical, t)),
@@ -84,7 +78,11 @@ void TMainForm1::describeDay() {
         Txt(tx::HexagramNumber).arg(HexagramNumber(HexagramOf(t))));
 }
 
+// The names that follow the language; describeDay() adds what the day changes.
 void TMainForm1::nameViews() {
+    for (int k = 0; k < 6; ++k)
+        cycleBoxes[k]->setAccessibleName(Txt(QLatin1String(kCycleKeys[k])));
+    ImageBars->setAccessibleName(Txt(tx::Biorhythms));
     Combo1->setAccessibleName(Txt(tx::ProfileList));
     Combo2->setAccessibleName(Txt(tx::PartnerList));
     Image1->setAccessibleName(Txt(tx::BiorhythmDiagram));
