@@ -52,6 +52,7 @@ class TfrmICQsearch1;
 } // namespace icq
 class TSplash1;
 class TSearchForm1;
+class TAddProfile1;
 class TfrmBaseManager1;
 class TfrmCorrTables1;
 class TBestFitForm1;
@@ -150,6 +151,13 @@ public:
         m_chooseCalendarFile = std::move(choose);
     }
     TSearchForm1* searchForm() const { return SearchForm1; }
+    // The profile windows opened without waiting: the profile dialog editing the selected
+    // profile (freed when closed, not yet shown), and the Database Manager and its New Base
+    // dialog and the profile search with their backgrounds (not yet shown).
+    TAddProfile1* newProfileDialog();
+    TfrmBaseManager1& preparedDatabaseManager();
+    TfrmNewBase1& preparedNewBase();
+    TSearchForm1& preparedSearchForm();
     void DrawDiagram();
     void RefreshDayPanel();
     // The description viewer (MainFormReadings.cpp): closes it at once.

@@ -2,6 +2,7 @@
 // the Database Manager.
 #include "MainForm.h"
 
+#include "AddProfile.h"
 #include "CurrentSettings.h"
 #include "DesktopOpen.h"
 #include "Gradfill.h"
@@ -90,14 +91,36 @@ void TMainForm1::Del1Click() {
 }
 
 void TMainForm1::SearchforProfile1Click() {
+    preparedSearchForm().exec();
+}
+
+TSearchForm1& TMainForm1::preparedSearchForm() {
     SearchForm1->setBackground(dialogGradient(SearchForm1->size()));
-    SearchForm1->exec();
+    return *SearchForm1;
 }
 
 void TMainForm1::Database1Click() {
+    preparedNewBase();
+    preparedDatabaseManager().exec();
+}
+
+TAddProfile1* TMainForm1::newProfileDialog() {
+    auto* dialog = new TAddProfile1(m_session.table(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setBackground(dialogGradient(QSize(360, 160)));
+    const Profile& p = m_session.profile();
+    dialog->prepareForEditing(p.birth(), p.name, p.male);
+    return dialog;
+}
+
+TfrmBaseManager1& TMainForm1::preparedDatabaseManager() {
     frmBaseManager1->setBackground(dialogGradient(frmBaseManager1->size()));
+    return *frmBaseManager1;
+}
+
+TfrmNewBase1& TMainForm1::preparedNewBase() {
     frmNewBase1->setBackground(dialogGradient(frmNewBase1->size()));
-    frmBaseManager1->exec();
+    return *frmNewBase1;
 }
 
 } // namespace vantrel

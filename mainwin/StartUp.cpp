@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "About.h"
+#include "AddProfile.h"
 #include "AtomicSave.h"
 #include "BestFitForm.h"
 #include "Calculator.h"
@@ -22,14 +23,17 @@
 #include "RegistryKey.h"
 #include "RemindNow.h"
 #include "RunBase.h"
+#include "SearchForm.h"
 #include "SettingNames.h"
 #include "SettingsCatalogue.h"
 #include "Splash.h"
 #include "TrayReminders.h"
 #include "Uconstants.h"
 #include "UserMessages.h"
+#include "frmBaseManager.h"
 #include "frmICQ_UserHistory1.h"
 #include "frmICQsearch1.h"
+#include "frmNewBase.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -53,6 +57,31 @@ const QList<ShowableWindow>& ShowableWindows() {
              TCalculator1* calculator = window.newCalculator();
              calculator->show();
              return calculator;
+         }},
+        // The profile dialog editing the selected profile.
+        {"TAddProfile1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             TAddProfile1* dialog = window.newProfileDialog();
+             dialog->show();
+             return dialog;
+         }},
+        {"TfrmBaseManager1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             TfrmBaseManager1& manager = window.preparedDatabaseManager();
+             manager.show();
+             return &manager;
+         }},
+        {"TfrmNewBase1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             TfrmNewBase1& newBase = window.preparedNewBase();
+             newBase.show();
+             return &newBase;
+         }},
+        {"TSearchForm1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             TSearchForm1& search = window.preparedSearchForm();
+             search.show();
+             return &search;
          }},
         {"TfrmCorrTables1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {

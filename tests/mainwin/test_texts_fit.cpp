@@ -5,7 +5,6 @@
 #include "ShippedLanguages.h"
 #include "TextFit.h"
 
-#include "AddProfile.h"
 #include "LanguageLocale.h"
 #include "StartUp.h"
 #include "Uconstants.h"
@@ -33,7 +32,7 @@ private slots:
     void windowTextsFit_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        QStringList windows{QStringLiteral("TMainForm1"), QStringLiteral("TAddProfile1")};
+        QStringList windows{QStringLiteral("TMainForm1")};
         for (const ShowableWindow& w : ShowableWindows())
             if (qstrcmp(w.name, "HReadings1") != 0) // a picture of the page, no widgets
                 windows << QString::fromLatin1(w.name);
@@ -53,12 +52,7 @@ private slots:
         QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
         QWidget* shown = f.window.get();
         std::unique_ptr<QWidget> owned;
-        if (window == QLatin1String("TAddProfile1")) {
-            auto* dialog = new TAddProfile1(f.window->session().table(), f.window.get());
-            dialog->prepareForEditing({3, 9, 1975}, QStringLiteral("Carla Stone"), false);
-            dialog->show();
-            shown = dialog;
-        } else if (window != QLatin1String("TMainForm1")) {
+        if (window != QLatin1String("TMainForm1")) {
             StartOptions options;
             shown = FindShowableWindow(window.section(QLatin1Char(' '), 0, 0))
                         ->open(*f.window, options);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +106,41 @@ private slots:
         const QString titleText =
             index.mid(title, index.indexOf(QStringLiteral("</title>")) - title);
         QCOMPARE(titleText.count(QStringLiteral("Vantrel 5.07")), 1);
+    }
+
+    // Every picture has a text for those who cannot see it, in the page's own language: not
+    // the English page's text left standing.
+    void picturesSayWhatTheyShowInThePagesLanguage() {
+        auto altTexts = [](const QString& language, const QString& name) {
+            QFile file(kHelp + language + QLatin1Char('/') + name);
+            QMap<QString, QString> alts; // picture -> alt text
+            if (!file.open(QIODevice::ReadOnly))
+                return alts;
+            QXmlStreamReader xml(QString::fromUtf8(file.readAll()));
+            while (!xml.atEnd())
+                if (xml.readNext() == QXmlStreamReader::StartElement &&
+                    xml.name() == QLatin1String("img"))
+                    alts.insert(xml.attributes().value("src").toString(),
+                                xml.attributes().value("alt").toString().trimmed());
+            return alts;
+        };
+        int pictures = 0;
+        for (const QString& name : pagesOf(QStringLiteral("English"))) {
+            const QMap<QString, QString> english = altTexts(QStringLiteral("English"), name);
+            for (const char* language : {"Deutsch", "Русский"}) {
+                const QMap<QString, QString> own = altTexts(QString::fromUtf8(language), name);
+                QCOMPARE(own.keys(), english.keys());
+                for (auto it = own.cbegin(); it != own.cend(); ++it) {
+                    const QString where = QString::fromUtf8(language) + '/' + name + ' ' + it.key();
+                    QVERIFY2(!it.value().isEmpty(), qPrintable(where));
+                    QVERIFY2(it.value() != english.value(it.key()), qPrintable(where));
+                }
+            }
+            for (const QString& alt : english)
+                QVERIFY(!alt.isEmpty());
+            pictures += english.size();
+        }
+        QVERIFY(pictures >= 3);
     }
 
     void pagesAreWellFormedAndLinksResolve() {
