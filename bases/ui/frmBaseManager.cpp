@@ -75,6 +75,9 @@ TfrmBaseManager1::TfrmBaseManager1(ProfileActions& actions, TfrmNewBase1& newBas
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(list, 1);
     layout->addLayout(buttons);
+    // Read by lines: the code page shares the last line with Exit, left of it.
+    setTabOrder(btnDelete, cbCodePage);
+    setTabOrder(cbCodePage, btnExit);
     ApplyTexts();
     resize(380, 260);
     KeepPlacement(*this);

@@ -17,6 +17,8 @@ static QPlainTextEdit* memo(const char* name, QWidget* parent) {
     m->setObjectName(QLatin1String(name));
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to the next control; a message never holds a tab character.
+    m->setTabChangesFocus(true);
     QFont font = m->font();
     font.setPointSize(10);
     m->setFont(font);

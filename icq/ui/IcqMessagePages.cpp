@@ -199,6 +199,13 @@ IcqMessagePage* IcqMessagePages::OpenMessagePage(const QString& uin, const QStri
         }
         connect(p, &IcqMessagePage::sendRequested, this, [this, p] { sendFrom(p); });
         pcMessages->addTab(p, statusIcon(quint32(status)), tabCaption(nick.isEmpty() ? uin : nick));
+        // A page made now joins the end of the window's focus chain: its texts go before the
+        // buttons under the pages, as they stand on the screen.
+        QWidget* before = p->inputMemo();
+        for (QPushButton* b : {btnSendMessage, btnUserInfoFromChat, btnViewHistory, btnClosePage}) {
+            setTabOrder(before, b);
+            before = b;
+        }
     }
     if (!text.isEmpty())
         p->appendLine(text);

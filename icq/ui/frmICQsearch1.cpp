@@ -235,6 +235,9 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
         }
         grid->addWidget(caption, 2 * (cell / 4), cell % 4);
         grid->addWidget(control, 2 * (cell / 4) + 1, cell % 4);
+        // Tab goes cell by cell, as the captions are read.
+        if (cell > 0)
+            setTabOrder(cells[cell - 1].second, control);
         ++cell;
     }
     // The last row's two free columns: the check box over the buttons.

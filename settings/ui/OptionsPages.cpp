@@ -220,6 +220,11 @@ QWidget* TOptionsForm1::buildIcqPage() {
         general->addWidget(icqLabels[k], k % 3, (k / 3) * 2);
         general->addWidget(generalFields[k], k % 3, (k / 3) * 2 + 1);
     }
+    // Tab reads the two columns line by line.
+    QWidget::setTabOrder(ed_UIN, ed_Server);
+    QWidget::setTabOrder(ed_Server, ed_Nick);
+    QWidget::setTabOrder(ed_Nick, ed_Password);
+    QWidget::setTabOrder(ed_Password, ed_Port);
 
     gbProxy = named(new QGroupBox(p), "gbProxy");
     auto* proxy = new QGridLayout(gbProxy);

@@ -1,0 +1,131 @@
+#pragma once
+// Every window and dialog of the program, opened over a started main window as the user opens
+// it, for tests that check each of them in turn. Modal dialogs are met inside their own loop.
+#include "MainFormFixture.h"
+#include "ModalDialog.h"
+
+#include "AddProfile.h"
+#include "HReadings.h"
+#include "IcqMessagePages.h"
+#include "IcqSession.h"
+#include "PictureSaveDialog.h"
+#include "SearchForm.h"
+#include "StartUp.h"
+#include "frmBaseManager.h"
+#include "frmICQsearch1.h"
+#include "frmICQsearchByUIN1.h"
+#include "frmNewBase.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace vantrel::testing {
+
+// The windows the checks go over, by object name; rows with a space are a window in a state of
+// its own ("TAddProfile1 edit").
+inline QStringList programWindows() {
+    QStringList windows{
+        QStringLiteral("TMainForm1"),           QStringLiteral("TAddProfile1"),
+        QStringLiteral("TAddProfile1 edit"),    QStringLiteral("TSearchForm1"),
+        QStringLiteral("TfrmBaseManager1"),     QStringLiteral("TfrmNewBase1"),
+        QStringLiteral("TCalculator1 Details"), QStringLiteral("frmICQsearch1 messages"),
+        QStringLiteral("frmICQsearchByUIN1"),   QStringLiteral("frmICQ_YouWereAdded1"),
+        QStringLiteral("HReadings1"),           QStringLiteral("SaveDialog1"),
+        QStringLiteral("QuickRep1Preview")};
+    for (const ShowableWindow& w : ShowableWindows())
+        if (qstrcmp(w.name, "HReadings1") != 0) // shown there as a picture of the page
+            windows << QString::fromLatin1(w.name);
+    return windows;
+}
+
+// Opens the window of the row over the started main window and runs `check` on it once it is
+// active; a modal dialog is checked inside its loop and then cancelled, any other window closed.
+inline void withProgramWindow(TMainForm1& main, const QString& row,
+                              const std::function<void(QWidget*)>& check) {
+    const QString window = row.section(QLatin1Char(' '), 0, 0);
+    const QString state = row.section(QLatin1Char(' '), 1);
+    auto checkActive = [&check](QWidget* shown) {
+        shown->activateWindow();
+        if (!QTest::qWaitForWindowActive(shown)) {
+            QTest::qFail(
+                qPrintable(shown->objectName() + QStringLiteral(" does not become active")),
+                __FILE__, __LINE__);
+            return;
+        }
+        check(shown);
+    };
+    auto checkModal = [&](const QString& name, const std::function<void()>& open) {
+        onModal(name, [&](QDialog* dialog) {
+            checkActive(dialog);
+            dialog->reject();
+        });
+        open();
+    };
+    if (window == QLatin1String("SaveDialog1"))
+        return checkModal(window, [&main] { ChoosePictureFile(&main); });
+    if (window == QLatin1String("QuickRep1Preview"))
+        return checkModal(window, [&main] { main.Print1Click(); });
+    QWidget* shown = nullptr;
+    if (window == QLatin1String("TMainForm1")) {
+        shown = &main;
+    } else if (window == QLatin1String("TAddProfile1")) {
+        auto* dialog = new TAddProfile1(main.session().table(), &main);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        if (state == QLatin1String("edit"))
+            dialog->prepareForEditing({3, 9, 1975}, QStringLiteral("Carla Stone"), false);
+        else
+            dialog->prepareForAdding();
+        dialog->show();
+        shown = dialog;
+    } else if (window == QLatin1String("TSearchForm1")) {
+        shown = main.searchForm();
+        shown->show();
+    } else if (window == QLatin1String("TfrmBaseManager1")) {
+        shown = main.findChild<TfrmBaseManager1*>();
+        shown->show();
+    } else if (window == QLatin1String("TfrmNewBase1")) {
+        shown = main.findChild<TfrmNewBase1*>();
+        shown->show();
+    } else if (window == QLatin1String("frmICQsearch1") && state == QLatin1String("messages")) {
+        icq::TfrmICQsearch1& icqWindow = main.icqWindow();
+        icqWindow.show();
+        icqWindow.messagePages()->ShowMessagePage(QStringLiteral("123456789"),
+                                                  QStringLiteral("Rosa"), 0);
+        shown = &icqWindow;
+    } else if (window == QLatin1String("frmICQsearchByUIN1")) {
+        // Opened by the ICQ window while signed on; here without a connection.
+        auto* dialog = new icq::TfrmICQsearchByUIN1([](quint32) {}, &main.icqWindow());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        shown = dialog;
+    } else if (window == QLatin1String("frmICQ_YouWereAdded1")) {
+        main.icqWindow();
+        emit main.findChild<icq::IcqSession*>()->client().OnAddedYou(555666);
+        shown = QApplication::activeModalWidget();
+        if (!shown)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == window && w->isVisible())
+                    shown = w;
+    } else if (window == QLatin1String("HReadings1")) {
+        THReadings1* viewer = main.descriptionViewer();
+        viewer->ShowDescriptionPage(QStringLiteral("BiorhythmsTypes.html"));
+        viewer->finishAnimation();
+        shown = viewer;
+    } else {
+        StartOptions options;
+        shown = FindShowableWindow(window)->open(main, options);
+        if (state == QLatin1String("Details"))
+            shown->findChild<QPushButton*>(QStringLiteral("DetailsBtn1"))->click();
+    }
+    if (!shown) {
+        QTest::qFail(qPrintable(row + QStringLiteral(" does not open")), __FILE__, __LINE__);
+        return;
+    }
+    checkActive(shown);
+    if (shown != &main)
+        shown->close();
+}
+
+} // namespace vantrel::testing
