@@ -9,12 +9,9 @@
 #include "IcqMessagePages.h"
 #include "IcqSession.h"
 #include "PictureSaveDialog.h"
-#include "SearchForm.h"
 #include "StartUp.h"
-#include "frmBaseManager.h"
 #include "frmICQsearch1.h"
 #include "frmICQsearchByUIN1.h"
-#include "frmNewBase.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,13 +20,12 @@
 
 namespace vantrel::testing {
 
-// The windows the checks go over, by object name; rows with a space are a window in a state of
-// its own ("TAddProfile1 edit").
+// The windows the checks go over, by object name: those a scripted picture can show (the
+// profile dialog there edits the selected profile) and the others; rows with a space are a
+// window in a state of its own ("TAddProfile1 new").
 inline QStringList programWindows() {
     QStringList windows{
-        QStringLiteral("TMainForm1"),           QStringLiteral("TAddProfile1"),
-        QStringLiteral("TAddProfile1 edit"),    QStringLiteral("TSearchForm1"),
-        QStringLiteral("TfrmBaseManager1"),     QStringLiteral("TfrmNewBase1"),
+        QStringLiteral("TMainForm1"),           QStringLiteral("TAddProfile1 new"),
         QStringLiteral("TCalculator1 Details"), QStringLiteral("frmICQsearch1 messages"),
         QStringLiteral("frmICQsearchByUIN1"),   QStringLiteral("frmICQ_YouWereAdded1"),
         QStringLiteral("HReadings1"),           QStringLiteral("SaveDialog1"),
@@ -70,24 +66,12 @@ inline void withProgramWindow(TMainForm1& main, const QString& row,
     QWidget* shown = nullptr;
     if (window == QLatin1String("TMainForm1")) {
         shown = &main;
-    } else if (window == QLatin1String("TAddProfile1")) {
+    } else if (window == QLatin1String("TAddProfile1") && state == QLatin1String("new")) {
         auto* dialog = new TAddProfile1(main.session().table(), &main);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        if (state == QLatin1String("edit"))
-            dialog->prepareForEditing({3, 9, 1975}, QStringLiteral("Carla Stone"), false);
-        else
-            dialog->prepareForAdding();
+        dialog->prepareForAdding();
         dialog->show();
         shown = dialog;
-    } else if (window == QLatin1String("TSearchForm1")) {
-        shown = main.searchForm();
-        shown->show();
-    } else if (window == QLatin1String("TfrmBaseManager1")) {
-        shown = main.findChild<TfrmBaseManager1*>();
-        shown->show();
-    } else if (window == QLatin1String("TfrmNewBase1")) {
-        shown = main.findChild<TfrmNewBase1*>();
-        shown->show();
     } else if (window == QLatin1String("frmICQsearch1") && state == QLatin1String("messages")) {
         icq::TfrmICQsearch1& icqWindow = main.icqWindow();
         icqWindow.show();

@@ -80,6 +80,7 @@ private slots:
         for (const ShowableWindow& w : ShowableWindows())
             if (qstrcmp(w.name, "HReadings1") != 0) // a picture of the page, no widgets
                 windows << QString::fromLatin1(w.name);
+        windows.removeDuplicates(); // the dialogs a picture can show now as well
         for (const char* language : kShippedLanguages)
             for (const QString& window : windows)
                 QTest::newRow(qPrintable(QString::fromUtf8(language) + QLatin1Char('/') + window))
