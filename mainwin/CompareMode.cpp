@@ -8,7 +8,9 @@
 #include "Comparison.h"
 #include "CorrTables.h"
 #include "CurrentSettings.h"
+#include "DateTexts.h"
 #include "DayColourPanel.h"
+#include "DayPanel.h"
 #include "Gradfill.h"
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
@@ -82,11 +84,10 @@ void TMainForm1::buildCompareMode() {
                ExtBioLabel1, Image3,        SmileTopIm1,   SmileBottomIm1};
     for (QToolButton* b : m_links->buttons())
         c.shown << b;
-    c.hidden = {GoToday, CCalendar1, m_hexagram->panel(), DateLabelCur};
+    c.hidden = m_day->hiddenInCompareMode();
+    c.hidden << m_hexagram->panel();
     for (QLabel* l : DateLabels)
         c.hidden << l;
-    for (int k = 0; k < 6; ++k)
-        c.hidden << cycleBoxes[k] << cycleNames[k] << cycleValues[k] << cyclePercents[k];
     for (QToolButton* b : m_navigation->buttons())
         c.disabled.push_back(b);
     c.actions = {command(Command::AddProfile), command(Command::EditProfile),
@@ -135,7 +136,7 @@ void TMainForm1::enterCompareMode() {
     palette.setColor(QPalette::Window, Qt::black);
     StatePanel1->setPalette(palette);
     // The partner's birth date goes under the partner list, as the first profile's does.
-    CurrentCndDate1->move(CurrentCndDate1->x(), 40);
+    m_day->currentDateLabel()->move(m_day->currentDateLabel()->x(), 40);
     Image1->showBuffer(&m_compareDiagram.diagram());
     Image2->showBuffer(&m_compareDiagram.band());
     m_holdCompareRefresh = false;
@@ -146,7 +147,7 @@ void TMainForm1::enterCompareMode() {
 void TMainForm1::leaveCompareMode() {
     m_compareSwitch->apply(false);
     command(Command::CompareGraph)->setVisible(false);
-    CurrentCndDate1->move(CurrentCndDate1->x(), 16);
+    m_day->currentDateLabel()->move(m_day->currentDateLabel()->x(), 16);
     QPalette palette = StatePanel1->palette();
     palette.setColor(QPalette::Window, bgrColour(uint32_t(currentSettings().cDIAGR)));
     StatePanel1->setPalette(palette);
@@ -160,7 +161,7 @@ void TMainForm1::leaveCompareMode() {
 
 void TMainForm1::applyCompareTexts() {
     GroupBox2->setTitle(groupCaption(Txt(tx::Profile)));
-    m_dayColour->showToday(shortDate(m_session.today()));
+    m_dayColour->showToday(ShortDateText(m_session.today()));
     SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsForBothProfiles));
     SetHint(MoonIm2, QStringLiteral("|") + Txt(tx::MoonPhaseForProfileBirthday));
     SetHint(Image2, QString());
@@ -193,7 +194,7 @@ std::pair<Profile, Profile> TMainForm1::showComparedProfiles(const Date& today) 
     m_links->showLinks(2);
     setCalendarDate(partner.birth());
     ShowSigns(partner.birth(), ZodIm2, ChZodIm2, ChEIm2);
-    CurrentCndDate1->setText(longDate(partner.birth()));
+    m_day->currentDateLabel()->setText(LongDateText(partner.birth()));
     ShowMoon(BirthDayNumber(partner), MoonIm2, LabelMoon2);
     Days2->setText(QString::number(DayCount(partner)));
     Years2->setText(FormatAge(AgeInYears(partner)));
@@ -205,7 +206,7 @@ std::pair<Profile, Profile> TMainForm1::showComparedProfiles(const Date& today) 
     m_links->showLinks(1);
     setCalendarDate(first.birth());
     ShowSigns(first.birth(), ZodIm1, ChZodIm1, ChEIm1);
-    ProfileDate1->setText(longDate(first.birth()));
+    ProfileDate1->setText(LongDateText(first.birth()));
     ShowMoon(BirthDayNumber(first), MoonIm1, LabelMoon1);
     Days1->setText(QString::number(DayCount(first)));
     Years1->setText(FormatAge(AgeInYears(first)));

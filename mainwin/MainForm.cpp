@@ -80,27 +80,17 @@ void TMainForm1::setCalendarDate(const Date& date) {
 // The list, the calendar, the status line's base panel and the compare button show the
 // session; what the user picks in them goes to the session.
 void TMainForm1::followSession() {
-    connect(&m_session, &BaseSession::currentDateChanged, this, [this](const Date& date) {
-        if (CCalendar1->selectedDate() != date.toQDate())
-            CCalendar1->setSelectedDate(date.toQDate());
-    });
-    connect(CCalendar1, &QCalendarWidget::selectionChanged, this,
-            [this] { m_session.setCurrentDate(Date::fromQDate(CCalendar1->selectedDate())); });
     connect(&m_session, &BaseSession::currentDateChanged, this, &TMainForm1::dateChanged);
     connect(&m_session, &BaseSession::profileChanged, this, [this] {
         if (!m_viewsLive)
             return;
         Combo1Click();
     });
-    connect(&m_session, &BaseSession::settingsApplied, this,
-            [this](bool baseColoursChanged) { ApplyOptions(false, baseColoursChanged); });
-    connect(&m_session, &BaseSession::visibleCyclesChanged, this,
-            [this](const BaseSession::CycleSet& shown) {
-                for (size_t k = 0; k < shown.size(); ++k)
-                    cycleBoxes[k]->setChecked(shown[k]);
-                if (m_viewsLive && !m_session.compareMode())
-                    DrawDiagram();
-            });
+    connect(&m_session, &BaseSession::settingsApplied, this, &TMainForm1::settingsInForce);
+    connect(&m_session, &BaseSession::visibleCyclesChanged, this, [this] {
+        if (m_viewsLive && !m_session.compareMode())
+            DrawDiagram();
+    });
 
     ProfileListModel& list = m_session.profileList();
     const qreal ratio = devicePixelRatioF();
@@ -155,14 +145,6 @@ void TMainForm1::fitProfileList() {
     }
 }
 
-QString TMainForm1::longDate(const Date& date) const {
-    return FormatDate(date, LongDatePictures(), currentSettings().nDFomat);
-}
-
-QString TMainForm1::shortDate(const Date& date) const {
-    return FormatDate(date, ShortDatePictures(), currentSettings().nSDFomat);
-}
-
 void TMainForm1::setStatusText(const QString& text) {
     StatusPanel0->setText(
         StatusPanel0->fontMetrics().elidedText(text, Qt::ElideRight, StatusPanel0->width() - 4));
@@ -183,12 +165,6 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     // The "Moon phase:" caption closes the description viewer.
     if (watched == MP1 && event->type() == QEvent::MouseButtonRelease)
         HideDescriptionViewer();
-    // The cycle names open the page of the cycles.
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        for (QLabel* name : cycleNames)
-            if (watched == name)
-                ZodIm1Click(name);
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -41,6 +41,7 @@ namespace vantrel {
 class CompareBoxView;
 class NavigationBar;
 class DayColourPanel;
+class DayPanel;
 class HexagramView;
 class DiagramDrag;
 class ProfileLinkButtons;
@@ -211,8 +212,7 @@ private:
     void buildWindow();
     void buildUpperPanel(QWidget* panel);
     void buildProfileGroup(QWidget* upper);
-    void buildCycleRows(QWidget* upper);
-    void buildCalendar(QWidget* upper);
+    void buildSignPanels(QWidget* upper);
     void buildDateGroup(QWidget* upper);
     void buildLowerPanel(QWidget* panel);
     void buildColourPanel(QWidget* lower);
@@ -223,11 +223,11 @@ private:
     void buildLanguageMenu();
     void paintBackgrounds();
     void followSession();
+    void settingsInForce(bool baseColoursChanged);
     void fitProfileList();
     void showBirthPanel();
     void dateChanged();
     void splashProgress(int delay, int from, int to);
-    void setValueLabels(const std::array<int, 6>& values);
     // What a screen reader hears of the selected day (MainFormAccessible.cpp): the cycle boxes'
     // values, the diagram's sentence, the hexagram's number; and the diagram's arrow keys.
     QString daySentence() const;
@@ -239,8 +239,6 @@ private:
     void fadeOut();
     void endProgram();
     void setStatusText(const QString& text);
-    QString longDate(const Date& date) const;
-    QString shortDate(const Date& date) const;
     DiagramInput diagramInput(int32_t t0) const;
     void refreshRatio();
     void buildProfileWindows();
@@ -293,14 +291,7 @@ private:
     QLabel* InDaysLabel1 = nullptr;
     QLabel* Years2 = nullptr;
     QLabel* Days2 = nullptr;
-    std::array<QCheckBox*, 6> cycleBoxes{};
-    std::array<QLabel*, 6> cycleNames{};
-    std::array<QLabel*, 6> cycleValues{};
-    std::array<QLabel*, 6> cyclePercents{};  // LP1 .. LP3, RP1 .. RP3
     std::array<QLabel*, 3> m_cycleLetters{}; // PLabel1, ELabel1, ILabel1 under the bars
-    QCalendarWidget* CCalendar1 = nullptr;
-    QLabel* CurrentCndDate1 = nullptr;
-    QPushButton* GoToday = nullptr;
     QWidget* Panel3 = nullptr;
     QWidget* Panel7 = nullptr;
     ImageControl* ZodIm1 = nullptr;
@@ -310,7 +301,6 @@ private:
     ImageControl* ChZodIm2 = nullptr;
     ImageControl* ChEIm2 = nullptr;
     QGroupBox* CompareBox1 = nullptr;
-    QLabel* DateLabelCur = nullptr;
     std::array<QLabel*, 4> DateLabels{};
     QFrame* StatePanel1 = nullptr;
     QFrame* StateFrame1 = nullptr;
@@ -366,6 +356,7 @@ private:
     std::unique_ptr<ProfileActions> m_profileActions;
     NavigationBar* m_navigation = nullptr; // a child of the window
     DayColourPanel* m_dayColour = nullptr; // a child of the window
+    DayPanel* m_day = nullptr;             // a child of the window
     HexagramView* m_hexagram = nullptr;    // a child of the window
     ProfileLinkButtons* m_links = nullptr; // a child of the window
     DiagramDrag* m_drag = nullptr;         // a child of the window

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 
 #include "AccessibleNames.h"
+#include "DateTexts.h"
 #include "HexagramView.h"
 #include "Uconstants.h"
 #include "Ucycles.h"
@@ -30,7 +31,8 @@ QString TMainForm1::daySentence() const {
     const Date date = currentDate();
     QStringList parts;
     parts << Txt(tx::DayValues)
-                 .arg(longDate(date), QString::number(CycleDisplayValue(CycleKind::Physical, t)),
+                 .arg(LongDateText(date),
+                      QString::number(CycleDisplayValue(CycleKind::Physical, t)),
                       QString::number(CycleDisplayValue(CycleKind::Emotional, t)),
                       QString::number(CycleDisplayValue(CycleKind::Intellectual, t)));
     QStringList critical;
@@ -59,9 +61,6 @@ QString TMainForm1::daySentence() const {
 void TMainForm1::describeDay() {
     Profile profile = m_session.profile();
     const int32_t t = DayCount(profile);
-    for (int k = 0; k < 6; ++k)
-        cycleBoxes[k]->setAccessibleDescription(CycleValueDescription(
-            cycleBoxes[k]->accessibleName(), CycleDisplayValue(kAllCycles[size_t(k)], t)));
     const QString sentence = daySentence();
     if (Image1->accessibleDescription() != sentence) {
         Image1->setAccessibleDescription(sentence);
@@ -80,8 +79,6 @@ void TMainForm1::describeDay() {
 
 // The names that follow the language; describeDay() adds what the day changes.
 void TMainForm1::nameViews() {
-    for (int k = 0; k < 6; ++k)
-        cycleBoxes[k]->setAccessibleName(Txt(QLatin1String(kCycleKeys[k])));
     ImageBars->setAccessibleName(Txt(tx::Biorhythms));
     Combo1->setAccessibleName(Txt(tx::ProfileList));
     Combo2->setAccessibleName(Txt(tx::PartnerList));

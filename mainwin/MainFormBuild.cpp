@@ -2,24 +2,22 @@
 #include "MainForm.h"
 
 #include "DayColourPanel.h"
+#include "DayPanel.h"
 #include "DiagramDrag.h"
 #include "HexagramView.h"
 #include "NavigationBar.h"
 #include "ProfileLinkButtons.h"
 
 #include "BgrColour.h"
-#include "CalendarTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -74,9 +72,11 @@ void TMainForm1::buildWindow() {
 
     Panel1 =
         panel(QStringLiteral("Panel1"), central, {0, kToolBarHeight, kClientWidth, kUpperHeight});
-    buildUpperPanel(Panel1);
     Panel2 = panel(QStringLiteral("Panel2"), central,
                    {0, kToolBarHeight + kUpperHeight, kClientWidth, kLowerHeight});
+    // The backgrounds first: the views' controls stand over them.
+    DiagrImage1 = new ImageControl(QStringLiteral("DiagrImage1"), Panel2, {0, 0, 560, 152});
+    buildUpperPanel(Panel1);
     buildLowerPanel(Panel2);
 
     auto* bar = new QStatusBar(this);
@@ -103,8 +103,14 @@ void TMainForm1::buildWindow() {
 
 void TMainForm1::buildUpperPanel(QWidget* upper) {
     buildProfileGroup(upper);
-    buildCycleRows(upper);
-    buildCalendar(upper);
+    RightImage1 = new ImageControl(QStringLiteral("RightImage1"), upper, {399, 2, 159, 164});
+    GroupBox2 = new QGroupBox(upper);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(399, 2, 159, 164);
+    m_day = new DayPanel(m_session, upper, GroupBox1, GroupBox2, Panel2, this);
+    connect(m_day, &DayPanel::todayPressed, this, &TMainForm1::HideDescriptionViewer);
+    connect(m_day, &DayPanel::cycleNameClicked, this, [this](QLabel* name) { ZodIm1Click(name); });
+    buildSignPanels(upper);
     buildDateGroup(upper);
 }
 
@@ -134,78 +140,8 @@ void TMainForm1::buildProfileGroup(QWidget* upper) {
     Days1 = label(QStringLiteral("Days1"), {}, GroupBox1, {58, 101, 34, 15});
 }
 
-// Rows of the cycles: primary on the left, derived on the right (whose group this makes).
-void TMainForm1::buildCycleRows(QWidget* upper) {
-    static const char* boxNames[6] = {"ckbPhys",    "ckbEmot",    "ckbIntel",
-                                      "ckbMastery", "ckbPassion", "ckbWisdom"};
-    static const char* nameLabels[6] = {"PhysLabel0",   "EmotLabel0",   "IntelLabel0",
-                                        "MasteryLabel", "PassionLabel", "WisdomLabel"};
-    static const char* valueLabels[6] = {"Prof1SP",   "Prof1SE",   "Prof1SN",
-                                         "MasterySP", "PassionSP", "WisdomSP"};
-    static const char* percentLabels[6] = {"LP1", "LP2", "LP3", "RP1", "RP2", "RP3"};
-    static const char* captions[6] = {"Physical", "Emotional", "Intellectual",
-                                      "Mastery",  "Passion",   "Wisdom"};
-    // Name colours: red, aqua, lime for the primaries, fuchsia, yellow and pale green.
-    static const uint32_t nameColours[6] = {0x0000FF, 0xFFFF00, 0x00FF00,
-                                            0xFF00FF, 0x00FFFF, 0xCEFD77};
-
-    RightImage1 = new ImageControl(QStringLiteral("RightImage1"), upper, {399, 2, 159, 164});
-    GroupBox2 = new QGroupBox(upper);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(399, 2, 159, 164);
-
-    for (int k = 0; k < 6; ++k) {
-        QWidget* box = k < 3 ? GroupBox1 : GroupBox2;
-        const int y = 117 + 15 * (k % 3);
-        auto* check = new QCheckBox(box);
-        check->setObjectName(QString::fromLatin1(boxNames[k]));
-        check->setGeometry(6, y, 16, 15);
-        check->setChecked(m_session.visibleCycles()[size_t(k)]);
-        cycleBoxes[k] = check;
-        auto* name = label(QString::fromLatin1(nameLabels[k]), QString::fromLatin1(captions[k]),
-                           box, {24, y, 80, 15});
-        QFont f = name->font();
-        f.setUnderline(true);
-        name->setFont(f);
-        name->setCursor(Qt::PointingHandCursor);
-        name->setStyleSheet(QStringLiteral("color: %1").arg(bgrColour(nameColours[k]).name()));
-        cycleNames[k] = name;
-        auto* value = label(QString::fromLatin1(valueLabels[k]), {}, box, {104, y, 34, 15});
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        cycleValues[k] = value;
-        cyclePercents[k] = label(QString::fromLatin1(percentLabels[k]), QStringLiteral("%"), box,
-                                 {140, y, 12, 15});
-        connect(check, &QCheckBox::clicked, this,
-                [this, k](bool shown) { m_session.setCycleVisible(k, shown); });
-    }
-}
-
-// Centre: the calendar and the two sign panels.
-void TMainForm1::buildCalendar(QWidget* upper) {
-    CCalendar1 = new QCalendarWidget(upper);
-    CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
-    CCalendar1->setGeometry(166, 4, 228, 122);
-    CCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    CCalendar1->setGridVisible(false);
-    CCalendar1->setNavigationBarVisible(true);
-    // Six weeks, the weekday names and the month bar must fit in 122 pixels. QCalendarWidget
-    // gives no access to its month bar and grid, so they are found by Qt's own object names.
-    QFont small = font();
-    small.setPixelSize(10);
-    CCalendar1->setFont(small);
-    if (QWidget* navigation =
-            CCalendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
-        navigation->setFixedHeight(18);
-    // The rows share the height left by the month bar: the style's least row height would push
-    // the sixth week out of sight.
-    if (auto* days = CCalendar1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
-        days->verticalHeader()->setMinimumSectionSize(1);
-    CCalendar1->setMinimumDate(QDate(1, 1, 1));
-    CCalendar1->setMaximumDate(QDate(9999, 12, 31));
-    SetHint(CCalendar1, QStringLiteral("|Double click to select Date"));
-    // Typed dates go through the program's date field, with four-digit years.
-    new CalendarTyping(CCalendar1);
-
+// Centre, under the calendar: the two sign panels.
+void TMainForm1::buildSignPanels(QWidget* upper) {
     Panel3 = panel(QStringLiteral("Panel3"), upper, {166, 130, 113, 36});
     ZodIm1 = new ImageControl(QStringLiteral("ZodIm1"), Panel3, {1, 2, 32, 32});
     ChZodIm1 = new ImageControl(QStringLiteral("ChZodIm1"), Panel3, {34, 2, 64, 32});
@@ -218,16 +154,6 @@ void TMainForm1::buildCalendar(QWidget* upper) {
 
 // Right: the current date, and the partner's panel of compare mode.
 void TMainForm1::buildDateGroup(QWidget* upper) {
-    CurrentCndDate1 = label(QStringLiteral("CurrentCndDate1"), {}, GroupBox2, {6, 16, 147, 16});
-    CurrentCndDate1->setAlignment(Qt::AlignCenter);
-    QFont bold = CurrentCndDate1->font();
-    bold.setBold(true);
-    CurrentCndDate1->setFont(bold);
-    GoToday = new QPushButton(QStringLiteral("Set Today"), GroupBox2);
-    GoToday->setObjectName(QStringLiteral("GoToday"));
-    GoToday->setGeometry(6, 34, 80, 21);
-    SetHint(GoToday, QStringLiteral("|Press button to select Todays date"));
-    connect(GoToday, &QPushButton::clicked, this, &TMainForm1::GoTodayClick);
     MoonIm2 = new ImageControl(QStringLiteral("MoonIm2"), GroupBox2, {93, 56, 60, 60});
     LabelMoon2 = label(QStringLiteral("LabelMoon2"), {}, MoonIm2, {2, 44, 20, 14});
     LabelMoon2->setStyleSheet(QStringLiteral("color: white"));
@@ -261,11 +187,6 @@ void TMainForm1::buildDateGroup(QWidget* upper) {
 }
 
 void TMainForm1::buildLowerPanel(QWidget* lower) {
-    DiagrImage1 = new ImageControl(QStringLiteral("DiagrImage1"), lower, {0, 0, 560, 152});
-
-    // The current date sits above the state bars, clear of the week-line dates.
-    DateLabelCur = label(QStringLiteral("DateLabelCur"), {}, lower, {0, 1, 61, 14});
-    DateLabelCur->setAlignment(Qt::AlignCenter);
     for (int k = 0; k < 4; ++k) {
         DateLabels[k] = label(QStringLiteral("DateLabel%1").arg(k), {}, lower, {0, 1, 60, 14});
     }

@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "CurrentSettings.h"
+#include "DateTexts.h"
 #include "DayColourPanel.h"
 #include "Gradfill.h"
 #include "HexagramView.h"
@@ -36,32 +37,23 @@ DiagramInput TMainForm1::diagramInput(int32_t t0) const {
     return in;
 }
 
-void TMainForm1::setValueLabels(const std::array<int, 6>& values) {
-    for (int k = 0; k < 6; ++k)
-        cycleValues[k]->setText(QString::number(values[k]));
-}
-
 void TMainForm1::DrawDiagram() {
     const Date date = currentDate();
-    const QString longText = longDate(date);
-    CurrentCndDate1->setText(longText);
-    GoToday->setEnabled(date != m_session.today());
+    const QString longText = LongDateText(date);
     Profile profile = m_session.profile(); // on the current date
     const int32_t t0 = DayCount(profile);
     m_hexagram->draw(t0, m_renderer.devicePixelRatio());
-    DateLabelCur->setText(shortDate(date));
 
     const DiagramOutput out = m_renderer.Draw(diagramInput(t0), m_pictures);
     // Date labels under the week lines, replaced only when they change.
     for (int k = 0; k < 4; ++k) {
         const int offset = out.weekOffsets[k];
         const QDate day = date.toQDate().addDays(offset);
-        const QString text = shortDate(Date::fromQDate(day));
+        const QString text = ShortDateText(Date::fromQDate(day));
         if (DateLabels[k]->text() != text)
             DateLabels[k]->setText(text);
         DateLabels[k]->move(WeekLabelX(offset), DateLabels[k]->y());
     }
-    setValueLabels(out.values);
     ImageBars->update();
     m_dayColour->paint(t0);
     SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom) +
@@ -74,18 +66,11 @@ void TMainForm1::DrawDiagram() {
 }
 
 void TMainForm1::RefreshDayPanel() {
-    const Date date = currentDate();
-    CurrentCndDate1->setText(longDate(date));
-    DateLabelCur->setText(shortDate(date));
     Profile profile = m_session.profile(); // on the current date
     const int32_t t = DayCount(profile);
     Days1->setText(QString::number(t));
     Years1->setText(FormatAge(AgeInYears(profile)));
     ShowMoon(TargetDayNumber(profile), MoonIm2, LabelMoon2);
-    std::array<int, 6> values{};
-    for (CycleKind k : kAllCycles)
-        values[int(k)] = CycleDisplayValue(k, t);
-    setValueLabels(values);
     m_dayColour->paint(t);
     m_renderer.DrawBars(t, diagramInput(t), m_pictures);
     ImageBars->update();

@@ -4,6 +4,7 @@
 
 #include "CorrTables.h"
 #include "CurrentSettings.h"
+#include "DateTexts.h"
 #include "IcqSession.h"
 #include "ProgramFolder.h"
 #include "UserDetailsWindows.h"
@@ -32,7 +33,7 @@ icq::TfrmICQsearch1& TMainForm1::icqWindow() {
             return tables.allRead() ? &tables : nullptr;
         };
         details.startDate = [this] { return today(); };
-        details.formatDate = [this](const Date& date) { return longDate(date); };
+        details.formatDate = [this](const Date& date) { return LongDateText(date); };
         frmICQsearch1->setDetailsHost(std::move(details));
     }
     return *frmICQsearch1;

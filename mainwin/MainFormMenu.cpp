@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "DayColourPanel.h"
+#include "DayPanel.h"
 #include "HexagramView.h"
 #include "NavigationBar.h"
 
@@ -93,15 +94,10 @@ void TMainForm1::ApplyTexts() {
     InDaysLabel1->setText(Txt(tx::Indays));
     static const char* cycleKeys[6] = {"Text.Physical", "Text.Emotional", "Text.Intellectual",
                                        "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
-    for (int k = 0; k < 6; ++k)
-        cycleNames[k]->setText(Txt(QString::fromLatin1(cycleKeys[k])));
     for (int k = 0; k < 3; ++k)
         m_cycleLetters[size_t(k)]->setText(firstChar(Txt(QString::fromLatin1(cycleKeys[k]))));
     // This text is stored with its blanks around it already.
     CompareBox1->setTitle(Txt(tx::BiorhythmsCompatibility));
-    GoToday->setText(Txt(tx::GoToToday));
-    SetHint(GoToday, QStringLiteral("|") + Txt(tx::PressButtonToSelectTodaysDate));
-    SetHint(CCalendar1, QStringLiteral("|") + Txt(tx::DoubleClickToSelectDate));
     m_navigation->retranslate();
     ExtBioLabel1->setText(Txt(tx::ExtendedCompatibilityPanel));
     MP1->setText(Txt(tx::MoonPhase) + QLatin1Char(':'));
@@ -112,13 +108,7 @@ void TMainForm1::ApplyTexts() {
     for (QLabel* l : {MP1, MP2, ProfAgeLabel0, InYearsLabel0, InDaysLabel0, ProfAgeLabel1,
                       InYearsLabel1, InDaysLabel1})
         fitFontToWidth(l, l->text());
-    for (QLabel* l : cycleNames)
-        fitFontToWidth(l, l->text());
-    // The button grows along the free row above the moon as far as its text needs.
-    GoToday->setFont(GoToday->parentWidget()->font());
-    const int todayWidth = GoToday->fontMetrics().horizontalAdvance(GoToday->text()) + 12;
-    GoToday->resize(std::clamp(todayWidth, 80, GroupBox2->width() - 12), GoToday->height());
-    fitFontToWidth(GoToday, GoToday->text(), 10);
+    m_day->retranslate();
 
     nameViews();
     m_compareBox->retranslate();

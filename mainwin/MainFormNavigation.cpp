@@ -3,6 +3,8 @@
 #include "MainForm.h"
 
 #include "CurrentSettings.h"
+#include "DateTexts.h"
+#include "DayPanel.h"
 #include "DiagramDrag.h"
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
@@ -55,17 +57,16 @@ void TMainForm1::Combo1Click() {
     if (!m_dayShown)
         SelectClick();
     setWindowTitle(mainWindowCaption(m_session.profile().name));
-    CCalendar1->setFocus();
+    m_day->calendar()->setFocus();
 }
 
 void TMainForm1::showBirthPanel() {
     const Profile& profile = m_session.profile();
     const Date birth = profile.birth();
-    ProfileDate1->setText(longDate(birth));
+    ProfileDate1->setText(LongDateText(birth));
     Days1->clear();
     Years1->clear();
     ShowMoon(BirthDayNumber(profile), MoonIm1, LabelMoon1);
-    GoToday->show();
     ShowSigns(birth, ZodIm1, ChZodIm1, ChEIm1);
 }
 

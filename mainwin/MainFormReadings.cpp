@@ -2,6 +2,7 @@
 // sign, moon, hexagram or cycle name that opens it, and the actions that close it.
 #include "MainForm.h"
 
+#include "DayPanel.h"
 #include "HexagramView.h"
 
 #include "CurrentSettings.h"
@@ -33,8 +34,6 @@ void TMainForm1::buildDescriptionViewer() {
     for (QWidget* picture : m_readingPictures)
         connect(static_cast<ImageControl*>(picture), &ImageControl::clicked, this,
                 [this, picture] { ZodIm1Click(picture); });
-    for (QLabel* name : cycleNames)
-        name->installEventFilter(this);
     MP1->installEventFilter(this);
 
     // Actions that change what the window shows close the viewer at once.
@@ -51,7 +50,8 @@ void TMainForm1::HideDescriptionViewer() {
 }
 
 QString TMainForm1::descriptionPageOf(QWidget* control) const {
-    if (std::find(cycleNames.begin(), cycleNames.end(), control) != cycleNames.end())
+    const auto& names = m_day->cycleNames();
+    if (std::find(names.begin(), names.end(), control) != names.end())
         return BiorhythmTypesPageName();
     // The moon opens the lunar horoscope only when it is on.
     if ((control == MoonIm1 || control == MoonIm2) && !currentSettings().bLunHrsc)

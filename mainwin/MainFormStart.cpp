@@ -83,7 +83,6 @@ bool TMainForm1::FormShow() {
     // 7, 8. Toggles up; hints go to the status line; the idle stepper is in place.
     m_navigation->start();
     // 9, 10. The stored profile; a position past the end of the list selects the first one.
-    CurrentCndDate1->setText(longDate(currentDate()));
     // The stored position belongs to the stored base: a base of the run starts on its first.
     const int stored = HasRunBase() ? 0 : ReadIntSetting(setting::nCombo);
     const int rows = m_session.profileList().rowCount();
@@ -110,18 +109,21 @@ bool TMainForm1::FormShow() {
 }
 
 void TMainForm1::ApplyOptions(bool atStart, bool baseColoursChanged) {
-    CurrentSettings& s = currentSettings();
     // The set was read from the store when the program started; the first application
     // writes it back, so every value exists in the store from then on.
     if (atStart)
-        if (Status stored = WriteOptionsToStore(s); !stored)
+        if (Status stored = WriteOptionsToStore(currentSettings()); !stored)
             askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored), Txt(tx::Error));
-    CCalendar1->setFirstDayOfWeek(s.nSWeek == 0 ? Qt::Monday : Qt::Sunday);
+    m_session.announceSettingsApplied(baseColoursChanged);
+}
+
+// Follows the session's settingsApplied: what the views do not show of the settings.
+void TMainForm1::settingsInForce(bool baseColoursChanged) {
+    CurrentSettings& s = currentSettings();
     // Input controls take the controls' colours.
     const QColor background = bgrColour(uint32_t(s.cCND));
     const QColor text = bgrColour(uint32_t(s.cCNDTXT));
-    for (QWidget* w : {static_cast<QWidget*>(CCalendar1), static_cast<QWidget*>(Combo1),
-                       static_cast<QWidget*>(Combo2)}) {
+    for (QComboBox* w : {Combo1, Combo2}) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Base, background);
         palette.setColor(QPalette::Text, text);
@@ -129,11 +131,6 @@ void TMainForm1::ApplyOptions(bool atStart, bool baseColoursChanged) {
         palette.setColor(QPalette::ButtonText, text);
         w->setPalette(palette);
     }
-    QTextCharFormat weekday;
-    weekday.setForeground(text);
-    weekday.setBackground(background);
-    CCalendar1->setWeekdayTextFormat(Qt::Saturday, weekday);
-    CCalendar1->setWeekdayTextFormat(Qt::Sunday, weekday);
     for (QWidget* w : {static_cast<QWidget*>(StatePanel1), static_cast<QWidget*>(StateFrame1)}) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, bgrColour(uint32_t(s.cDIAGR)));
@@ -143,7 +140,7 @@ void TMainForm1::ApplyOptions(bool atStart, bool baseColoursChanged) {
     MoonIm1->setCursor(moonCursor);
     MoonIm2->setCursor(moonCursor);
     s.HighlightColour = HighlightColourOf(s.cCND);
-    if (!atStart && baseColoursChanged)
+    if (baseColoursChanged)
         paintBackgrounds();
     // The connection settings, the gradient and the controls' colours of the ICQ window.
     icqWindow().ApplyOptions();

@@ -1,0 +1,148 @@
+// The main window's views on a session of their own, with no main window around them: each
+// follows the session's signals by itself, and what the user picks in it goes to the session.
+#include "BaseSession.h"
+#include "DayPanel.h"
+#include "ProfileTable.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace vantrel;
+
+namespace {
+
+// A session on a base of two people, its today 14 December 2026, the first one selected.
+struct SessionFixture {
+    QTemporaryDir folder;
+    BaseSession session;
+
+    SessionFixture() {
+        ProfileTable table;
+        const auto add = [&](const char* name, int16_t day, int16_t month, int year, bool male) {
+            ProfileRecord r;
+            r.firstLast = QString::fromUtf8(name);
+            r.day = day;
+            r.month = month;
+            r.year = year;
+            r.male = male;
+            return table.append(r).ok();
+        };
+        if (!add("Dora Vale", 17, 5, 1990, false) || !add("Emil Brandt", 3, 2, 1961, true))
+            qFatal("cannot make the base");
+        const QString data = folder.path() + QLatin1Char('/');
+        if (!table.save(data + QStringLiteral("Two.VTX")).ok() ||
+            !session.openBase(data, QStringLiteral("Two.VTX")).ok())
+            qFatal("cannot open the base");
+        session.setToday({14, 12, 2026});
+        session.setCurrentDate({14, 12, 2026});
+        session.selectProfile(session.profileList().idAt(0));
+    }
+};
+
+template <typename T> T* child(QObject* parent, const char* name) {
+    T* found = parent->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+// The day panel on its own parents.
+struct DayFixture : SessionFixture {
+    QWidget upper, profileGroup, dateGroup, diagramArea;
+    DayPanel day{session, &upper, &profileGroup, &dateGroup, &diagramArea, nullptr};
+};
+
+} // namespace
+
+class TestMainViews : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+
+    void dayPanelShowsTheSessionsDate_data();
+    void dayPanelShowsTheSessionsDate();
+    void dayPanelFollowsTheVisibleCycles();
+    void dayPanelTellsTheSessionWhatTheUserPicks();
+    void dayPanelLeavesItsTextsToTheComparison();
+};
+
+void TestMainViews::dayPanelShowsTheSessionsDate_data() {
+    QTest::addColumn<Date>("date");
+    QTest::addColumn<QString>("longDate");
+    QTest::addColumn<QString>("shortDate");
+    QTest::addColumn<QStringList>("values"); // physical, emotional, intellectual
+    QTest::addColumn<bool>("todayEnabled");
+    // Dora Vale, born 17 May 1990: 13,360 days on 14 December 2026, 13,408 on 31 January 2027.
+    QTest::newRow("today") << Date{14, 12, 2026} << QStringLiteral("14 December, 2026")
+                           << QStringLiteral("14 Dec 26") << QStringList{"-73", "78", "-81"}
+                           << false;
+    QTest::newRow("another day") << Date{31, 1, 2027} << QStringLiteral("31 January, 2027")
+                                 << QStringLiteral("31 Jan 27") << QStringList{"-26", "-78", "94"}
+                                 << true;
+}
+
+void TestMainViews::dayPanelShowsTheSessionsDate() {
+    QFETCH(Date, date);
+    QFETCH(QString, longDate);
+    QFETCH(QString, shortDate);
+    QFETCH(QStringList, values);
+    QFETCH(bool, todayEnabled);
+    DayFixture f;
+    f.session.setCurrentDate({1, 1, 2000}); // away first, so that the date changes
+    f.session.setCurrentDate(date);
+    QCOMPARE(child<QLabel>(&f.dateGroup, "CurrentCndDate1")->text(), longDate);
+    QCOMPARE(child<QLabel>(&f.diagramArea, "DateLabelCur")->text(), shortDate);
+    QCOMPARE(child<QCalendarWidget>(&f.upper, "CCalendar1")->selectedDate(), date.toQDate());
+    QCOMPARE(child<QPushButton>(&f.dateGroup, "GoToday")->isEnabled(), todayEnabled);
+    QCOMPARE(child<QLabel>(&f.profileGroup, "Prof1SP")->text(), values[0]);
+    QCOMPARE(child<QLabel>(&f.profileGroup, "Prof1SE")->text(), values[1]);
+    QCOMPARE(child<QLabel>(&f.profileGroup, "Prof1SN")->text(), values[2]);
+}
+
+void TestMainViews::dayPanelFollowsTheVisibleCycles() {
+    DayFixture f;
+    auto* mastery = child<QCheckBox>(&f.dateGroup, "ckbMastery");
+    auto* physical = child<QCheckBox>(&f.profileGroup, "ckbPhys");
+    QVERIFY(!mastery->isChecked());
+    QVERIFY(physical->isChecked());
+    f.session.setCycleVisible(3, true);
+    f.session.setCycleVisible(0, false);
+    QVERIFY(mastery->isChecked());
+    QVERIFY(!physical->isChecked());
+}
+
+void TestMainViews::dayPanelTellsTheSessionWhatTheUserPicks() {
+    DayFixture f;
+    child<QCheckBox>(&f.dateGroup, "ckbWisdom")->click();
+    QCOMPARE(f.session.visibleCycles(),
+             (BaseSession::CycleSet{true, true, true, false, false, true}));
+    child<QCalendarWidget>(&f.upper, "CCalendar1")->setSelectedDate(QDate(2027, 3, 9));
+    QCOMPARE(f.session.currentDate(), (Date{9, 3, 2027}));
+    QSignalSpy pressed(&f.day, &DayPanel::todayPressed);
+    child<QPushButton>(&f.dateGroup, "GoToday")->click();
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(f.session.currentDate(), (Date{14, 12, 2026}));
+}
+
+// In compare mode the current-date label shows the partner's birth date: a date change must
+// not write over it.
+void TestMainViews::dayPanelLeavesItsTextsToTheComparison() {
+    DayFixture f;
+    auto* label = child<QLabel>(&f.dateGroup, "CurrentCndDate1");
+    f.session.setCompareMode(true);
+    label->setText(QStringLiteral("3 February, 1961"));
+    f.session.setCurrentDate({17, 5, 1990});
+    QCOMPARE(label->text(), QStringLiteral("3 February, 1961"));
+    f.session.setCompareMode(false);
+    QCOMPARE(label->text(), QStringLiteral("17 May, 1990"));
+}
+
+QTEST_MAIN(TestMainViews)
+#include "test_main_views.moc"
