@@ -1,5 +1,7 @@
 #include "ProfileEditing.h"
 
+#include "TextKeys.h"
+
 namespace vantrel {
 
 namespace {
@@ -35,11 +37,11 @@ int findProfile(const ProfileTable& table, const QString& name) {
 QString profileEditTextKey(const Status& refusal) {
     switch (refusal.kind<ProfileEditError>()) {
     case ProfileEditError::EmptyName:
-        return QStringLiteral("Text.PleaseEnterTheProfilesName");
+        return tx::PleaseEnterTheProfilesName.toString();
     case ProfileEditError::DuplicateName:
-        return QStringLiteral("Text.SuchNameExists");
+        return tx::SuchNameExists.toString();
     case ProfileEditError::LastProfile:
-        return QStringLiteral("Text.ListShouldContainAtLeastOneProfile");
+        return tx::ListShouldContainAtLeastOneProfile.toString();
     default:
         return {};
     }

@@ -73,9 +73,8 @@ int runReport(const QStringList& words) {
     LoadLanguage(ReadStringSetting(setting::sLanguage), texts);
     // And its month names, as the window's report takes them from the language's locale.
     QLocale::setDefault(LocaleOfLanguage(ReadStringSetting(setting::sLanguage)));
-    options.cycleNames = {texts.text(QStringLiteral("Text.Physical")),
-                          texts.text(QStringLiteral("Text.Emotional")),
-                          texts.text(QStringLiteral("Text.Intellectual"))};
+    options.cycleNames = {texts.text(tx::Physical), texts.text(tx::Emotional),
+                          texts.text(tx::Intellectual)};
 
     const ProfileTable table = loadBaseOption(args);
     const QFileInfo baseFile(base);

@@ -1,5 +1,6 @@
 #include "Ucompatibility.h"
 
+#include "TextKeys.h"
 #include "Uzodiac.h"
 
 #include <array>
@@ -36,21 +37,21 @@ const MatchTable<33> kIntellectual;
 
 struct RatingRow {
     int low;
-    const char* key;
+    TextKey key;
     const char* text;
 };
 // Level 10 first; a level holds the summaries from `low` up to the next row's low - 1.
 constexpr RatingRow kRatings[10] = {
-    {96, "Text.IdealMatchingCongratulations", "Ideal Matching! Congratulations!"},
-    {91, "Text.AlmostIdealMatching", "Almost ideal matching!"},
-    {71, "Text.VeryGoodMatching", "Very good matching"},
-    {41, "Text.PrettyGoodMatching", "Pretty good matching"},
-    {31, "Text.GoodMatching", "Good matching"},
-    {11, "Text.AverageMatching", "Average matching"},
-    {-9, "Text.NeutralMatching", "Neutral matching"},
-    {-89, "Text.NegativeMatching", "Negative matching"},
-    {-94, "Text.AlmostFullUnmatching", "Almost full unmatching"},
-    {-100, "Text.SorryFullUnmatching", "Sorry, full unmatching"},
+    {96, tx::IdealMatchingCongratulations, "Ideal Matching! Congratulations!"},
+    {91, tx::AlmostIdealMatching, "Almost ideal matching!"},
+    {71, tx::VeryGoodMatching, "Very good matching"},
+    {41, tx::PrettyGoodMatching, "Pretty good matching"},
+    {31, tx::GoodMatching, "Good matching"},
+    {11, tx::AverageMatching, "Average matching"},
+    {-9, tx::NeutralMatching, "Neutral matching"},
+    {-89, tx::NegativeMatching, "Negative matching"},
+    {-94, tx::AlmostFullUnmatching, "Almost full unmatching"},
+    {-100, tx::SorryFullUnmatching, "Sorry, full unmatching"},
 };
 
 const RatingRow* ratingRow(int level) {
@@ -128,7 +129,7 @@ QString RatingText(int level) {
 
 QString RatingTextKey(int level) {
     const RatingRow* row = ratingRow(level);
-    return row ? QString::fromLatin1(row->key) : QString();
+    return row ? row->key.toString() : QString();
 }
 
 QString RatingPictureName(int level) {

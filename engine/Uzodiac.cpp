@@ -1,5 +1,6 @@
 #include "Uzodiac.h"
 
+#include "TextKeys.h"
 #include "Uprofile.h"
 
 #include <array>
@@ -50,13 +51,21 @@ const char* const kZodiacNames[] = {"Capricorn", "Aquarius", "Pisces",  "Aries",
 const char* const kAnimalNames[] = {"Rat",   "Ox",    "Tiger",  "Rabbit",  "Dragon", "Snake",
                                     "Horse", "Sheep", "Monkey", "Rooster", "Dog",    "Boar"};
 const char* const kElementNames[] = {"Metal", "Water", "Wood", "Fire", "Earth"};
+// The same signs as text keys, in the same order.
+constexpr TextKey kZodiacKeys[] = {tx::Capricorn, tx::Aquarius, tx::Pisces,  tx::Aries,
+                                   tx::Taurus,    tx::Gemini,   tx::Cancer,  tx::Leo,
+                                   tx::Virgo,     tx::Libra,    tx::Scorpio, tx::Sagittarius};
+constexpr TextKey kAnimalKeys[] = {tx::Rat,    tx::Ox,      tx::Tiger, tx::Rabbit,
+                                   tx::Dragon, tx::Snake,   tx::Horse, tx::Sheep,
+                                   tx::Monkey, tx::Rooster, tx::Dog,   tx::Boar};
+constexpr TextKey kElementKeys[] = {tx::Metal, tx::Water, tx::Wood, tx::Fire, tx::Earth};
 
 QString nameOf(const char* const* names, int count, int index) {
     return index >= 1 && index <= count ? QString::fromLatin1(names[index - 1]) : QString();
 }
 
-QString keyOf(const QString& name) {
-    return name.isEmpty() ? QString() : QStringLiteral("Text.") + name;
+QString keyOf(const TextKey* keys, int count, int index) {
+    return index >= 1 && index <= count ? keys[index - 1].toString() : QString();
 }
 
 QString twoDigits(int n) {
@@ -134,13 +143,13 @@ QString ElementName(int element) {
     return nameOf(kElementNames, 5, element);
 }
 QString ZodiacTextKey(int sign) {
-    return keyOf(ZodiacName(sign));
+    return keyOf(kZodiacKeys, 12, sign);
 }
 QString AnimalTextKey(int animal) {
-    return keyOf(AnimalName(animal));
+    return keyOf(kAnimalKeys, 12, animal);
 }
 QString ElementTextKey(int element) {
-    return keyOf(ElementName(element));
+    return keyOf(kElementKeys, 5, element);
 }
 
 QString SignNameTextKey(int position) {

@@ -21,8 +21,6 @@ QLabel* boxLabel(const char* name, QWidget* parent, const QRect& r) {
     return l;
 }
 
-const char* const kCycleKeys[3] = {"Text.Physical", "Text.Emotional", "Text.Intellectual"};
-
 } // namespace
 
 CompareBoxView::CompareBoxView(QGroupBox* box) : m_box(box) {
@@ -57,7 +55,7 @@ CompareBoxView::CompareBoxView(QGroupBox* box) : m_box(box) {
 
 void CompareBoxView::retranslate() {
     for (int k = 0; k < 3; ++k) {
-        m_names[k]->setText(Txt(QString::fromLatin1(kCycleKeys[k])));
+        m_names[k]->setText(Txt(kCycleNameKeys[k]));
         fitFontToWidth(m_names[k], m_names[k]->text());
     }
     m_distance->setText(Txt(tx::ProfilesDistance));

@@ -30,7 +30,6 @@ void setBold(QLabel* label) {
 // Rows top to bottom: three cycles, a gap, three horoscope scales, a gap, the summary.
 constexpr int kRowY[7] = {4, 17, 30, 47, 60, 73, 90};
 constexpr int kValueX = 240;
-const char* const kCycleKeys[3] = {"Text.Physical", "Text.Emotional", "Text.Intellectual"};
 
 } // namespace
 
@@ -91,7 +90,7 @@ void ComparePanelView::retranslate() {
     m_horoscope->setText(Txt(tx::Horoscope));
     m_compatibility->setText(Txt(tx::Compatibility));
     for (int k = 0; k < 3; ++k)
-        m_cycleNames[k]->setText(Txt(QString::fromLatin1(kCycleKeys[k])));
+        m_cycleNames[k]->setText(Txt(kCycleNameKeys[k]));
     for (QLabel* l : {m_biorhythms, m_horoscope})
         fitFontToWidth(l, l->text());
     if (m_rating)

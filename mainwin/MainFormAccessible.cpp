@@ -18,13 +18,6 @@
 
 namespace vantrel {
 
-namespace {
-
-const char* const kCycleKeys[6] = {"Text.Physical", "Text.Emotional", "Text.Intellectual",
-                                   "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
-
-} // namespace
-
 QString TMainForm1::daySentence() const {
     Profile profile = m_session.profile(); // on the current date
     const int32_t t = DayCount(profile);
@@ -38,7 +31,7 @@ QString TMainForm1::daySentence() const {
     QStringList critical;
     for (int k = 0; k < 3; ++k)
         if (IsCritical(kAllCycles[size_t(k)], double(t)))
-            critical << Txt(QLatin1String(kCycleKeys[k])).toLower();
+            critical << Txt(kCycleNameKeys[k]).toLower();
     if (!critical.isEmpty())
         parts << Txt(tx::CriticalDayOf).arg(critical.join(QStringLiteral(", ")));
     switch (WholeDayBand(t)) {

@@ -92,10 +92,8 @@ void TMainForm1::ApplyTexts() {
     ProfAgeLabel1->setText(Txt(tx::ProfileAge));
     InYearsLabel1->setText(Txt(tx::Inyears));
     InDaysLabel1->setText(Txt(tx::Indays));
-    static const char* cycleKeys[6] = {"Text.Physical", "Text.Emotional", "Text.Intellectual",
-                                       "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
     for (int k = 0; k < 3; ++k)
-        m_cycleLetters[size_t(k)]->setText(firstChar(Txt(QString::fromLatin1(cycleKeys[k]))));
+        m_cycleLetters[size_t(k)]->setText(firstChar(Txt(kCycleNameKeys[k])));
     // This text is stored with its blanks around it already.
     CompareBox1->setTitle(Txt(tx::BiorhythmsCompatibility));
     m_navigation->retranslate();

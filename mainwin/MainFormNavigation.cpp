@@ -112,8 +112,7 @@ void TMainForm1::nextBand(BandState colour) {
         setCalendarDate(*start);
     } else {
         // No band start before the end of the calendar's range: stay, and say so.
-        setStatusText(Txt(colour == BandState::Green ? QStringLiteral("Text.NextGreenBand")
-                                                     : QStringLiteral("Text.NextRedBand")) +
+        setStatusText(Txt(colour == BandState::Green ? tx::NextGreenBand : tx::NextRedBand) +
                       QStringLiteral(": -"));
     }
 }

@@ -207,24 +207,22 @@ QString TrayReminders::toolTipText() const {
     if (m_window.session().profileRow() >= 0 && birth.isValid()) {
         const int32_t t = DayCountBetween(birth, today);
         lines << p.name + QStringLiteral(", ") + reminderDateText(today);
-        static const char* const names[] = {"Text.Physical", "Text.Emotional", "Text.Intellectual"};
         QStringList values;
         QStringList critical;
         for (int k = 0; k < 3; ++k) {
             const auto cycle = CycleKind(k);
             values << QStringLiteral("%1 %2%")
-                          .arg(Txt(QLatin1String(names[k])))
+                          .arg(Txt(kCycleNameKeys[k]))
                           .arg(CycleDisplayValue(cycle, t));
             if (IsCritical(cycle, t))
-                critical << Txt(QLatin1String(names[k])).toLower();
+                critical << Txt(kCycleNameKeys[k]).toLower();
         }
         lines << values.join(QStringLiteral(", "));
         if (!critical.isEmpty())
             lines << Txt(tx::CriticalDayOf).arg(critical.join(QStringLiteral(", ")));
         const BandState band = BandStateAt(t);
         if (band != BandState::None)
-            lines << Txt(band == BandState::Green ? QStringLiteral("Text.GreenBand")
-                                                  : QStringLiteral("Text.RedBand"));
+            lines << Txt(band == BandState::Green ? tx::GreenBand : tx::RedBand);
     }
     if (RemindersPausedOn(today))
         lines << Txt(tx::RemindersPausedToday);

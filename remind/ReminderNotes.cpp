@@ -25,8 +25,7 @@ QString reminderDateText(const Date& day) {
 }
 
 static QString cycleName(CycleKind k) {
-    static const char* const keys[] = {"Text.Physical", "Text.Emotional", "Text.Intellectual"};
-    return Txt(QLatin1String(keys[std::min(int(k), 2)]));
+    return Txt(kCycleNameKeys[std::min(int(k), 2)]);
 }
 
 QString reminderEventText(const ReminderEvent& e) {

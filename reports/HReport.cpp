@@ -32,8 +32,8 @@ template <typename T> T* named(T* widget, const char* name) {
 
 } // namespace
 
-QLabel* THReport1::caption(const char* name, const char* key) {
-    return named(new QLabel(Txt(QString::fromLatin1(key)), this), name);
+QLabel* THReport1::caption(const char* name, TextKey key) {
+    return named(new QLabel(Txt(key), this), name);
 }
 
 THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
@@ -43,18 +43,18 @@ THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setWindowTitle(Txt(tx::HTMLReportGenerator));
 
-    QLabel* headerLabel = caption("HeaderLabel1", "Text.HeaderCaption");
+    QLabel* headerLabel = caption("HeaderLabel1", tx::HeaderCaption);
     HeaderEdit1 = named(new QLineEdit(Txt(tx::ReportHeader), this), "HeaderEdit1");
     HeaderEdit1->setMinimumWidth(218);
-    QLabel* startLabel = caption("StartDateLabel1", "Text.StartDate");
+    QLabel* startLabel = caption("StartDateLabel1", tx::StartDate);
     StartDatePicker1 = named(new DateField(this), "StartDatePicker1");
     StartDatePicker1->setDateRange(QDate(kFirstAcceptedYear, 1, 1),
                                    QDate(kLastAcceptedYear, 12, 31));
-    QLabel* daysLabel = caption("DaysLabel1", "Text.AmountofDays");
+    QLabel* daysLabel = caption("DaysLabel1", tx::AmountofDays);
     DaysAmountEdit1 = named(new QSpinBox(this), "DaysAmountEdit1");
     DaysAmountEdit1->setRange(kReportMinDays, kReportMaxDays);
     DaysAmountEdit1->setValue(30);
-    QLabel* fileLabel = caption("FileNameLabel1", "Text.FileName");
+    QLabel* fileLabel = caption("FileNameLabel1", tx::FileName);
     Label4 = named(new QLabel(QString::fromLatin1(kReportFileName), this), "Label4");
 
     SelectRTMSBox1 = named(new QGroupBox(Txt(tx::SelectBiorhythms), this), "SelectRTMSBox1");
@@ -75,11 +75,11 @@ THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
     every->addWidget(named(new QLabel(Txt(tx::rows), FreqGroupBox1), "RowsLabel1"));
     every->addStretch();
 
-    QLabel* charsetLabel = caption("CharsetLabel1", "Text.HTMLCharset");
+    QLabel* charsetLabel = caption("CharsetLabel1", tx::HTMLCharset);
     CharsetEdit1 = named(new QLineEdit(QStringLiteral("Windows-1251"), this), "CharsetEdit1");
-    QLabel* sizeCaption = caption("SizeCaption1", "Text.EstimatedSize");
+    QLabel* sizeCaption = caption("SizeCaption1", tx::EstimatedSize);
     SizeLabel1 = named(new QLabel(this), "SizeLabel1");
-    QLabel* footerLabel = caption("FooterLabel1", "Text.FooterCaption");
+    QLabel* footerLabel = caption("FooterLabel1", tx::FooterCaption);
     FooterEdit1 = named(new QLineEdit(Txt(tx::ReportFooter), this), "FooterEdit1");
 
     ProfileLabel1 = named(new QLabel(Txt(tx::Profile), this), "ProfileLabel1");

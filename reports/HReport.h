@@ -5,6 +5,7 @@
 
 #include "BackgroundDialog.h"
 #include "HtmlReport.h"
+#include "TextKey.h"
 
 #include <functional>
 
@@ -44,7 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* caption(const char* name, const char* key);
+    QLabel* caption(const char* name, TextKey key);
     void setProgressVisible(bool visible);
 
     BaseSession& m_session;

@@ -16,9 +16,8 @@ Status unknown(const QString& name) {
                            QLatin1Char('"'));
 }
 
-Status refused(const char* key, const QString& name) {
-    return Status::failure(Txt(QString::fromLatin1(key)) + QStringLiteral(" \"") + name +
-                           QLatin1Char('"'));
+Status refused(TextKey key, const QString& name) {
+    return Status::failure(Txt(key) + QStringLiteral(" \"") + name + QLatin1Char('"'));
 }
 
 // The character sets of the encoding standard browsers follow, by any of ICU's names for them;
@@ -62,7 +61,7 @@ Result<ReportCharset> ReportCharset::open(const QString& name) {
         return unknown(name);
     std::shared_ptr<UConverter> converter(raw, ucnv_close);
     if (!browsersRead(ucnv_getName(raw, &error)))
-        return refused("Text.CharsetNotForBrowsers", name);
+        return refused(tx::CharsetNotForBrowsers, name);
     ucnv_setFromUCallBack(raw, UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr,
                           &error);
     if (U_FAILURE(error))
@@ -73,7 +72,7 @@ Result<ReportCharset> ReportCharset::open(const QString& name) {
         ascii += QChar(c);
     ascii += QLatin1String("\r\n");
     if (charset.encode(ascii) != ascii.toLatin1())
-        return refused("Text.CharsetNotAscii", name);
+        return refused(tx::CharsetNotAscii, name);
     return charset;
 }
 

@@ -2,6 +2,7 @@
 
 #include "RegistryKey.h"
 #include "SecretBox.h"
+#include "SettingNames.h"
 #include "SettingsCatalogue.h"
 #include "Uregistry.h"
 
@@ -18,47 +19,47 @@ int HighlightColourOf(int controlsBackground) {
 
 // One list of the Options set drives both directions, in the store's order.
 template <typename Visitor> static void visitOptions(CurrentSettings& s, Visitor&& v) {
-    v.colour("cDIAGR", s.cDIAGR);
-    v.colour("cGRID", s.cGRID);
-    v.colour("cCND", s.cCND);
-    v.colour("cCNDTXT", s.cCNDTXT);
-    v.colour("cBIOBK1", s.cBIOBK1);
-    v.colour("cBIOBK2", s.cBIOBK2);
-    v.integer("nPOS", s.nPOS);
-    v.boolean("bHEMI", s.bHEMI);
-    v.boolean("bLunHrsc", s.bLunHrsc);
-    v.boolean("bAver", s.bAver);
-    v.boolean("bIChing", s.bIChing);
-    v.boolean("bCritDays", s.bCritDays);
-    v.integer("nDFomat", s.nDFomat);
-    v.integer("nSDFomat", s.nSDFomat);
-    v.integer("nSWeek", s.nSWeek);
-    v.boolean("bSoundEffects", s.bSoundEffects);
-    v.string("sCQ_Nick", s.sCQ_Nick);
-    v.integer("nCQ_UIN", s.nCQ_UIN);
-    v.integer("nCQ_Port", s.nCQ_Port);
-    v.string("sCQ_Server", s.sCQ_Server);
-    v.secret("sCQ_Pass", s.sCQ_Pass);
-    v.integer("nCQ_P_Type", s.nCQ_P_Type);
-    v.boolean("bCQ_P_Auth", s.bCQ_P_Auth);
-    v.boolean("bCQ_P_Resolve", s.bCQ_P_Resolve);
-    v.string("sCQ_P_Host", s.sCQ_P_Host);
-    v.integer("nCQ_P_Port", s.nCQ_P_Port);
-    v.string("sCQ_P_User", s.sCQ_P_User);
-    v.secret("sCQ_P_Pass", s.sCQ_P_Pass);
+    v.colour(setting::cDIAGR, s.cDIAGR);
+    v.colour(setting::cGRID, s.cGRID);
+    v.colour(setting::cCND, s.cCND);
+    v.colour(setting::cCNDTXT, s.cCNDTXT);
+    v.colour(setting::cBIOBK1, s.cBIOBK1);
+    v.colour(setting::cBIOBK2, s.cBIOBK2);
+    v.integer(setting::nPOS, s.nPOS);
+    v.boolean(setting::bHEMI, s.bHEMI);
+    v.boolean(setting::bLunHrsc, s.bLunHrsc);
+    v.boolean(setting::bAver, s.bAver);
+    v.boolean(setting::bIChing, s.bIChing);
+    v.boolean(setting::bCritDays, s.bCritDays);
+    v.integer(setting::nDFomat, s.nDFomat);
+    v.integer(setting::nSDFomat, s.nSDFomat);
+    v.integer(setting::nSWeek, s.nSWeek);
+    v.boolean(setting::bSoundEffects, s.bSoundEffects);
+    v.string(setting::sCQ_Nick, s.sCQ_Nick);
+    v.integer(setting::nCQ_UIN, s.nCQ_UIN);
+    v.integer(setting::nCQ_Port, s.nCQ_Port);
+    v.string(setting::sCQ_Server, s.sCQ_Server);
+    v.secret(setting::sCQ_Pass, s.sCQ_Pass);
+    v.integer(setting::nCQ_P_Type, s.nCQ_P_Type);
+    v.boolean(setting::bCQ_P_Auth, s.bCQ_P_Auth);
+    v.boolean(setting::bCQ_P_Resolve, s.bCQ_P_Resolve);
+    v.string(setting::sCQ_P_Host, s.sCQ_P_Host);
+    v.integer(setting::nCQ_P_Port, s.nCQ_P_Port);
+    v.string(setting::sCQ_P_User, s.sCQ_P_User);
+    v.secret(setting::sCQ_P_Pass, s.sCQ_P_Pass);
 }
 
 namespace {
 
 struct Reader {
-    void colour(const char* name, int& field) { field = ReadIntSetting(QLatin1String(name)); }
-    void integer(const char* name, int& field) { field = ReadIntSetting(QLatin1String(name)); }
-    void boolean(const char* name, bool& field) { field = ReadBoolSetting(QLatin1String(name)); }
-    void string(const char* name, QString& field) {
-        field = ReadStringSetting(QLatin1String(name));
+    void colour(QLatin1StringView name, int& field) { field = ReadIntSetting(QString(name)); }
+    void integer(QLatin1StringView name, int& field) { field = ReadIntSetting(QString(name)); }
+    void boolean(QLatin1StringView name, bool& field) { field = ReadBoolSetting(QString(name)); }
+    void string(QLatin1StringView name, QString& field) {
+        field = ReadStringSetting(QString(name));
     }
-    void secret(const char* name, SecretText& field) {
-        field = ReadSecretText(QLatin1String(name));
+    void secret(QLatin1StringView name, SecretText& field) {
+        field = ReadSecretText(QString(name));
     }
 };
 
@@ -66,36 +67,36 @@ struct Reader {
 struct Writer {
     QList<std::pair<QString, QVariant>> values;
     Status sealing = Status::success();
-    void colour(const char* name, int& field) { values.append({QLatin1String(name), field}); }
-    void integer(const char* name, int& field) { values.append({QLatin1String(name), field}); }
-    void boolean(const char* name, bool& field) {
-        values.append({QLatin1String(name), field ? 1 : 0});
+    void colour(QLatin1StringView name, int& field) { values.append({QString(name), field}); }
+    void integer(QLatin1StringView name, int& field) { values.append({QString(name), field}); }
+    void boolean(QLatin1StringView name, bool& field) {
+        values.append({QString(name), field ? 1 : 0});
     }
-    void string(const char* name, QString& field) { values.append({QLatin1String(name), field}); }
-    void secret(const char* name, SecretText& field) {
+    void string(QLatin1StringView name, QString& field) { values.append({QString(name), field}); }
+    void secret(QLatin1StringView name, SecretText& field) {
         SecretBox box;
         if (const auto sealed = box.seal(field))
-            values.append({QLatin1String(name), *sealed});
+            values.append({QString(name), *sealed});
         else if (sealing)
             sealing = Status::failure(OptionsWriteError::PasswordNotSealed,
                                       QStringLiteral("%1 could not be stored protected: %2")
-                                          .arg(QLatin1String(name), box.error()));
+                                          .arg(QString(name), box.error()));
     }
 };
 
 struct Resetter {
-    static std::optional<int> reset(const char* name) {
-        const SettingInfo* info = findSetting(QLatin1String(name));
+    static std::optional<int> reset(QLatin1StringView name) {
+        const SettingInfo* info = findSetting(QString(name));
         return info ? info->resetNumber : std::nullopt;
     }
-    void colour(const char* name, int& field) { field = reset(name).value_or(field); }
-    void integer(const char* name, int& field) { field = reset(name).value_or(field); }
-    void boolean(const char* name, bool& field) {
+    void colour(QLatin1StringView name, int& field) { field = reset(name).value_or(field); }
+    void integer(QLatin1StringView name, int& field) { field = reset(name).value_or(field); }
+    void boolean(QLatin1StringView name, bool& field) {
         if (const auto v = reset(name))
             field = *v != 0;
     }
-    void string(const char*, QString&) {} // no string has a Reset value
-    void secret(const char*, SecretText&) {}
+    void string(QLatin1StringView, QString&) {} // no string has a Reset value
+    void secret(QLatin1StringView, SecretText&) {}
 };
 
 } // namespace

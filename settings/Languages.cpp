@@ -60,7 +60,7 @@ Status ChooseLanguage(const QString& language) {
 
 QStringList SignHintNames(const TextTable& table) {
     // The animals, elements and signs stand next to one another in the table.
-    const qsizetype first = TextTable::indexOf(QStringLiteral("Text.Rat"));
+    const qsizetype first = TextTable::indexOf(tx::Rat.toString());
     QStringList names;
     for (qsizetype i = 0; i < 29; ++i)
         names << table.textAt(first + i);

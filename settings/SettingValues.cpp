@@ -15,26 +15,26 @@ NumberRange SettingRange(const SettingInfo& info) {
         return {0, 0xFFFFFF};
     const QLatin1String name(info.name);
     struct Row {
-        const char* name;
+        QLatin1StringView name;
         NumberRange range;
     };
     static constexpr Row kRanges[] = {
-        {"nPOS", {-1000, 0}},
-        {"nDFomat", {0, 14}},
-        {"nSDFomat", {0, 6}},
-        {"nSWeek", {0, 1}},
-        {"nCQ_UIN", {0, 4294967295}},
-        {"nCQ_Port", {0, 65535}},
-        {"nCQ_P_Type", {0, 2}},
-        {"nCQ_P_Port", {0, 65535}},
-        {"nCombo", {0, std::numeric_limits<int>::max()}},
-        {"nRemindPeople", {0, 2}},
-        {"nRemindDaysAhead", {0, 7}},
-        {"nRemindTime", {0, 24 * 60 - 1}},
-        {"nRemindOnClose", {0, 2}},
+        {setting::nPOS, {-1000, 0}},
+        {setting::nDFomat, {0, 14}},
+        {setting::nSDFomat, {0, 6}},
+        {setting::nSWeek, {0, 1}},
+        {setting::nCQ_UIN, {0, 4294967295}},
+        {setting::nCQ_Port, {0, 65535}},
+        {setting::nCQ_P_Type, {0, 2}},
+        {setting::nCQ_P_Port, {0, 65535}},
+        {setting::nCombo, {0, std::numeric_limits<int>::max()}},
+        {setting::nRemindPeople, {0, 2}},
+        {setting::nRemindDaysAhead, {0, 7}},
+        {setting::nRemindTime, {0, 24 * 60 - 1}},
+        {setting::nRemindOnClose, {0, 2}},
     };
     for (const Row& row : kRanges)
-        if (name == QLatin1String(row.name))
+        if (name == row.name)
             return row.range;
     return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 }

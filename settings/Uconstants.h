@@ -33,6 +33,7 @@ public:
 
     // The current text; a key not in the table answers with the key itself.
     QString text(const QString& key) const;
+    QString text(TextKey key) const { return text(key.toString()); }
     QString textAt(qsizetype i) const { return m_current[i]; }
 
     void resetToDefaults();
@@ -50,12 +51,17 @@ private:
     QStringList m_current;
 };
 
+// The names of the six cycles, physical, emotional, intellectual, then mastery, passion and
+// wisdom (the engine's order of the cycles).
+inline constexpr TextKey kCycleNameKeys[6] = {tx::Physical, tx::Emotional, tx::Intellectual,
+                                              tx::Mastery,  tx::Passion,   tx::Wisdom};
+
 // The current text of the program's table: Txt(tx::Exit), or by a key made at run time.
 inline QString Txt(const QString& key) {
     return TextTable::instance().text(key);
 }
 inline QString Txt(TextKey key) {
-    return TextTable::instance().text(QLatin1String(key.name));
+    return TextTable::instance().text(key);
 }
 
 } // namespace vantrel

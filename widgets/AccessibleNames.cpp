@@ -291,9 +291,8 @@ void FollowWindowsForNames() {
 }
 
 QString CycleValueDescription(const QString& cycle, int percent) {
-    const QString key = percent < 0 ? QStringLiteral("Text.CycleValueMinus")
-                                    : QStringLiteral("Text.CycleValuePlus");
-    return Txt(key).arg(cycle, QString::number(std::abs(percent)));
+    return Txt(percent < 0 ? tx::CycleValueMinus : tx::CycleValuePlus)
+        .arg(cycle, QString::number(std::abs(percent)));
 }
 
 } // namespace vantrel

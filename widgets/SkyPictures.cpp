@@ -80,11 +80,11 @@ void RefreshSignHints(QWidget* window) {
 
 QString MoonPhaseName(int moonDay) {
     // Lunar day 1 is the new moon, 15 and 16 the full moon.
-    const char* key = moonDay <= 1 || moonDay >= 30 ? "Text.NewMoonDay"
-                      : moonDay < 15                ? "Text.WaxingMoonDay"
-                      : moonDay <= 16               ? "Text.FullMoonDay"
-                                                    : "Text.WaningMoonDay";
-    return Txt(QLatin1String(key)).arg(moonDay);
+    const TextKey key = moonDay <= 1 || moonDay >= 30 ? tx::NewMoonDay
+                        : moonDay < 15                ? tx::WaxingMoonDay
+                        : moonDay <= 16               ? tx::FullMoonDay
+                                                      : tx::WaningMoonDay;
+    return Txt(key).arg(moonDay);
 }
 
 } // namespace vantrel

@@ -246,8 +246,7 @@ bool TSearchForm1::loadFavourites() {
     }
     if (const QString report = m_favourites.unreadableReport(path); !report.isEmpty())
         askUser(this, QMessageBox::Warning,
-                Txt(QStringLiteral("Text.FavouritesLinesUnreadable")) + QLatin1Char('\n') + report,
-                Txt(QStringLiteral("Text.Error")));
+                Txt(tx::FavouritesLinesUnreadable) + QLatin1Char('\n') + report, Txt(tx::Error));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "ProductTitle.h"
 #include "ProfileTable.h"
 #include "ProgramFolder.h"
+#include "SettingNames.h"
 #include "Uregistry.h"
 #include "UserMessages.h"
 
@@ -59,9 +60,9 @@ inline void ensureApplication() {
     if (const Status saved = table.save(ProgramFolder::dataFolder() + QStringLiteral("Bench.VTX"));
         !saved)
         qFatal("%s", qPrintable(saved.message()));
-    if (!WriteStringSetting(QStringLiteral("sBaseName"), QStringLiteral("Bench.VTX")))
+    if (!WriteStringSetting(setting::sBaseName, QStringLiteral("Bench.VTX")))
         qFatal("cannot store a setting");
-    if (!WriteIntSetting(QStringLiteral("cGRID"), 0x828282))
+    if (!WriteIntSetting(setting::cGRID, 0x828282))
         qFatal("cannot store a setting");
     ReadOptionsFromStore(currentSettings());
 }

@@ -32,9 +32,9 @@ void openGeneratedBase(int n) {
     const QString path = ProgramFolder::dataFolder() + name;
     if (!QFileInfo::exists(path))
         bench::writeGeneratedBase(path, n);
-    if (!WriteStringSetting(QStringLiteral("sBaseName"), name))
+    if (!WriteStringSetting(setting::sBaseName, name))
         qFatal("cannot store a setting");
-    if (!WriteIntSetting(QStringLiteral("nCombo"), 0))
+    if (!WriteIntSetting(setting::nCombo, 0))
         qFatal("cannot store a setting");
 }
 

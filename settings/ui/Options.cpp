@@ -32,9 +32,9 @@ namespace vantrel {
 namespace {
 
 // The order of the tree's entries and of the pages.
-constexpr const char* kPageTexts[7] = {"Text.Colors",   "Text.Moon", "Text.Diagram",
-                                       "Text.Calendar", nullptr,     "Text.Sound",
-                                       "Text.Reminders"};
+// The ICQ page has no text key: its entry reads "VT-ICQ" in every language.
+constexpr const TextKey* kPageTexts[7] = {&tx::Colors, &tx::Moon,  &tx::Diagram,  &tx::Calendar,
+                                          nullptr,     &tx::Sound, &tx::Reminders};
 
 } // namespace
 
@@ -336,18 +336,17 @@ bool TOptionsForm1::OkBtn1Click() {
 
 void TOptionsForm1::ApplyTexts() {
     setWindowTitle(Txt(tx::Preferences));
-    setWindowTitle(Txt(tx::Preferences));
     TreeView1->setAccessibleName(Txt(tx::PreferencePages));
     for (int k = 0; k < 7; ++k)
-        TreeView1->topLevelItem(k)->setText(0, kPageTexts[k] ? Txt(QLatin1String(kPageTexts[k]))
+        TreeView1->topLevelItem(k)->setText(0, kPageTexts[k] ? Txt(*kPageTexts[k])
                                                              : QStringLiteral("VT-ICQ"));
     btnCancel1->setText(Txt(tx::Cancel));
     btnReset1->setText(Txt(tx::Reset));
-    const char* colourKeys[5] = {"Text.DiagramBackgroundColor", "Text.DiagramGridColor",
-                                 "Text.ControlsBackgroundColor", "Text.ControlsTextColor",
-                                 "Text.ProgramBackgroundBaseColor"};
+    const TextKey colourKeys[5] = {tx::DiagramBackgroundColor, tx::DiagramGridColor,
+                                   tx::ControlsBackgroundColor, tx::ControlsTextColor,
+                                   tx::ProgramBackgroundBaseColor};
     for (int k = 0; k < 5; ++k)
-        colourLabels[k]->setText(Txt(QLatin1String(colourKeys[k])));
+        colourLabels[k]->setText(Txt(colourKeys[k]));
     // The two colours of the background's gradient share their caption.
     const QString background = colourLabels[4]->text();
     BIOBK1->setAccessibleName(background + QStringLiteral(" 1"));
@@ -362,17 +361,17 @@ void TOptionsForm1::ApplyTexts() {
     AwerChk1->setText(Txt(tx::ShowAnAverageCurve));
     ckbCriticalDays1->setText(Txt(tx::ShowCriticalDays));
     ckbIChing1->setText(Txt(tx::IChingHexagram));
-    const char* calendarKeys[4] = {"Text.CurrentDateFormat", "Text.ShortDateFormat",
-                                   "Text.StartOfWeek", "Text.CodePageOfFiles"};
+    const TextKey calendarKeys[4] = {tx::CurrentDateFormat, tx::ShortDateFormat, tx::StartOfWeek,
+                                     tx::CodePageOfFiles};
     for (int k = 0; k < 4; ++k)
-        calendarLabels[k]->setText(Txt(QLatin1String(calendarKeys[k])));
+        calendarLabels[k]->setText(Txt(calendarKeys[k]));
     gbGeneral->setTitle(Txt(tx::General));
     gbProxy->setTitle(Txt(tx::Proxy));
-    const char* icqKeys[10] = {nullptr,         "Text.Nick",    "Text.Port", "Text.Server",
-                               "Text.Password", "Text.Type",    "Text.Host", "Text.Port",
-                               "Text.User",     "Text.Password"};
+    // The first caption reads "UIN" in every language.
+    const TextKey* icqKeys[10] = {nullptr,   &tx::Nick, &tx::Port, &tx::Server, &tx::Password,
+                                  &tx::Type, &tx::Host, &tx::Port, &tx::User,   &tx::Password};
     for (int k = 0; k < 10; ++k)
-        icqLabels[k]->setText(icqKeys[k] ? Txt(QLatin1String(icqKeys[k])) : QStringLiteral("UIN"));
+        icqLabels[k]->setText(icqKeys[k] ? Txt(*icqKeys[k]) : QStringLiteral("UIN"));
     cb_ProxyAuth->setText(Txt(tx::Authorize));
     cb_ProxyResolve->setText(Txt(tx::Resolve));
     ckbSoundEffects->setText(Txt(tx::SoundEffects));
@@ -385,9 +384,9 @@ void TOptionsForm1::ApplyTexts() {
     DaysAheadLabel1->setText(Txt(tx::DaysAhead));
     RemindTimeLabel1->setText(Txt(tx::AnnounceAt));
     OnCloseLabel1->setText(Txt(tx::WhenTheWindowCloses));
-    const char* closeKeys[3] = {"Text.Ask", "Text.KeepRunningInTheTray", "Text.Exit"};
+    const TextKey closeKeys[3] = {tx::Ask, tx::KeepRunningInTheTray, tx::Exit};
     for (int k = 0; k < 3; ++k)
-        OnCloseCombo1->setItemText(k, Txt(QLatin1String(closeKeys[k])));
+        OnCloseCombo1->setItemText(k, Txt(closeKeys[k]));
     ckbAutostart->setText(Txt(tx::StartWithTheSession));
 }
 
