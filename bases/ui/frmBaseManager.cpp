@@ -183,7 +183,7 @@ void TfrmBaseManager1::btnLoadClick() {
 void TfrmBaseManager1::btnDeleteClick() {
     if (BasesListBox1->count() == 1) {
         askUser(this, QMessageBox::Warning, QStringLiteral("Cannot delete the last Database"),
-                QStringLiteral("Warning"));
+                Txt(tx::Warning));
         return;
     }
     QListWidgetItem* item = BasesListBox1->currentItem();

@@ -8,12 +8,12 @@ namespace {
 struct StatusShown {
     quint32 value;
     int image;
-    const char* key;
+    TextKey key;
 };
 constexpr StatusShown kShown[] = {
-    {0, 0, "Text.Online"},      {32, 3, "Text.Freeforchat"}, {1, 1, "Text.Away"},
-    {5, 4, "Text.NA"},          {17, 5, "Text.Occupied"},    {19, 2, "Text.DND"},
-    {256, 6, "Text.Invisible"}, {48, 7, "Text.Offline"},     {64, 8, "Text.Authorize"}};
+    {0, 0, tx::Online},      {32, 3, tx::Freeforchat}, {1, 1, tx::Away},
+    {5, 4, tx::NA},          {17, 5, tx::Occupied},    {19, 2, tx::DND},
+    {256, 6, tx::Invisible}, {48, 7, tx::Offline},     {64, 8, tx::Authorize}};
 
 const StatusShown* shown(quint32 status) {
     for (const StatusShown& s : kShown)
@@ -30,7 +30,7 @@ int StatusImageIndex(quint32 status) {
 
 QString StatusTextKey(quint32 status) {
     const StatusShown* s = shown(status);
-    return QLatin1String(s ? s->key : "Text.Offline");
+    return (s ? s->key : tx::Offline).toString();
 }
 
 QString StatusText(quint32 status) {
