@@ -1,0 +1,43 @@
+# cmake -DTABLE=settings/Uconstants.cpp -DROOT=<source folder> -P CheckTextKeyLiterals.cmake
+cmake_minimum_required(VERSION 3.25)
+# Fails naming every "Text.Name" written in a C++ source or header under ROOT that is not a key
+# of the text table. The generated tx:: constants cannot be misspelt; this covers the keys still
+# written as text, which Txt() would show as the key itself. The tests and build folders are
+# left out (a test may ask for a key the table lacks on purpose).
+include(${CMAKE_CURRENT_LIST_DIR}/TextKeyTable.cmake)
+vantrel_text_table_keys(${TABLE} keys)
+list(LENGTH keys count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "No keys read from ${TABLE}")
+endif()
+
+file(GLOB tops LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/*)
+list(FILTER tops EXCLUDE REGEX "^(\\..*|build.*|tests)$")
+set(sources "")
+foreach(top ${tops})
+    if(IS_DIRECTORY ${ROOT}/${top})
+        file(GLOB_RECURSE found ${ROOT}/${top}/*.cpp ${ROOT}/${top}/*.h)
+        list(APPEND sources ${found})
+    elseif(top MATCHES "\\.(cpp|h)$")
+        list(APPEND sources ${ROOT}/${top})
+    endif()
+endforeach()
+
+set(unknown "")
+foreach(source ${sources})
+    file(STRINGS ${source} lines REGEX "\"Text\\.[A-Za-z0-9_]+\"")
+    foreach(line IN LISTS lines)
+        string(REGEX MATCHALL "\"Text\\.[A-Za-z0-9_]+\"" written "${line}")
+        foreach(key ${written})
+            string(REPLACE "\"" "" key ${key})
+            if(NOT key IN_LIST keys)
+                file(RELATIVE_PATH shown ${ROOT} ${source})
+                list(APPEND unknown "${shown}: ${key}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(unknown)
+    list(JOIN unknown "\n  " listed)
+    message(FATAL_ERROR "Text keys not in the text table (${TABLE}):\n  ${listed}")
+endif()
