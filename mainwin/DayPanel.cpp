@@ -24,13 +24,6 @@
 
 namespace vantrel {
 
-namespace {
-
-const char* const kCycleKeys[6] = {"Text.Physical", "Text.Emotional", "Text.Intellectual",
-                                   "Text.Mastery",  "Text.Passion",   "Text.Wisdom"};
-
-} // namespace
-
 DayPanel::DayPanel(BaseSession& session, QWidget* upper, QWidget* profileGroup, QWidget* dateGroup,
                    QWidget* diagramArea, QObject* owner)
     : QObject(owner), m_session(session) {
@@ -179,9 +172,9 @@ void DayPanel::showValues() {
 
 void DayPanel::retranslate() {
     for (int k = 0; k < 6; ++k) {
-        m_names[k]->setText(Txt(QString::fromLatin1(kCycleKeys[k])));
+        m_names[k]->setText(Txt(kCycleNameKeys[k]));
         fitFontToWidth(m_names[k], m_names[k]->text());
-        m_boxes[k]->setAccessibleName(Txt(QLatin1String(kCycleKeys[k])));
+        m_boxes[k]->setAccessibleName(Txt(kCycleNameKeys[k]));
     }
     GoToday->setText(Txt(tx::GoToToday));
     SetHint(GoToday, QStringLiteral("|") + Txt(tx::PressButtonToSelectTodaysDate));
