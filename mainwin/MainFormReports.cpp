@@ -13,10 +13,13 @@ namespace vantrel {
 
 THistory1* TMainForm1::historyWindow() {
     // Made once and kept; its step buttons move this window's date with its own day buttons.
-    if (!History1)
-        History1 = new THistory1(
-            m_session, [this] { m_navigation->RRRsbtnClick(); },
-            [this] { m_navigation->FFFsbtnClick(); }, this);
+    if (!History1) {
+        History1 = new THistory1(m_session, this);
+        connect(History1, &THistory1::stepBackRequested, m_navigation,
+                &NavigationBar::RRRsbtnClick);
+        connect(History1, &THistory1::stepForwardRequested, m_navigation,
+                &NavigationBar::FFFsbtnClick);
+    }
     // Painted anew at each opening: the colours may have changed since.
     History1->setBackground(dialogGradient(History1->size()));
     return History1;
@@ -28,13 +31,13 @@ void TMainForm1::ThisdayinaHistory1Click() {
 
 THReport1* TMainForm1::newReportDialog() {
     // A dialog of single use, freed when it closes.
-    THReport1::Links links;
-    links.favourites = [this] { return SearchForm1->favourites(); };
-    links.showSearch = [this] { SearchforProfile1Click(); };
-    links.openPage = [this](const QString& page) {
-        openOwnFileFor(this, page, ProgramFolder::current());
-    };
-    auto* dialog = new THReport1(m_session, std::move(links), this);
+    auto* dialog = new THReport1(m_session, SearchForm1->favourites(), this);
+    connect(dialog, &THReport1::searchRequested, this, [this, dialog] {
+        SearchforProfile1Click();
+        dialog->setFavourites(SearchForm1->favourites());
+    });
+    connect(dialog, &THReport1::pageWritten, this,
+            [this](const QString& page) { openOwnFileFor(this, page, ProgramFolder::current()); });
     dialog->setBackground(dialogGradient(dialog->size()));
     return dialog;
 }
@@ -44,7 +47,7 @@ void TMainForm1::GenerateReport1Click() {
 }
 
 TAboutForm1* TMainForm1::newAboutForm() {
-    return new TAboutForm1([this] { return m_session.profileList().rowCount(); }, this);
+    return new TAboutForm1(m_session.profileList().rowCount(), this);
 }
 
 void TMainForm1::About1Click() {

@@ -35,8 +35,8 @@ QUrl TAboutForm1::supportMail() {
     return QUrl(QStringLiteral("mailto:") + address);
 }
 
-TAboutForm1::TAboutForm1(std::function<int()> profileCount, QWidget* parent)
-    : QDialog(parent), m_profileCount(std::move(profileCount)) {
+TAboutForm1::TAboutForm1(int profileCount, QWidget* parent)
+    : QDialog(parent), m_profileCount(profileCount) {
     setObjectName(QStringLiteral("AboutForm1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
@@ -108,7 +108,7 @@ void TAboutForm1::showEvent(QShowEvent* event) {
 }
 
 void TAboutForm1::FormActivate() {
-    CountLabel1->setText(QString::number(m_profileCount ? m_profileCount() : 0));
+    CountLabel1->setText(QString::number(m_profileCount));
 }
 
 void TAboutForm1::btnVisit1Click() {

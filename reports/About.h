@@ -6,8 +6,6 @@
 #include <QDialog>
 #include <QUrl>
 
-#include <functional>
-
 class QLabel;
 class QPushButton;
 
@@ -16,8 +14,8 @@ namespace vantrel {
 class TAboutForm1 : public QDialog {
     Q_OBJECT
 public:
-    // profileCount: the profiles of the open base, asked again at each showing.
-    TAboutForm1(std::function<int()> profileCount, QWidget* parent = nullptr);
+    // profileCount: the profiles of the open base (the window is made for each showing).
+    explicit TAboutForm1(int profileCount, QWidget* parent = nullptr);
 
     // The addresses the buttons open; empty ones hide their buttons.
     static QUrl webSite();
@@ -31,7 +29,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::function<int()> m_profileCount;
+    int m_profileCount = 0;
     QLabel* Image5 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* BioGIFAnimator1 = nullptr;

@@ -5,20 +5,15 @@
 
 #include <QTextBrowser>
 
-#include <functional>
-
 namespace vantrel {
 
 class DescriptionBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    // textFolder gives the Text folder (ending in '/') at the time a resource is loaded.
-    DescriptionBrowser(std::function<QString()> textFolder, QWidget* parent);
+    // Resources come from the program folder's Text folder in force when they are loaded.
+    explicit DescriptionBrowser(QWidget* parent);
 
     QVariant loadResource(int type, const QUrl& name) override;
-
-private:
-    std::function<QString()> m_textFolder;
 };
 
 } // namespace vantrel

@@ -60,7 +60,7 @@ THReadings1::THReadings1(QWidget* anchor, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedWidth(kWidth);
 
-    CppWebBrowser1 = new DescriptionBrowser([] { return ProgramFolder::textFolder(); }, this);
+    CppWebBrowser1 = new DescriptionBrowser(this);
     CppWebBrowser1->setObjectName(QStringLiteral("CppWebBrowser1"));
     CppWebBrowser1->setFrameShape(QFrame::NoFrame);
     // Every link goes through linkClicked, which decides what may be opened.

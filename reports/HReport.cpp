@@ -36,8 +36,8 @@ QLabel* THReport1::caption(const char* name, TextKey key) {
     return named(new QLabel(Txt(key), this), name);
 }
 
-THReport1::THReport1(BaseSession& session, Links links, QWidget* parent)
-    : BackgroundDialog(parent), m_session(session), m_links(std::move(links)) {
+THReport1::THReport1(BaseSession& session, QStringList favourites, QWidget* parent)
+    : BackgroundDialog(parent), m_session(session), m_favourites(std::move(favourites)) {
     setObjectName(QStringLiteral("HReport1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
@@ -175,8 +175,13 @@ QString THReport1::outputPath() const {
     return ProgramFolder::current() + QLatin1String(kReportFileName);
 }
 
+void THReport1::setFavourites(QStringList favourites) {
+    m_favourites = std::move(favourites);
+    DaysAmountEdit2Change();
+}
+
 void THReport1::DaysAmountEdit2Change() {
-    const int favourites = m_links.favourites ? int(m_links.favourites().size()) : 0;
+    const int favourites = int(m_favourites.size());
     const int checked = int(PhysCheckBox1->isChecked()) + int(EmotCheckBox1->isChecked()) +
                         int(IntelCheckBox1->isChecked());
     const qint64 estimate = ReportSizeEstimate(favourites, DaysAmountEdit1->value(), checked);
@@ -195,12 +200,10 @@ void THReport1::GenerateBtn1Click() {
         StartDatePicker1->setFocus();
         return;
     }
-    const QStringList favourites = m_links.favourites ? m_links.favourites() : QStringList();
-    const QList<ReportProfile> profiles = ReportProfiles(m_session.table(), favourites);
+    const QList<ReportProfile> profiles = ReportProfiles(m_session.table(), m_favourites);
     if (profiles.isEmpty()) {
         askUser(this, QMessageBox::Warning, Txt(tx::FavoriteListIsEmpty), Txt(tx::Warning));
-        if (m_links.showSearch)
-            m_links.showSearch();
+        emit searchRequested();
         DaysAmountEdit2Change();
         return;
     }
@@ -223,8 +226,7 @@ void THReport1::GenerateBtn1Click() {
         askUser(this, QMessageBox::Critical, written.message(), QLatin1String(kProductTitle));
         return;
     }
-    if (m_links.openPage)
-        m_links.openPage(path);
+    emit pageWritten(path);
 }
 
 } // namespace vantrel

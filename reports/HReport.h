@@ -7,8 +7,6 @@
 #include "HtmlReport.h"
 #include "TextKey.h"
 
-#include <functional>
-
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -25,12 +23,10 @@ class BaseSession;
 class THReport1 : public BackgroundDialog {
     Q_OBJECT
 public:
-    struct Links {
-        std::function<QStringList()> favourites;      // the Search window's list, in its order
-        std::function<void()> showSearch;             // the Search window, modal
-        std::function<void(const QString&)> openPage; // the written page in the browser
-    };
-    THReport1(BaseSession& session, Links links, QWidget* parent = nullptr);
+    // favourites: the Search window's list, in its order.
+    THReport1(BaseSession& session, QStringList favourites, QWidget* parent = nullptr);
+    // The favourites after the Search window changed them.
+    void setFavourites(QStringList favourites);
 
     // The options as the controls hold them.
     HtmlReportOptions options() const;
@@ -41,6 +37,12 @@ public:
     void DaysAmountEdit2Change();
     void GenerateBtn1Click();
 
+signals:
+    // No favourite to report on: the Search window is wanted (modal; setFavourites after it).
+    void searchRequested();
+    // The page was written: to be shown in the browser.
+    void pageWritten(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -49,7 +51,7 @@ private:
     void setProgressVisible(bool visible);
 
     BaseSession& m_session;
-    Links m_links;
+    QStringList m_favourites;
     QLineEdit* HeaderEdit1 = nullptr;
     DateField* StartDatePicker1 = nullptr;
     QSpinBox* DaysAmountEdit1 = nullptr;

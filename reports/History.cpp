@@ -15,10 +15,8 @@
 
 namespace vantrel {
 
-THistory1::THistory1(BaseSession& session, std::function<void()> stepBack,
-                     std::function<void()> stepForward, QWidget* parent)
-    : BackgroundDialog(parent), m_session(session), m_stepBack(std::move(stepBack)),
-      m_stepForward(std::move(stepForward)) {
+THistory1::THistory1(BaseSession& session, QWidget* parent)
+    : BackgroundDialog(parent), m_session(session) {
     setObjectName(QStringLiteral("History1"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(250, 300);
@@ -94,14 +92,12 @@ void THistory1::rebuildList() {
 }
 
 void THistory1::btnFF1Click() {
-    if (m_stepForward)
-        m_stepForward();
+    emit stepForwardRequested();
     rebuildList();
 }
 
 void THistory1::btnRR1Click() {
-    if (m_stepBack)
-        m_stepBack();
+    emit stepBackRequested();
     rebuildList();
 }
 

@@ -5,8 +5,6 @@
 
 #include "BackgroundDialog.h"
 
-#include <functional>
-
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -20,9 +18,7 @@ class BaseSession;
 class THistory1 : public BackgroundDialog {
     Q_OBJECT
 public:
-    // The steps are the main window's own day actions; they move the session's date.
-    THistory1(BaseSession& session, std::function<void()> stepBack,
-              std::function<void()> stepForward, QWidget* parent = nullptr);
+    explicit THistory1(BaseSession& session, QWidget* parent = nullptr);
 
     // The title and the list for the session's current date.
     void rebuildList();
@@ -30,13 +26,17 @@ public:
     void btnRR1Click();
     void retranslate();
 
+signals:
+    // The step buttons, before the list is rebuilt: the main window's own day actions answer
+    // them, moving the session's date.
+    void stepBackRequested();
+    void stepForwardRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     BaseSession& m_session;
-    std::function<void()> m_stepBack;
-    std::function<void()> m_stepForward;
     QLabel* CurrentCndDate1 = nullptr;
     QLabel* BornLabel1 = nullptr;
     QListWidget* ListBox1 = nullptr;

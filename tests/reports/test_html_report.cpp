@@ -346,10 +346,9 @@ private slots:
                                  QStringLiteral("Family.VTX")));
         session.setCurrentDate(Date::fromQDate(start));
         QString opened;
-        THReport1::Links links;
-        links.favourites = [&] { return list.names(); };
-        links.openPage = [&](const QString& path) { opened = path; };
-        auto* dialog = new THReport1(session, links);
+        auto* dialog = new THReport1(session, list.names());
+        QObject::connect(dialog, &THReport1::pageWritten,
+                         [&](const QString& path) { opened = path; });
         dialog->show();
         QCOMPARE(dialog->findChild<DateField*>("StartDatePicker1")->date(), start);
         QCOMPARE(dialog->findChild<QLabel*>("SizeLabel1")->text(), QStringLiteral("4 K"));
@@ -438,11 +437,10 @@ private slots:
             return QMessageBox::Ok;
         });
         int searches = 0;
-        THReport1::Links links;
-        links.favourites = [] { return QStringList(); };
-        links.showSearch = [&] { ++searches; };
-        links.openPage = [&](const QString&) { messages << QStringLiteral("opened"); };
-        auto* dialog = new THReport1(session, links);
+        auto* dialog = new THReport1(session, QStringList());
+        QObject::connect(dialog, &THReport1::searchRequested, [&] { ++searches; });
+        QObject::connect(dialog, &THReport1::pageWritten,
+                         [&](const QString&) { messages << QStringLiteral("opened"); });
         dialog->show();
         QTest::mouseClick(dialog->findChild<QPushButton*>("GenerateBtn1"), Qt::LeftButton);
         setMessageAsker({});
