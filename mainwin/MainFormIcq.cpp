@@ -15,26 +15,28 @@ namespace vantrel {
 
 icq::TfrmICQsearch1& TMainForm1::icqWindow() {
     if (!frmICQsearch1) {
+        // What the ICQ windows ask when they score a user: the selected profile, the tables,
+        // today and the long date format (a local class, so it reaches the window's own parts).
+        struct Scoring : QObject, icq::IcqScoringContext {
+            Scoring(TMainForm1& w) : QObject(&w), window(w) {}
+            Profile currentProfile() const override { return window.selectedProfile(); }
+            // Without all three tables there is no score to show or store.
+            const CorrelationTables* tables() const override {
+                const CorrelationTables& tables = window.correlationTables().tables();
+                return tables.allRead() ? &tables : nullptr;
+            }
+            Date startDate() const override { return window.today(); }
+            QString formatDate(const Date& date) const override { return LongDateText(date); }
+            TMainForm1& window;
+        };
         m_icqSession = new icq::IcqSession(this);
         frmICQsearch1 = new icq::TfrmICQsearch1(this);
-        icq::TfrmICQsearch1::Host host;
-        host.client = &m_icqSession->client();
-        host.programFolder = ProgramFolder::current();
-        host.ownNick = [] { return currentSettings().sCQ_Nick; };
-        host.currentProfileName = [this] { return selectedProfile().name; };
-        host.activated = [this] { HideDescriptionViewer(); };
-        frmICQsearch1->setHost(std::move(host));
+        frmICQsearch1->setHost(
+            {&m_icqSession->client(), ProgramFolder::current(), new Scoring(*this)});
+        connect(frmICQsearch1, &icq::TfrmICQsearch1::activated, this,
+                &TMainForm1::HideDescriptionViewer);
         frmICQsearch1->ApplyOptions();
-        icq::UserDetailsHost details;
-        details.currentProfile = [this] { return selectedProfile(); };
-        // Without all three tables there is no score to show or store.
-        details.tables = [this]() -> const CorrelationTables* {
-            const CorrelationTables& tables = correlationTables().tables();
-            return tables.allRead() ? &tables : nullptr;
-        };
-        details.startDate = [this] { return today(); };
-        details.formatDate = [this](const Date& date) { return LongDateText(date); };
-        frmICQsearch1->setDetailsHost(std::move(details));
+        frmICQsearch1->setDetailsHost({});
     }
     return *frmICQsearch1;
 }

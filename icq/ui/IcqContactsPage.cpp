@@ -101,11 +101,7 @@ int IcqContactsPage::selectedRow() const {
 }
 
 void IcqContactsPage::error(const QString& text) {
-    const QString caption = Txt(tx::Error);
-    if (m_host.showError)
-        m_host.showError(text, caption);
-    else
-        askUser(window(), QMessageBox::Critical, text, caption);
+    askUser(window(), QMessageBox::Critical, text, Txt(tx::Error));
 }
 
 bool IcqContactsPage::requireLogin() {

@@ -10,8 +10,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QMenu;
 class QTreeView;
 
@@ -27,8 +25,6 @@ public:
     struct Host {
         TICQClient* client = nullptr;
         QString programFolder;
-        // An error message box (text, caption); askUser when not set.
-        std::function<void(const QString&, const QString&)> showError;
     };
 
     explicit IcqContactsPage(QWidget* parent = nullptr);

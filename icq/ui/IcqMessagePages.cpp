@@ -133,8 +133,8 @@ void IcqMessagePages::tellReplacedCharacters(IcqMessagePage* page) {
             .arg(log.codePage().name(), log.replacedCharacters().join(QStringLiteral(" "))));
 }
 
-QString IcqMessagePages::ownNick() const {
-    return m_host.ownNick ? m_host.ownNick() : QString();
+void IcqMessagePages::setOwnNick(const QString& nick) {
+    m_ownNick = nick;
 }
 
 void IcqMessagePages::information(const QString& text) {
@@ -143,11 +143,7 @@ void IcqMessagePages::information(const QString& text) {
 }
 
 void IcqMessagePages::error(const QString& text) {
-    const QString caption = Txt(tx::Error);
-    if (m_host.showError)
-        m_host.showError(text, caption);
-    else
-        askUser(window(), QMessageBox::Critical, text, caption);
+    askUser(window(), QMessageBox::Critical, text, Txt(tx::Error));
 }
 
 IcqMessagePage* IcqMessagePages::page(const QString& uin) const {
@@ -298,12 +294,12 @@ void IcqMessagePages::AdvancedMsgAck(quint32 uin, quint32 id, quint8 acceptType)
             return;
         const QString own = m_host.client ? QString::number(m_host.client->UIN()) : QString();
         const Status logged = p->history().append(
-            {QDateTime::currentDateTime(), own, ownNick(), text.left(kHistoryMessageCharacters)});
+            {QDateTime::currentDateTime(), own, m_ownNick, text.left(kHistoryMessageCharacters)});
         if (!logged) {
             error(logged.message());
             return;
         }
-        p->appendLine(ownNick() + QStringLiteral(" (") + timeNow() + QStringLiteral("): ") + text);
+        p->appendLine(m_ownNick + QStringLiteral(" (") + timeNow() + QStringLiteral("): ") + text);
         tellReplacedCharacters(p);
         if (p->inputMemo()->toPlainText() == text)
             p->inputMemo()->clear();

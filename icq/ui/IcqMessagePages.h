@@ -10,8 +10,6 @@
 #include <QHash>
 #include <QWidget>
 
-#include <functional>
-
 class QPushButton;
 class QTabWidget;
 
@@ -28,10 +26,7 @@ public:
     struct Host {
         TICQClient* client = nullptr;
         QString programFolder;
-        std::function<QString()> ownNick;           // sCQ_Nick
         const ContactListModel* contacts = nullptr; // nick and status
-        // An error message box (text, caption); askUser when not set.
-        std::function<void(const QString&, const QString&)> showError;
     };
 
     // mainTabs is the window's pcMain, whose page tsMessages holds this.
@@ -39,6 +34,8 @@ public:
     void setHost(Host host);
     void ApplyTexts();
     void ApplyColours();
+    // The own nick (sCQ_Nick) the sent messages are logged and shown under, from now on.
+    void setOwnNick(const QString& nick);
     // The code page the histories are written and read in, from now on.
     void setCodePage(CodePage codePage);
 
@@ -74,10 +71,10 @@ private:
     void tellReplacedCharacters(IcqMessagePage* page);
     void information(const QString& text);
     void error(const QString& text);
-    QString ownNick() const;
 
     Host m_host;
     CodePage m_codePage = CodePage::defaultCodePage();
+    QString m_ownNick;
     QTabWidget* m_mainTabs = nullptr;
     QTabWidget* pcMessages = nullptr;
     QPushButton *btnSendMessage, *btnUserInfoFromChat, *btnViewHistory, *btnClosePage;

@@ -27,8 +27,7 @@ private:
 };
 } // namespace
 
-IcqStatusBar::IcqStatusBar(std::function<int()> statusImage, QWidget* parent)
-    : QStatusBar(parent), m_statusImage(std::move(statusImage)) {
+IcqStatusBar::IcqStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
     m_image = new StatusImagePanel(this, this);
@@ -48,7 +47,10 @@ void IcqStatusBar::setStatusText(const QString& text) {
     m_text->setText(text);
 }
 
-void IcqStatusBar::refresh() {
+void IcqStatusBar::setStatusImage(int image) {
+    if (image == m_statusImage)
+        return;
+    m_statusImage = image;
     m_image->update();
 }
 

@@ -1,15 +1,13 @@
 #pragma once
-// What the user details windows take from the rest of the program: the ICQ client, the files
-// of the own account, the main window's current profile with the correlation tables and the
-// date the program started on, and the ICQ window's search list and contact list. Every
-// function may be left empty; the window then does without it (no contact list: Add reports
-// that it is not connected; no browser function: the system's browser opens home pages).
+// What the ICQ windows take from the rest of the program. IcqScoringContext is asked, at the
+// moment a user is scored or a search hit listed, for the main window's current profile, the
+// correlation tables, the date the program started on and the date format of the options.
+// UserDetailsHost holds the values a details window works with; what the window tells the
+// rest of the program (a stored score, a contact to add) goes out through its signals.
 
 #include "CodePage.h"
-#include "ContactStore.h"
 #include "CorrelationTables.h"
 #include "Date.h"
-#include "Result.h"
 #include "Uprofile.h"
 
 #include <QString>
@@ -22,22 +20,24 @@ namespace vantrel::icq {
 class CompatibilityStore;
 class TICQClient;
 
+class IcqScoringContext {
+public:
+    virtual ~IcqScoringContext() = default;
+    virtual Profile currentProfile() const = 0;
+    // nullptr while the tables are not all read: then there is no score to show or store.
+    virtual const CorrelationTables* tables() const = 0;
+    virtual Date startDate() const = 0;
+    virtual QString formatDate(const Date& date) const = 0; // the current-date format
+};
+
 struct UserDetailsHost {
     TICQClient* client = nullptr;
     QString programFolder;
     CodePage codePage = CodePage::defaultCodePage();
-    CompatibilityStore* scores = nullptr; // the own account's .cmp store
-    std::function<Profile()> currentProfile;
-    std::function<const CorrelationTables*()> tables;
-    std::function<Date()> startDate;                // the date the program started on
-    std::function<QString(const Date&)> formatDate; // the current-date format of the options
-    // The selected row of the search list shows the score, when its UIN is this one.
-    std::function<void(const QString& uin, const QString& cmpText)> showScoreInSearchList;
-    // Adds the contact to the client's list and the contact list (dataset, .lst file, row) and
-    // shows that page; false when it was listed already. Shows its own failures.
-    std::function<Result<bool>(const Contact&)> addContact;
-    // An error message box (text, caption).
-    std::function<void(const QString&, const QString&)> showError;
+    CompatibilityStore* scores = nullptr;       // the own account's .cmp store
+    const IcqScoringContext* scoring = nullptr; // none: nobody to score against
+    // Hands a checked home page to the desktop; the system's browser when not set. A function
+    // rather than a signal: opening is the window's own job, and a test replaces the desktop.
     std::function<void(const QUrl&)> openUrl;
 };
 

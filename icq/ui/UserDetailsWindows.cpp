@@ -72,6 +72,9 @@ TfrmICQ_UserDetails1* UserDetailsWindows::OpenUserDetails(const QString& uinText
         return nullptr;
     auto* window = new TfrmICQ_UserDetails1(uinText, authorization, m_host, *m_cache, m_owner);
     m_windows << window;
+    connect(window, &TfrmICQ_UserDetails1::scoreStored, this, &UserDetailsWindows::scoreStored);
+    connect(window, &TfrmICQ_UserDetails1::contactAdditionRequested, this,
+            &UserDetailsWindows::contactAdditionRequested);
     connect(window, &QObject::destroyed, this, [this, window] {
         m_windows.removeIf(
             [window](const QPointer<TfrmICQ_UserDetails1>& w) { return !w || w.data() == window; });
@@ -90,8 +93,9 @@ TfrmICQ_UserDetails1* UserDetailsWindows::emptyWindow() {
 }
 
 void UserDetailsWindows::ICQClient1AddedYou(quint32 uin) {
-    auto* notice = new TfrmICQ_YouWereAdded1(
-        QString::number(uin), [this](const QString& u) { OpenUserDetails(u, false); }, m_owner);
+    auto* notice = new TfrmICQ_YouWereAdded1(QString::number(uin), m_owner);
+    connect(notice, &TfrmICQ_YouWereAdded1::detailsRequested, this,
+            [this](const QString& u) { OpenUserDetails(u, false); });
     // The gradient of the window backgrounds, in columns with the colours swapped.
     const CurrentSettings& s = currentSettings();
     const qreal ratio = notice->devicePixelRatioF();

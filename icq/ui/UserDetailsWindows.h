@@ -2,8 +2,10 @@
 // The open user details windows of the ICQ window (OpenDetailsList): at most one per UIN,
 // each freed and taken off the list when it closes. The information replies of the client go
 // to the window of their UIN through one UserInfoCache; replies for a UIN without a window are
-// dropped. The "You were added" notice is shown here too, as it opens a details window.
+// dropped. The "You were added" notice is shown here too, as it opens a details window. The
+// windows' stored scores and contacts to add come out of here as signals.
 
+#include "ContactStore.h"
 #include "UserDetailsHost.h"
 #include "UserInfoCache.h"
 
@@ -37,6 +39,11 @@ public:
     void ICQClient1AddedYou(quint32 uin);
 
     UserDetailsHost& host() { return m_host; }
+
+signals:
+    // From any of the windows (see TfrmICQ_UserDetails1).
+    void scoreStored(const QString& uin, int cmp);
+    void contactAdditionRequested(const vantrel::icq::Contact& contact);
 
 private:
     TfrmICQ_UserDetails1* windowOf(quint32 uin) const;

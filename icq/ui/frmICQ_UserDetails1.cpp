@@ -588,10 +588,7 @@ void TfrmICQ_UserDetails1::showCaption() {
 }
 
 void TfrmICQ_UserDetails1::error(const QString& text, const QString& caption) {
-    if (m_host.showError)
-        m_host.showError(text, caption);
-    else
-        askUser(this, QMessageBox::Critical, text, caption);
+    askUser(this, QMessageBox::Critical, text, caption);
 }
 
 void TfrmICQ_UserDetails1::btnUpdateClick() {
@@ -701,7 +698,7 @@ void TfrmICQ_UserDetails1::userNotFound() {
 void TfrmICQ_UserDetails1::showGeneral() {
     const IcqGeneralInfo& g = m_info.general;
     m_generalShown = true;
-    m_captionProfile = m_host.currentProfile ? m_host.currentProfile().name : QString();
+    m_captionProfile = m_host.scoring ? m_host.scoring->currentProfile().name : QString();
     showCaption();
     edUIN->setText(m_uinText);
     setValueText(labNick, g.NickName);
@@ -767,8 +764,9 @@ void TfrmICQ_UserDetails1::showWork() {
 }
 
 void TfrmICQ_UserDetails1::showCompatibility() {
-    const Profile current = m_host.currentProfile ? m_host.currentProfile() : Profile();
-    const CorrelationTables* tables = m_host.tables ? m_host.tables() : nullptr;
+    const IcqScoringContext* scoring = m_host.scoring;
+    const Profile current = scoring ? scoring->currentProfile() : Profile();
+    const CorrelationTables* tables = scoring ? scoring->tables() : nullptr;
     const IcqMoreInfo& more = m_info.more;
     const bool birthGiven = more.BirthDay != 0 || more.BirthMonth != 0 || more.BirthYear != 0;
     m_cmp = 0;
@@ -781,8 +779,7 @@ void TfrmICQ_UserDetails1::showCompatibility() {
             storeScore(current.name);
         return;
     }
-    const Date start =
-        m_host.startDate ? m_host.startDate() : Date::fromQDate(QDate::currentDate());
+    const Date start = scoring->startDate();
     const IcqUserScore score = scoreIcqUser(current, more, start, *tables);
     if (!score.scored) {
         // A birth date that is no date, or lies outside the years the tables cover.
@@ -811,8 +808,7 @@ void TfrmICQ_UserDetails1::showCompatibility() {
         m_signs[2] = signs->element;
     }
     showSignNames();
-    setValueText(labBirthDate, m_host.formatDate ? m_host.formatDate(score.birth)
-                                                 : score.birth.toQDate().toString(Qt::ISODate));
+    setValueText(labBirthDate, scoring->formatDate(score.birth));
     storeScore(current.name);
 }
 
@@ -842,19 +838,12 @@ void TfrmICQ_UserDetails1::storeScore(const QString& profileName) {
     }
     if (const Status stored = scores->setScore(profileName, m_uinText, m_cmp); !stored)
         error(stored.message(), Txt(tx::Error));
-    if (m_host.showScoreInSearchList)
-        m_host.showScoreInSearchList(m_uinText, ScoreText(m_cmp));
+    emit scoreStored(m_uinText, m_cmp);
 }
 
 void TfrmICQ_UserDetails1::btnAddContactClick() {
     if (!m_host.client || !m_host.client->LoggedIn()) {
         error(notConnectedText(), Txt(tx::Error));
-        return;
-    }
-    if (!m_host.addContact) {
-        error(QStringLiteral("The contact list is not connected to this window: %1 is not added")
-                  .arg(m_uinText),
-              Txt(tx::Error));
         return;
     }
     if (!m_uinNumber)
@@ -869,7 +858,7 @@ void TfrmICQ_UserDetails1::btnAddContactClick() {
     contact.email = m_info.general.Email;
     contact.cmp = m_cmp;
     contact.authReq = m_authorization;
-    (void)m_host.addContact(contact); // its failure was shown by the contact list
+    emit contactAdditionRequested(contact);
 }
 
 void TfrmICQ_UserDetails1::openHomePage(const QLabel* label) {

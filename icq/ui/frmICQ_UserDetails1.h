@@ -4,14 +4,16 @@
 // the seven information replies of the network, each shown as it arrives. The record is written
 // to the cache file when the seventh different reply since the request arrives, once. When the
 // user has published a birth date, the user is scored against the main window's current profile
-// and the score is stored in the own account's .cmp file. Everything from the network is shown
-// as plain text.
+// and the score is stored in the own account's .cmp file (scoreStored). Everything from the
+// network is shown as plain text.
 //
 //   btnUpdate (open) --cache file--> the seven display steps, nothing asked
 //                    --no file----> btnUpdateFromDB --UserInfoCache::request--> replies
 //   reply --> display step (more: the compatibility step and the stored score)
 //   seventh reply --> cache file
+//   btnAddContact --contactAdditionRequested--> the ICQ window's contact list
 
+#include "ContactStore.h"
 #include "IcqUserInfo.h"
 #include "UserDetailsHost.h"
 
@@ -59,6 +61,13 @@ public:
     void replyArrived(quint8 part);
     void repliesComplete();
     void userNotFound();
+
+signals:
+    // The user's score against the current profile went into the .cmp store.
+    void scoreStored(const QString& uin, int cmp);
+    // "Add to contact list", signed on: the contact list decides whether the user is one
+    // already, writes the file and reports its own failures.
+    void contactAdditionRequested(const vantrel::icq::Contact& contact);
 
 private:
     void build();

@@ -9,10 +9,8 @@
 
 namespace vantrel::icq {
 
-TfrmICQ_YouWereAdded1::TfrmICQ_YouWereAdded1(const QString& uinText,
-                                             std::function<void(const QString&)> openDetails,
-                                             QWidget* parent)
-    : BackgroundDialog(parent), m_uinText(uinText), m_openDetails(std::move(openDetails)) {
+TfrmICQ_YouWereAdded1::TfrmICQ_YouWereAdded1(const QString& uinText, QWidget* parent)
+    : BackgroundDialog(parent), m_uinText(uinText) {
     setObjectName(QStringLiteral("frmICQ_YouWereAdded1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -45,8 +43,7 @@ void TfrmICQ_YouWereAdded1::ApplyTexts() {
 }
 
 void TfrmICQ_YouWereAdded1::btnViewDetailsClick() {
-    if (m_openDetails)
-        m_openDetails(m_uinText);
+    emit detailsRequested(m_uinText);
     accept();
 }
 

@@ -15,7 +15,6 @@
 #include "IcqUserTexts.h"
 #include "ImageControl.h"
 #include "Languages.h"
-#include "ListColumnSort.h"
 #include "NotConnected.h"
 #include "Pictures.h"
 #include "SoundEffects.h"
@@ -49,7 +48,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,7 +104,7 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
     tsMessages = addPage("tsMessages", Pictures::IcqMessagesPageIcon);
     buildSearchPage(tsSearch);
     layout->addWidget(pcMain);
-    StatusBar1 = new IcqStatusBar([this] { return ownStatusImage(); }, this);
+    StatusBar1 = new IcqStatusBar(this);
     layout->addWidget(StatusBar1);
 
     mpUserStatus = new QMenu(this);
@@ -141,6 +140,9 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
     ApplyTexts();
     showStatusText("Text.Offline");
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, &TfrmICQsearch1::ApplyTexts);
+    // The search list, the contact list and the message pages ask for details by UIN.
+    connect(this, &TfrmICQsearch1::userDetailsRequested, this,
+            [this](const QString& uin, bool authorize) { OpenUserDetails(uin, authorize); });
     KeepPlacement(*this); // under the window's object name in the Placement group
 }
 
@@ -254,15 +256,18 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
         grid->setColumnStretch(column, 1);
     layout->addWidget(ICQImage1);
 
-    lvSearchList = new QTreeWidget(page);
+    lvSearchList = new QTreeView(page);
     lvSearchList->setObjectName(QStringLiteral("lvSearchList"));
+    m_hits.setStatusDecoration([this](int image) {
+        return QIcon(QPixmap::fromImage(Pictures::statusImage(image, devicePixelRatioF())));
+    });
+    lvSearchList->setModel(&m_hits);
     lvSearchList->setRootIsDecorated(false);
     lvSearchList->setUniformRowHeights(true);
     lvSearchList->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvSearchList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvSearchList->setColumnCount(8);
     const int widths[] = {40, 65, 80, 70, 70, 120, 40, 70};
-    for (int c = 0; c < 8; ++c)
+    for (int c = 0; c < FoundUsersModel::ColumnCount; ++c)
         lvSearchList->setColumnWidth(c, widths[c]);
     fitScoreColumn();
     // A width the user gives the score column is kept from then on.
@@ -273,14 +278,13 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
     lvSearchList->header()->setSectionsClickable(true);
     lvSearchList->header()->setSortIndicatorShown(false);
     connect(lvSearchList->header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { lvColumnClick(lvSearchList, column); });
+            &TfrmICQsearch1::lvColumnClick);
     mnUsersInfo1 = new QAction(lvSearchList);
     mnUsersInfo1->setObjectName(QStringLiteral("mnUsersInfo1"));
     lvSearchList->addAction(mnUsersInfo1);
     lvSearchList->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(mnUsersInfo1, &QAction::triggered, this, &TfrmICQsearch1::mnUsersInfo1Click);
-    connect(lvSearchList, &QTreeWidget::itemDoubleClicked, this,
-            &TfrmICQsearch1::mnUsersInfo1Click);
+    connect(lvSearchList, &QTreeView::doubleClicked, this, &TfrmICQsearch1::mnUsersInfo1Click);
     layout->addWidget(lvSearchList, 1);
     connect(btnSearchWhitePages, &QPushButton::clicked, this,
             &TfrmICQsearch1::btnSearchWhitePagesClick);
@@ -290,28 +294,34 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
 void TfrmICQsearch1::btnSearchByUINClick() {
     if (!requireLogin())
         return;
-    lvSearchList->clear();
+    m_hits.clear();
     showStatusText("Text.Searching");
-    TfrmICQsearchByUIN1 dialog([this](quint32 uin) { searchByUin(uin); }, this);
+    TfrmICQsearchByUIN1 dialog(this);
+    connect(&dialog, &TfrmICQsearchByUIN1::uinAccepted, this, &TfrmICQsearch1::searchByUin);
     dialog.centreOver(parentWidget() ? parentWidget()->window() : this);
     // Cancelled: nothing is being searched for.
     if (dialog.exec() != QDialog::Accepted)
         showOwnStatus();
 }
 
-void TfrmICQsearch1::mnUsersInfo1Click() {
-    const QTreeWidgetItem* row = lvSearchList->currentItem();
-    if (!row || !row->isSelected())
-        return;
-    // A user who lets anybody add him needs no authorization.
-    if (m_host.openUserDetails)
-        m_host.openUserDetails(row->data(0, kFoundUinRole).toString(),
-                               row->data(0, kFoundAuthorizeRole).toBool());
+quint32 TfrmICQsearch1::chosenUin() const {
+    const QModelIndex current = lvSearchList->currentIndex();
+    if (!current.isValid() || !lvSearchList->selectionModel()->isRowSelected(current.row()))
+        return 0;
+    return m_hits.uinAt(current.row());
 }
 
-void TfrmICQsearch1::lvColumnClick(QTreeWidget* list, int column) {
+void TfrmICQsearch1::mnUsersInfo1Click() {
+    const IcqFoundUser* user = m_hits.hit(chosenUin());
+    if (!user)
+        return;
+    // A user who lets anybody add him needs no authorization.
+    emit userDetailsRequested(QString::number(user->UIN), user->Authorize);
+}
+
+void TfrmICQsearch1::lvColumnClick(int column) {
     m_sortColumn = column;
-    SortRowsByColumnText(list, column);
+    m_hits.sort(column);
 }
 
 void TfrmICQsearch1::showSearchPage() {
@@ -379,7 +389,8 @@ void TfrmICQsearch1::ApplyTexts() {
     QStringList headers = {Txt(tx::CMP),   QStringLiteral("UIN"), Txt(tx::Nick),
                            Txt(tx::First), Txt(tx::Last),         QStringLiteral("E-mail"),
                            Txt(tx::Age),   Txt(tx::Authorize)};
-    lvSearchList->setHeaderLabels(headers);
+    m_hits.setHeaderTexts(headers);
+    m_hits.setGenderWords(Txt(tx::Female), Txt(tx::Male));
     // Each column at least as wide as its caption in the language (the score column fits below).
     QHeaderView* header = lvSearchList->header();
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 6;
@@ -406,9 +417,15 @@ void TfrmICQsearch1::setCodePage(CodePage codePage) {
     m_messages->setCodePage(m_codePage);
 }
 
+void TfrmICQsearch1::setOwnNick(const QString& nick) {
+    m_ownNick = nick;
+    m_messages->setOwnNick(nick);
+}
+
 void TfrmICQsearch1::ApplyOptions() {
     const CurrentSettings& s = currentSettings();
     setCodePage(icqCodePage());
+    setOwnNick(s.sCQ_Nick);
     if (TICQClient* c = m_host.client) {
         c->setUIN(quint32(s.nCQ_UIN));
         // The client keeps the passwords guarded too.
@@ -506,8 +523,8 @@ bool TfrmICQsearch1::eventFilter(QObject* watched, QEvent* event) {
 bool TfrmICQsearch1::event(QEvent* event) {
     // A hidden window can still be handed an activation (when another window shows after this
     // one was closed); only the window the user sees counts.
-    if (event->type() == QEvent::WindowActivate && isVisible() && m_host.activated)
-        m_host.activated();
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        emit activated();
     return QWidget::event(event);
 }
 
@@ -518,7 +535,11 @@ QString TfrmICQsearch1::statusText() const {
 void TfrmICQsearch1::showStatus(std::function<QString()> text) {
     m_statusText = std::move(text);
     StatusBar1->setStatusText(m_statusText());
-    StatusBar1->refresh();
+    showStatusImage();
+}
+
+void TfrmICQsearch1::showStatusImage() {
+    StatusBar1->setStatusImage(ownStatusImage());
 }
 
 void TfrmICQsearch1::showStatusText(const char* key) {
@@ -548,17 +569,14 @@ void TfrmICQsearch1::setApplicationIcon(const char* fileName) {
         QApplication::setWindowIcon(icon);
 }
 
-void TfrmICQsearch1::error(const QString& text, const QString& caption) {
-    if (m_host.showError)
-        m_host.showError(text, caption);
-    else
-        askUser(this, QMessageBox::Critical, text, caption);
+void TfrmICQsearch1::error(const QString& text) {
+    askUser(this, QMessageBox::Critical, text, Txt(tx::Error));
 }
 
 bool TfrmICQsearch1::requireLogin() {
     if (m_host.client && m_host.client->LoggedIn())
         return true;
-    error(notConnectedText(), Txt(tx::Error));
+    error(notConnectedText());
     return false;
 }
 
@@ -572,7 +590,7 @@ void TfrmICQsearch1::ChangeStatus(quint32 status) {
         return;
     }
     if (!c->hasPassword() && c->UIN() == 0) {
-        error(Txt(tx::SetUinAndPassword), Txt(tx::Error));
+        error(Txt(tx::SetUinAndPassword));
         return;
     }
     showStatusText("Text.Connecting");
@@ -582,13 +600,12 @@ void TfrmICQsearch1::ChangeStatus(quint32 status) {
 void TfrmICQsearch1::ICQClient1Login() {
     TICQClient* c = m_host.client;
     setApplicationIcon("vt_online.ico");
-    const QString nick = m_host.ownNick ? m_host.ownNick() : QString();
-    setWindowTitle(QStringLiteral("VT-ICQ Client   %1 (%2)").arg(nick).arg(c->UIN()));
+    setWindowTitle(QStringLiteral("VT-ICQ Client   %1 (%2)").arg(m_ownNick).arg(c->UIN()));
     showOwnStatus();
     m_contacts->LoadContactList();
     const Status opened = m_scores.open(compatibilityFilePath(m_host.programFolder, c->UIN()));
     if (!opened)
-        error(opened.message(), Txt(tx::Error));
+        error(opened.message());
 }
 
 void TfrmICQsearch1::ICQClient1ConnectionFailed() {
@@ -602,17 +619,16 @@ void TfrmICQsearch1::ICQClient1Error(int type, const QString& message) {
     const bool connection = type == ERR_SOCKET || type == ERR_CONNTIMEOUT;
     const TICQClient* c = m_host.client;
     if (connection && c)
-        error(Txt(tx::IcqServerConnectionFailed).arg(c->ICQServer()).arg(c->ICQPort()),
-              Txt(tx::Error));
+        error(Txt(tx::IcqServerConnectionFailed).arg(c->ICQServer()).arg(c->ICQPort()));
     else
-        error(message, Txt(tx::Error));
-    StatusBar1->refresh();
+        error(message);
+    showStatusImage();
 }
 
 void TfrmICQsearch1::btnSearchWhitePagesClick() {
     if (!requireLogin())
         return;
-    lvSearchList->clear();
+    m_hits.clear();
     showStatusText("Text.Searching");
     static const quint16 minAges[] = {0, 18, 23, 30, 40, 50, 60};
     static const quint16 maxAges[] = {0, 22, 29, 39, 49, 59, 69};
@@ -629,34 +645,15 @@ void TfrmICQsearch1::btnSearchWhitePagesClick() {
 void TfrmICQsearch1::searchByUin(quint32 uin) {
     if (!requireLogin())
         return;
-    lvSearchList->clear();
+    m_hits.clear();
     showStatusText("Text.Searching");
     m_host.client->SearchByUIN(uin);
 }
 
 void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchComplete) {
-    // Every text from the network is shown as plain text: tree items never interpret markup.
-    auto* item = new QTreeWidgetItem(lvSearchList);
-    const int image = user.Status == 1 ? 0 : 7;
-    item->setData(0, Qt::UserRole, image); // the status image
-    // The row's user and what the details window needs, apart from the texts shown.
-    item->setData(0, kFoundUinRole, QString::number(user.UIN));
-    item->setData(0, kFoundAuthorizeRole, user.Authorize);
-    item->setIcon(0, QIcon(QPixmap::fromImage(Pictures::statusImage(image, devicePixelRatioF()))));
-    const QString uin = QString::number(user.UIN);
-    item->setText(1, uin);
-    item->setText(2, user.Nick);
-    item->setText(3, user.FirstName);
-    item->setText(4, user.LastName);
-    item->setText(5, user.Email);
-    item->setText(6, foundUserAgeText(user.Gender, user.Age, Txt(tx::Female), Txt(tx::Male)));
-    item->setText(7, user.Authorize ? QStringLiteral("Authorize") : QStringLiteral("Always"));
-    const QString profile = m_host.currentProfileName ? m_host.currentProfileName() : QString();
-    if (const auto cmp = m_scores.score(profile, uin))
-        for (int i = 0; i < lvSearchList->topLevelItemCount(); ++i)
-            if (lvSearchList->topLevelItem(i)->data(0, kFoundUinRole).toString() == uin)
-                lvSearchList->topLevelItem(i)->setText(0, ScoreText(*cmp));
-    const QString count = QString::number(lvSearchList->topLevelItemCount());
+    const QString profile = m_host.scoring ? m_host.scoring->currentProfile().name : QString();
+    m_hits.addHit(user, m_scores.score(profile, QString::number(user.UIN)));
+    const QString count = QString::number(m_hits.rowCount());
     showStatus([count, searchComplete] {
         return Txt(QLatin1String(searchComplete ? "Text.Searchcomplete" : "Text.Searching")) +
                QLatin1Char(' ') + count + QLatin1Char(' ') + Txt(tx::usersfound);
@@ -675,29 +672,22 @@ void TfrmICQsearch1::setDetailsHost(UserDetailsHost host) {
     host.client = m_host.client;
     host.programFolder = m_host.programFolder;
     host.scores = &m_scores;
-    host.showScoreInSearchList = [this](const QString& uin, const QString& cmpText) {
-        showScoreInSearchList(uin, cmpText);
-    };
-    if (!host.showError)
-        host.showError = m_host.showError;
-    if (!host.addContact)
-        host.addContact = [this](const Contact& contact) { return AddContactRecord(contact); };
-    // The search list, the contact list and the message pages open details through the host.
-    if (!m_host.openUserDetails)
-        m_host.openUserDetails = [this](const QString& uin, bool authorization) {
-            OpenUserDetails(uin, authorization);
-        };
+    host.scoring = m_host.scoring;
     m_details = new UserDetailsWindows(std::move(host), this);
+    connect(m_details, &UserDetailsWindows::scoreStored, this,
+            &TfrmICQsearch1::showScoreInSearchList);
+    // The contact list reports its own failures.
+    connect(m_details, &UserDetailsWindows::contactAdditionRequested, this,
+            [this](const Contact& contact) { (void)AddContactRecord(contact); });
 }
 
 TfrmICQ_UserDetails1* TfrmICQsearch1::OpenUserDetails(const QString& uinText, bool authorization) {
     return m_details ? m_details->OpenUserDetails(uinText, authorization) : nullptr;
 }
 
-void TfrmICQsearch1::showScoreInSearchList(const QString& uin, const QString& cmpText) {
-    QTreeWidgetItem* row = lvSearchList->currentItem();
-    if (row && row->isSelected() && row->data(0, kFoundUinRole).toString() == uin)
-        row->setText(0, cmpText);
+void TfrmICQsearch1::showScoreInSearchList(const QString& uin, int cmp) {
+    if (const auto number = uinFromText(uin))
+        m_hits.setScore(*number, cmp);
 }
 
 void TfrmICQsearch1::closeEvent(QCloseEvent* event) {

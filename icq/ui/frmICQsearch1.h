@@ -6,11 +6,13 @@
 //
 //   status menu --ChangeStatus--> client Login / SetStatus / Disconnect
 //   client OnLogin --> caption, icon, status text, the own account's score file opened (created)
-//   btnSearchWhitePages / btnSearchByUIN --> client search --OnUserFound--> lvSearchList rows
-//   mnUsersInfo1 / double click on a row --OpenUserDetails--> the user's details window
+//   btnSearchWhitePages / btnSearchByUIN --> client search --OnUserFound--> FoundUsersModel
+//   rows, shown by lvSearchList; the chosen hit, its actions and its score go by its UIN
+//   mnUsersInfo1 / double click on a row --userDetailsRequested(UIN)--> the details window
 
 #include "CompatibilityStore.h"
 #include "ContactStore.h"
+#include "FoundUsersModel.h"
 #include "Result.h"
 #include "UserDetailsHost.h"
 
@@ -28,7 +30,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
+class QTreeView;
 
 namespace vantrel {
 class ImageControl;
@@ -45,27 +47,15 @@ class TfrmICQ_UserDetails1;
 class UserDetailsWindows;
 struct IcqFoundUser;
 
-// Roles of a row of the search list (column 0): the user's UIN and whether the user asks for
-// authorization, whatever the columns show in the user's language.
-inline constexpr int kFoundUinRole = Qt::UserRole + 1;
-inline constexpr int kFoundAuthorizeRole = Qt::UserRole + 2;
-
 class TfrmICQsearch1 : public QWidget {
     Q_OBJECT
 public:
-    // What the window takes from the rest of the program.
+    // What the window takes from the rest of the program: plain values, and the context it
+    // asks for the current profile when it lists a hit (none: no scores beside the hits).
     struct Host {
         TICQClient* client = nullptr;
         QString programFolder;
-        std::function<QString()> ownNick;            // sCQ_Nick
-        std::function<QString()> currentProfileName; // the main window's current profile
-        // An error message box (text, caption); a message box when not set.
-        std::function<void(const QString&, const QString&)> showError;
-        // The window became active (the main window closes its description viewer).
-        std::function<void()> activated;
-        // A found user's details (UIN, whether the user asks for authorisation); the window's
-        // own OpenUserDetails when not set.
-        std::function<void(const QString&, bool)> openUserDetails;
+        const IcqScoringContext* scoring = nullptr;
     };
 
     explicit TfrmICQsearch1(QWidget* parent = nullptr);
@@ -76,9 +66,12 @@ public:
     void btnSearchByUINClick();    // the dialog, modal
     void searchByUin(quint32 uin); // OK in the search-by-UIN dialog
     void mnUsersInfo1Click();
-    // A click on a column header of one of the window's lists: the column is kept (one for
-    // both lists) and that list sorted by it.
-    void lvColumnClick(QTreeWidget* list, int column);
+    // A click on a column header of the search list: the column is kept (one for both lists)
+    // and the hits sorted by it.
+    void lvColumnClick(int column);
+    // The UIN of the hit chosen in the search list (its current row, selected), 0 for none.
+    quint32 chosenUin() const;
+    const FoundUsersModel& hits() const { return m_hits; }
     int sortColumn() const { return m_sortColumn; }
     // The settings in force: the connection settings go to the client, the criteria panel
     // gets its gradient and the lists and criteria the controls' colours.
@@ -87,6 +80,9 @@ public:
     // The code page in force (sCodePage, taken by ApplyOptions): the client's plain and offline
     // messages and the histories of the message pages and history windows.
     void setCodePage(CodePage codePage);
+    // The own nick (sCQ_Nick, taken by ApplyOptions): the caption after login and the sent
+    // messages.
+    void setOwnNick(const QString& nick);
 
     // The details window's "Add to contact list": the contact into the list and the account's
     // ".lst", then the contact page shown. False when the UIN is a contact already (nothing
@@ -98,8 +94,9 @@ public:
     // Brings the search page to the front.
     void showSearchPage();
     IcqMessagePages* messagePages() const { return m_messages; }
-    // The details windows take the profile, tables and dates from the main window; the
-    // client, the folder, the score store and the search list come from this window.
+    // Makes the details windows: the client, the folder, the scoring context and the score
+    // store come from this window; their stored scores reach the search list and their
+    // contacts to add the contact list.
     void setDetailsHost(UserDetailsHost host);
     // The details window of the UIN, brought forward or opened (nullptr before
     // setDetailsHost, or for a text that is not a UIN).
@@ -108,6 +105,13 @@ public:
 
     CompatibilityStore& scores() { return m_scores; }
     QString statusText() const; // status bar panel 1
+
+signals:
+    // The window became active (the main window closes its description viewer).
+    void activated();
+    // A user's details asked for: a search hit, a contact or a message page (the window opens
+    // them itself once setDetailsHost made the details windows).
+    void userDetailsRequested(const QString& uin, bool authorize);
 
 protected:
     bool event(QEvent* event) override;
@@ -132,16 +136,18 @@ private:
     void ICQClient1UserFound(const IcqFoundUser& user, bool searchComplete);
     void ICQClient1UserNotFound();
     bool requireLogin();
-    void error(const QString& text, const QString& caption);
+    void error(const QString& text);
     // The status bar's text is kept as the way to make it, so a language change redraws it.
     void showStatus(std::function<QString()> text);
     void showStatusText(const char* key);
     void showOwnStatus();
+    void showStatusImage();
     void setApplicationIcon(const char* fileName);
     int ownStatusImage() const;
-    void showScoreInSearchList(const QString& uin, const QString& cmpText);
+    void showScoreInSearchList(const QString& uin, int cmp);
 
     Host m_host;
+    QString m_ownNick;
     CodePage m_codePage = CodePage::defaultCodePage(); // the code page in force
     std::function<QString()> m_statusText;
     CompatibilityStore m_scores;
@@ -159,7 +165,8 @@ private:
     QPushButton* btnSearchWhitePages = nullptr;
     QPushButton* btnSearchByUIN = nullptr;
     QList<QPair<QLabel*, const char*>> m_criteriaLabels; // with their text keys
-    QTreeWidget* lvSearchList = nullptr;
+    FoundUsersModel m_hits;
+    QTreeView* lvSearchList = nullptr;
     QAction* mnUsersInfo1 = nullptr;
     IcqStatusBar* StatusBar1 = nullptr;
     QMenu* mpUserStatus = nullptr;

@@ -42,12 +42,10 @@ void TfrmICQsearch1::buildContactsAndMessages() {
     };
     connect(m_contacts, &IcqContactsPage::historyRequested, this, history);
     connect(m_messages, &IcqMessagePages::historyRequested, this, history);
-    auto details = [this](const QString& uin, bool authorize) {
-        if (m_host.openUserDetails)
-            m_host.openUserDetails(uin, authorize);
-    };
-    connect(m_contacts, &IcqContactsPage::userDetailsRequested, this, details);
-    connect(m_messages, &IcqMessagePages::userDetailsRequested, this, details);
+    connect(m_contacts, &IcqContactsPage::userDetailsRequested, this,
+            &TfrmICQsearch1::userDetailsRequested);
+    connect(m_messages, &IcqMessagePages::userDetailsRequested, this,
+            &TfrmICQsearch1::userDetailsRequested);
     // One sort column for both lists of the window.
     QTreeView* contactList = m_contacts->view();
     contactList->header()->setSectionsClickable(true);
@@ -65,9 +63,8 @@ void TfrmICQsearch1::buildContactsAndMessages() {
 }
 
 void TfrmICQsearch1::hostContactsAndMessages() {
-    m_contacts->setHost({m_host.client, m_host.programFolder, m_host.showError});
-    m_messages->setHost({m_host.client, m_host.programFolder, m_host.ownNick, &m_contacts->model(),
-                         m_host.showError});
+    m_contacts->setHost({m_host.client, m_host.programFolder});
+    m_messages->setHost({m_host.client, m_host.programFolder, &m_contacts->model()});
 }
 
 void TfrmICQsearch1::contactsConnectionFailed() {

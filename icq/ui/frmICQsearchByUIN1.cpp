@@ -13,8 +13,7 @@
 
 namespace vantrel::icq {
 
-TfrmICQsearchByUIN1::TfrmICQsearchByUIN1(std::function<void(quint32)> search, QWidget* parent)
-    : BackgroundDialog(parent), m_search(std::move(search)) {
+TfrmICQsearchByUIN1::TfrmICQsearchByUIN1(QWidget* parent) : BackgroundDialog(parent) {
     setObjectName(QStringLiteral("frmICQsearchByUIN1"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     edUIN = new QLineEdit(this);
@@ -71,8 +70,7 @@ void TfrmICQsearchByUIN1::btnOkClick() {
         edUIN->selectAll();
         return;
     }
-    if (m_search)
-        m_search(*uin);
+    emit uinAccepted(*uin);
     accept();
 }
 

@@ -2,6 +2,7 @@
 // server, through their object names: the account's contact file at login, the server's list
 // and deletes, adding from the details window, messages in and out with their history.
 #include "IcqTestHarness.h"
+#include "IcqWindowFixture.h"
 #include "TestFiles.h"
 
 #include "ContactListModel.h"
@@ -55,30 +56,24 @@ static const QString kStranger = QString::number(kStrangerUin);
 struct Fixture {
     IcqHarness h;
     QTemporaryDir dir;
+    FixedScoring scoring;
+    CaughtMessages caught;
+    QStringList& errors = caught.errors;
+    QStringList& boxes = caught.boxes; // every other message box, "caption: text"
     TfrmICQsearch1 window;
-    QStringList errors;
-    QStringList boxes;   // every other message box, "caption: text"
     QStringList details; // user details asked for: UIN and " authorize"
 
     Fixture() {
         QDir(dir.path()).mkpath(QStringLiteral("VT-ICQ/History"));
-        TfrmICQsearch1::Host host;
-        host.client = &h.client;
-        host.programFolder = dir.path();
-        host.ownNick = [] { return QStringLiteral("Me"); };
-        host.currentProfileName = [] { return QStringLiteral("Anna"); };
-        host.showError = [this](const QString& text, const QString&) { errors << text; };
-        host.openUserDetails = [this](const QString& uin, bool authorize) {
-            details << uin + (authorize ? QStringLiteral(" authorize") : QString());
-        };
-        window.setHost(std::move(host));
-        setMessageAsker([this](QWidget*, QMessageBox::Icon, const QString& text,
-                               const QString& caption, QMessageBox::StandardButtons) {
-            boxes << caption + QStringLiteral(": ") + text;
-            return QMessageBox::Ok;
-        });
+        scoring.profile.name = QStringLiteral("Anna");
+        window.setHost({&h.client, dir.path(), &scoring});
+        window.setOwnNick(QStringLiteral("Me"));
+        QObject::connect(&window, &TfrmICQsearch1::userDetailsRequested,
+                         [this](const QString& uin, bool authorize) {
+                             details
+                                 << uin + (authorize ? QStringLiteral(" authorize") : QString());
+                         });
     }
-    ~Fixture() { setMessageAsker({}); }
 
     QString lstFile() const { return dir.filePath(QStringLiteral("VT-ICQ/100200.lst")); }
     QString hstFile(const QString& contact) const {

@@ -3,6 +3,7 @@
 // score of a user without a gender, adding a contact, the home-page links and the notice that
 // somebody added the own account.
 #include "IcqTestHarness.h"
+#include "IcqWindowFixture.h"
 
 #include "ContactListModel.h"
 #include "IcqContactsPage.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace vantrel;
@@ -54,30 +56,22 @@ private slots:
 struct DetailsFixture {
     IcqHarness h;
     QTemporaryDir dir;
+    FixedScoring scoring;
+    Profile& profile = scoring.profile;
+    CorrelationTables& tables = scoring.table;
+    CaughtMessages caught;
+    QStringList& errors = caught.errors;
     TfrmICQsearch1 window;
-    Profile profile;
-    CorrelationTables tables = CorrelationTables::defaults();
-    QStringList errors;
     QList<QUrl> opened;
-    bool contactListConnected = true;
 
     DetailsFixture() {
         QDir(dir.path()).mkpath(QStringLiteral("VT-ICQ/Cache"));
         profile.name = QStringLiteral("Bartholomew");
         profile.setBirth({5, 3, 1975});
         profile.male = true;
-        TfrmICQsearch1::Host searchHost;
-        searchHost.client = &h.client;
-        searchHost.programFolder = dir.path();
-        searchHost.ownNick = [] { return QStringLiteral("Me"); };
-        searchHost.currentProfileName = [this] { return profile.name; };
-        searchHost.showError = [this](const QString& text, const QString&) { errors << text; };
-        window.setHost(std::move(searchHost));
+        window.setHost({&h.client, dir.path(), &scoring});
+        window.setOwnNick(QStringLiteral("Me"));
         UserDetailsHost host;
-        host.currentProfile = [this] { return profile; };
-        host.tables = [this] { return &tables; };
-        host.startDate = [] { return Date{14, 12, 2026}; };
-        host.formatDate = [](const Date& d) { return d.toQDate().toString(Qt::ISODate); };
         host.openUrl = [this](const QUrl& url) { opened << url; };
         window.setDetailsHost(std::move(host));
     }
@@ -148,11 +142,14 @@ void TestIcqDetailsWindow::sevenRepliesWriteTheCacheOnce() {
     // Opened from the search list's menu, for the selected row.
     f.window.findChild<QLineEdit*>(QStringLiteral("edNickName"))->setText(QStringLiteral("Rosa"));
     child<QPushButton>(&f.window, "btnSearchWhitePages")->click();
-    auto* list = child<QTreeWidget>(&f.window, "lvSearchList");
-    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, 3000);
-    QCOMPARE(list->topLevelItem(0)->text(0), QString());
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = child<QTreeView>(&f.window, "lvSearchList");
+    QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), 1, 3000);
+    const QModelIndex score = list->model()->index(0, 0);
+    QCOMPARE(score.data().toString(), QString());
+    list->setCurrentIndex(score);
     f.window.findChild<QAction*>(QStringLiteral("mnUsersInfo1"))->trigger();
+    // The score reaches the row of its UIN, whether or not the row is still chosen.
+    list->clearSelection();
     TfrmICQ_UserDetails1* w = f.window.detailsWindows()->find(QStringLiteral("300400"));
     QVERIFY(w);
     QVERIFY(!w->authorization()); // the row says "Always"
@@ -173,7 +170,7 @@ void TestIcqDetailsWindow::sevenRepliesWriteTheCacheOnce() {
     QCOMPARE(text(w, "SumLabel1"), ScoreText(w->cmp()));
     QCOMPARE(f.window.scores().score(QStringLiteral("bartholomew"), QStringLiteral("300400")),
              std::optional<int>(w->cmp()));
-    QCOMPARE(list->topLevelItem(0)->text(0), ScoreText(w->cmp()));
+    QCOMPARE(score.data().toString(), ScoreText(w->cmp()));
 
     // An eighth reply is shown but not cached.
     QFile::remove(f.cacheFile(kFriendUin));

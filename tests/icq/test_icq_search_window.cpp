@@ -3,6 +3,7 @@
 // current profile, the search by UIN, sorting by a column, the settings in force and a change
 // of language.
 #include "IcqTestHarness.h"
+#include "IcqWindowFixture.h"
 #include "Uregistry.h"
 
 #include "CurrentSettings.h"
@@ -26,7 +27,7 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace vantrel;
 using namespace vantrel::icq;
@@ -52,23 +53,22 @@ private slots:
 struct WindowFixture {
     IcqHarness h;
     QTemporaryDir dir;
+    FixedScoring scoring;
+    QString& profile = scoring.profile.name;
+    CaughtMessages caught;
+    QStringList& errors = caught.errors;
     TfrmICQsearch1 window;
-    QString profile = QStringLiteral("Bartholomew Featherstonehaugh");
-    QStringList errors;
     QStringList opened; // the details windows asked for: UIN and " authorize"
 
     WindowFixture() {
         QDir(dir.path()).mkpath(QStringLiteral("VT-ICQ"));
-        TfrmICQsearch1::Host host;
-        host.client = &h.client;
-        host.programFolder = dir.path();
-        host.ownNick = [] { return QStringLiteral("Me"); };
-        host.currentProfileName = [this] { return profile; };
-        host.showError = [this](const QString& text, const QString&) { errors << text; };
-        host.openUserDetails = [this](const QString& uin, bool authorize) {
-            opened << uin + (authorize ? QStringLiteral(" authorize") : QString());
-        };
-        window.setHost(std::move(host));
+        profile = QStringLiteral("Bartholomew Featherstonehaugh");
+        window.setHost({&h.client, dir.path(), &scoring});
+        window.setOwnNick(QStringLiteral("Me"));
+        QObject::connect(&window, &TfrmICQsearch1::userDetailsRequested,
+                         [this](const QString& uin, bool authorize) {
+                             opened << uin + (authorize ? QStringLiteral(" authorize") : QString());
+                         });
     }
     QString cmpFile() const { return dir.filePath(QStringLiteral("VT-ICQ/100200.cmp")); }
     bool signOn() {
@@ -76,19 +76,35 @@ struct WindowFixture {
         window.ChangeStatus(S_ONLINE);
         return loggedIn.wait(5000);
     }
+    // The rows as the list shows them, cells between "|".
     QStringList rows() const {
-        auto* list = window.findChild<QTreeWidget*>(QStringLiteral("lvSearchList"));
+        const QAbstractItemModel* model = list()->model();
         QStringList out;
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        for (int r = 0; r < model->rowCount(); ++r) {
             QStringList cells;
-            for (int c = 0; c < 8; ++c)
-                cells << list->topLevelItem(i)->text(c);
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
             out << cells.join(QLatin1Char('|'));
         }
         return out;
     }
-    QTreeWidget* list() const {
-        return window.findChild<QTreeWidget*>(QStringLiteral("lvSearchList"));
+    QTreeView* list() const { return window.findChild<QTreeView*>(QStringLiteral("lvSearchList")); }
+    // A click on the row whose UIN column shows the text.
+    void choose(const QString& uin) {
+        const QStringList shown = rows();
+        for (int r = 0; r < shown.size(); ++r)
+            if (shown[r].section(QLatin1Char('|'), 1, 1) == uin) {
+                const QModelIndex cell = list()->model()->index(r, 2);
+                QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                                  list()->visualRect(cell).center());
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no row of ") + uin));
+    }
+    void clickHeader(int column) {
+        QHeaderView* header = list()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 4, 4));
     }
     void search(const QString& nick) {
         window.findChild<QLineEdit*>(QStringLiteral("edNickName"))->setText(nick);
@@ -130,13 +146,24 @@ void TestIcqSearchWindow::searchShowsTheCurrentProfilesScores() {
              (QStringList{QStringLiteral("+35|300400|Rosa|Rosa|Klee|rosa@example.org|F-31|Always"),
                           QStringLiteral("|555666|<b>Rolf</b>||||M-40|Authorize")}));
     QCOMPARE(f.window.statusText(), QStringLiteral("Search complete 2 users found"));
-    // The details open for the row's own user, whatever its columns say (a translation, a
-    // sort by another column).
-    f.list()->topLevelItem(1)->setText(7, QStringLiteral("Autorisieren"));
-    f.list()->topLevelItem(1)->setText(1, QString());
-    f.list()->setCurrentItem(f.list()->topLevelItem(1));
-    f.window.mnUsersInfo1Click();
+    // The details open for the chosen row's own user, through a sort that moves it and for
+    // the menu and a double click alike.
+    f.window.findChild<QTabWidget*>(QStringLiteral("pcMain"))->setCurrentIndex(1);
+    f.window.show();
+    f.choose(QStringLiteral("555666"));
+    QCOMPARE(f.window.chosenUin(), kStrangerUin);
+    f.clickHeader(FoundUsersModel::AuthorizeColumn); // "Always" before "Authorize"
+    f.clickHeader(FoundUsersModel::CmpColumn);       // "" before "+35"
+    QVERIFY(f.rows()[0].startsWith(QStringLiteral("|555666|")));
+    f.window.findChild<QAction*>(QStringLiteral("mnUsersInfo1"))->trigger();
     QCOMPARE(f.opened, QStringList{QStringLiteral("555666 authorize")});
+    f.clickHeader(FoundUsersModel::NickColumn); // "<b>Rolf</b>" before "Rosa"
+    const QModelIndex rosa = f.list()->model()->index(1, FoundUsersModel::NickColumn);
+    QCOMPARE(rosa.data().toString(), QStringLiteral("Rosa"));
+    const QPoint onRosa = f.list()->visualRect(rosa).center();
+    QTest::mouseClick(f.list()->viewport(), Qt::LeftButton, {}, onRosa);
+    QTest::mouseDClick(f.list()->viewport(), Qt::LeftButton, {}, onRosa);
+    QCOMPARE(f.opened, (QStringList{QStringLiteral("555666 authorize"), QStringLiteral("300400")}));
     // Another profile sees only its own scores.
     f.profile = QStringLiteral("Anna");
     f.search(QStringLiteral("R"));
@@ -221,12 +248,7 @@ void TestIcqSearchWindow::connectionErrorNamesTheServerAndWhereToSetIt() {
 
 void TestIcqSearchWindow::searchByUinTakesOnlyANumber() {
     WindowFixture f;
-    QStringList messages;
-    setMessageAsker([&](QWidget*, QMessageBox::Icon, const QString& text, const QString&,
-                        QMessageBox::StandardButtons) {
-        messages << text;
-        return QMessageBox::Ok;
-    });
+    const QStringList& messages = f.errors;
     QVERIFY(f.signOn());
     QSignalSpy searched(&f.h.server, &FakeOscarServer::searchArrived);
     bool stayedOpen = false;
@@ -240,7 +262,6 @@ void TestIcqSearchWindow::searchByUinTakesOnlyANumber() {
         ok->click();
     });
     f.window.findChild<QPushButton*>(QStringLiteral("btnSearchByUIN"))->click();
-    setMessageAsker({});
     QVERIFY(stayedOpen);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains(QStringLiteral("'30O400' is not a UIN")));
@@ -280,10 +301,8 @@ void TestIcqSearchWindow::columnClickSortsByText() {
     QTRY_COMPARE_WITH_TIMEOUT(f.rows().size(), 2, 3000);
     QVERIFY(f.window.statusText().startsWith(QStringLiteral("Search complete")));
     QVERIFY(f.rows()[0].contains(QStringLiteral("|300400|")));
-    QHeaderView* header = f.list()->header();
     for (int click = 0; click < 2; ++click) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + 4, 4));
+        f.clickHeader(column);
         QVERIFY2(f.rows()[0].contains(QStringLiteral("|555666|")), qPrintable(f.rows().join(' ')));
     }
     QCOMPARE(f.window.sortColumn(), column);
@@ -348,7 +367,8 @@ void TestIcqSearchWindow::languageChangeRetitlesTheWindow() {
             caption = label;
     QVERIFY(caption);
     QCOMPARE(caption->text(), QStringLiteral("Vorname"));
-    QCOMPARE(f.list()->headerItem()->text(2), QStringLiteral("Spitzname"));
+    QCOMPARE(f.list()->model()->headerData(2, Qt::Horizontal).toString(),
+             QStringLiteral("Spitzname"));
     QCOMPARE(f.window.findChild<QAction*>(QStringLiteral("mnUsersInfo1"))->text(),
              QStringLiteral("Info"));
     QCOMPARE(f.window.findChild<QAction*>(QStringLiteral("mnOnline1"))->text(),
@@ -404,9 +424,10 @@ void TestIcqSearchWindow::scoreColumnShowsTheWholeScore() {
     QVERIFY(f.window.scores().setScore(f.profile, QString::number(kFriendUin), -100).ok());
     f.search(QStringLiteral("Rosa"));
     QTRY_COMPARE_WITH_TIMEOUT(f.rows().size(), 1, 3000);
-    QCOMPARE(f.list()->topLevelItem(0)->text(0), QStringLiteral("-100"));
-    QVERIFY(!f.list()->topLevelItem(0)->icon(0).isNull());
-    QTreeWidget* list = f.list();
+    const QModelIndex score = f.list()->model()->index(0, 0);
+    QCOMPARE(score.data().toString(), QStringLiteral("-100"));
+    QVERIFY(!score.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QTreeView* list = f.list();
     // What the list's own delegate needs for the row's image and text.
     const int needed = static_cast<QAbstractItemView*>(list)->sizeHintForColumn(0);
     QVERIFY2(list->columnWidth(0) >= needed,

@@ -80,7 +80,7 @@ inline void withProgramWindow(TMainForm1& main, const QString& row,
         shown = &icqWindow;
     } else if (window == QLatin1String("frmICQsearchByUIN1")) {
         // Opened by the ICQ window while signed on; here without a connection.
-        auto* dialog = new icq::TfrmICQsearchByUIN1([](quint32) {}, &main.icqWindow());
+        auto* dialog = new icq::TfrmICQsearchByUIN1(&main.icqWindow());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         shown = dialog;
