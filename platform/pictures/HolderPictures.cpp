@@ -103,13 +103,10 @@ QImage drawGenderIcon(bool male, qreal dpr) {
     return image;
 }
 
-QImage drawFace(int level, qreal dpr) {
-    QImage image = makeCanvas({40, 40}, dpr);
-    QPainter painter(&image);
-    prepare(painter);
-    const qreal t = (level - 1) / 9.0; // 0 worst .. 1 best
-    // Red through amber and yellow to green.
-    const QColor skin = QColor::fromHsvF(static_cast<float>(t * 0.33), 0.78f, 0.98f);
+namespace {
+
+// The face's steps, in drawing order; t runs from 0 for the worst match to 1 for the best.
+void drawFaceHead(QPainter& painter, const QColor& skin) {
     const QRectF head(2, 2, 36, 36);
     QRadialGradient shade(QPointF(15, 13), 26);
     shade.setColorAt(0, skin.lighter(135));
@@ -118,20 +115,23 @@ QImage drawFace(int level, qreal dpr) {
     painter.setPen(QPen(skin.darker(190), 1.2));
     painter.setBrush(shade);
     painter.drawEllipse(head);
+}
 
-    const QColor ink(0x33, 0x22, 0x18);
+// Eyes: a little larger and rounder on happier faces.
+void drawFaceEyes(QPainter& painter, const QColor& ink, qreal t) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
-    // Eyes: a little larger and rounder on happier faces.
     const qreal eyeH = 3.0 + t * 1.2;
     painter.drawEllipse(QPointF(14, 16), 2.2, eyeH);
     painter.drawEllipse(QPointF(26, 16), 2.2, eyeH);
     painter.setBrush(Qt::white);
     painter.drawEllipse(QPointF(14.7, 14.8), 0.8, 0.9);
     painter.drawEllipse(QPointF(26.7, 14.8), 0.8, 0.9);
+}
 
-    // Brows slant down towards the middle for the worst matches, relax, and arch up gladly for
-    // the best.
+// Brows slant down towards the middle for the worst matches, relax, and arch up gladly for the
+// best.
+void drawFaceBrows(QPainter& painter, const QColor& ink, qreal t) {
     QPen brow(ink, 1.8, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(brow);
     painter.setBrush(Qt::NoBrush);
@@ -145,8 +145,10 @@ QImage drawFace(int level, qreal dpr) {
                    10.5 + slant * 0.6 - lift * 0.3);
         painter.drawPath(arc);
     }
+}
 
-    // Mouth: a frown that straightens and turns into a wide open smile.
+// Mouth: a frown that straightens and turns into a wide open smile.
+void drawFaceMouth(QPainter& painter, const QColor& ink, int level, qreal t) {
     const qreal curve = (t - 0.4) * 14; // negative = frown
     const qreal half = 6 + t * 4;
     if (level >= 8) {
@@ -172,8 +174,11 @@ QImage drawFace(int level, qreal dpr) {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(mouth);
     }
+}
+
+// A tear on the worst face, rosy cheeks on the two best.
+void drawFaceMarks(QPainter& painter, int level) {
     if (level == 1) {
-        // A tear.
         QPainterPath tear;
         tear.moveTo(11, 20);
         tear.cubicTo(13.5, 24, 13.5, 26, 11, 26);
@@ -183,12 +188,28 @@ QImage drawFace(int level, qreal dpr) {
         painter.drawPath(tear);
     }
     if (level >= 9) {
-        // Rosy cheeks.
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0xff, 0x60, 0x60, 90));
         painter.drawEllipse(QPointF(9.5, 23), 3, 2);
         painter.drawEllipse(QPointF(30.5, 23), 3, 2);
     }
+}
+
+} // namespace
+
+QImage drawFace(int level, qreal dpr) {
+    QImage image = makeCanvas({40, 40}, dpr);
+    QPainter painter(&image);
+    prepare(painter);
+    const qreal t = (level - 1) / 9.0; // 0 worst .. 1 best
+    // Red through amber and yellow to green.
+    const QColor skin = QColor::fromHsvF(static_cast<float>(t * 0.33), 0.78f, 0.98f);
+    drawFaceHead(painter, skin);
+    const QColor ink(0x33, 0x22, 0x18);
+    drawFaceEyes(painter, ink, t);
+    drawFaceBrows(painter, ink, t);
+    drawFaceMouth(painter, ink, level, t);
+    drawFaceMarks(painter, level);
     return image;
 }
 

@@ -378,56 +378,105 @@ void paintPerson(QPainter& p, const QRectF& b, const QColor& colour, bool female
     p.restore();
 }
 
-QImage drawToolIcon(int index, qreal dpr) {
-    QImage image = makeCanvas({16, 16}, dpr);
-    QPainter p(&image);
-    prepare(p);
+namespace {
+
+// The icons in groups, each false for an icon not its own.
+
+// Profiles: a person with a badge, a pencil, a partner or a magnifier.
+bool paintProfileIcon(QPainter& p, int index) {
     switch (index) {
     case AddProfileIcon:
         paintPerson(p, QRectF(0.5, 0.5, 11, 14), Blue, false);
         paintBadge(p, QPointF(11.8, 11.8), 3.8, Green, BadgeMark::Plus);
-        break;
+        return true;
     case EditProfileIcon:
         paintPerson(p, QRectF(0.5, 0.5, 11, 14), Blue, false);
         paintPencil(p);
-        break;
+        return true;
     case DeleteProfileIcon:
         paintPerson(p, QRectF(0.5, 0.5, 11, 14), Blue, false);
         paintBadge(p, QPointF(11.8, 11.8), 3.8, Red, BadgeMark::Cross);
-        break;
+        return true;
     case CompareIcon:
         paintPerson(p, QRectF(5.5, 2.5, 10, 13), Pink, true);
         paintPerson(p, QRectF(0.3, 2.5, 10, 13), Blue, false);
         paintHeart(p, QPointF(8, 2.6), 2.6, QColor(0xf0, 0x30, 0x48));
-        break;
-    case BiorhythmGraphIcon:
-        paintWaves(p, QRectF(0.5, 1.5, 15, 13));
-        break;
+        return true;
     case SearchProfileIcon:
         paintPerson(p, QRectF(0.5, 0.5, 10, 13), Blue, false);
         paintMagnifier(p, QPointF(10, 9.5), 3.2);
-        break;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The messenger and its pages.
+bool paintIcqIcon(QPainter& p, int index) {
+    switch (index) {
     case IcqIcon:
         paintFlower(p, QPointF(8, 8), 7.4, QColor(0x3c, 0xc0, 0x3c), QColor(0xff, 0xd8, 0x30));
-        break;
+        return true;
+    case IcqSearchPageIcon:
+        paintGlobe(p, QPointF(6.5, 6.5), 5.8);
+        paintMagnifier(p, QPointF(10, 10), 3.2);
+        return true;
+    case IcqMessagesPageIcon:
+        paintEnvelope(p);
+        return true;
+    case IcqContactsPageIcon:
+        paintContactList(p);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Files, bases and printing.
+bool paintFileIcon(QPainter& p, int index) {
+    switch (index) {
     case SaveIcon:
         paintFloppy(p);
-        break;
+        return true;
     case PrintIcon:
         paintPrinter(p, QRectF(0.5, 1, 15, 14));
+        return true;
+    case PrinterSetupIcon:
+        paintPrinter(p, QRectF(0.5, 0.5, 12, 11));
+        paintGear(p, QPointF(11.8, 11.8), 3.8, QColor(0x8a, 0x96, 0xaa));
+        return true;
+    case DatabaseManagerIcon:
+        paintCylinder(p, QRectF(1, 1, 10.5, 13), QColor(0xd8, 0xa0, 0x30));
+        paintGear(p, QPointF(11.8, 11.8), 3.8, QColor(0x8a, 0x96, 0xaa));
+        return true;
+    case BaseListIcon:
+        paintCylinder(p, QRectF(2, 1, 12, 14), QColor(0xd8, 0xa0, 0x30));
+        return true;
+    case CorrelationsIcon:
+        paintTable(p);
+        return true;
+    case HistoryIcon:
+        paintBook(p);
+        return true;
+    case HtmlReportIcon:
+        paintPage(p);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The other commands: the graph, the bands, settings, help and leaving.
+void paintCommandIcon(QPainter& p, int index) {
+    switch (index) {
+    case BiorhythmGraphIcon:
+        paintWaves(p, QRectF(0.5, 1.5, 15, 13));
         break;
     case OptionsIcon:
         paintGear(p, QPointF(8, 8), 7.2, QColor(0x8a, 0x96, 0xaa));
         break;
     case CalculatorIcon:
         paintCalculator(p);
-        break;
-    case IcqSearchPageIcon:
-        paintGlobe(p, QPointF(6.5, 6.5), 5.8);
-        paintMagnifier(p, QPointF(10, 10), 3.2);
-        break;
-    case IcqMessagesPageIcon:
-        paintEnvelope(p);
         break;
     case AboutIcon:
         paintInfo(p);
@@ -444,29 +493,6 @@ QImage drawToolIcon(int index, qreal dpr) {
     case NextRedBandIcon:
         paintBand(p, Red);
         break;
-    case IcqContactsPageIcon:
-        paintContactList(p);
-        break;
-    case DatabaseManagerIcon:
-        paintCylinder(p, QRectF(1, 1, 10.5, 13), QColor(0xd8, 0xa0, 0x30));
-        paintGear(p, QPointF(11.8, 11.8), 3.8, QColor(0x8a, 0x96, 0xaa));
-        break;
-    case CorrelationsIcon:
-        paintTable(p);
-        break;
-    case HistoryIcon:
-        paintBook(p);
-        break;
-    case BaseListIcon:
-        paintCylinder(p, QRectF(2, 1, 12, 14), QColor(0xd8, 0xa0, 0x30));
-        break;
-    case HtmlReportIcon:
-        paintPage(p);
-        break;
-    case PrinterSetupIcon:
-        paintPrinter(p, QRectF(0.5, 0.5, 12, 11));
-        paintGear(p, QPointF(11.8, 11.8), 3.8, QColor(0x8a, 0x96, 0xaa));
-        break;
     case LanguageIcon:
         paintGlobe(p, QPointF(8, 8), 7);
         break;
@@ -476,6 +502,16 @@ QImage drawToolIcon(int index, qreal dpr) {
     default:
         break;
     }
+}
+
+} // namespace
+
+QImage drawToolIcon(int index, qreal dpr) {
+    QImage image = makeCanvas({16, 16}, dpr);
+    QPainter p(&image);
+    prepare(p);
+    if (!paintProfileIcon(p, index) && !paintIcqIcon(p, index) && !paintFileIcon(p, index))
+        paintCommandIcon(p, index);
     return image;
 }
 

@@ -86,19 +86,64 @@ QByteArray escapeKey(const QString& key) {
     return out;
 }
 
-// The text of a value: quotes, escapes and commas (a list); nothing when it cannot be read.
-// Plain bytes are UTF-8, or Latin-1 in a tagged binary value.
-std::optional<QStringList> unescapeValue(QByteArrayView bytes) {
-    QByteArrayView trimmed = bytes.trimmed();
-    const bool binary = trimmed.startsWith("@ByteArray(") || trimmed.startsWith("@Variant(");
+// The character of a backslash escape; `i` is at the byte after the backslash and is left at
+// the escape's last byte. Nothing for an escape that cannot be read.
+std::optional<QChar> unescapeSequence(QByteArrayView bytes, qsizetype& i, bool binary) {
+    const char e = bytes[i];
+    switch (e) {
+    case 'a':
+        return QLatin1Char('\a');
+    case 'b':
+        return QLatin1Char('\b');
+    case 'f':
+        return QLatin1Char('\f');
+    case 'n':
+        return QLatin1Char('\n');
+    case 'r':
+        return QLatin1Char('\r');
+    case 't':
+        return QLatin1Char('\t');
+    case 'v':
+        return QLatin1Char('\v');
+    case '"':
+    case '\'':
+    case '\\':
+    case '?':
+        return QLatin1Char(e);
+    case 'x': {
+        uint code = 0;
+        qsizetype digits = 0;
+        while (i + 1 < bytes.size() && isHexDigit(uchar(bytes[i + 1])) && digits < 4) {
+            code = code * 16 + uint(hexValue(bytes[++i]));
+            ++digits;
+        }
+        if (digits == 0 || (binary && code > 0xFF))
+            return std::nullopt;
+        return QChar(char16_t(code));
+    }
+    default: {
+        if (e < '0' || e > '7')
+            return std::nullopt;
+        uint code = uint(e - '0');
+        while (i + 1 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '7' && code < 0x20)
+            code = code * 8 + uint(bytes[++i] - '0');
+        return QChar(char16_t(code));
+    }
+    }
+}
+
+// The parts of a value as they are read: the part so far, its bytes not yet decoded, and the
+// unquoted blanks at its end, which are dropped when it ends.
+struct ValueParts {
+    bool binary = false; // a tagged binary value: plain bytes are Latin-1, not UTF-8
     QStringList parts;
     QString part;
     QByteArray plain; // undecoded bytes of the part
-    bool inQuotes = false;
     bool quotedPart = false;
     qsizetype trailingSpaces = 0; // unquoted spaces at the part's end, dropped
     bool bad = false;
-    auto flushPlain = [&] {
+
+    void flushPlain() {
         if (plain.isEmpty())
             return;
         if (binary) {
@@ -110,96 +155,63 @@ std::optional<QStringList> unescapeValue(QByteArrayView bytes) {
             part += text;
         }
         plain.clear();
-    };
-    auto endPart = [&] {
+    }
+    void endPart() {
         flushPlain();
         part.chop(trailingSpaces);
         parts << part;
         part.clear();
         quotedPart = false;
         trailingSpaces = 0;
-    };
-    for (qsizetype i = 0; i < trimmed.size() && !bad; ++i) {
+    }
+    // An unquoted blank is kept only inside a part; those at its end are dropped when it ends.
+    void blank(char c) {
+        if (!part.isEmpty() || !plain.isEmpty() || quotedPart) {
+            plain += c;
+            ++trailingSpaces;
+        }
+    }
+};
+
+// The text of a value: quotes, escapes and commas (a list); nothing when it cannot be read.
+// Plain bytes are UTF-8, or Latin-1 in a tagged binary value.
+std::optional<QStringList> unescapeValue(QByteArrayView bytes) {
+    QByteArrayView trimmed = bytes.trimmed();
+    ValueParts v;
+    v.binary = trimmed.startsWith("@ByteArray(") || trimmed.startsWith("@Variant(");
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < trimmed.size() && !v.bad; ++i) {
         const char c = trimmed[i];
         if (c == '"') {
             inQuotes = !inQuotes;
-            quotedPart = true;
-            trailingSpaces = 0;
+            v.quotedPart = true;
+            v.trailingSpaces = 0;
         } else if (c == '\\') {
             if (++i >= trimmed.size())
                 return std::nullopt;
-            flushPlain();
-            trailingSpaces = 0;
-            const char e = trimmed[i];
-            switch (e) {
-            case 'a':
-                part += QLatin1Char('\a');
-                break;
-            case 'b':
-                part += QLatin1Char('\b');
-                break;
-            case 'f':
-                part += QLatin1Char('\f');
-                break;
-            case 'n':
-                part += QLatin1Char('\n');
-                break;
-            case 'r':
-                part += QLatin1Char('\r');
-                break;
-            case 't':
-                part += QLatin1Char('\t');
-                break;
-            case 'v':
-                part += QLatin1Char('\v');
-                break;
-            case '"':
-            case '\'':
-            case '\\':
-            case '?':
-                part += QLatin1Char(e);
-                break;
-            case 'x': {
-                uint code = 0;
-                qsizetype digits = 0;
-                while (i + 1 < trimmed.size() && isHexDigit(uchar(trimmed[i + 1])) && digits < 4) {
-                    code = code * 16 + uint(hexValue(trimmed[++i]));
-                    ++digits;
-                }
-                if (digits == 0 || (binary && code > 0xFF))
-                    return std::nullopt;
-                part += QChar(char16_t(code));
-                break;
-            }
-            default:
-                if (e < '0' || e > '7')
-                    return std::nullopt;
-                uint code = uint(e - '0');
-                while (i + 1 < trimmed.size() && trimmed[i + 1] >= '0' && trimmed[i + 1] <= '7' &&
-                       code < 0x20)
-                    code = code * 8 + uint(trimmed[++i] - '0');
-                part += QChar(char16_t(code));
-            }
+            v.flushPlain();
+            v.trailingSpaces = 0;
+            const std::optional<QChar> escaped = unescapeSequence(trimmed, i, v.binary);
+            if (!escaped)
+                return std::nullopt;
+            v.part += *escaped;
         } else if (c == ',' && !inQuotes) {
-            endPart();
+            v.endPart();
         } else if (uchar(c) < 0x20 && c != '\t') {
             return std::nullopt; // the program writes every control character escaped
         } else if ((c == ' ' || c == '\t') && !inQuotes) {
-            if (!part.isEmpty() || !plain.isEmpty() || quotedPart) {
-                plain += c;
-                ++trailingSpaces;
-            }
+            v.blank(c);
         } else {
-            plain += c;
-            trailingSpaces = 0;
+            v.plain += c;
+            v.trailingSpaces = 0;
         }
     }
     if (inQuotes)
         return std::nullopt;
-    endPart();
-    if (bad)
+    v.endPart();
+    if (v.bad)
         return std::nullopt;
-    return parts;
+    return v.parts;
 }
 
 // A text of the file as the value it stands for; nothing for a damaged tagged value.

@@ -117,9 +117,25 @@ void TOptionsForm1::showDraft() {
     applyProxyRule();
 }
 
+// Each control writes its value into the draft (never while the draft is being shown).
 void TOptionsForm1::connectControls() {
+    connectColours();
+    connectChecks();
+    connectLists();
+    connectIcqFields();
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            TreeView1Change(TreeView1->indexOfTopLevelItem(item));
+    });
+    connectReminders();
+    connect(OkBtn1, &QPushButton::clicked, this, &TOptionsForm1::OkBtn1Click);
+    connect(btnCancel1, &QPushButton::clicked, this, &TOptionsForm1::btnCancel1Click);
+    connect(btnReset1, &QPushButton::clicked, this, &TOptionsForm1::btnReset1Click);
+}
+
+// The colour panels of the colours page; a panel's colour shows in the preview at once.
+void TOptionsForm1::connectColours() {
     CurrentSettings& v = m_draft.values;
-    // Each control writes its value into the draft (never while the draft is being shown).
     auto colour = [this](ColourPanel* panel, int& field, void (TOptionsForm1::*preview)()) {
         connect(panel, &ColourPanel::chosen, this, [this, &field, preview](int bgr) {
             field = bgr;
@@ -134,7 +150,11 @@ void TOptionsForm1::connectControls() {
     colour(BIOBK1, v.cBIOBK1, &TOptionsForm1::drawGradientPreview);
     colour(BIOBK2, v.cBIOBK2, &TOptionsForm1::drawGradientPreview);
     connect(SpeedButton1, &QToolButton::clicked, this, &TOptionsForm1::SpeedButton1Click);
+}
 
+// The check boxes and radio buttons of every page, and the diagram's speed.
+void TOptionsForm1::connectChecks() {
+    CurrentSettings& v = m_draft.values;
     auto check = [this](QAbstractButton* box, bool& field) {
         connect(box, &QAbstractButton::toggled, this, [this, &field](bool on) {
             if (!m_showing)
@@ -156,6 +176,11 @@ void TOptionsForm1::connectControls() {
             m_draft.values.nPOS = position;
         showDelay();
     });
+}
+
+// The lists of the calendar page and the proxy type; a date format shows its samples.
+void TOptionsForm1::connectLists() {
+    CurrentSettings& v = m_draft.values;
     auto list = [this](QComboBox* box, int& field, bool samples) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, &field, samples](int index) {
             if (!m_showing)
@@ -173,7 +198,11 @@ void TOptionsForm1::connectControls() {
         if (!m_showing)
             m_draft.codePage = name;
     });
+}
 
+// The text fields of the ICQ page; the numbers stay text until OK checks them.
+void TOptionsForm1::connectIcqFields() {
+    CurrentSettings& v = m_draft.values;
     auto text = [this](QLineEdit* edit, QString& field) {
         connect(edit, &QLineEdit::textChanged, this, [this, &field](const QString& t) {
             if (!m_showing)
@@ -196,15 +225,6 @@ void TOptionsForm1::connectControls() {
     };
     secret(ed_Password, v.sCQ_Pass);
     secret(ed_ProxyPass, v.sCQ_P_Pass);
-
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item)
-            TreeView1Change(TreeView1->indexOfTopLevelItem(item));
-    });
-    connectReminders();
-    connect(OkBtn1, &QPushButton::clicked, this, &TOptionsForm1::OkBtn1Click);
-    connect(btnCancel1, &QPushButton::clicked, this, &TOptionsForm1::btnCancel1Click);
-    connect(btnReset1, &QPushButton::clicked, this, &TOptionsForm1::btnReset1Click);
 }
 
 void TOptionsForm1::TreeView1Change(int entry) {

@@ -100,6 +100,10 @@ private:
     // OK's part for the reminders: the rules stored, the autostart entry written or removed.
     void storeReminders();
     void connectControls();
+    void connectColours();
+    void connectChecks();
+    void connectLists();
+    void connectIcqFields();
     // Pushes the draft into every control.
     void showDraft();
     void applyProxyRule();
