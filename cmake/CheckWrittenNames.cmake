@@ -1,0 +1,67 @@
+# cmake -DTABLE=settings/Uconstants.cpp -DROOT=<source folder> -P CheckWrittenNames.cmake
+cmake_minimum_required(VERSION 3.25)
+# The names the code still writes as text, checked over every C++ source and header under ROOT
+# (the tests and build folders left out: a test may ask for a key the table lacks on purpose,
+# and names its settings as a user would). Fails naming each place where
+# - a "Text.Name" is not a key of the text table (Txt() would show the key itself);
+# - a setting is read or written by a name written as text instead of a setting:: constant
+#   (a misspelt one would read a value nobody writes).
+# The generated tx:: and setting:: constants themselves cannot be misspelt: they do not compile.
+include(${CMAKE_CURRENT_LIST_DIR}/TextKeyTable.cmake)
+vantrel_text_table_keys(${TABLE} keys)
+list(LENGTH keys count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "No keys read from ${TABLE}")
+endif()
+
+file(GLOB tops LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/*)
+list(FILTER tops EXCLUDE REGEX "^(\\..*|build.*|tests)$")
+set(sources "")
+foreach(top ${tops})
+    if(IS_DIRECTORY ${ROOT}/${top})
+        file(GLOB_RECURSE found ${ROOT}/${top}/*.cpp ${ROOT}/${top}/*.h)
+        list(APPEND sources ${found})
+    elseif(top MATCHES "\\.(cpp|h)$")
+        list(APPEND sources ${ROOT}/${top})
+    endif()
+endforeach()
+list(SORT sources)
+
+set(key_pattern "\"Text\\.[A-Za-z0-9_]+\"")
+# A store call whose name is a literal: ReadIntSetting("x"), WriteStringSetting(QStringLiteral("x"), ...
+set(store_call "(Read|Write)(Int|Bool|String|Secret)(Setting|Text)\\(")
+set(literal_name "${store_call}[ \t]*((QStringLiteral|QLatin1String|QLatin1StringView|QString)\\([ \t]*)?u?\"")
+set(unknown_keys "")
+set(written_settings "")
+foreach(source ${sources})
+    file(RELATIVE_PATH shown ${ROOT} ${source})
+    file(STRINGS ${source} lines REGEX "${key_pattern}")
+    foreach(line IN LISTS lines)
+        string(REGEX MATCHALL "${key_pattern}" written "${line}")
+        foreach(key ${written})
+            string(REPLACE "\"" "" key ${key})
+            if(NOT key IN_LIST keys)
+                list(APPEND unknown_keys "${shown}: ${key}")
+            endif()
+        endforeach()
+    endforeach()
+    file(STRINGS ${source} lines REGEX "${literal_name}")
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        string(REPLACE ";" "\\;" line "${line}") # one item of the list, not one per statement
+        list(APPEND written_settings "${shown}: ${line}")
+    endforeach()
+endforeach()
+
+set(problems "")
+if(unknown_keys)
+    list(JOIN unknown_keys "\n  " listed)
+    string(APPEND problems "Text keys not in the text table (${TABLE}):\n  ${listed}\n")
+endif()
+if(written_settings)
+    list(JOIN written_settings "\n  " listed)
+    string(APPEND problems "Settings named by text instead of a setting:: name:\n  ${listed}\n")
+endif()
+if(problems)
+    message(FATAL_ERROR "${problems}")
+endif()
