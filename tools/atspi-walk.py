@@ -15,6 +15,14 @@ Run it inside the session of the program, for instance:
 
 --open also presses a button ("Best Fit", the tool bar's "Calculator"), and --open tab:NAME
 chooses a tab page of an open window ("--open ICQ --open tab:Search", the ICQ search page).
+A name of the form Text.KEY is the program's text KEY in the language of --texts FILE (the
+language's lang.ini), so that one command line serves every language:
+
+    --texts data/Text/Deutsch/lang.ini --open Text.Preferences
+
+Each window's menu bar is read with its menus open: every menu is opened in turn, as F10 and
+the arrow keys open it, its items (and those of its submenus, opened likewise) are read and
+counted, and it is closed with Escape. A line per menu gives its items with and without a name.
 
 Debian: at-spi2-core, python3-pyatspi. Not part of the tests.
 """
@@ -108,6 +116,77 @@ def find_role(node, roles):
     return None
 
 
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def popup_of(item):
+    for i in range(item.childCount):
+        child = item.getChildAtIndex(i)
+        if child is not None and child.getRole() in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU):
+            return child
+    return None
+
+
+def press_escape():
+    pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)
+    time.sleep(0.3)
+
+
+def read_menu(item, counts, path, menus):
+    """Opens the menu of a menu bar item or submenu item, reads it and closes it again."""
+    title = path + "/" + (item.name or "?")
+    if not item.getState().contains(pyatspi.STATE_ENABLED):
+        menus.append((title, "disabled", None))
+        return
+    pyatspi.setTimeout(800, 800)
+    try:
+        item.queryAction().doAction(0)
+    except Exception:
+        pass
+    pyatspi.setTimeout(25000, 25000)
+    time.sleep(0.5)
+    popup = popup_of(item)
+    if popup is None or not showing(popup):
+        menus.append((title, None, None))
+        return
+    walk(popup, [], counts, title)
+    named = unnamed = 0
+    for i in range(popup.childCount):
+        child = popup.getChildAtIndex(i)
+        if child is None or child.getRole() == pyatspi.ROLE_SEPARATOR:
+            continue
+        if (child.name or "").strip():
+            named += 1
+        else:
+            unnamed += 1
+    menus.append((title, named, unnamed))
+    for i in range(popup.childCount):
+        child = popup.getChildAtIndex(i)
+        if child is not None and popup_of(child) is not None:
+            read_menu(child, counts, title, menus)
+            if not showing(popup):  # Escape closed more than the submenu
+                break
+    if showing(popup):
+        press_escape()
+
+
+def read_menus(window, counts):
+    bar = find_role(window, {pyatspi.ROLE_MENU_BAR})
+    menus = []
+    if bar is None:
+        return menus
+    for i in range(bar.childCount):
+        item = bar.getChildAtIndex(i)
+        if item is not None and showing(item):
+            read_menu(item, counts, "", menus)
+            press_escape()  # out of the menu bar
+    return menus
+
+
 def report(title, counts):
     print("%s: %d interactive, %d without a name, %d borrowing a name" % (
         title, counts["interactive"], len(counts["unnamed"]), len(counts["borrowing"])))
@@ -121,8 +200,23 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--open", action="append", default=[],
                         help="the text of a menu item (or a button) that opens a dialog; "
-                             "tab:NAME chooses a tab page")
+                             "tab:NAME chooses a tab page; Text.KEY is a text of --texts")
+    parser.add_argument("--texts", help="the lang.ini of the program's language")
     args = parser.parse_args()
+    texts = {}
+    if args.texts:
+        with open(args.texts, encoding="utf-8-sig") as table:
+            for line in table:
+                key, _, text = line.rstrip("\r\n").partition("=")
+                texts[key.strip()] = text.replace("&", "")
+
+    def text_of(name):
+        if name.startswith("Text."):
+            return texts.get(name, name)
+        if name.startswith("tab:Text."):
+            return "tab:" + texts.get(name[4:], name[4:])
+        return name
+
     app = None
     for _ in range(40):
         app = program()
@@ -133,7 +227,7 @@ def main():
         sys.exit("the program is not on the accessibility bus")
     total = {"interactive": 0, "unnamed": [], "borrowing": []}
     seen = set()
-    for item in [None] + args.open:
+    for item in [None] + [text_of(name) for name in args.open]:
         if item is not None:
             # A menu item, else a button of a window (Best Fit, a tool button); "tab:NAME"
             # chooses the tab page NAME of an open window, which is then read again.
@@ -175,7 +269,16 @@ def main():
                     pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)
                     time.sleep(0.4)
                     walk(window, [], counts, "")
+            menus = read_menus(window, counts)
             report(title, counts)
+            for menu, named, unnamed in menus:
+                if named == "disabled":
+                    print("   menu %s: disabled" % menu)
+                elif named is None:
+                    print("   menu %s: did not open" % menu)
+                else:
+                    print("   menu %s: %d items, %d without a name" % (menu, named + unnamed,
+                                                                      unnamed))
             total["interactive"] += counts["interactive"]
             total["unnamed"] += counts["unnamed"]
             total["borrowing"] += counts["borrowing"]
