@@ -88,11 +88,10 @@ void IcqContactsPage::ApplyTexts() {
     m_model.setHeaderTexts({QStringLiteral("UIN"), Txt(tx::CMP), Txt(tx::Nick), Txt(tx::First),
                             Txt(tx::Last), Txt(tx::Int) + QStringLiteral(" IP"),
                             Txt(tx::Ext) + QStringLiteral(" IP"), Txt(tx::Authorize)});
-    const char* keys[] = {"Text.SendMessage", "Text.UsersInfo", "Text.MessagesHistory",
-                          "Text.Delete"};
+    const TextKey keys[] = {tx::SendMessage, tx::UsersInfo, tx::MessagesHistory, tx::Delete};
     const QList<QAction*> actions = ContactListPopup->actions();
     for (int i = 0; i < actions.size() && i < 4; ++i)
-        actions[i]->setText(Txt(QLatin1String(keys[i])));
+        actions[i]->setText(Txt(keys[i]));
 }
 
 int IcqContactsPage::selectedRow() const {
