@@ -18,6 +18,7 @@
 #include "NavigationBar.h"
 #include "Pictures.h"
 #include "ProfileLinkButtons.h"
+#include "ProfilePanel.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
 
@@ -79,9 +80,9 @@ void TMainForm1::buildCompareMode() {
             linkIcon(b->objectName().startsWith(QLatin1String("btnFoto")), devicePixelRatioF()));
 
     CompareModeControls c;
-    c.shown = {Combo2,       ProfAgeLabel1, InYearsLabel1, InDaysLabel1,  Years2,
-               Days2,        CompareBox1,   btnBestFit,    MP2,           CompatPanel1,
-               ExtBioLabel1, Image3,        SmileTopIm1,   SmileBottomIm1};
+    c.shown = m_profile->shownInCompareMode();
+    c.shown << CompareBox1 << btnBestFit << CompatPanel1 << ExtBioLabel1 << Image3 << SmileTopIm1
+            << SmileBottomIm1;
     for (QToolButton* b : m_links->buttons())
         c.shown << b;
     c.hidden = m_day->hiddenInCompareMode();
@@ -127,7 +128,7 @@ void TMainForm1::enterCompareMode() {
     m_navigation->releaseToggles(true, true);
     ImageBars->showBuffer(&m_compareDiagram.blank());
     command(Command::CompareGraph)->setVisible(true);
-    fitProfileList();
+    m_profile->fitLists();
     m_session.selectPartner(m_session.profileId());
     m_compareSwitch->apply(true);
     setCalendarDate(m_session.today());
@@ -163,7 +164,6 @@ void TMainForm1::applyCompareTexts() {
     GroupBox2->setTitle(groupCaption(Txt(tx::Profile)));
     m_dayColour->showToday(ShortDateText(m_session.today()));
     SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsForBothProfiles));
-    SetHint(MoonIm2, QStringLiteral("|") + Txt(tx::MoonPhaseForProfileBirthday));
     SetHint(Image2, QString());
     SetHint(StatePanel1, QString());
 }
@@ -193,11 +193,7 @@ std::pair<Profile, Profile> TMainForm1::showComparedProfiles(const Date& today) 
     SetTargetDate(partner, today);
     m_links->showLinks(2);
     setCalendarDate(partner.birth());
-    ShowSigns(partner.birth(), ZodIm2, ChZodIm2, ChEIm2);
     m_day->currentDateLabel()->setText(LongDateText(partner.birth()));
-    ShowMoon(BirthDayNumber(partner), MoonIm2, LabelMoon2);
-    Days2->setText(QString::number(DayCount(partner)));
-    Years2->setText(FormatAge(AgeInYears(partner)));
 
     // The first profile's panel on the left.
     m_session.reloadProfile();
@@ -205,14 +201,7 @@ std::pair<Profile, Profile> TMainForm1::showComparedProfiles(const Date& today) 
     SetTargetDate(first, today);
     m_links->showLinks(1);
     setCalendarDate(first.birth());
-    ShowSigns(first.birth(), ZodIm1, ChZodIm1, ChEIm1);
-    ProfileDate1->setText(LongDateText(first.birth()));
-    ShowMoon(BirthDayNumber(first), MoonIm1, LabelMoon1);
-    Days1->setText(QString::number(DayCount(first)));
-    Years1->setText(FormatAge(AgeInYears(first)));
-    for (QLabel* l : {Days1, Years1, Days2, Years2})
-        fitFontToWidth(l, l->text());
-
+    m_profile->showCompared(first, partner);
     return {first, partner};
 }
 

@@ -15,6 +15,7 @@
 #include "NavigationBar.h"
 #include "Pictures.h"
 #include "ProductTitle.h"
+#include "ProfilePanel.h"
 #include "RunBase.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
@@ -77,8 +78,8 @@ void TMainForm1::setCalendarDate(const Date& date) {
     m_session.setCurrentDate(date);
 }
 
-// The list, the calendar, the status line's base panel and the compare button show the
-// session; what the user picks in them goes to the session.
+// The views that are not views of their own follow the session here: the diagram, the status
+// line's base panel and the compare button.
 void TMainForm1::followSession() {
     connect(&m_session, &BaseSession::currentDateChanged, this, &TMainForm1::dateChanged);
     connect(&m_session, &BaseSession::profileChanged, this, [this] {
@@ -91,34 +92,6 @@ void TMainForm1::followSession() {
         if (m_viewsLive && !m_session.compareMode())
             DrawDiagram();
     });
-
-    ProfileListModel& list = m_session.profileList();
-    const qreal ratio = devicePixelRatioF();
-    const QIcon sexIcons[2] = {QIcon(QPixmap::fromImage(Pictures::sexImage(0, ratio))),
-                               QIcon(QPixmap::fromImage(Pictures::sexImage(1, ratio)))};
-    list.setDecoration([sexIcons](bool male) { return QVariant(sexIcons[male ? 0 : 1]); });
-    // Both lists show the one shared list, and the partner list is drawn as the profile list
-    // is. A base may hold a million profiles: nothing may measure or lay out every row, so the
-    // rows are of one height and the lists are never sized to their contents.
-    for (QComboBox* combo : {Combo1, Combo2}) {
-        combo->setIconSize(QSize(16, 16));
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setModel(&list);
-        if (auto* view = qobject_cast<QListView*>(combo->view()))
-            view->setUniformItemSizes(true);
-    }
-    connect(&m_session, &BaseSession::baseChanged, this, &TMainForm1::fitProfileList);
-    connect(&m_session, &BaseSession::profileChanged, this,
-            [this] { Combo1->setCurrentIndex(m_session.profileRow()); });
-    connect(&m_session, &BaseSession::partnerChanged, this,
-            [this] { Combo2->setCurrentIndex(m_session.partnerRow()); });
-    // Moving through the list chooses the profile; picking an entry selects it.
-    connect(Combo1, &QComboBox::currentIndexChanged, this,
-            [this](int row) { m_session.setProfileId(m_session.profileList().idAt(row)); });
-    connect(Combo1, &QComboBox::activated, this,
-            [this](int row) { m_session.selectProfile(m_session.profileList().idAt(row)); });
-    connect(Combo2, &QComboBox::activated, this,
-            [this](int row) { m_session.selectPartner(m_session.profileList().idAt(row)); });
 
     // A base name can be of any length: the status line shows what fits, the hint all of it.
     connect(&m_session, &BaseSession::baseNameChanged, StatusPanel1, [this](const QString& name) {
@@ -134,15 +107,6 @@ void TMainForm1::followSession() {
     });
     connect(&m_session, &BaseSession::compareModeChanged, command(Command::Compare),
             &QAction::setChecked);
-}
-
-void TMainForm1::fitProfileList() {
-    // The drop-down is as wide as the widest name plus room for the picture.
-    m_widestName = WidestNameWidth(m_session.table(), QFontMetrics(font()));
-    for (QComboBox* combo : {Combo1, Combo2}) {
-        combo->view()->setMinimumWidth(m_widestName + 25);
-        combo->setProperty("dropDownWidth", m_widestName + 25);
-    }
 }
 
 void TMainForm1::setStatusText(const QString& text) {
@@ -162,9 +126,6 @@ bool TMainForm1::event(QEvent* event) {
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1 && diagramKey(event))
         return true;
-    // The "Moon phase:" caption closes the description viewer.
-    if (watched == MP1 && event->type() == QEvent::MouseButtonRelease)
-        HideDescriptionViewer();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -239,9 +200,9 @@ void TMainForm1::endProgram() {
 }
 
 void TMainForm1::fadeOut() {
-    LabelMoon1->hide();
-    LabelMoon2->hide();
-    ImageControl* controls[] = {MoonIm1, MoonIm2, Image1, Image2,
+    for (QLabel* day : m_profile->moonDays())
+        day->hide();
+    ImageControl* controls[] = {m_profile->moons()[0], m_profile->moons()[1], Image1, Image2,
                                 m_session.compareMode() ? ImageBarsCompat : ImageBars};
     QImage pictures[5];
     for (int k = 0; k < 5; ++k)

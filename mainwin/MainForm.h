@@ -42,6 +42,7 @@ class CompareBoxView;
 class NavigationBar;
 class DayColourPanel;
 class DayPanel;
+class ProfilePanel;
 class HexagramView;
 class DiagramDrag;
 class ProfileLinkButtons;
@@ -211,8 +212,6 @@ protected:
 private:
     void buildWindow();
     void buildUpperPanel(QWidget* panel);
-    void buildProfileGroup(QWidget* upper);
-    void buildSignPanels(QWidget* upper);
     void buildDateGroup(QWidget* upper);
     void buildLowerPanel(QWidget* panel);
     void buildColourPanel(QWidget* lower);
@@ -224,8 +223,6 @@ private:
     void paintBackgrounds();
     void followSession();
     void settingsInForce(bool baseColoursChanged);
-    void fitProfileList();
-    void showBirthPanel();
     void dateChanged();
     void splashProgress(int delay, int from, int to);
     // What a screen reader hears of the selected day (MainFormAccessible.cpp): the cycle boxes'
@@ -272,34 +269,7 @@ private:
     ImageControl* LeftImage1 = nullptr;
     ImageControl* RightImage1 = nullptr;
     ImageControl* DiagrImage1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLabel* ProfileDate1 = nullptr;
-    QLabel* MP1 = nullptr;
-    QLabel* MP2 = nullptr;
-    ImageControl* MoonIm1 = nullptr;
-    ImageControl* MoonIm2 = nullptr;
-    QLabel* LabelMoon1 = nullptr;
-    QLabel* LabelMoon2 = nullptr;
-    QLabel* ProfAgeLabel0 = nullptr;
-    QLabel* InYearsLabel0 = nullptr;
-    QLabel* InDaysLabel0 = nullptr;
-    QLabel* Years1 = nullptr;
-    QLabel* Days1 = nullptr;
-    QLabel* ProfAgeLabel1 = nullptr;
-    QLabel* InYearsLabel1 = nullptr;
-    QLabel* InDaysLabel1 = nullptr;
-    QLabel* Years2 = nullptr;
-    QLabel* Days2 = nullptr;
     std::array<QLabel*, 3> m_cycleLetters{}; // PLabel1, ELabel1, ILabel1 under the bars
-    QWidget* Panel3 = nullptr;
-    QWidget* Panel7 = nullptr;
-    ImageControl* ZodIm1 = nullptr;
-    ImageControl* ChZodIm1 = nullptr;
-    ImageControl* ChEIm1 = nullptr;
-    ImageControl* ZodIm2 = nullptr;
-    ImageControl* ChZodIm2 = nullptr;
-    ImageControl* ChEIm2 = nullptr;
     QGroupBox* CompareBox1 = nullptr;
     std::array<QLabel*, 4> DateLabels{};
     QFrame* StatePanel1 = nullptr;
@@ -332,7 +302,6 @@ private:
     // The views follow the session once the first show has the pictures in place.
     bool m_viewsLive = false;
     bool m_dayShown = false; // the day views showed the current date since this was cleared
-    int m_widestName = 0;
     bool m_firstShowPending = true;
     bool m_languageMenuBuilt = false;
     bool m_fadeOnClose = true;
@@ -357,6 +326,7 @@ private:
     NavigationBar* m_navigation = nullptr; // a child of the window
     DayColourPanel* m_dayColour = nullptr; // a child of the window
     DayPanel* m_day = nullptr;             // a child of the window
+    ProfilePanel* m_profile = nullptr;     // a child of the window
     HexagramView* m_hexagram = nullptr;    // a child of the window
     ProfileLinkButtons* m_links = nullptr; // a child of the window
     DiagramDrag* m_drag = nullptr;         // a child of the window

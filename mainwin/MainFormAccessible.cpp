@@ -73,8 +73,6 @@ void TMainForm1::describeDay() {
 // The names that follow the language; describeDay() adds what the day changes.
 void TMainForm1::nameViews() {
     ImageBars->setAccessibleName(Txt(tx::Biorhythms));
-    Combo1->setAccessibleName(Txt(tx::ProfileList));
-    Combo2->setAccessibleName(Txt(tx::PartnerList));
     Image1->setAccessibleName(Txt(tx::BiorhythmDiagram));
     // How to move the date from the diagram: a screen reader reads it as the diagram's help.
     Image1->setWhatsThis(Txt(tx::DiagramKeys));

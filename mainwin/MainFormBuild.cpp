@@ -7,6 +7,7 @@
 #include "HexagramView.h"
 #include "NavigationBar.h"
 #include "ProfileLinkButtons.h"
+#include "ProfilePanel.h"
 
 #include "BgrColour.h"
 
@@ -102,79 +103,25 @@ void TMainForm1::buildWindow() {
 }
 
 void TMainForm1::buildUpperPanel(QWidget* upper) {
-    buildProfileGroup(upper);
-    RightImage1 = new ImageControl(QStringLiteral("RightImage1"), upper, {399, 2, 159, 164});
-    GroupBox2 = new QGroupBox(upper);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(399, 2, 159, 164);
-    m_day = new DayPanel(m_session, upper, GroupBox1, GroupBox2, Panel2, this);
-    connect(m_day, &DayPanel::todayPressed, this, &TMainForm1::HideDescriptionViewer);
-    connect(m_day, &DayPanel::cycleNameClicked, this, [this](QLabel* name) { ZodIm1Click(name); });
-    buildSignPanels(upper);
-    buildDateGroup(upper);
-}
-
-// Left: the profile.
-void TMainForm1::buildProfileGroup(QWidget* upper) {
     LeftImage1 = new ImageControl(QStringLiteral("LeftImage1"), upper, {2, 2, 159, 164});
     GroupBox1 = new QGroupBox(upper);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(2, 2, 159, 164);
-    Combo1 = new QComboBox(GroupBox1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(6, 16, 147, 22);
-    Combo1->setMaxVisibleItems(16);
-    ProfileDate1 = label(QStringLiteral("ProfileDate1"), {}, GroupBox1, {6, 40, 147, 15});
-    MP1 = label(QStringLiteral("MP1"), QStringLiteral("Moon phase:"), GroupBox1, {6, 57, 84, 15});
-    MoonIm1 = new ImageControl(QStringLiteral("MoonIm1"), GroupBox1, {93, 56, 60, 60});
-    SetHint(MoonIm1, QStringLiteral("|Moon Phase for profile's Birthday"));
-    LabelMoon1 = label(QStringLiteral("LabelMoon1"), {}, MoonIm1, {2, 44, 20, 14});
-    LabelMoon1->setStyleSheet(QStringLiteral("color: white"));
-    ProfAgeLabel0 = label(QStringLiteral("ProfAgeLabel0"), QStringLiteral("Profile's Age:"),
-                          GroupBox1, {6, 73, 84, 15});
-    InYearsLabel0 = label(QStringLiteral("InYearsLabel0"), QStringLiteral("In years:"), GroupBox1,
-                          {6, 87, 50, 15});
-    Years1 = label(QStringLiteral("Years1"), {}, GroupBox1, {58, 87, 34, 15});
-    InDaysLabel0 = label(QStringLiteral("InDaysLabel0"), QStringLiteral("In days:"), GroupBox1,
-                         {6, 101, 50, 15});
-    Days1 = label(QStringLiteral("Days1"), {}, GroupBox1, {58, 101, 34, 15});
-}
-
-// Centre, under the calendar: the two sign panels.
-void TMainForm1::buildSignPanels(QWidget* upper) {
-    Panel3 = panel(QStringLiteral("Panel3"), upper, {166, 130, 113, 36});
-    ZodIm1 = new ImageControl(QStringLiteral("ZodIm1"), Panel3, {1, 2, 32, 32});
-    ChZodIm1 = new ImageControl(QStringLiteral("ChZodIm1"), Panel3, {34, 2, 64, 32});
-    ChEIm1 = new ImageControl(QStringLiteral("ChEIm1"), Panel3, {98, 2, 15, 32});
-    Panel7 = panel(QStringLiteral("Panel7"), upper, {281, 130, 113, 36});
-    ZodIm2 = new ImageControl(QStringLiteral("ZodIm2"), Panel7, {1, 2, 32, 32});
-    ChZodIm2 = new ImageControl(QStringLiteral("ChZodIm2"), Panel7, {34, 2, 64, 32});
-    ChEIm2 = new ImageControl(QStringLiteral("ChEIm2"), Panel7, {98, 2, 15, 32});
+    RightImage1 = new ImageControl(QStringLiteral("RightImage1"), upper, {399, 2, 159, 164});
+    GroupBox2 = new QGroupBox(upper);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(399, 2, 159, 164);
+    m_profile = new ProfilePanel(m_session, upper, GroupBox1, GroupBox2, this);
+    connect(m_profile, &ProfilePanel::moonCaptionClicked, this, &TMainForm1::HideDescriptionViewer);
+    m_day = new DayPanel(m_session, upper, GroupBox1, GroupBox2, Panel2, this);
+    connect(m_day, &DayPanel::todayPressed, this, &TMainForm1::HideDescriptionViewer);
+    connect(m_day, &DayPanel::cycleNameClicked, this, [this](QLabel* name) { ZodIm1Click(name); });
+    buildDateGroup(upper);
 }
 
 // Right: the current date, and the partner's panel of compare mode.
 void TMainForm1::buildDateGroup(QWidget* upper) {
-    MoonIm2 = new ImageControl(QStringLiteral("MoonIm2"), GroupBox2, {93, 56, 60, 60});
-    LabelMoon2 = label(QStringLiteral("LabelMoon2"), {}, MoonIm2, {2, 44, 20, 14});
-    LabelMoon2->setStyleSheet(QStringLiteral("color: white"));
     m_hexagram = new HexagramView(GroupBox2, this);
-    Combo2 = new QComboBox(GroupBox2);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(6, 16, 147, 22);
-    Combo2->hide();
-    MP2 = label(QStringLiteral("MP2"), QStringLiteral("Moon phase"), GroupBox2, {6, 57, 84, 15});
-    MP2->hide();
-    // The partner's age, where the first profile's is on the left.
-    ProfAgeLabel1 = label(QStringLiteral("ProfAgeLabel1"), QStringLiteral("Profile's Age:"),
-                          GroupBox2, {6, 73, 84, 15});
-    InYearsLabel1 = label(QStringLiteral("InYearsLabel1"), QStringLiteral("In years:"), GroupBox2,
-                          {6, 87, 50, 15});
-    Years2 = label(QStringLiteral("Years2"), {}, GroupBox2, {58, 87, 34, 15});
-    InDaysLabel1 = label(QStringLiteral("InDaysLabel1"), QStringLiteral("In days:"), GroupBox2,
-                         {6, 101, 50, 15});
-    Days2 = label(QStringLiteral("Days2"), {}, GroupBox2, {58, 101, 34, 15});
-    for (QLabel* l : {ProfAgeLabel1, InYearsLabel1, Years2, InDaysLabel1, Days2})
-        l->hide();
     // The photo and description buttons of both profiles, where the cycle rows are outside
     // compare mode.
     m_links = new ProfileLinkButtons(m_session, GroupBox1, GroupBox2, this);

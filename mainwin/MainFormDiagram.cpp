@@ -7,6 +7,7 @@
 #include "DayColourPanel.h"
 #include "Gradfill.h"
 #include "HexagramView.h"
+#include "ProfilePanel.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
 #include "Umoon.h"
@@ -59,7 +60,6 @@ void TMainForm1::DrawDiagram() {
     SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom) +
                         QLatin1Char(' ') + longText + QStringLiteral("        ") +
                         Txt(tx::_1VerticalLine1Day));
-    SetHint(MoonIm2, QStringLiteral("|") + Txt(tx::MoonPhaseFor) + QLatin1Char(' ') + longText);
     Image2->update();
     Image1->update();
     describeDay();
@@ -68,9 +68,6 @@ void TMainForm1::DrawDiagram() {
 void TMainForm1::RefreshDayPanel() {
     Profile profile = m_session.profile(); // on the current date
     const int32_t t = DayCount(profile);
-    Days1->setText(QString::number(t));
-    Years1->setText(FormatAge(AgeInYears(profile)));
-    ShowMoon(TargetDayNumber(profile), MoonIm2, LabelMoon2);
     m_dayColour->paint(t);
     m_renderer.DrawBars(t, diagramInput(t), m_pictures);
     ImageBars->update();
@@ -92,7 +89,7 @@ void TMainForm1::paintBackgrounds() {
     gradient(DiagrImage1, true);
     paintCompareBackgrounds();
     // The sign panels take the second base colour.
-    for (QWidget* w : {Panel3, Panel7}) {
+    for (QWidget* w : m_profile->signPanels()) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, bgrColour(uint32_t(s.cBIOBK2)));
         w->setPalette(palette);

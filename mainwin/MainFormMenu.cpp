@@ -5,6 +5,7 @@
 #include "DayPanel.h"
 #include "HexagramView.h"
 #include "NavigationBar.h"
+#include "ProfilePanel.h"
 
 #include "CompareModeBox.h"
 #include "CompareModePanel.h"
@@ -85,27 +86,14 @@ void TMainForm1::ApplyTexts() {
     fitFontToWidth(btnBestFit, btnBestFit->text(), 8);
     SetHint(m_hexagram->image(), Txt(tx::IChingHexagramForCurrBioState));
 
-    GroupBox1->setTitle(groupCaption(Txt(tx::Profile)));
-    ProfAgeLabel0->setText(Txt(tx::ProfileAge));
-    InYearsLabel0->setText(Txt(tx::Inyears));
-    InDaysLabel0->setText(Txt(tx::Indays));
-    ProfAgeLabel1->setText(Txt(tx::ProfileAge));
-    InYearsLabel1->setText(Txt(tx::Inyears));
-    InDaysLabel1->setText(Txt(tx::Indays));
     for (int k = 0; k < 3; ++k)
         m_cycleLetters[size_t(k)]->setText(firstChar(Txt(kCycleNameKeys[k])));
     // This text is stored with its blanks around it already.
     CompareBox1->setTitle(Txt(tx::BiorhythmsCompatibility));
     m_navigation->retranslate();
     ExtBioLabel1->setText(Txt(tx::ExtendedCompatibilityPanel));
-    MP1->setText(Txt(tx::MoonPhase) + QLatin1Char(':'));
-    MP2->setText(Txt(tx::MoonPhase));
-    SetHint(MoonIm1, Txt(tx::MoonPhaseForProfileBirthday));
 
-    // Translations run longer than the English texts: each caption keeps to its place.
-    for (QLabel* l : {MP1, MP2, ProfAgeLabel0, InYearsLabel0, InDaysLabel0, ProfAgeLabel1,
-                      InYearsLabel1, InDaysLabel1})
-        fitFontToWidth(l, l->text());
+    m_profile->retranslate();
     m_day->retranslate();
 
     nameViews();

@@ -9,6 +9,7 @@
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
 #include "NavigationBar.h"
+#include "ProfilePanel.h"
 #include "SkyPictures.h"
 #include "Uconstants.h"
 
@@ -49,7 +50,6 @@ void TMainForm1::Combo1Click() {
         return;
     }
     m_session.reloadProfile();
-    showBirthPanel();
     // Today, and the day views with it; on the same date the date does not change, so the
     // new profile's day is drawn here.
     m_dayShown = false;
@@ -58,16 +58,6 @@ void TMainForm1::Combo1Click() {
         SelectClick();
     setWindowTitle(mainWindowCaption(m_session.profile().name));
     m_day->calendar()->setFocus();
-}
-
-void TMainForm1::showBirthPanel() {
-    const Profile& profile = m_session.profile();
-    const Date birth = profile.birth();
-    ProfileDate1->setText(LongDateText(birth));
-    Days1->clear();
-    Years1->clear();
-    ShowMoon(BirthDayNumber(profile), MoonIm1, LabelMoon1);
-    ShowSigns(birth, ZodIm1, ChZodIm1, ChEIm1);
 }
 
 // Follows every change of the current date: the normal refresh, or while the diagram is
@@ -83,16 +73,9 @@ void TMainForm1::dateChanged() {
 
 void TMainForm1::SelectClick() {
     m_dayShown = true;
-    const Date date = currentDate();
-    Profile profile = m_session.profile(); // on the current date
-    Days1->setText(QString::number(DayCount(profile)));
-    Years1->setText(FormatAge(AgeInYears(profile)));
-    // Ages before the birth and six-digit day counts keep clear of the moon picture.
-    fitFontToWidth(Days1, Days1->text());
-    fitFontToWidth(Years1, Years1->text());
-    ShowMoon(TargetDayNumber(profile), MoonIm2, LabelMoon2);
+    m_profile->showDay();
+    m_day->showDay();
     DrawDiagram();
-    ShowSigns(date, ZodIm2, ChZodIm2, ChEIm2);
 }
 
 void TMainForm1::GoTodayClick() {

@@ -38,12 +38,6 @@ QImage TMainForm1::dialogGradient(QSize size) const {
 }
 
 void TMainForm1::buildProfileWindows() {
-    // The profile lists drop down at most 16 rows, also in styles whose pop-up would otherwise
-    // show every entry around the current one.
-    for (QComboBox* list : {Combo1, Combo2}) {
-        list->setMaxVisibleItems(16);
-        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    }
     SearchForm1 = new TSearchForm1(this);
     frmNewBase1 = new TfrmNewBase1(this);
 

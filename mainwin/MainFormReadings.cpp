@@ -4,6 +4,7 @@
 
 #include "DayPanel.h"
 #include "HexagramView.h"
+#include "ProfilePanel.h"
 
 #include "CurrentSettings.h"
 #include "HReadings.h"
@@ -22,19 +23,12 @@ namespace vantrel {
 
 void TMainForm1::buildDescriptionViewer() {
     HReadings1 = new THReadings1(PanelImage1, this);
-    m_readingPictures = {ZodIm1, ZodIm2,  ChZodIm1, ChZodIm2,           ChEIm1,
-                         ChEIm2, MoonIm1, MoonIm2,  m_hexagram->image()};
-    // The sign pictures open the page of their design-time picture until a date is shown.
-    for (ImageControl* sign : {ZodIm1, ZodIm2})
-        sign->setProperty(kDescriptionPageKey, ZodiacPageName(0));
-    for (ImageControl* sign : {ChZodIm1, ChZodIm2})
-        sign->setProperty(kDescriptionPageKey, AnimalPageName(0));
-    for (ImageControl* sign : {ChEIm1, ChEIm2})
-        sign->setProperty(kDescriptionPageKey, ElementPageName(0));
+    const auto pictures = m_profile->readingPictures();
+    std::copy(pictures.begin(), pictures.end(), m_readingPictures.begin());
+    m_readingPictures.back() = m_hexagram->image();
     for (QWidget* picture : m_readingPictures)
         connect(static_cast<ImageControl*>(picture), &ImageControl::clicked, this,
                 [this, picture] { ZodIm1Click(picture); });
-    MP1->installEventFilter(this);
 
     // Actions that change what the window shows close the viewer at once.
     connect(&languageEvents(), &LanguageEvents::languageChanged, this,
@@ -54,7 +48,9 @@ QString TMainForm1::descriptionPageOf(QWidget* control) const {
     if (std::find(names.begin(), names.end(), control) != names.end())
         return BiorhythmTypesPageName();
     // The moon opens the lunar horoscope only when it is on.
-    if ((control == MoonIm1 || control == MoonIm2) && !currentSettings().bLunHrsc)
+    const auto moons = m_profile->moons();
+    if (std::find(moons.begin(), moons.end(), control) != moons.end() &&
+        !currentSettings().bLunHrsc)
         return {};
     return control->property(kDescriptionPageKey).toString();
 }

@@ -120,25 +120,11 @@ void TMainForm1::ApplyOptions(bool atStart, bool baseColoursChanged) {
 // Follows the session's settingsApplied: what the views do not show of the settings.
 void TMainForm1::settingsInForce(bool baseColoursChanged) {
     CurrentSettings& s = currentSettings();
-    // Input controls take the controls' colours.
-    const QColor background = bgrColour(uint32_t(s.cCND));
-    const QColor text = bgrColour(uint32_t(s.cCNDTXT));
-    for (QComboBox* w : {Combo1, Combo2}) {
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::Base, background);
-        palette.setColor(QPalette::Text, text);
-        palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::ButtonText, text);
-        w->setPalette(palette);
-    }
     for (QWidget* w : {static_cast<QWidget*>(StatePanel1), static_cast<QWidget*>(StateFrame1)}) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, bgrColour(uint32_t(s.cDIAGR)));
         w->setPalette(palette);
     }
-    const Qt::CursorShape moonCursor = s.bLunHrsc ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    MoonIm1->setCursor(moonCursor);
-    MoonIm2->setCursor(moonCursor);
     s.HighlightColour = HighlightColourOf(s.cCND);
     if (baseColoursChanged)
         paintBackgrounds();

@@ -2,10 +2,13 @@
 // follows the session's signals by itself, and what the user picks in it goes to the session.
 #include "BaseSession.h"
 #include "DayPanel.h"
+#include "ProfilePanel.h"
 #include "ProfileTable.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -59,6 +62,13 @@ struct DayFixture : SessionFixture {
     DayPanel day{session, &upper, &profileGroup, &dateGroup, &diagramArea, nullptr};
 };
 
+// The profile panel on its own parents.
+struct ProfileFixture : SessionFixture {
+    QWidget upper, dateGroup;
+    QGroupBox profileGroup;
+    ProfilePanel panel{session, &upper, &profileGroup, &dateGroup, nullptr};
+};
+
 } // namespace
 
 class TestMainViews : public QObject {
@@ -71,6 +81,10 @@ private slots:
     void dayPanelFollowsTheVisibleCycles();
     void dayPanelTellsTheSessionWhatTheUserPicks();
     void dayPanelLeavesItsTextsToTheComparison();
+    void profilePanelShowsTheSelectedProfile_data();
+    void profilePanelShowsTheSelectedProfile();
+    void profilePanelTellsTheSessionWhatTheUserPicks();
+    void profilePanelLeavesBothSidesToTheComparison();
 };
 
 void TestMainViews::dayPanelShowsTheSessionsDate_data() {
@@ -142,6 +156,72 @@ void TestMainViews::dayPanelLeavesItsTextsToTheComparison() {
     QCOMPARE(label->text(), QStringLiteral("3 February, 1961"));
     f.session.setCompareMode(false);
     QCOMPARE(label->text(), QStringLiteral("17 May, 1990"));
+}
+
+void TestMainViews::profilePanelShowsTheSelectedProfile_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Date>("date");
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("days");
+    QTest::newRow("Emil Brandt today")
+        << 1 << Date{14, 12, 2026} << QStringLiteral("3 February, 1961") << QStringLiteral("65.86")
+        << QStringLiteral("24055");
+    QTest::newRow("Dora Vale today") << 0 << Date{14, 12, 2026} << QStringLiteral("17 May, 1990")
+                                     << QStringLiteral("36.58") << QStringLiteral("13360");
+    // A date before the birth counts back.
+    QTest::newRow("before the birth") << 1 << Date{1, 1, 1950} << QStringLiteral("3 February, 1961")
+                                      << QStringLiteral("-11.09") << QStringLiteral("-4051");
+}
+
+void TestMainViews::profilePanelShowsTheSelectedProfile() {
+    QFETCH(int, row);
+    QFETCH(Date, date);
+    QFETCH(QString, birth);
+    QFETCH(QString, years);
+    QFETCH(QString, days);
+    ProfileFixture f;
+    f.session.selectProfile(f.session.profileList().idAt(1 - row)); // the other one first
+    f.session.selectProfile(f.session.profileList().idAt(row));
+    f.session.setCurrentDate(date);
+    QCOMPARE(child<QLabel>(&f.profileGroup, "ProfileDate1")->text(), birth);
+    QCOMPARE(child<QLabel>(&f.profileGroup, "Years1")->text(), years);
+    QCOMPARE(child<QLabel>(&f.profileGroup, "Days1")->text(), days);
+    QCOMPARE(child<QComboBox>(&f.profileGroup, "Combo1")->currentIndex(), row);
+}
+
+void TestMainViews::profilePanelTellsTheSessionWhatTheUserPicks() {
+    ProfileFixture f;
+    auto* profiles = child<QComboBox>(&f.profileGroup, "Combo1");
+    QCOMPARE(profiles->currentText(), QStringLiteral("Dora Vale"));
+    emit profiles->activated(1);
+    QCOMPARE(f.session.profile().name, QStringLiteral("Emil Brandt"));
+    QCOMPARE(child<QLabel>(&f.profileGroup, "ProfileDate1")->text(),
+             QStringLiteral("3 February, 1961"));
+    auto* partners = child<QComboBox>(&f.dateGroup, "Combo2");
+    emit partners->activated(0);
+    QCOMPARE(f.session.partner().name, QStringLiteral("Dora Vale"));
+    f.session.selectPartner(f.session.profileList().idAt(1));
+    QCOMPARE(partners->currentText(), QStringLiteral("Emil Brandt"));
+}
+
+// In compare mode both sides show the comparison's profiles on today, whatever the date.
+void TestMainViews::profilePanelLeavesBothSidesToTheComparison() {
+    ProfileFixture f;
+    f.session.setCompareMode(true);
+    Profile first = f.session.profile();
+    f.session.selectPartner(f.session.profileList().idAt(1));
+    Profile partner = f.session.partner();
+    SetTargetDate(first, {14, 12, 2026});
+    SetTargetDate(partner, {14, 12, 2026});
+    f.panel.showCompared(first, partner);
+    f.session.setCurrentDate({1, 1, 1950});
+    QCOMPARE(child<QLabel>(&f.profileGroup, "Days1")->text(), QStringLiteral("13360"));
+    QCOMPARE(child<QLabel>(&f.dateGroup, "Days2")->text(), QStringLiteral("24055"));
+    QCOMPARE(child<QLabel>(&f.dateGroup, "Years2")->text(), QStringLiteral("65.86"));
+    // Back out of compare mode, the left side shows the day again.
+    f.session.setCompareMode(false);
+    QCOMPARE(child<QLabel>(&f.profileGroup, "Days1")->text(), QStringLiteral("-14746"));
 }
 
 QTEST_MAIN(TestMainViews)
