@@ -32,6 +32,20 @@ template <typename T> T* named(T* widget, const char* name) {
 
 } // namespace
 
+// Each caption above its field; two columns where two short fields share a row.
+static QGridLayout* pairs(QLabel* leftCaption, QWidget* left, QLabel* rightCaption,
+                          QWidget* right) {
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    grid->addWidget(leftCaption, 0, 0);
+    grid->addWidget(left, 1, 0);
+    grid->addWidget(rightCaption, 0, 1);
+    grid->addWidget(right, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
 QLabel* THReport1::caption(const char* name, TextKey key) {
     return named(new QLabel(Txt(key), this), name);
 }
@@ -57,23 +71,7 @@ THReport1::THReport1(BaseSession& session, QStringList favourites, QWidget* pare
     QLabel* fileLabel = caption("FileNameLabel1", tx::FileName);
     Label4 = named(new QLabel(QString::fromLatin1(kReportFileName), this), "Label4");
 
-    SelectRTMSBox1 = named(new QGroupBox(Txt(tx::SelectBiorhythms), this), "SelectRTMSBox1");
-    PhysCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "PhysCheckBox1");
-    EmotCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "EmotCheckBox1");
-    IntelCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "IntelCheckBox1");
-    auto* cycles = new QVBoxLayout(SelectRTMSBox1);
-    for (QCheckBox* box : {PhysCheckBox1, EmotCheckBox1, IntelCheckBox1})
-        cycles->addWidget(box);
-
-    FreqGroupBox1 = named(new QGroupBox(Txt(tx::CalendarsRowFrequency), this), "FreqGroupBox1");
-    auto* every = new QHBoxLayout(FreqGroupBox1);
-    every->addWidget(named(new QLabel(Txt(tx::Throughevery), FreqGroupBox1), "EveryLabel1"));
-    PerSpinEdit1 = named(new QSpinBox(FreqGroupBox1), "PerSpinEdit1");
-    PerSpinEdit1->setRange(1, 1000);
-    PerSpinEdit1->setValue(3);
-    every->addWidget(PerSpinEdit1);
-    every->addWidget(named(new QLabel(Txt(tx::rows), FreqGroupBox1), "RowsLabel1"));
-    every->addStretch();
+    buildCycleGroups();
 
     QLabel* charsetLabel = caption("CharsetLabel1", tx::HTMLCharset);
     CharsetEdit1 = named(new QLineEdit(QStringLiteral("Windows-1251"), this), "CharsetEdit1");
@@ -90,18 +88,6 @@ THReport1::THReport1(BaseSession& session, QStringList favourites, QWidget* pare
     GenerateBtn1 = named(new QPushButton(Txt(tx::GenerateReport), this), "GenerateBtn1");
     GenerateBtn1->setDefault(true);
 
-    // Each caption above its field; two columns where two short fields share a row.
-    auto pairs = [&](QLabel* leftCaption, QWidget* left, QLabel* rightCaption, QWidget* right) {
-        auto* grid = new QGridLayout;
-        grid->setVerticalSpacing(2);
-        grid->addWidget(leftCaption, 0, 0);
-        grid->addWidget(left, 1, 0);
-        grid->addWidget(rightCaption, 0, 1);
-        grid->addWidget(right, 1, 1);
-        grid->setColumnStretch(0, 1);
-        grid->setColumnStretch(1, 1);
-        return grid;
-    };
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -127,6 +113,31 @@ THReport1::THReport1(BaseSession& session, QStringList favourites, QWidget* pare
     foot->addWidget(GenerateBtn1);
     layout->addLayout(foot);
 
+    paintAndConnectControls();
+}
+
+// The cycles to report on and how often the calendar rows repeat.
+void THReport1::buildCycleGroups() {
+    SelectRTMSBox1 = named(new QGroupBox(Txt(tx::SelectBiorhythms), this), "SelectRTMSBox1");
+    PhysCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "PhysCheckBox1");
+    EmotCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "EmotCheckBox1");
+    IntelCheckBox1 = named(new QCheckBox(SelectRTMSBox1), "IntelCheckBox1");
+    auto* cycles = new QVBoxLayout(SelectRTMSBox1);
+    for (QCheckBox* box : {PhysCheckBox1, EmotCheckBox1, IntelCheckBox1})
+        cycles->addWidget(box);
+
+    FreqGroupBox1 = named(new QGroupBox(Txt(tx::CalendarsRowFrequency), this), "FreqGroupBox1");
+    auto* every = new QHBoxLayout(FreqGroupBox1);
+    every->addWidget(named(new QLabel(Txt(tx::Throughevery), FreqGroupBox1), "EveryLabel1"));
+    PerSpinEdit1 = named(new QSpinBox(FreqGroupBox1), "PerSpinEdit1");
+    PerSpinEdit1->setRange(1, 1000);
+    PerSpinEdit1->setValue(3);
+    every->addWidget(PerSpinEdit1);
+    every->addWidget(named(new QLabel(Txt(tx::rows), FreqGroupBox1), "RowsLabel1"));
+    every->addStretch();
+}
+
+void THReport1::paintAndConnectControls() {
     for (QWidget* control :
          std::initializer_list<QWidget*>{HeaderEdit1, StartDatePicker1, DaysAmountEdit1,
                                          PerSpinEdit1, CharsetEdit1, FooterEdit1})

@@ -48,6 +48,8 @@ protected:
 
 private:
     QLabel* caption(const char* name, TextKey key);
+    void buildCycleGroups();
+    void paintAndConnectControls();
     void setProgressVisible(bool visible);
 
     BaseSession& m_session;

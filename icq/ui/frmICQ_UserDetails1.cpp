@@ -258,17 +258,16 @@ void TfrmICQ_UserDetails1::build() {
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("tsGeneral"));
-    auto caption = [this](const char* name, const char* key, QWidget* parent) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(QLatin1String(name));
-        if (key)
-            m_captions << Caption{l, key, "", ""};
-        return l;
-    };
+QLabel* TfrmICQ_UserDetails1::rowCaption(const char* name, const char* key, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    if (key)
+        m_captions << Caption{l, key, "", ""};
+    return l;
+}
 
+// Who the user is: UIN, names, e-mail, age, birth date and gender.
+QGroupBox* TfrmICQ_UserDetails1::buildMainGroup(QWidget* page) {
     auto [gbMain, main] =
         gridGroup("gbMain", page, QRect(4, 2, 172, 152), Caption{nullptr, "Text.Main", " ", " "});
     edUIN = readOnlyEdit("edUIN", gbMain, false);
@@ -279,21 +278,25 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
     labAge = valueLabel("labAge", gbMain);
     labBirthDate = valueLabel("labBirthDate", gbMain);
     labGender = valueLabel("labGender", gbMain);
-    auto* uinCaption = caption("labUIN", nullptr, gbMain);
+    auto* uinCaption = rowCaption("labUIN", nullptr, gbMain);
     uinCaption->setText(QStringLiteral("UIN:"));
-    auto* emailCaption = caption("labEmail", nullptr, gbMain);
+    auto* emailCaption = rowCaption("labEmail", nullptr, gbMain);
     emailCaption->setText(QStringLiteral("E-mail:"));
     const QList<QPair<QLabel*, QWidget*>> mainRows = {
         {uinCaption, edUIN},
-        {caption("labNickName", "Text.NickName", gbMain), labNick},
-        {caption("labFirstName", "Text.FirstName", gbMain), labFirst},
-        {caption("labLastName", "Text.LastName", gbMain), labLast},
+        {rowCaption("labNickName", "Text.NickName", gbMain), labNick},
+        {rowCaption("labFirstName", "Text.FirstName", gbMain), labFirst},
+        {rowCaption("labLastName", "Text.LastName", gbMain), labLast},
         {emailCaption, edEmail},
-        {caption("labelAge", "Text.Age", gbMain), labAge},
-        {caption("labDateOfBirth", "Text.Dateofbirth", gbMain), labBirthDate},
-        {caption("labelGender", "Text.Gender", gbMain), labGender}};
+        {rowCaption("labelAge", "Text.Age", gbMain), labAge},
+        {rowCaption("labDateOfBirth", "Text.Dateofbirth", gbMain), labBirthDate},
+        {rowCaption("labelGender", "Text.Gender", gbMain), labGender}};
     addRows(main, mainRows);
+    return gbMain;
+}
 
+// Where the user lives and how to call.
+QGroupBox* TfrmICQ_UserDetails1::buildLivingGroup(QWidget* page) {
     auto [gbLiving, living] = gridGroup("gbLiving", page, QRect(4, 156, 172, 146),
                                         Caption{nullptr, "Text.Living", " ", " "});
     labStreet = valueLabel("labStreet", gbLiving);
@@ -305,18 +308,19 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
     edPhone = readOnlyEdit("edPhone", gbLiving, false);
     edCelluar = readOnlyEdit("edCelluar", gbLiving, false);
     const QList<QPair<QLabel*, QWidget*>> livingRows = {
-        {caption("labStreetCaption", "Text.Street", gbLiving), labStreet},
-        {caption("labCityCaption", "Text.City", gbLiving), labCity},
-        {caption("labStateCaption", "Text.State", gbLiving), labState},
-        {caption("labCountryCaption", "Text.Country", gbLiving), labCountry},
-        {caption("labZipCaption", "Text.Zip", gbLiving), labZip},
-        {caption("labTimeZoneCaption", "Text.Timezone", gbLiving), labTimeZone},
-        {caption("labPhoneCaption", "Text.Phone", gbLiving), edPhone},
-        {caption("labCelluarCaption", "Text.Celluar", gbLiving), edCelluar}};
+        {rowCaption("labStreetCaption", "Text.Street", gbLiving), labStreet},
+        {rowCaption("labCityCaption", "Text.City", gbLiving), labCity},
+        {rowCaption("labStateCaption", "Text.State", gbLiving), labState},
+        {rowCaption("labCountryCaption", "Text.Country", gbLiving), labCountry},
+        {rowCaption("labZipCaption", "Text.Zip", gbLiving), labZip},
+        {rowCaption("labTimeZoneCaption", "Text.Timezone", gbLiving), labTimeZone},
+        {rowCaption("labPhoneCaption", "Text.Phone", gbLiving), edPhone},
+        {rowCaption("labCelluarCaption", "Text.Celluar", gbLiving), edCelluar}};
     addRows(living, livingRows);
+    return gbLiving;
+}
 
-    QGroupBox* gbCompatibility = buildCompatibilityGroup(page);
-
+QGroupBox* TfrmICQ_UserDetails1::buildEmailsGroup(QWidget* page) {
     auto* gbEmails = new QGroupBox(page);
     gbEmails->setObjectName(QStringLiteral("gbEmails"));
     m_captions << Caption{gbEmails, "Text.Emails", " ", " "};
@@ -324,7 +328,11 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
     emails->setContentsMargins(4, 2, 4, 4);
     memEmails = readOnlyMemo("memEmails", gbEmails);
     emails->addWidget(memEmails);
+    return gbEmails;
+}
 
+// Add to contact list, Update and Close; "Update from cache" stays hidden.
+void TfrmICQ_UserDetails1::buildGeneralButtons(QWidget* page) {
     btnAddContact = new QPushButton(page);
     btnAddContact->setObjectName(QStringLiteral("btnAddContact"));
     m_captions << Caption{btnAddContact, "Text.Addtocontactlist", "", ""};
@@ -339,6 +347,16 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
     btnUpdate = new QPushButton(QStringLiteral("Update from cache"), page);
     btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
     btnUpdate->hide();
+}
+
+QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsGeneral"));
+    QGroupBox* gbMain = buildMainGroup(page);
+    QGroupBox* gbLiving = buildLivingGroup(page);
+    QGroupBox* gbCompatibility = buildCompatibilityGroup(page);
+    QGroupBox* gbEmails = buildEmailsGroup(page);
+    buildGeneralButtons(page);
 
     // Two columns: who the user is and where they live; how they match and how to reach them.
     auto* left = new QVBoxLayout;

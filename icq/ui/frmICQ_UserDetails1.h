@@ -72,6 +72,11 @@ signals:
 private:
     void build();
     QWidget* buildGeneralPage();
+    QLabel* rowCaption(const char* name, const char* key, QWidget* parent);
+    QGroupBox* buildMainGroup(QWidget* page);
+    QGroupBox* buildLivingGroup(QWidget* page);
+    QGroupBox* buildEmailsGroup(QWidget* page);
+    void buildGeneralButtons(QWidget* page);
     QWidget* buildWorkPage();
     QWidget* buildPastPage();
     QWidget* buildAboutPage();

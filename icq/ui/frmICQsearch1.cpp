@@ -154,6 +154,18 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
     ICQImage1 = new ImageControl(QStringLiteral("ICQImage1"), page, QRect());
     ICQImage1->installEventFilter(this);
     QWidget* criteria = ICQImage1;
+    buildCriteriaControls(criteria);
+    layOutCriteria(criteria);
+    layout->addWidget(ICQImage1);
+    buildSearchList(page);
+    layout->addWidget(lvSearchList, 1);
+    connect(btnSearchWhitePages, &QPushButton::clicked, this,
+            &TfrmICQsearch1::btnSearchWhitePagesClick);
+    connect(btnSearchByUIN, &QPushButton::clicked, this, &TfrmICQsearch1::btnSearchByUINClick);
+}
+
+// The criteria's edits and pick lists, the check box and the two search buttons.
+void TfrmICQsearch1::buildCriteriaControls(QWidget* criteria) {
     edFirstName = lineEdit("edFirstName", criteria);
     edLastName = lineEdit("edLastName", criteria);
     edNickName = lineEdit("edNickName", criteria);
@@ -192,7 +204,9 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
                                                      {cbOrganization, 160}};
     for (const auto& [combo, width] : dropDownWidths)
         combo->view()->setMinimumWidth(width);
+}
 
+void TfrmICQsearch1::layOutCriteria(QWidget* criteria) {
     // Four columns, each a caption over its control; "E-mail" keeps its caption in every
     // language.
     const QPair<const char*, QWidget*> cells[] = {
@@ -254,8 +268,11 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
     grid->addLayout(buttons, lastRow, 2, 1, 2);
     for (int column = 0; column < 4; ++column)
         grid->setColumnStretch(column, 1);
-    layout->addWidget(ICQImage1);
+}
 
+// The list of the hits: a view over the hits model, sorted by a click on a column's caption,
+// with the details of the chosen hit in its menu and on a double click.
+void TfrmICQsearch1::buildSearchList(QWidget* page) {
     lvSearchList = new QTreeView(page);
     lvSearchList->setObjectName(QStringLiteral("lvSearchList"));
     m_hits.setStatusDecoration([this](int image) {
@@ -285,10 +302,6 @@ void TfrmICQsearch1::buildSearchPage(QWidget* page) {
     lvSearchList->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(mnUsersInfo1, &QAction::triggered, this, &TfrmICQsearch1::mnUsersInfo1Click);
     connect(lvSearchList, &QTreeView::doubleClicked, this, &TfrmICQsearch1::mnUsersInfo1Click);
-    layout->addWidget(lvSearchList, 1);
-    connect(btnSearchWhitePages, &QPushButton::clicked, this,
-            &TfrmICQsearch1::btnSearchWhitePagesClick);
-    connect(btnSearchByUIN, &QPushButton::clicked, this, &TfrmICQsearch1::btnSearchByUINClick);
 }
 
 void TfrmICQsearch1::btnSearchByUINClick() {

@@ -120,6 +120,9 @@ protected:
 
 private:
     void buildSearchPage(QWidget* page);
+    void buildCriteriaControls(QWidget* criteria);
+    void layOutCriteria(QWidget* criteria);
+    void buildSearchList(QWidget* page);
     void fillCountries();
     quint16 selectedCountry() const;
     void paintCriteriaBackground();

@@ -294,88 +294,106 @@ std::optional<quint32> parseAddedYou(const QByteArray& body) {
     return readUin(r);
 }
 
+namespace {
+
+// Where a plain-text reading of a rich-text message stands: the group depth, the depth of a
+// group that holds no text (font table, colours...), -1 outside one, and the text so far.
+struct RtfReading {
+    int depth = 0;
+    int skipDepth = -1;
+    QString out;
+    bool skipping() const { return skipDepth >= 0; }
+    void skipGroup() {
+        if (!skipping())
+            skipDepth = depth;
+    }
+};
+
+// A control word (letters, an optional signed number, one blank that ends it) at i; gives
+// where the text goes on.
+qsizetype readControlWord(const QString& text, qsizetype i, RtfReading& r) {
+    const qsizetype n = text.size();
+    qsizetype j = i;
+    while (j < n && text[j].isLetter())
+        ++j;
+    const QString word = text.mid(i, j - i);
+    qsizetype k = j;
+    if (k < n && (text[k] == QLatin1Char('-') || text[k].isDigit())) {
+        ++k;
+        while (k < n && text[k].isDigit())
+            ++k;
+    }
+    const QString param = text.mid(j, k - j);
+    if (k < n && text[k] == QLatin1Char(' '))
+        ++k;
+    if (word == QLatin1String("fonttbl") || word == QLatin1String("colortbl") ||
+        word == QLatin1String("stylesheet") || word == QLatin1String("info")) {
+        r.skipGroup();
+    } else if (!r.skipping()) {
+        if (word == QLatin1String("par") || word == QLatin1String("line"))
+            r.out.append(QLatin1Char('\n'));
+        else if (word == QLatin1String("tab"))
+            r.out.append(QLatin1Char('\t'));
+        else if (word == QLatin1String("u"))
+            r.out.append(QChar(static_cast<char16_t>(param.toInt())));
+    }
+    return k;
+}
+
+// What follows a backslash at i (an escaped character, a hex byte, "*" or a control word);
+// gives where the text goes on.
+qsizetype readControl(const QString& text, qsizetype i, RtfReading& r) {
+    const QChar d = text[i];
+    if (d == QLatin1Char('\\') || d == QLatin1Char('{') || d == QLatin1Char('}')) {
+        if (!r.skipping())
+            r.out.append(d);
+        return i + 1;
+    }
+    if (d == QLatin1Char('\'')) {
+        bool ok = false;
+        const int code = text.mid(i + 1, 2).toInt(&ok, 16);
+        if (ok && !r.skipping())
+            r.out.append(QChar(code));
+        return i + 3;
+    }
+    if (d == QLatin1Char('*')) {
+        r.skipGroup();
+        return i + 1;
+    }
+    return readControlWord(text, i, r);
+}
+
+} // namespace
+
 QString rtfToPlainText(const QString& text) {
     if (!text.startsWith(QLatin1String("{\\rtf")))
         return text;
-    QString out;
-    int depth = 0;
-    int skipDepth = -1; // inside a group that holds no text (font table, colours...)
+    RtfReading r;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
         const QChar c = text[i];
         if (c == QLatin1Char('{')) {
-            ++depth;
+            ++r.depth;
             ++i;
-            continue;
-        }
-        if (c == QLatin1Char('}')) {
-            if (depth == skipDepth)
-                skipDepth = -1;
-            --depth;
+        } else if (c == QLatin1Char('}')) {
+            if (r.depth == r.skipDepth)
+                r.skipDepth = -1;
+            --r.depth;
             ++i;
-            continue;
-        }
-        if (c == QLatin1Char('\\')) {
-            ++i;
-            if (i >= n)
+        } else if (c == QLatin1Char('\\')) {
+            if (++i >= n)
                 break;
-            const QChar d = text[i];
-            if (d == QLatin1Char('\\') || d == QLatin1Char('{') || d == QLatin1Char('}')) {
-                if (skipDepth < 0)
-                    out.append(d);
-                ++i;
-                continue;
-            }
-            if (d == QLatin1Char('\'')) {
-                bool ok = false;
-                const int code = text.mid(i + 1, 2).toInt(&ok, 16);
-                if (ok && skipDepth < 0)
-                    out.append(QChar(code));
-                i += 3;
-                continue;
-            }
-            if (d == QLatin1Char('*')) {
-                if (skipDepth < 0)
-                    skipDepth = depth;
-                ++i;
-                continue;
-            }
-            qsizetype j = i;
-            while (j < n && text[j].isLetter())
-                ++j;
-            const QString word = text.mid(i, j - i);
-            qsizetype k = j;
-            if (k < n && (text[k] == QLatin1Char('-') || text[k].isDigit())) {
-                ++k;
-                while (k < n && text[k].isDigit())
-                    ++k;
-            }
-            const QString param = text.mid(j, k - j);
-            if (k < n && text[k] == QLatin1Char(' '))
-                ++k;
-            i = k;
-            if (word == QLatin1String("fonttbl") || word == QLatin1String("colortbl") ||
-                word == QLatin1String("stylesheet") || word == QLatin1String("info")) {
-                if (skipDepth < 0)
-                    skipDepth = depth;
-            } else if (skipDepth < 0) {
-                if (word == QLatin1String("par") || word == QLatin1String("line"))
-                    out.append(QLatin1Char('\n'));
-                else if (word == QLatin1String("tab"))
-                    out.append(QLatin1Char('\t'));
-                else if (word == QLatin1String("u"))
-                    out.append(QChar(static_cast<char16_t>(param.toInt())));
-            }
-            continue;
+            i = readControl(text, i, r);
+        } else {
+            if (!r.skipping() && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+                r.out.append(c);
+            ++i;
         }
-        if (skipDepth < 0 && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            out.append(c);
-        ++i;
     }
-    while (out.endsWith(QLatin1Char('\n')))
-        out.chop(1);
-    return out;
+    while (r.out.endsWith(QLatin1Char('\n')))
+        r.out.chop(1);
+    return r.out;
 }
 
 } // namespace vantrel::icq

@@ -86,78 +86,88 @@ QByteArray SocksNegotiator::feed(const QByteArray& bytes) {
     case State::Open:
     case State::Failed:
         return {};
-    case State::Greeting: {
-        if (m_buffer.size() < 2)
-            return {};
-        const quint8 version = static_cast<quint8>(m_buffer[0]);
-        const quint8 method = static_cast<quint8>(m_buffer[1]);
-        m_buffer.remove(0, 2);
-        if (version != 0x05)
-            return fail(QStringLiteral("The proxy does not speak SOCKS5"));
-        if (method == 0x00) {
-            m_state = State::Connecting;
-            return connectRequest5();
-        }
-        if (method == 0x02 && m_settings.authenticate) {
-            const QByteArray user = m_settings.user.toUtf8().left(255);
-            const QByteArray pass = m_settings.password.toUtf8().left(255);
-            ByteWriter w;
-            w.u8(0x01).bstring(user).bstring(pass);
-            m_state = State::Authenticating;
-            return w.data();
-        }
-        return fail(m_settings.authenticate
-                        ? QStringLiteral("The proxy accepts none of our authentication methods")
-                        : QStringLiteral("The proxy asks for a user name and password"));
+    case State::Greeting:
+        return readGreeting5();
+    case State::Authenticating:
+        return readAuthentication5();
+    case State::Connecting:
+        return m_settings.version == 4 ? readConnectReply4() : readConnectReply5();
     }
-    case State::Authenticating: {
-        if (m_buffer.size() < 2)
-            return {};
-        const quint8 status = static_cast<quint8>(m_buffer[1]);
-        m_buffer.remove(0, 2);
-        if (status != 0x00)
-            return fail(QStringLiteral("The proxy refused the user name or password"));
+    return {};
+}
+
+// The SOCKS5 method the proxy chose: none, or user name and password.
+QByteArray SocksNegotiator::readGreeting5() {
+    if (m_buffer.size() < 2)
+        return {};
+    const quint8 version = static_cast<quint8>(m_buffer[0]);
+    const quint8 method = static_cast<quint8>(m_buffer[1]);
+    m_buffer.remove(0, 2);
+    if (version != 0x05)
+        return fail(QStringLiteral("The proxy does not speak SOCKS5"));
+    if (method == 0x00) {
         m_state = State::Connecting;
         return connectRequest5();
     }
-    case State::Connecting: {
-        if (m_settings.version == 4) {
-            if (m_buffer.size() < 8)
-                return {};
-            const quint8 code = static_cast<quint8>(m_buffer[1]);
-            m_buffer.remove(0, 8);
-            if (code != 0x5A)
-                return fail(
-                    QStringLiteral("The SOCKS4 proxy refused the connection (code %1)").arg(code));
-            m_state = State::Open;
-            return {};
-        }
-        if (m_buffer.size() < 5)
-            return {};
-        const quint8 version = static_cast<quint8>(m_buffer[0]);
-        const quint8 code = static_cast<quint8>(m_buffer[1]);
-        const quint8 type = static_cast<quint8>(m_buffer[3]);
-        if (version != 0x05)
-            return fail(QStringLiteral("The proxy sent a malformed reply"));
-        if (code != 0x00)
-            return fail(
-                QStringLiteral("The proxy could not connect: %1").arg(socks5ErrorText(code)));
-        qsizetype length = 0;
-        if (type == 0x01)
-            length = 4 + 4 + 2;
-        else if (type == 0x04)
-            length = 4 + 16 + 2;
-        else if (type == 0x03)
-            length = 4 + 1 + static_cast<quint8>(m_buffer[4]) + 2;
-        else
-            return fail(QStringLiteral("The proxy sent a malformed reply"));
-        if (m_buffer.size() < length)
-            return {};
-        m_buffer.remove(0, length);
-        m_state = State::Open;
+    if (method == 0x02 && m_settings.authenticate) {
+        const QByteArray user = m_settings.user.toUtf8().left(255);
+        const QByteArray pass = m_settings.password.toUtf8().left(255);
+        ByteWriter w;
+        w.u8(0x01).bstring(user).bstring(pass);
+        m_state = State::Authenticating;
+        return w.data();
+    }
+    return fail(m_settings.authenticate
+                    ? QStringLiteral("The proxy accepts none of our authentication methods")
+                    : QStringLiteral("The proxy asks for a user name and password"));
+}
+
+QByteArray SocksNegotiator::readAuthentication5() {
+    if (m_buffer.size() < 2)
         return {};
-    }
-    }
+    const quint8 status = static_cast<quint8>(m_buffer[1]);
+    m_buffer.remove(0, 2);
+    if (status != 0x00)
+        return fail(QStringLiteral("The proxy refused the user name or password"));
+    m_state = State::Connecting;
+    return connectRequest5();
+}
+
+QByteArray SocksNegotiator::readConnectReply4() {
+    if (m_buffer.size() < 8)
+        return {};
+    const quint8 code = static_cast<quint8>(m_buffer[1]);
+    m_buffer.remove(0, 8);
+    if (code != 0x5A)
+        return fail(QStringLiteral("The SOCKS4 proxy refused the connection (code %1)").arg(code));
+    m_state = State::Open;
+    return {};
+}
+
+// The reply ends with the bound address, of a length its type gives.
+QByteArray SocksNegotiator::readConnectReply5() {
+    if (m_buffer.size() < 5)
+        return {};
+    const quint8 version = static_cast<quint8>(m_buffer[0]);
+    const quint8 code = static_cast<quint8>(m_buffer[1]);
+    const quint8 type = static_cast<quint8>(m_buffer[3]);
+    if (version != 0x05)
+        return fail(QStringLiteral("The proxy sent a malformed reply"));
+    if (code != 0x00)
+        return fail(QStringLiteral("The proxy could not connect: %1").arg(socks5ErrorText(code)));
+    qsizetype length = 0;
+    if (type == 0x01)
+        length = 4 + 4 + 2;
+    else if (type == 0x04)
+        length = 4 + 16 + 2;
+    else if (type == 0x03)
+        length = 4 + 1 + static_cast<quint8>(m_buffer[4]) + 2;
+    else
+        return fail(QStringLiteral("The proxy sent a malformed reply"));
+    if (m_buffer.size() < length)
+        return {};
+    m_buffer.remove(0, length);
+    m_state = State::Open;
     return {};
 }
 

@@ -38,6 +38,11 @@ public:
 
 private:
     QByteArray connectRequest5() const;
+    // The proxy's replies, one for each state that waits for one.
+    QByteArray readGreeting5();
+    QByteArray readAuthentication5();
+    QByteArray readConnectReply4();
+    QByteArray readConnectReply5();
     QByteArray fail(const QString& why);
 
     SocksSettings m_settings;

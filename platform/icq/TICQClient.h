@@ -194,12 +194,20 @@ private:
     void processFlapBytes(const QByteArray& bytes);
     void handleFrame(const FlapFrame& frame);
     void handleSnac(const Snac& snac);
+    void handleAuthSnac(const Snac& snac);
+    void handleBuddySnac(const Snac& snac);
+    void handleServerListSnac(const Snac& snac);
+    void handleDirectorySnac(const Snac& snac);
     void handleAuthReply(const QByteArray& tlvData);
     void handleServiceSnac(const Snac& snac);
     void handleMessageSnac(const Snac& snac);
     void handleIncomingMessage(const IncomingMessage& message);
     void handleMetaReply(const MetaReply& reply);
     void handleMetaInfo(const MetaReply& reply, PendingMeta& pending);
+    void handleShortInfoReply(const MetaReply& reply, quint32 uin);
+    void handleFullInfoReply(const MetaReply& reply, PendingMeta& pending);
+    // One of the seven information replies as its event; false when it cannot be read.
+    bool emitUserInfoPart(const MetaReply& reply, quint32 uin, bool success);
     void handleSearchReply(const MetaReply& reply, PendingMeta& pending);
     void finishSignOn();
 

@@ -12,22 +12,8 @@ namespace vantrel::icq {
 
 void TICQClient::handleSnac(const Snac& snac) {
     const quint16 family = snac.header.family;
-    const quint16 sub = snac.header.subtype;
     if (family == FAM_AUTH) {
-        if (sub == AUTH_KEY && m_phase == Phase::Authorizing) {
-            const auto key = parseMd5Key(snac.body);
-            if (!key) {
-                fail(ERR_PROTOCOL, QStringLiteral("The login server sent an unreadable key."));
-                return;
-            }
-            QByteArray password = m_password.bytes();
-            sendSnac(FAM_AUTH, AUTH_LOGIN, buildMd5Login(m_uin, *key, password));
-            SecretText::wipe(password);
-        } else if (sub == AUTH_REPLY && m_phase == Phase::Authorizing) {
-            handleAuthReply(snac.body);
-        } else if (sub == AUTH_ERROR && m_phase == Phase::Authorizing) {
-            fail(ERR_LOGIN, QStringLiteral("The login server refused the login request."));
-        }
+        handleAuthSnac(snac);
         return;
     }
     if (m_phase == Phase::Authorizing)
@@ -40,58 +26,92 @@ void TICQClient::handleSnac(const Snac& snac) {
         return;
     switch (family) {
     case FAM_BUDDY:
-        if (sub == BUDDY_ONLINE) {
-            const auto online = parseUserOnline(snac.body);
-            if (!online) {
-                emit OnError(ERR_PROTOCOL,
-                             QStringLiteral("Unreadable contact status from the server."));
-                return;
-            }
-            const quint32 generation = m_generation;
-            emit OnStatusChange(online->uin, online->status);
-            if (generation == m_generation)
-                emit OnOnlineInfo(online->uin, online->internalIp, online->externalIp, online->port,
-                                  online->protocolVersion);
-        } else if (sub == BUDDY_OFFLINE) {
-            if (const auto uin = parseUserOffline(snac.body))
-                emit OnUserOffline(*uin);
-        }
+        handleBuddySnac(snac);
         return;
     case FAM_MESSAGING:
         handleMessageSnac(snac);
         return;
     case FAM_SERVER_LIST:
-        if (sub == LIST_REPLY) {
-            const auto list = parseServerList(snac.body);
-            if (!list) {
-                emit OnError(ERR_PROTOCOL,
-                             QStringLiteral("Unreadable contact list from the server."));
-                return;
-            }
-            emit OnServerListRecv(*list);
-        } else if (sub == LIST_UNCHANGED) {
-            emit OnServerListRecv({}); // the stored list is unchanged and empty for us
-        } else if (sub == LIST_ADDED_YOU) {
-            if (const auto uin = parseAddedYou(snac.body))
-                emit OnAddedYou(*uin);
-        }
+        handleServerListSnac(snac);
         return;
     case FAM_DIRECTORY:
-        if (sub == DIR_REPLY) {
-            const auto reply = parseMetaReply(snac.body);
-            if (!reply) {
-                emit OnError(ERR_PROTOCOL,
-                             QStringLiteral("Unreadable directory reply from the server."));
-                return;
-            }
-            handleMetaReply(*reply);
-        } else if (sub == DIR_ERROR) {
-            emit OnError(ERR_WARNING,
-                         QStringLiteral("The ICQ directory could not answer the request."));
-        }
+        handleDirectorySnac(snac);
         return;
     default:
         return;
+    }
+}
+
+void TICQClient::handleAuthSnac(const Snac& snac) {
+    if (m_phase != Phase::Authorizing)
+        return;
+    const quint16 sub = snac.header.subtype;
+    if (sub == AUTH_KEY) {
+        const auto key = parseMd5Key(snac.body);
+        if (!key) {
+            fail(ERR_PROTOCOL, QStringLiteral("The login server sent an unreadable key."));
+            return;
+        }
+        QByteArray password = m_password.bytes();
+        sendSnac(FAM_AUTH, AUTH_LOGIN, buildMd5Login(m_uin, *key, password));
+        SecretText::wipe(password);
+    } else if (sub == AUTH_REPLY) {
+        handleAuthReply(snac.body);
+    } else if (sub == AUTH_ERROR) {
+        fail(ERR_LOGIN, QStringLiteral("The login server refused the login request."));
+    }
+}
+
+void TICQClient::handleBuddySnac(const Snac& snac) {
+    const quint16 sub = snac.header.subtype;
+    if (sub == BUDDY_ONLINE) {
+        const auto online = parseUserOnline(snac.body);
+        if (!online) {
+            emit OnError(ERR_PROTOCOL,
+                         QStringLiteral("Unreadable contact status from the server."));
+            return;
+        }
+        const quint32 generation = m_generation;
+        emit OnStatusChange(online->uin, online->status);
+        if (generation == m_generation)
+            emit OnOnlineInfo(online->uin, online->internalIp, online->externalIp, online->port,
+                              online->protocolVersion);
+    } else if (sub == BUDDY_OFFLINE) {
+        if (const auto uin = parseUserOffline(snac.body))
+            emit OnUserOffline(*uin);
+    }
+}
+
+void TICQClient::handleServerListSnac(const Snac& snac) {
+    const quint16 sub = snac.header.subtype;
+    if (sub == LIST_REPLY) {
+        const auto list = parseServerList(snac.body);
+        if (!list) {
+            emit OnError(ERR_PROTOCOL, QStringLiteral("Unreadable contact list from the server."));
+            return;
+        }
+        emit OnServerListRecv(*list);
+    } else if (sub == LIST_UNCHANGED) {
+        emit OnServerListRecv({}); // the stored list is unchanged and empty for us
+    } else if (sub == LIST_ADDED_YOU) {
+        if (const auto uin = parseAddedYou(snac.body))
+            emit OnAddedYou(*uin);
+    }
+}
+
+void TICQClient::handleDirectorySnac(const Snac& snac) {
+    const quint16 sub = snac.header.subtype;
+    if (sub == DIR_REPLY) {
+        const auto reply = parseMetaReply(snac.body);
+        if (!reply) {
+            emit OnError(ERR_PROTOCOL,
+                         QStringLiteral("Unreadable directory reply from the server."));
+            return;
+        }
+        handleMetaReply(*reply);
+    } else if (sub == DIR_ERROR) {
+        emit OnError(ERR_WARNING,
+                     QStringLiteral("The ICQ directory could not answer the request."));
     }
 }
 
@@ -271,36 +291,40 @@ void TICQClient::handleSearchReply(const MetaReply& reply, PendingMeta& pending)
 }
 
 void TICQClient::handleMetaInfo(const MetaReply& reply, PendingMeta& pending) {
-    const bool success = reply.result == kMetaSuccess;
-    const quint32 uin = pending.uin;
-    auto unreadable = [this] {
-        emit OnError(ERR_PROTOCOL,
-                     QStringLiteral("An unreadable user information reply was skipped."));
-    };
     switch (pending.kind) {
     case MetaKind::Search:
         handleSearchReply(reply, pending);
         return;
-    case MetaKind::ShortInfo: {
-        if (reply.subtype != META_SHORT)
-            return;
-        m_pendingMeta.remove(reply.sequence);
-        auto info =
-            success ? parseShortInfo(reply.data) : std::optional<IcqShortInfo>(IcqShortInfo{});
-        if (!info) {
-            unreadable();
-            return;
-        }
-        info->UIN = uin;
-        emit OnUserInfoShort(*info);
+    case MetaKind::ShortInfo:
+        handleShortInfoReply(reply, pending.uin);
+        return;
+    case MetaKind::FullInfo:
+        handleFullInfoReply(reply, pending);
         return;
     }
-    case MetaKind::FullInfo:
-        break;
+}
+
+void TICQClient::handleShortInfoReply(const MetaReply& reply, quint32 uin) {
+    if (reply.subtype != META_SHORT)
+        return;
+    m_pendingMeta.remove(reply.sequence);
+    auto info = reply.result == kMetaSuccess ? parseShortInfo(reply.data)
+                                             : std::optional<IcqShortInfo>(IcqShortInfo{});
+    if (!info) {
+        emit OnError(ERR_PROTOCOL,
+                     QStringLiteral("An unreadable user information reply was skipped."));
+        return;
     }
-    // Full information: seven replies, each reported by its event. A request whose first
-    // answer is a failure asked about a user who does not exist; a failed reply after a
-    // successful one is reported empty so that the seven always arrive.
+    info->UIN = uin;
+    emit OnUserInfoShort(*info);
+}
+
+// Full information: seven replies, each reported by its event. A request whose first answer
+// is a failure asked about a user who does not exist; a failed reply after a successful one is
+// reported empty so that the seven always arrive.
+void TICQClient::handleFullInfoReply(const MetaReply& reply, PendingMeta& pending) {
+    const bool success = reply.result == kMetaSuccess;
+    const quint32 uin = pending.uin;
     if (reply.subtype < META_GENERAL || reply.subtype > META_BACKGROUND)
         return;
     if (!success && !pending.answered) {
@@ -309,66 +333,73 @@ void TICQClient::handleMetaInfo(const MetaReply& reply, PendingMeta& pending) {
         return;
     }
     pending.answered = true;
+    if (reply.subtype == META_BACKGROUND)
+        m_pendingMeta.remove(reply.sequence); // the last of the seven; pending goes with it
+    if (!emitUserInfoPart(reply, uin, success))
+        emit OnError(ERR_PROTOCOL,
+                     QStringLiteral("An unreadable user information reply was skipped."));
+}
+
+bool TICQClient::emitUserInfoPart(const MetaReply& reply, quint32 uin, bool success) {
     switch (reply.subtype) {
     case META_GENERAL: {
         auto info = success ? parseGeneralInfo(reply.data)
                             : std::optional<IcqGeneralInfo>(IcqGeneralInfo{});
         if (!info)
-            return unreadable();
+            return false;
         info->UIN = uin;
         emit OnUserGeneralInfo(*info);
-        return;
+        return true;
     }
     case META_MORE: {
         auto info = success ? parseMoreInfo(reply.data) : std::optional<IcqMoreInfo>(IcqMoreInfo{});
         if (!info)
-            return unreadable();
+            return false;
         info->UIN = uin;
         emit OnUserInfoMore(*info);
-        return;
+        return true;
     }
     case META_WORK: {
         auto info = success ? parseWorkInfo(reply.data) : std::optional<IcqWorkInfo>(IcqWorkInfo{});
         if (!info)
-            return unreadable();
+            return false;
         info->UIN = uin;
         emit OnUserWorkInfo(*info);
-        return;
+        return true;
     }
     case META_ABOUT: {
         const auto about = success ? parseAboutInfo(reply.data) : std::optional<QString>(QString());
         if (!about)
-            return unreadable();
+            return false;
         emit OnUserInfoAbout(uin, *about);
-        return;
+        return true;
     }
     case META_EMAILS: {
         const auto emails =
             success ? parseEmails(reply.data) : std::optional<QStringList>(QStringList());
         if (!emails)
-            return unreadable();
+            return false;
         emit OnUserInfoMoreEmails(uin, *emails);
-        return;
+        return true;
     }
     case META_INTERESTS: {
         const auto interests =
             success ? parseInterests(reply.data) : std::optional<QStringList>(QStringList());
         if (!interests)
-            return unreadable();
+            return false;
         emit OnUserInfoInterests(uin, *interests);
-        return;
+        return true;
     }
     case META_BACKGROUND: {
-        m_pendingMeta.remove(reply.sequence); // the last of the seven
         const auto background =
             success ? parseBackground(reply.data) : std::optional<Background>(Background{});
         if (!background)
-            return unreadable();
+            return false;
         emit OnUserInfoBackground(uin, background->pasts, background->affiliations);
-        return;
+        return true;
     }
     default:
-        return;
+        return true;
     }
 }
 
