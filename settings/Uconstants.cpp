@@ -386,6 +386,23 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.BaseNameTrailingDot",
     "Text.BaseNameReserved",
     "Text.BaseNameBlankAtEnds",
+    "Text.IcqProxyConnectionFailed",
+    "Text.IcqProxyNotSet",
+    "Text.IcqHostNotFound",
+    "Text.IcqConnectionRefused",
+    "Text.IcqConnectionTimedOut",
+    "Text.IcqNetworkUnreachable",
+    "Text.IcqRemoteClosed",
+    "Text.IcqProxyWantsPassword",
+    "Text.IcqProxyPasswordRefused",
+    "Text.IcqProxyNoAuthMethod",
+    "Text.IcqProxyBadReply",
+    "Text.IcqProxyNeedsAddress",
+    "Text.IcqProxyNotAllowed",
+    "Text.IcqProxyNetworkUnreachable",
+    "Text.IcqProxyHostUnreachable",
+    "Text.IcqProxyServerRefused",
+    "Text.IcqProxyRefused",
 };
 
 struct Exception {
@@ -599,6 +616,29 @@ constexpr Exception kExceptions[] = {
     {"Text.BaseNameTrailingDot", "A base name cannot end with a dot"},
     {"Text.BaseNameReserved", "\"%1\" is reserved by the system and cannot name a base"},
     {"Text.BaseNameBlankAtEnds", "A base name cannot begin or end with a blank"},
+    {"Text.IcqProxyConnectionFailed", "The connection to the proxy %1, port %2 failed. The proxy "
+                                      "is set under Options > Preferences > VT-ICQ."},
+    {"Text.IcqProxyNotSet", "A proxy is chosen, but its host or port is not set. The proxy is set "
+                            "under Options > Preferences > VT-ICQ."},
+    {"Text.IcqHostNotFound",
+     "No computer named %1 was found. Check the name and the network connection."},
+    {"Text.IcqConnectionRefused",
+     "The computer %1 refused the connection: no server answers on port %2."},
+    {"Text.IcqConnectionTimedOut", "The computer %1 did not answer in time."},
+    {"Text.IcqNetworkUnreachable",
+     "The computer %1 cannot be reached over the network. Check the network connection."},
+    {"Text.IcqRemoteClosed", "The computer %1 closed the connection."},
+    {"Text.IcqProxyWantsPassword", "The proxy asks for a user name and password."},
+    {"Text.IcqProxyPasswordRefused", "The proxy refused the user name or password."},
+    {"Text.IcqProxyNoAuthMethod", "The proxy does not take a sign-on with user name and password."},
+    {"Text.IcqProxyBadReply", "The computer %1 does not answer as a SOCKS%2 proxy."},
+    {"Text.IcqProxyNeedsAddress",
+     "A SOCKS4 proxy needs an IPv4 address of %1, and none was found."},
+    {"Text.IcqProxyNotAllowed", "The proxy's rules do not allow a connection to the server."},
+    {"Text.IcqProxyNetworkUnreachable", "The proxy cannot reach the server's network."},
+    {"Text.IcqProxyHostUnreachable", "The proxy cannot reach the server."},
+    {"Text.IcqProxyServerRefused", "The server refused the proxy's connection."},
+    {"Text.IcqProxyRefused", "The proxy refused to connect to the server (SOCKS%1 reply %2)."},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -1,6 +1,7 @@
 #include "frmICQsearch1.h"
 
 #include "BgrColour.h"
+#include "ConnectionFailureText.h"
 #include "ControlColours.h"
 #include "CurrentSettings.h"
 #include "Gradfill.h"
@@ -628,11 +629,12 @@ void TfrmICQsearch1::ICQClient1ConnectionFailed() {
 }
 
 void TfrmICQsearch1::ICQClient1Error(int type, const QString& message) {
-    // A failed connection names the server and port in force and where they are set.
-    const bool connection = type == ERR_SOCKET || type == ERR_CONNTIMEOUT;
+    // A failed connection names the server or proxy and the port, where they are set and why
+    // it failed, in the user's language.
+    const bool connection = type == ERR_SOCKET || type == ERR_CONNTIMEOUT || type == ERR_PROXY;
     const TICQClient* c = m_host.client;
-    if (connection && c)
-        error(Txt(tx::IcqServerConnectionFailed).arg(c->ICQServer()).arg(c->ICQPort()));
+    if (connection && c && c->connectionFailure().reason != ConnectionFailure::Reason::None)
+        error(ConnectionFailureText(c->connectionFailure()));
     else
         error(message);
     showStatusImage();

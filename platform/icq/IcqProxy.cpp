@@ -6,9 +6,13 @@
 
 namespace vantrel::icq {
 
-QByteArray SocksNegotiator::fail(const QString& why) {
+using R = ConnectionFailure::Reason;
+
+QByteArray SocksNegotiator::fail(ConnectionFailure::Reason reason, const QString& why, int code) {
     m_state = State::Failed;
     m_error = why;
+    m_reason = reason;
+    m_code = code;
     return {};
 }
 
@@ -19,7 +23,8 @@ QByteArray SocksNegotiator::start(const QString& resolvedAddress) {
     const bool isIpv4 = literal.protocol() == QHostAddress::IPv4Protocol;
     if (m_settings.version == 4) {
         if (!isIpv4 && !m_settings.remoteResolve)
-            return fail(QStringLiteral("SOCKS4 needs an IPv4 address for %1").arg(m_address));
+            return fail(R::ProxyNeedsAddress,
+                        QStringLiteral("SOCKS4 needs an IPv4 address for %1").arg(m_address));
         ByteWriter w;
         w.u8(0x04).u8(0x01).u16(m_settings.targetPort);
         w.u32(isIpv4 ? literal.toIPv4Address() : 0x00000001); // 0.0.0.x: the 4a form
@@ -30,7 +35,7 @@ QByteArray SocksNegotiator::start(const QString& resolvedAddress) {
         return w.data();
     }
     if (!isIpv4 && literal.isNull() && m_address.toUtf8().size() > 255)
-        return fail(QStringLiteral("Server name too long for the proxy"));
+        return fail(R::Other, QStringLiteral("Server name too long for the proxy"));
     ByteWriter w;
     if (m_settings.authenticate)
         w.u8(0x05).u8(0x02).u8(0x00).u8(0x02);
@@ -104,7 +109,7 @@ QByteArray SocksNegotiator::readGreeting5() {
     const quint8 method = static_cast<quint8>(m_buffer[1]);
     m_buffer.remove(0, 2);
     if (version != 0x05)
-        return fail(QStringLiteral("The proxy does not speak SOCKS5"));
+        return fail(R::ProxyBadReply, QStringLiteral("The proxy does not speak SOCKS5"));
     if (method == 0x00) {
         m_state = State::Connecting;
         return connectRequest5();
@@ -117,9 +122,11 @@ QByteArray SocksNegotiator::readGreeting5() {
         m_state = State::Authenticating;
         return w.data();
     }
-    return fail(m_settings.authenticate
-                    ? QStringLiteral("The proxy accepts none of our authentication methods")
-                    : QStringLiteral("The proxy asks for a user name and password"));
+    return m_settings.authenticate
+               ? fail(R::ProxyNoAuthMethod,
+                      QStringLiteral("The proxy accepts none of our authentication methods"))
+               : fail(R::ProxyWantsPassword,
+                      QStringLiteral("The proxy asks for a user name and password"));
 }
 
 QByteArray SocksNegotiator::readAuthentication5() {
@@ -128,7 +135,8 @@ QByteArray SocksNegotiator::readAuthentication5() {
     const quint8 status = static_cast<quint8>(m_buffer[1]);
     m_buffer.remove(0, 2);
     if (status != 0x00)
-        return fail(QStringLiteral("The proxy refused the user name or password"));
+        return fail(R::ProxyPasswordRefused,
+                    QStringLiteral("The proxy refused the user name or password"));
     m_state = State::Connecting;
     return connectRequest5();
 }
@@ -139,7 +147,9 @@ QByteArray SocksNegotiator::readConnectReply4() {
     const quint8 code = static_cast<quint8>(m_buffer[1]);
     m_buffer.remove(0, 8);
     if (code != 0x5A)
-        return fail(QStringLiteral("The SOCKS4 proxy refused the connection (code %1)").arg(code));
+        return fail(R::ProxyRefused,
+                    QStringLiteral("The SOCKS4 proxy refused the connection (code %1)").arg(code),
+                    code);
     m_state = State::Open;
     return {};
 }
@@ -152,9 +162,11 @@ QByteArray SocksNegotiator::readConnectReply5() {
     const quint8 code = static_cast<quint8>(m_buffer[1]);
     const quint8 type = static_cast<quint8>(m_buffer[3]);
     if (version != 0x05)
-        return fail(QStringLiteral("The proxy sent a malformed reply"));
+        return fail(R::ProxyBadReply, QStringLiteral("The proxy sent a malformed reply"));
     if (code != 0x00)
-        return fail(QStringLiteral("The proxy could not connect: %1").arg(socks5ErrorText(code)));
+        return fail(R::ProxyRefused,
+                    QStringLiteral("The proxy could not connect: %1").arg(socks5ErrorText(code)),
+                    code);
     qsizetype length = 0;
     if (type == 0x01)
         length = 4 + 4 + 2;
@@ -163,7 +175,7 @@ QByteArray SocksNegotiator::readConnectReply5() {
     else if (type == 0x03)
         length = 4 + 1 + static_cast<quint8>(m_buffer[4]) + 2;
     else
-        return fail(QStringLiteral("The proxy sent a malformed reply"));
+        return fail(R::ProxyBadReply, QStringLiteral("The proxy sent a malformed reply"));
     if (m_buffer.size() < length)
         return {};
     m_buffer.remove(0, length);

@@ -4,6 +4,8 @@
 // feed() return to the proxy connection and hands over the proxy's replies, until the
 // negotiator reports the tunnel open or failed. It never touches a socket itself.
 
+#include "IcqConnectionFailure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -34,6 +36,10 @@ public:
 
     State state() const { return m_state; }
     const QString& error() const { return m_error; }
+    // Why it failed, and the proxy's reply code with ProxyRefused.
+    ConnectionFailure::Reason failureReason() const { return m_reason; }
+    int failureCode() const { return m_code; }
+    int version() const { return m_settings.version; }
     QByteArray leftover() const { return m_buffer; }
 
 private:
@@ -43,12 +49,14 @@ private:
     QByteArray readAuthentication5();
     QByteArray readConnectReply4();
     QByteArray readConnectReply5();
-    QByteArray fail(const QString& why);
+    QByteArray fail(ConnectionFailure::Reason reason, const QString& why, int code = 0);
 
     SocksSettings m_settings;
     QString m_address; // target as sent: address text or name
     State m_state = State::Idle;
     QString m_error;
+    ConnectionFailure::Reason m_reason = ConnectionFailure::Reason::None;
+    int m_code = 0;
     QByteArray m_buffer;
 };
 

@@ -14,6 +14,8 @@
 
 namespace vantrel::icq {
 
+using R = ConnectionFailure::Reason;
+
 TICQClient::TICQClient(QObject* parent) : QObject(parent) {
     m_timeoutTimer.setSingleShot(true);
     connect(&m_timeoutTimer, &QTimer::timeout, this, &TICQClient::onTimeout);
@@ -35,6 +37,7 @@ void TICQClient::Login(quint32 status) {
         return;
     }
     teardown();
+    m_failure = {};
     m_status = status;
     if (m_uin == 0) {
         emit OnError(ERR_LOGIN, QStringLiteral("No UIN is set for the login."));
@@ -71,7 +74,8 @@ void TICQClient::connectTo(const QString& host, quint16 port) {
     connect(socket, &QTcpSocket::errorOccurred, this, &TICQClient::onSocketError);
     if (m_proxyType != P_NONE) {
         if (m_proxyHost.isEmpty() || m_proxyPort == 0) {
-            fail(ERR_PROXY, QStringLiteral("The proxy host or port is not set."));
+            const QString why = QStringLiteral("The proxy host or port is not set.");
+            fail(ERR_PROXY, why, failureOf(R::ProxyNotSet, true, why));
             return;
         }
         SocksSettings settings;
@@ -111,13 +115,17 @@ void TICQClient::onTargetResolved(const QHostInfo& info) {
             return;
         }
     }
-    fail(ERR_SOCKET, QStringLiteral("Cannot find the address of %1.").arg(m_targetHost));
+    // Only addresses SOCKS4 cannot carry (IPv6) are a different failure from no address.
+    const QString why = QStringLiteral("Cannot find the address of %1.").arg(m_targetHost);
+    fail(ERR_SOCKET, why,
+         failureOf(info.addresses().isEmpty() ? R::HostNotFound : R::ProxyNeedsAddress, false,
+                   info.addresses().isEmpty() ? info.errorString() : why));
 }
 
 void TICQClient::startProxyNegotiation(const QString& resolvedAddress) {
     const QByteArray first = m_socks->start(resolvedAddress);
     if (m_socks->state() == SocksNegotiator::State::Failed) {
-        fail(ERR_PROXY, m_socks->error());
+        fail(ERR_PROXY, m_socks->error(), proxyFailure());
         return;
     }
     m_socket->write(first);
@@ -131,7 +139,7 @@ void TICQClient::onSocketReadyRead() {
     if (m_socks && m_socks->state() != SocksNegotiator::State::Open) {
         const QByteArray reply = m_socks->feed(bytes);
         if (m_socks->state() == SocksNegotiator::State::Failed) {
-            fail(ERR_PROXY, m_socks->error());
+            fail(ERR_PROXY, m_socks->error(), proxyFailure());
             return;
         }
         if (!reply.isEmpty())
@@ -169,26 +177,54 @@ void TICQClient::onSocketError() {
     QTcpSocket* socket = m_socket;
     if (!socket || sender() != socket)
         return;
+    // Until the tunnel is open, the other side of the socket is the proxy.
     const bool proxyStage = m_socks && m_socks->state() != SocksNegotiator::State::Open;
+    const ConnectionFailure failure =
+        failureOf(ReasonOfSocketError(socket->error()), proxyStage, socket->errorString());
     if (socket->error() == QAbstractSocket::RemoteHostClosedError) {
         if (m_phase == Phase::Online)
-            fail(ERR_SOCKET, QStringLiteral("The server closed the connection."));
+            fail(ERR_SOCKET, QStringLiteral("The server closed the connection."), failure);
         else if (proxyStage)
-            fail(ERR_PROXY, QStringLiteral("The proxy closed the connection."));
+            fail(ERR_PROXY, QStringLiteral("The proxy closed the connection."), failure);
         else
-            fail(ERR_SOCKET, QStringLiteral("The server closed the connection during the login."));
+            fail(ERR_SOCKET, QStringLiteral("The server closed the connection during the login."),
+                 failure);
         return;
     }
     const QString what = proxyStage && socket->state() != QAbstractSocket::ConnectedState
                              ? QStringLiteral("Cannot connect to the proxy: %1")
                              : QStringLiteral("Connection error: %1");
-    fail(proxyStage ? ERR_PROXY : ERR_SOCKET, what.arg(socket->errorString()));
+    fail(proxyStage ? ERR_PROXY : ERR_SOCKET, what.arg(socket->errorString()), failure);
 }
 
 void TICQClient::onTimeout() {
     if (m_phase == Phase::Offline || m_phase == Phase::Online)
         return;
-    fail(ERR_CONNTIMEOUT, QStringLiteral("The connection to the ICQ server timed out."));
+    const QString why = QStringLiteral("The connection to the ICQ server timed out.");
+    const bool proxyStage = m_socks && m_socks->state() != SocksNegotiator::State::Open;
+    fail(ERR_CONNTIMEOUT, why, failureOf(R::TimedOut, proxyStage, why));
+}
+
+ConnectionFailure TICQClient::failureOf(ConnectionFailure::Reason reason, bool atProxy,
+                                        const QString& systemText) const {
+    ConnectionFailure failure;
+    failure.reason = reason;
+    failure.atProxy = atProxy;
+    failure.host = atProxy ? m_proxyHost : m_targetHost;
+    failure.port = atProxy ? m_proxyPort : m_targetPort;
+    failure.systemText = systemText;
+    return failure;
+}
+
+ConnectionFailure TICQClient::proxyFailure() const {
+    const ConnectionFailure::Reason reason = m_socks->failureReason();
+    // A refusal and a missing address are about the server the proxy was to reach; the rest
+    // is between the program and the proxy.
+    const bool atProxy = reason != R::ProxyRefused && reason != R::ProxyNeedsAddress;
+    ConnectionFailure failure = failureOf(reason, atProxy, m_socks->error());
+    failure.socksVersion = m_socks->version();
+    failure.code = m_socks->failureCode();
+    return failure;
 }
 
 void TICQClient::onKeepAlive() {
@@ -233,7 +269,9 @@ void TICQClient::handleFrame(const FlapFrame& frame) {
             if (reason == 0x0001)
                 fail(ERR_WARNING, QStringLiteral("Your UIN was signed on from another place."));
             else
-                fail(ERR_SOCKET, QStringLiteral("The server ended the session."));
+                fail(ERR_SOCKET, QStringLiteral("The server ended the session."),
+                     failureOf(R::RemoteClosed, false,
+                               QStringLiteral("The server ended the session.")));
         }
         return;
     case FlapChannel::Error:
@@ -351,11 +389,12 @@ void TICQClient::sendStatus() {
     sendSnac(FAM_SERVICE, SRV_SET_STATUS, buildSetStatus(m_status));
 }
 
-void TICQClient::fail(int errorType, QString message) {
+void TICQClient::fail(int errorType, QString message, ConnectionFailure failure) {
     const bool wasActive = m_phase != Phase::Offline;
     teardown();
     if (!wasActive)
         return;
+    m_failure = std::move(failure);
     QPointer<TICQClient> self(this);
     if (!message.isEmpty())
         emit OnError(errorType, message);
@@ -394,6 +433,7 @@ void TICQClient::Disconnect() {
         m_socket->flush();
     }
     teardown();
+    m_failure = {};
 }
 
 } // namespace vantrel::icq

@@ -13,6 +13,7 @@
 // ends the connection with OnError(ERR_PROTOCOL), a malformed reply is reported and skipped.
 // The password is never written anywhere but to the server.
 
+#include "IcqConnectionFailure.h"
 #include "IcqTypes.h"
 #include "OscarCodec.h"
 #include "SecretText.h"
@@ -103,6 +104,9 @@ public:
     void setCodePage(const QString& name) { m_codePage = name; }
 
     bool LoggedIn() const { return m_loggedIn; }
+    // Why the last connection failed, set before its OnError; Reason::None from a new Login on,
+    // after a requested disconnect and for an error that is not about the connection.
+    const ConnectionFailure& connectionFailure() const { return m_failure; }
     quint32 Status() const { return m_status; }
 
     // UIN texts; the contact list is sent at login and kept in step by AddContact and
@@ -227,7 +231,12 @@ private:
     // Ends the connection: protocol errors and lost connections report OnError (when a
     // message is given) and OnConnectionFailed; a requested disconnect reports nothing. The
     // message is taken by value: it often lives in what the teardown destroys (the proxy's).
-    void fail(int errorType, QString message);
+    void fail(int errorType, QString message, ConnectionFailure failure = {});
+    // A failure of the connection to the proxy (atProxy) or to the server, with its reason.
+    ConnectionFailure failureOf(ConnectionFailure::Reason reason, bool atProxy,
+                                const QString& systemText) const;
+    // The proxy's failure as the negotiator found it.
+    ConnectionFailure proxyFailure() const;
     void teardown();
 
     quint32 m_uin = 0;
@@ -255,6 +264,7 @@ private:
 
     QPointer<QTcpSocket> m_socket;
     std::unique_ptr<SocksNegotiator> m_socks;
+    ConnectionFailure m_failure;
     QString m_targetHost;
     quint16 m_targetPort = 0;
     int m_lookupId = -1;

@@ -191,12 +191,16 @@ void TestIcqProxy::wrongProxyPassword() {
     // The proxy's own reason, read after the proxy state was torn down.
     QCOMPARE(errors[0][1].toString(),
              QStringLiteral("The proxy refused the user name or password"));
+    QCOMPARE(h.client.connectionFailure().reason, ConnectionFailure::Reason::ProxyPasswordRefused);
+    QVERIFY(h.client.connectionFailure().atProxy);
+    QCOMPARE(h.client.connectionFailure().port, port);
     QVERIFY(h.server.loginMethod.isEmpty()); // nothing reached the server
     // Without any password the proxy is refused, too.
     h.client.setProxyAuth(false);
     h.client.Login(S_ONLINE);
     QVERIFY(failed.wait(5000));
     QCOMPARE(errors[1][0].toInt(), int(ERR_PROXY));
+    QCOMPARE(h.client.connectionFailure().reason, ConnectionFailure::Reason::ProxyWantsPassword);
 }
 
 // The proxy runs, but nothing listens where the server should be: the proxy's refusal is
@@ -204,20 +208,25 @@ void TestIcqProxy::wrongProxyPassword() {
 void TestIcqProxy::proxyCannotReachServer_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("message");
-    QTest::newRow("SOCKS4") << int(P_SOCKS4) << "The SOCKS4 proxy refused the connection (code 91)";
-    QTest::newRow("SOCKS5") << int(P_SOCKS5) << "The proxy could not connect: connection refused";
+    QTest::addColumn<int>("code"); // the proxy's reply code, for the window's words
+    QTest::newRow("SOCKS4") << int(P_SOCKS4) << "The SOCKS4 proxy refused the connection (code 91)"
+                            << 91;
+    QTest::newRow("SOCKS5") << int(P_SOCKS5) << "The proxy could not connect: connection refused"
+                            << 5;
 }
 
 void TestIcqProxy::proxyCannotReachServer() {
     QFETCH(int, type);
     QFETCH(QString, message);
+    QFETCH(int, code);
     if (findProgram(QStringLiteral("danted")).isEmpty())
         QSKIP("danted is not installed");
     ProxyProcess proxy;
     quint16 port = 0;
     QVERIFY2(startDante(proxy, port), proxy.output().constData());
     IcqHarness h;
-    h.client.setICQPort(freePort());
+    const quint16 serverPort = freePort();
+    h.client.setICQPort(serverPort);
     h.client.setProxyType(type);
     h.client.setProxyHost(QStringLiteral("127.0.0.1"));
     h.client.setProxyPort(port);
@@ -229,6 +238,13 @@ void TestIcqProxy::proxyCannotReachServer() {
         QCOMPARE(errors.count(), attempt + 1);
         QCOMPARE(errors.last()[0].toInt(), int(ERR_PROXY));
         QCOMPARE(errors.last()[1].toString(), message);
+        // The failure is the server's, reached through the proxy.
+        const ConnectionFailure& failure = h.client.connectionFailure();
+        QCOMPARE(failure.reason, ConnectionFailure::Reason::ProxyRefused);
+        QVERIFY(!failure.atProxy);
+        QCOMPARE(failure.port, serverPort);
+        QCOMPARE(failure.socksVersion, type == P_SOCKS4 ? 4 : 5);
+        QCOMPARE(failure.code, code);
     }
     QVERIFY(!h.client.LoggedIn());
 }
@@ -244,6 +260,9 @@ void TestIcqProxy::proxyNotRunning() {
     QVERIFY(failed.wait(5000));
     QCOMPARE(errors[0][0].toInt(), int(ERR_PROXY));
     QVERIFY(errors[0][1].toString().contains(QStringLiteral("proxy")));
+    QCOMPARE(h.client.connectionFailure().reason, ConnectionFailure::Reason::Refused);
+    QVERIFY(h.client.connectionFailure().atProxy);
+    QCOMPARE(h.client.connectionFailure().host, QStringLiteral("127.0.0.1"));
 }
 
 QTEST_GUILESS_MAIN(TestIcqProxy)

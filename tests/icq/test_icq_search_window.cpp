@@ -12,6 +12,7 @@
 #include "Languages.h"
 #include "ModalDialog.h"
 #include "ProgramFolder.h"
+#include "Uconstants.h"
 #include "UserMessages.h"
 #include "frmICQsearch1.h"
 
@@ -40,7 +41,8 @@ private slots:
     void searchShowsTheCurrentProfilesScores();
     void actionsNeedTheLoginAndTheAccount();
     void statusBarAndIconFollowTheConnection();
-    void connectionErrorNamesTheServerAndWhereToSetIt();
+    void connectionErrorNamesTheServerAndWhy_data();
+    void connectionErrorNamesTheServerAndWhy();
     void searchByUinTakesOnlyANumber();
     void columnClickSortsByText_data();
     void columnClickSortsByText();
@@ -228,22 +230,74 @@ void TestIcqSearchWindow::statusBarAndIconFollowTheConnection() {
     QCOMPARE(applicationIconColour(), qRgb(0, 200, 0));
 }
 
-void TestIcqSearchWindow::connectionErrorNamesTheServerAndWhereToSetIt() {
+// The message names the server and port, where they are set, and the system's reason in the
+// language in force. PORT stands for the port nobody listens on.
+void TestIcqSearchWindow::connectionErrorNamesTheServerAndWhy_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English, refused")
+        << "English"
+        << "127.0.0.1"
+        << "The connection to the ICQ server 127.0.0.1, port PORT failed. The server and port are "
+           "set under Options > Preferences > VT-ICQ.\n\nThe computer 127.0.0.1 refused the "
+           "connection: no server answers on port PORT.";
+    QTest::newRow("English, no such name")
+        << "English"
+        << "nonexistent.invalid"
+        << "The connection to the ICQ server nonexistent.invalid, port PORT failed. The server and "
+           "port are set under Options > Preferences > VT-ICQ.\n\nNo computer named "
+           "nonexistent.invalid was found. Check the name and the network connection.";
+    QTest::newRow("Deutsch, refused")
+        << "Deutsch"
+        << "127.0.0.1"
+        << "Die Verbindung zum ICQ-Server 127.0.0.1, Port PORT, ist fehlgeschlagen. Server und "
+           "Port "
+           "stellen Sie unter Optionen > Einstellungen > VT-ICQ ein.\n\nDer Rechner 127.0.0.1 hat "
+           "die Verbindung abgelehnt: An Port PORT antwortet kein Server.";
+    QTest::newRow("Deutsch, no such name")
+        << "Deutsch"
+        << "nonexistent.invalid"
+        << "Die Verbindung zum ICQ-Server nonexistent.invalid, Port PORT, ist fehlgeschlagen. "
+           "Server und Port stellen Sie unter Optionen > Einstellungen > VT-ICQ ein.\n\nEin "
+           "Rechner namens nonexistent.invalid wurde nicht gefunden. Prüfen Sie den Namen und die "
+           "Netzwerkverbindung.";
+    QTest::newRow("Русский, refused")
+        << "Русский"
+        << "127.0.0.1"
+        << "Не удалось подключиться к серверу ICQ 127.0.0.1, порт PORT. Сервер и порт задаются в "
+           "разделе Параметры > Настройки > VT-ICQ.\n\nКомпьютер 127.0.0.1 отклонил подключение: "
+           "на порту PORT сервер не отвечает.";
+    QTest::newRow("Русский, no such name")
+        << "Русский"
+        << "nonexistent.invalid"
+        << "Не удалось подключиться к серверу ICQ nonexistent.invalid, порт PORT. Сервер и порт "
+           "задаются в разделе Параметры > Настройки > VT-ICQ.\n\nКомпьютер с именем "
+           "nonexistent.invalid не найден. Проверьте имя и подключение к сети.";
+}
+
+void TestIcqSearchWindow::connectionErrorNamesTheServerAndWhy() {
+    QFETCH(QString, language);
+    QFETCH(QString, server);
+    QFETCH(QString, message);
     WindowFixture f;
+    const auto loaded = TextTable::instance().load(
+        QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/") + language + QStringLiteral("/lang.ini"),
+        language, "windows-1252");
+    QVERIFY(loaded.sectionFound);
     // A port nobody listens on: the connection is refused.
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost));
     const quint16 port = closed.serverPort();
     closed.close();
-    f.h.client.setICQServer(QStringLiteral("127.0.0.1"));
+    f.h.client.setICQServer(server);
     f.h.client.setICQPort(port);
     QSignalSpy failed(&f.h.client, &TICQClient::OnConnectionFailed);
     f.window.ChangeStatus(S_ONLINE);
-    QVERIFY(failed.wait(5000));
-    QCOMPARE(f.errors, QStringList{QStringLiteral("The connection to the ICQ server 127.0.0.1, "
-                                                  "port %1 failed. The server and port are set "
-                                                  "under Options > Preferences > VT-ICQ.")
-                                       .arg(port)});
+    QVERIFY(failed.wait(10000));
+    TextTable::instance().resetToDefaults();
+    QCOMPARE(f.errors,
+             QStringList{QString(message).replace(QStringLiteral("PORT"), QString::number(port))});
 }
 
 void TestIcqSearchWindow::searchByUinTakesOnlyANumber() {
