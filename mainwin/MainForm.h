@@ -251,6 +251,8 @@ private:
     void applyCompareTexts();
     void paintCompareBackgrounds();
     void buildDescriptionViewer();
+    // Tab through the views as the window reads (MainFormTabOrder.cpp).
+    void orderTabAcrossViews();
     // The description page of a reading control; empty when the control opens none now.
     QString descriptionPageOf(QWidget* control) const;
     // The correlation tables window, made at its first use; its tables are the ones the

@@ -100,6 +100,7 @@ void TMainForm1::buildWindow() {
     buildProfileWindows();
     buildCompareMode();
     buildDescriptionViewer();
+    orderTabAcrossViews();
 }
 
 void TMainForm1::buildUpperPanel(QWidget* upper) {

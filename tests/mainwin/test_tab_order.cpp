@@ -67,12 +67,6 @@ QStringList tabFaults(QWidget* window) {
     return faults;
 }
 
-// Windows whose order is known to be wrong yet: each is a fault to fix, and an expectation to
-// drop once the window is in order (the row then passes unexpectedly and fails the test).
-bool knownOutOfOrder(const QString& window) {
-    return window == QLatin1String("TMainForm1") || window == QLatin1String("compare");
-}
-
 } // namespace
 
 class TestTabOrder : public QObject {
@@ -103,8 +97,6 @@ private slots:
         UseLanguageLocale(QString());
         TextTable::instance().resetToDefaults();
         QVERIFY2(checked, qPrintable(window + QStringLiteral(" was not checked")));
-        if (knownOutOfOrder(window))
-            QEXPECT_FAIL("", "known out of order yet", Continue);
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("%1, %2:\n  %3")
                                 .arg(window, language, faults.join(QStringLiteral("\n  ")))));

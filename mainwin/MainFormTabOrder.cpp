@@ -1,0 +1,37 @@
+// The main window's tab order across its views: Tab reads the upper panel from left to right,
+// a group at a time (the profile's group, the calendar or the comparison box between them, the
+// current date's or the partner's group), then the diagram and the compare panel's button under
+// it. The views make their controls in their own order, so the window sets the order once they
+// are all in place; controls hidden in one mode are passed over by Tab.
+#include "MainForm.h"
+
+#include "CompareModeBox.h"
+#include "DayPanel.h"
+#include "ProfileLinkButtons.h"
+#include "ProfilePanel.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace vantrel {
+
+void TMainForm1::orderTabAcrossViews() {
+    const auto& links = m_links->buttons();
+    const auto& cycles = m_day->cycleBoxes();
+    QWidget* const inReadingOrder[] = {
+        // The profile's group: the list, the links, the three main cycles.
+        m_profile->profileList(), links[0], links[1], cycles[0], cycles[1], cycles[2],
+        // Between the groups.
+        m_day->calendar(), m_compareBox->signum(),
+        // The current date's group, or the partner's in compare mode.
+        m_profile->partnerList(), links[2], links[3], cycles[3], cycles[4], cycles[5],
+        // The lower panel.
+        Image1, btnBestFit};
+    for (size_t k = 1; k < std::size(inReadingOrder); ++k)
+        setTabOrder(inReadingOrder[k - 1], inReadingOrder[k]);
+}
+
+} // namespace vantrel
