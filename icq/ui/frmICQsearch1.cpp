@@ -127,7 +127,7 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
                 m_host.client->Disconnect();
                 // Signed off: the bar shows it, rather than the status the account had, and
                 // no contact is shown on line any more.
-                showStatusText("Text.Offline");
+                showStatusText(tx::Offline);
                 contactsSignedOff();
             } else {
                 ChangeStatus(quint32(status));
@@ -139,7 +139,7 @@ TfrmICQsearch1::TfrmICQsearch1(QWidget* parent)
             [this](const QPoint& p) { mpUserStatus->popup(StatusBar1->mapToGlobal(p)); });
     buildContactsAndMessages();
     ApplyTexts();
-    showStatusText("Text.Offline");
+    showStatusText(tx::Offline);
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, &TfrmICQsearch1::ApplyTexts);
     // The search list, the contact list and the message pages ask for details by UIN.
     connect(this, &TfrmICQsearch1::userDetailsRequested, this,
@@ -309,7 +309,7 @@ void TfrmICQsearch1::btnSearchByUINClick() {
     if (!requireLogin())
         return;
     m_hits.clear();
-    showStatusText("Text.Searching");
+    showStatusText(tx::Searching);
     TfrmICQsearchByUIN1 dialog(this);
     connect(&dialog, &TfrmICQsearchByUIN1::uinAccepted, this, &TfrmICQsearch1::searchByUin);
     dialog.centreOver(parentWidget() ? parentWidget()->window() : this);
@@ -420,8 +420,7 @@ void TfrmICQsearch1::ApplyTexts() {
         actions[i]->setText(Txt(QLatin1String(keys[i])));
     m_contacts->ApplyTexts();
     m_messages->ApplyTexts();
-    if (m_statusText)
-        StatusBar1->setStatusText(m_statusText());
+    StatusBar1->setStatusText(statusLineText());
 }
 
 void TfrmICQsearch1::setCodePage(CodePage codePage) {
@@ -546,9 +545,20 @@ QString TfrmICQsearch1::statusText() const {
     return StatusBar1->statusText();
 }
 
-void TfrmICQsearch1::showStatus(std::function<QString()> text) {
-    m_statusText = std::move(text);
-    StatusBar1->setStatusText(m_statusText());
+QString TfrmICQsearch1::statusLineText() const {
+    if (m_statusLine.ownStatus) {
+        const TICQClient* c = m_host.client;
+        return StatusText(c ? c->Status() : 0);
+    }
+    if (m_statusLine.found < 0)
+        return Txt(m_statusLine.key);
+    return Txt(m_statusLine.key) + QLatin1Char(' ') + QString::number(m_statusLine.found) +
+           QLatin1Char(' ') + Txt(tx::usersfound);
+}
+
+void TfrmICQsearch1::showStatus(StatusLine line) {
+    m_statusLine = line;
+    StatusBar1->setStatusText(statusLineText());
     showStatusImage();
 }
 
@@ -556,15 +566,12 @@ void TfrmICQsearch1::showStatusImage() {
     StatusBar1->setStatusImage(ownStatusImage());
 }
 
-void TfrmICQsearch1::showStatusText(const char* key) {
-    showStatus([key] { return Txt(QLatin1String(key)); });
+void TfrmICQsearch1::showStatusText(TextKey key) {
+    showStatus({key, false, -1});
 }
 
 void TfrmICQsearch1::showOwnStatus() {
-    showStatus([this] {
-        const TICQClient* c = m_host.client;
-        return StatusText(c ? c->Status() : 0);
-    });
+    showStatus({tx::Offline, true, -1});
 }
 
 int TfrmICQsearch1::ownStatusImage() const {
@@ -607,7 +614,7 @@ void TfrmICQsearch1::ChangeStatus(quint32 status) {
         error(Txt(tx::SetUinAndPassword));
         return;
     }
-    showStatusText("Text.Connecting");
+    showStatusText(tx::Connecting);
     c->Login(status);
 }
 
@@ -624,7 +631,7 @@ void TfrmICQsearch1::ICQClient1Login() {
 
 void TfrmICQsearch1::ICQClient1ConnectionFailed() {
     setApplicationIcon("vt_offline.ico");
-    showStatusText("Text.Connectionfailed");
+    showStatusText(tx::Connectionfailed);
     contactsConnectionFailed();
 }
 
@@ -644,7 +651,7 @@ void TfrmICQsearch1::btnSearchWhitePagesClick() {
     if (!requireLogin())
         return;
     m_hits.clear();
-    showStatusText("Text.Searching");
+    showStatusText(tx::Searching);
     static const quint16 minAges[] = {0, 18, 23, 30, 40, 50, 60};
     static const quint16 maxAges[] = {0, 22, 29, 39, 49, 59, 69};
     const int age = qBound(0, cbAge->currentIndex(), 6);
@@ -661,24 +668,20 @@ void TfrmICQsearch1::searchByUin(quint32 uin) {
     if (!requireLogin())
         return;
     m_hits.clear();
-    showStatusText("Text.Searching");
+    showStatusText(tx::Searching);
     m_host.client->SearchByUIN(uin);
 }
 
 void TfrmICQsearch1::ICQClient1UserFound(const IcqFoundUser& user, bool searchComplete) {
     const QString profile = m_host.scoring ? m_host.scoring->currentProfile().name : QString();
     m_hits.addHit(user, m_scores.score(profile, QString::number(user.UIN)));
-    const QString count = QString::number(m_hits.rowCount());
-    showStatus([count, searchComplete] {
-        return Txt(QLatin1String(searchComplete ? "Text.Searchcomplete" : "Text.Searching")) +
-               QLatin1Char(' ') + count + QLatin1Char(' ') + Txt(tx::usersfound);
-    });
+    showStatus({searchComplete ? tx::Searchcomplete : tx::Searching, false, m_hits.rowCount()});
     if (searchComplete)
         PlaySoundEffect(QStringLiteral("found.wav"));
 }
 
 void TfrmICQsearch1::ICQClient1UserNotFound() {
-    showStatusText("Text.Usernotfound");
+    showStatusText(tx::Usernotfound);
     PlaySoundEffect(QStringLiteral("notfound.wav"));
 }
 

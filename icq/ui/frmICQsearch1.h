@@ -14,14 +14,13 @@
 #include "ContactStore.h"
 #include "FoundUsersModel.h"
 #include "Result.h"
+#include "TextKeys.h"
 #include "UserDetailsHost.h"
 
 #include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -140,9 +139,16 @@ private:
     void ICQClient1UserNotFound();
     bool requireLogin();
     void error(const QString& text);
-    // The status bar's text is kept as the way to make it, so a language change redraws it.
-    void showStatus(std::function<QString()> text);
-    void showStatusText(const char* key);
+    // What the status bar says, kept as what it is made of, so a language change says it again:
+    // a text, the own status, or a text with the number of users found.
+    struct StatusLine {
+        TextKey key;
+        bool ownStatus = false;
+        int found = -1; // none
+    };
+    QString statusLineText() const;
+    void showStatus(StatusLine line);
+    void showStatusText(TextKey key);
     void showOwnStatus();
     void showStatusImage();
     void setApplicationIcon(const char* fileName);
@@ -152,7 +158,7 @@ private:
     Host m_host;
     QString m_ownNick;
     CodePage m_codePage = CodePage::defaultCodePage(); // the code page in force
-    std::function<QString()> m_statusText;
+    StatusLine m_statusLine{tx::Offline};
     CompatibilityStore m_scores;
     int m_sortColumn = 0;
     bool m_scoreColumnSetByUser = false;
