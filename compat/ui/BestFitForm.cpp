@@ -126,6 +126,17 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
     setObjectName(QStringLiteral("BestFitForm1"));
     KeepPlacement(*this); // where the user left it, under its object name
 
+    buildOptions();
+    buildRanges();
+    buildButtons();
+    buildResultsTable();
+    followSession();
+    layOut();
+    retranslate();
+}
+
+// The person's name, the options' caption and the sex, cycle and sign choices.
+void TBestFitForm1::buildOptions() {
     LabFirstLast = new QLabel(this);
     LabFirstLast->setObjectName(QStringLiteral("LabFirstLast"));
     LabFirstLast->setGeometry(8, 6, 250, 20);
@@ -156,7 +167,10 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
         cycles[size_t(i)]->setGeometry(8, 18 + 20 * i, 110, 20);
         signs[size_t(i)]->setGeometry(8, 18 + 20 * i, 110, 20);
     }
+}
 
+// The age and compatibility ranges, each a group of two numbers.
+void TBestFitForm1::buildRanges() {
     auto rangeGroup = [&](const char* name, int top, QLabel*& from, QLabel*& to, QSpinBox* a,
                           QSpinBox* b) {
         QGroupBox* g = group(this, name, {8, top, 250, 48});
@@ -181,7 +195,10 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
         rangeGroup("gbCompatibilityRange", 232, labFrom1, labTo1, csCompat1, csCompat2);
     labFrom1->setObjectName(QStringLiteral("labFrom1"));
     labTo1->setObjectName(QStringLiteral("labTo1"));
+}
 
+// Go, Cancel, Save as CSV, the print button, the progress and the note of an incomplete search.
+void TBestFitForm1::buildButtons() {
     btnGo = new QPushButton(this);
     btnGo->setObjectName(QStringLiteral("btnGo"));
     btnGo->setGeometry(8, 286, 80, 26);
@@ -207,7 +224,10 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
     labIncomplete->setObjectName(QStringLiteral("labIncomplete"));
     labIncomplete->setGeometry(8, 376, 250, 36);
     labIncomplete->setWordWrap(true);
+}
 
+// The ranked results, a view of the rows model.
+void TBestFitForm1::buildResultsTable() {
     dgFound = new QTableView(this);
     dgFound->setObjectName(QStringLiteral("dgFound"));
     // The arrow keys move between the rows; Tab goes on to the next control.
@@ -227,6 +247,9 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
     dgFound->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(dgFound, &QTableView::clicked, this,
             [this](const QModelIndex& index) { dgFoundSelectCell(index.row()); });
+}
+
+void TBestFitForm1::followSession() {
     // Nothing behind the window can change while it is up (it is modal), and its results go
     // whenever the base, its profiles, the person searched for or the day change: no result
     // of one search is shown, saved or clicked beside another base's names.
@@ -239,8 +262,6 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
         connect(list, signal, this, &TBestFitForm1::dropResults);
     connect(list, &QAbstractItemModel::modelReset, this, &TBestFitForm1::dropResults);
     connect(list, &QAbstractItemModel::dataChanged, this, &TBestFitForm1::dropResults);
-    layOut();
-    retranslate();
 }
 
 void TBestFitForm1::retranslate() {
@@ -486,32 +507,43 @@ void TBestFitForm1::SpeedButton1Click() {
     preview.exec();
 }
 
+namespace {
+
+// The report's type: Arial of `size` points on a printer of `pt` pixels a point; the height of
+// its lines.
+int setReportFont(QPainter& painter, double pt, int size, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(int(size * pt));
+    f.setBold(bold);
+    painter.setFont(f);
+    return QFontMetrics(f).height();
+}
+
+// The line at a page's foot: the program, the page number and when it was printed.
+void paintReportFooter(QPainter& painter, const QRect& page, double pt, int pageNumber) {
+    setReportFont(painter, pt, 8, false);
+    const int w = page.width();
+    const int fy = page.height() - int(20 * pt);
+    painter.drawLine(0, fy, w, fy);
+    const QRect r(0, fy + int(2 * pt), w, int(14 * pt));
+    painter.drawText(r, Qt::AlignLeft, QLatin1String(kProductTitle));
+    painter.drawText(r, Qt::AlignHCenter, QStringLiteral("Page %1").arg(pageNumber));
+    painter.drawText(r, Qt::AlignRight,
+                     QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+}
+
+} // namespace
+
 void TBestFitForm1::paintReport(QPrinter* p) const {
     {
         QPainter painter(p);
         const QRect page = p->pageLayout().paintRectPixels(p->resolution());
         const double pt = p->resolution() / 72.0;
-        auto font = [&](int size, bool bold) {
-            QFont f(QStringLiteral("Arial"));
-            f.setPixelSize(int(size * pt));
-            f.setBold(bold);
-            painter.setFont(f);
-            return QFontMetrics(f).height();
-        };
+        auto font = [&](int size, bool bold) { return setReportFont(painter, pt, size, bold); };
         const int w = page.width();
         int y = 0;
         int pageNumber = 1;
-        auto footer = [&] {
-            font(8, false);
-            const int fy = page.height() - int(20 * pt);
-            painter.drawLine(0, fy, w, fy);
-            const QRect r(0, fy + int(2 * pt), w, int(14 * pt));
-            painter.drawText(r, Qt::AlignLeft, QLatin1String(kProductTitle));
-            painter.drawText(r, Qt::AlignHCenter, QStringLiteral("Page %1").arg(pageNumber));
-            painter.drawText(
-                r, Qt::AlignRight,
-                QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-        };
+        auto footer = [&] { paintReportFooter(painter, page, pt, pageNumber); };
         int h = font(14, true);
         painter.drawText(QRect(0, y, w, h), Qt::AlignHCenter, windowTitle());
         y += h;

@@ -65,6 +65,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void buildOptions();
+    void buildRanges();
+    void buildButtons();
+    void buildResultsTable();
+    void followSession();
     void layOut();
     std::function<QString()> m_chooseCsvFile;
     void fillGrid();
