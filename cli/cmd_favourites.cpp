@@ -36,16 +36,8 @@ Json namesJson(const QStringList& names) {
     return Json::array(items);
 }
 
-int runFavourites(const QStringList& words) {
-    const Arguments args(words, {.options = {QStringLiteral("codepage")}, .positionals = 3});
-    const QString action = args.positional(0, "action (list, add, remove)");
-    const QString base = args.positional(1, "BASE");
-    const bool takesName = action == QLatin1String("add") || action == QLatin1String("remove");
-    if (action != QLatin1String("list") && !takesName)
-        throw UsageError(QStringLiteral("unknown action %1").arg(quoted(action)));
-    const QString name = takesName ? args.positional(2, "NAME") : QString();
-    args.allowPositionals(takesName ? 3 : 2);
-
+// A base the favourites can belong to: a plain base file name, and a regular file that exists.
+void refuseUnusableBase(const QString& base) {
     const QFileInfo baseInfo(base);
     if (const QString problem = baseFileNameProblem(baseInfo.fileName()); !problem.isEmpty())
         refuse(QStringLiteral("%1: %2").arg(quoted(base), problem));
@@ -55,31 +47,41 @@ int runFavourites(const QStringList& words) {
     // A device or a folder is no base, and what lies beside it no favourites file.
     if (!QFileInfo(base).isFile())
         refuse(QStringLiteral("%1 is not a regular file").arg(base));
-    const CodePage codePage = codePageOption(args);
-    const QString path =
-        QDir(baseInfo.path()).filePath(FavouritesFileNameOf(baseInfo.fileName(), baseInfo.path()));
-    // A line of the file that is no profile name can be removed by its text; it cannot hold a
-    // line break.
-    if (takesName && (action == QLatin1String("add") || name.contains(QLatin1Char('\n')) ||
-                      name.contains(QLatin1Char('\r')) || name.isEmpty()))
+}
+
+// The name of an add or a remove. A line of the file that is no profile name can be removed by
+// its text; it cannot hold a line break. Only a profile of the base can be added, spelt exactly
+// as the base has it.
+void refuseUnusableName(bool adding, const QString& name, const QString& base,
+                        const CodePage& codePage) {
+    if (adding || name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')) ||
+        name.isEmpty())
         if (const QString problem = profileNameProblem(name); !problem.isEmpty())
             refuse(problem);
-    // Only a profile of the base can be a favourite, spelt exactly as the base has it.
-    if (action == QLatin1String("add")) {
-        ProfileTable table(codePage);
-        if (Status s = table.load(base); !s)
-            refuse(s.message());
-        bool found = false;
-        for (int index : table.indexesOf(name))
-            found = found || table.nameAt(index) == name;
-        if (!found)
-            refuse(QStringLiteral("No profile named %1 in %2").arg(quoted(name), quoted(base)));
-    }
-    // A change reads and writes the file under its lock, so two programs' changes both stay.
+    if (!adding)
+        return;
+    ProfileTable table(codePage);
+    if (Status s = table.load(base); !s)
+        refuse(s.message());
+    bool found = false;
+    for (int index : table.indexesOf(name))
+        found = found || table.nameAt(index) == name;
+    if (!found)
+        refuse(QStringLiteral("No profile named %1 in %2").arg(quoted(name), quoted(base)));
+}
+
+// The favourites after an add or a remove of `name`, or as read for a list.
+// A change reads and writes the file under its lock, so two programs' changes both stay.
+struct FavouritesRead {
+    Favourites favourites;
+    bool changed = false;
+};
+FavouritesRead readFavourites(const QString& path, const CodePage& codePage, const QString& action,
+                              const QString& name, const QString& base) {
     bool changed = false;
     bool missing = false;
     Result<Favourites> read = Status::failure(QString());
-    if (takesName) {
+    if (action != QLatin1String("list")) {
         read = Favourites::change(path, codePage, [&](Favourites& f) {
             if (action == QLatin1String("add"))
                 changed = f.add(name);
@@ -97,20 +99,45 @@ int runFavourites(const QStringList& words) {
         refuse(read.message());
     if (missing)
         refuse(QStringLiteral("%1 is not a favourite of %2").arg(quoted(name), quoted(base)));
-    const Favourites& favourites = *read;
+    return {std::move(*read), changed};
+}
 
-    JsonObject out;
-    out.add(QStringLiteral("file"), QDir::toNativeSeparators(path));
-    if (takesName)
-        out.add(QStringLiteral("changed"), changed);
-    out.add(QStringLiteral("favourites"), namesJson(favourites.names()));
+Json unreadableJson(const Favourites& favourites) {
     QList<Json> unreadable;
     for (const Favourites::UnreadableLine& line : favourites.unreadableLines())
         unreadable << JsonObject()
                           .add(QStringLiteral("line"), line.number)
                           .add(QStringLiteral("text"), line.text)
                           .toJson();
-    out.add(QStringLiteral("unreadableLines"), Json::array(unreadable));
+    return Json::array(unreadable);
+}
+
+int runFavourites(const QStringList& words) {
+    const Arguments args(words, {.options = {QStringLiteral("codepage")}, .positionals = 3});
+    const QString action = args.positional(0, "action (list, add, remove)");
+    const QString base = args.positional(1, "BASE");
+    const bool takesName = action == QLatin1String("add") || action == QLatin1String("remove");
+    if (action != QLatin1String("list") && !takesName)
+        throw UsageError(QStringLiteral("unknown action %1").arg(quoted(action)));
+    const QString name = takesName ? args.positional(2, "NAME") : QString();
+    args.allowPositionals(takesName ? 3 : 2);
+
+    refuseUnusableBase(base);
+    const CodePage codePage = codePageOption(args);
+    const QFileInfo baseInfo(base);
+    const QString path =
+        QDir(baseInfo.path()).filePath(FavouritesFileNameOf(baseInfo.fileName(), baseInfo.path()));
+    if (takesName)
+        refuseUnusableName(action == QLatin1String("add"), name, base, codePage);
+    const FavouritesRead read = readFavourites(path, codePage, action, name, base);
+    const Favourites& favourites = read.favourites;
+
+    JsonObject out;
+    out.add(QStringLiteral("file"), QDir::toNativeSeparators(path));
+    if (takesName)
+        out.add(QStringLiteral("changed"), read.changed);
+    out.add(QStringLiteral("favourites"), namesJson(favourites.names()));
+    out.add(QStringLiteral("unreadableLines"), unreadableJson(favourites));
     printLine(out.text());
     // Kept in the file and named: a list says the file was not read whole.
     if (const QString report = favourites.unreadableReport(path); !report.isEmpty()) {
