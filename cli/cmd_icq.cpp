@@ -215,20 +215,8 @@ static const QStringList kFileOptions = {
     QStringLiteral("program-folder"), QStringLiteral("base"),   QStringLiteral("profile"),
     QStringLiteral("date"),           QStringLiteral("tables"), QStringLiteral("codepage")};
 
-static int runIcq(const QStringList& words) {
-    // The password options are taken only to be refused with a clear reason.
-    const Arguments args(
-        words,
-        {.options = QStringList{QStringLiteral("server"), QStringLiteral("uin"),
-                                QStringLiteral("socks4"), QStringLiteral("socks5"),
-                                QStringLiteral("proxy-user"), QStringLiteral("timeout"),
-                                QStringLiteral("password"), QStringLiteral("proxy-password")} +
-                    kSearchOptions + kFileOptions,
-         .flags = {QStringLiteral("online"), QStringLiteral("proxy-resolve"),
-                   QStringLiteral("auth")},
-         .positionals = 3});
-    const QString command = args.positional(0, "COMMAND");
-    // Each command and the number of words it takes after its name.
+// The number of words a command takes after its name; a usage error for an unknown command.
+static int wordsAfterCommand(const QString& command) {
     static const QList<QPair<QString, int>> commands = {
         {QStringLiteral("login"), 0},      {QStringLiteral("info"), 1},
         {QStringLiteral("search-uin"), 1}, {QStringLiteral("search"), 0},
@@ -239,7 +227,12 @@ static int runIcq(const QStringList& words) {
                                     [&command](const auto& c) { return c.first == command; });
     if (known == commands.end())
         throw UsageError(QStringLiteral("unknown icq command %1").arg(quoted(command)));
-    args.allowPositionals(1 + known->second);
+    return known->second;
+}
+
+// A usage error for an option of another command: the search options, the options of the ICQ
+// files and --auth each belong to some commands only.
+static void refuseOtherCommandsOptions(const Arguments& args, const QString& command) {
     if (command != QLatin1String("search")) {
         for (const QString& option : kSearchOptions)
             if (args.option(option))
@@ -262,36 +255,22 @@ static int runIcq(const QStringList& words) {
             throw UsageError(QStringLiteral("icq %1 does not take --%2").arg(command, option));
     if (args.flag(QStringLiteral("auth")) && command != QLatin1String("contacts"))
         throw UsageError("--auth belongs to icq contacts add");
-    IcqCliSession session(args);
+}
+
+static int runContactsCommand(IcqCliSession& session, const Arguments& args) {
+    const QString action = args.positional(1, "ACTION");
+    if (action != QLatin1String("add") && action != QLatin1String("remove"))
+        throw UsageError(
+            QStringLiteral("icq contacts takes add or remove, not %1").arg(quoted(action)));
+    const quint32 uin = uinArgument(args.positional(2, "UIN"), "UIN");
+    if (args.flag(QStringLiteral("auth")) && action != QLatin1String("add"))
+        throw UsageError("--auth belongs to icq contacts add");
+    return runIcqContacts(session, args, action, uin);
+}
+
+// login, info, search-uin, search and send: signed on as online for the command alone.
+static int runOnlineCommand(IcqCliSession& session, const Arguments& args, const QString& command) {
     TICQClient& c = session.client();
-    // Plain and offline messages go, and histories are kept, in the code page.
-    const CodePage codePage = codePageOption(args);
-    c.setCodePage(codePage.name());
-    if (command == QLatin1String("listen")) {
-        bool ok = false;
-        const int seconds = args.positional(1, "SECONDS").toInt(&ok);
-        if (!ok || seconds < 0 || seconds > 86400)
-            throw UsageError("listen takes 0 to 86400 seconds");
-        return runListen(session, seconds, programFolderOf(args), codePage);
-    }
-    if (command == QLatin1String("details"))
-        return runIcqDetails(session, args, uinArgument(args.positional(1, "UIN"), "UIN"));
-    if (command == QLatin1String("contacts")) {
-        const QString action = args.positional(1, "ACTION");
-        if (action != QLatin1String("add") && action != QLatin1String("remove"))
-            throw UsageError(
-                QStringLiteral("icq contacts takes add or remove, not %1").arg(quoted(action)));
-        const quint32 uin = uinArgument(args.positional(2, "UIN"), "UIN");
-        if (args.flag(QStringLiteral("auth")) && action != QLatin1String("add"))
-            throw UsageError("--auth belongs to icq contacts add");
-        return runIcqContacts(session, args, action, uin);
-    }
-    if (command == QLatin1String("status")) {
-        session.login(statusArgument(args.positional(1, "VALUE")));
-        printLoggedIn(c);
-        c.Disconnect();
-        return Success;
-    }
     // Check the command's own arguments before going on line.
     quint32 uin = 0;
     if (command == QLatin1String("info") || command == QLatin1String("search-uin") ||
@@ -313,6 +292,46 @@ static int runIcq(const QStringList& words) {
         code = runSend(session, uin, text);
     c.Disconnect();
     return code;
+}
+
+static int runIcq(const QStringList& words) {
+    // The password options are taken only to be refused with a clear reason.
+    const Arguments args(
+        words,
+        {.options = QStringList{QStringLiteral("server"), QStringLiteral("uin"),
+                                QStringLiteral("socks4"), QStringLiteral("socks5"),
+                                QStringLiteral("proxy-user"), QStringLiteral("timeout"),
+                                QStringLiteral("password"), QStringLiteral("proxy-password")} +
+                    kSearchOptions + kFileOptions,
+         .flags = {QStringLiteral("online"), QStringLiteral("proxy-resolve"),
+                   QStringLiteral("auth")},
+         .positionals = 3});
+    const QString command = args.positional(0, "COMMAND");
+    args.allowPositionals(1 + wordsAfterCommand(command));
+    refuseOtherCommandsOptions(args, command);
+    IcqCliSession session(args);
+    TICQClient& c = session.client();
+    // Plain and offline messages go, and histories are kept, in the code page.
+    const CodePage codePage = codePageOption(args);
+    c.setCodePage(codePage.name());
+    if (command == QLatin1String("listen")) {
+        bool ok = false;
+        const int seconds = args.positional(1, "SECONDS").toInt(&ok);
+        if (!ok || seconds < 0 || seconds > 86400)
+            throw UsageError("listen takes 0 to 86400 seconds");
+        return runListen(session, seconds, programFolderOf(args), codePage);
+    }
+    if (command == QLatin1String("details"))
+        return runIcqDetails(session, args, uinArgument(args.positional(1, "UIN"), "UIN"));
+    if (command == QLatin1String("contacts"))
+        return runContactsCommand(session, args);
+    if (command == QLatin1String("status")) {
+        session.login(statusArgument(args.positional(1, "VALUE")));
+        printLoggedIn(c);
+        c.Disconnect();
+        return Success;
+    }
+    return runOnlineCommand(session, args, command);
 }
 
 static CommandRegistration icqCommand(
