@@ -126,6 +126,69 @@ void drawDevicePixels(QPainter& painter, QPoint at, QImage image) {
     painter.drawImage(at, image);
 }
 
+// Where everything goes: each section a title line and rows of cells that wrap at the sheet
+// width.
+struct Placed {
+    QPoint at;
+    const Item* item;
+};
+struct SheetLayout {
+    std::vector<Placed> placed;
+    std::vector<std::pair<QPoint, QString>> titles;
+    int height = 0;
+};
+
+SheetLayout layOutSheet(const std::vector<Section>& all) {
+    SheetLayout layout;
+    int y = Gap;
+    for (const Section& section : all) {
+        layout.titles.push_back({QPoint(Gap, y + 14), section.title});
+        y += 22;
+        int x = Gap, rowHeight = 0;
+        for (const Item& item : section.items) {
+            const QSize cell = cellSize(item);
+            if (x + cell.width() > SheetWidth - Gap && x > Gap) {
+                x = Gap;
+                y += rowHeight + Gap;
+                rowHeight = 0;
+            }
+            layout.placed.push_back({QPoint(x, y), &item});
+            x += cell.width() + 2 * Gap;
+            rowHeight = qMax(rowHeight, cell.height());
+        }
+        y += rowHeight + 2 * Gap;
+    }
+    layout.height = y;
+    return layout;
+}
+
+QImage paintSheet(const SheetLayout& layout) {
+    QImage sheet(SheetWidth, layout.height, QImage::Format_RGB32);
+    sheet.fill(QColor(0xc8, 0xcc, 0xd4));
+    QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    for (const auto& [at, title] : layout.titles) {
+        QFont bold = font;
+        bold.setBold(true);
+        bold.setPixelSize(13);
+        painter.setFont(bold);
+        painter.setPen(QColor(0x20, 0x24, 0x30));
+        painter.drawText(at, title);
+    }
+    painter.setFont(font);
+    for (const Placed& p : layout.placed) {
+        drawDevicePixels(painter, p.at, p.item->one);
+        drawDevicePixels(painter, p.at + QPoint(p.item->one.width() + Gap, 0), p.item->two);
+        const int h = qMax(p.item->one.height(), p.item->two.height());
+        painter.setPen(QColor(0x20, 0x24, 0x30));
+        painter.drawText(p.at + QPoint(0, h + LabelHeight - 2), p.item->label);
+    }
+    painter.end();
+    return sheet;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -148,56 +211,7 @@ int main(int argc, char** argv) {
     std::vector<Section> all = sections();
     if (only >= 0 && only < static_cast<int>(all.size()))
         all = {all[static_cast<size_t>(only)]};
-
-    // Lay out: each section a title line and rows of cells that wrap at the sheet width.
-    struct Placed {
-        QPoint at;
-        const Item* item;
-    };
-    std::vector<Placed> placed;
-    std::vector<std::pair<QPoint, QString>> titles;
-    int y = Gap;
-    for (const Section& section : all) {
-        titles.push_back({QPoint(Gap, y + 14), section.title});
-        y += 22;
-        int x = Gap, rowHeight = 0;
-        for (const Item& item : section.items) {
-            const QSize cell = cellSize(item);
-            if (x + cell.width() > SheetWidth - Gap && x > Gap) {
-                x = Gap;
-                y += rowHeight + Gap;
-                rowHeight = 0;
-            }
-            placed.push_back({QPoint(x, y), &item});
-            x += cell.width() + 2 * Gap;
-            rowHeight = qMax(rowHeight, cell.height());
-        }
-        y += rowHeight + 2 * Gap;
-    }
-
-    QImage sheet(SheetWidth, y, QImage::Format_RGB32);
-    sheet.fill(QColor(0xc8, 0xcc, 0xd4));
-    QPainter painter(&sheet);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
-    for (const auto& [at, title] : titles) {
-        QFont bold = font;
-        bold.setBold(true);
-        bold.setPixelSize(13);
-        painter.setFont(bold);
-        painter.setPen(QColor(0x20, 0x24, 0x30));
-        painter.drawText(at, title);
-    }
-    painter.setFont(font);
-    for (const Placed& p : placed) {
-        drawDevicePixels(painter, p.at, p.item->one);
-        drawDevicePixels(painter, p.at + QPoint(p.item->one.width() + Gap, 0), p.item->two);
-        const int h = qMax(p.item->one.height(), p.item->two.height());
-        painter.setPen(QColor(0x20, 0x24, 0x30));
-        painter.drawText(p.at + QPoint(0, h + LabelHeight - 2), p.item->label);
-    }
-    painter.end();
+    QImage sheet = paintSheet(layOutSheet(all));
     if (zoom > 1)
         sheet = sheet.scaled(sheet.size() * zoom);
     QByteArray png;
