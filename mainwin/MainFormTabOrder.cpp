@@ -27,7 +27,8 @@ void TMainForm1::orderTabAcrossViews() {
         // Between the groups.
         m_day->calendar(), m_compareBox->signum(),
         // The current date's group, or the partner's in compare mode.
-        m_profile->partnerList(), links[2], links[3], cycles[3], cycles[4], cycles[5],
+        m_day->todayButton(), m_profile->partnerList(), links[2], links[3], cycles[3], cycles[4],
+        cycles[5],
         // The lower panel.
         Image1, btnBestFit};
     for (size_t k = 1; k < std::size(inReadingOrder); ++k)

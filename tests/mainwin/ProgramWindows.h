@@ -25,10 +25,16 @@ namespace vantrel::testing {
 // window in a state of its own ("TAddProfile1 new").
 inline QStringList programWindows() {
     QStringList windows{
-        QStringLiteral("TMainForm1"),           QStringLiteral("TAddProfile1 new"),
-        QStringLiteral("TCalculator1 Details"), QStringLiteral("frmICQsearch1 messages"),
-        QStringLiteral("frmICQsearchByUIN1"),   QStringLiteral("frmICQ_YouWereAdded1"),
-        QStringLiteral("HReadings1"),           QStringLiteral("SaveDialog1"),
+        QStringLiteral("TMainForm1"),
+        QStringLiteral("TMainForm1 another day"), // Go to Today enabled
+        QStringLiteral("compare graph"),          // both profiles' curves in place of the panel
+        QStringLiteral("TAddProfile1 new"),
+        QStringLiteral("TCalculator1 Details"),
+        QStringLiteral("frmICQsearch1 messages"),
+        QStringLiteral("frmICQsearchByUIN1"),
+        QStringLiteral("frmICQ_YouWereAdded1"),
+        QStringLiteral("HReadings1"),
+        QStringLiteral("SaveDialog1"),
         QStringLiteral("QuickRep1Preview")};
     for (const ShowableWindow& w : ShowableWindows())
         if (qstrcmp(w.name, "HReadings1") != 0) // shown there as a picture of the page
@@ -65,6 +71,8 @@ inline void withProgramWindow(TMainForm1& main, const QString& row,
         return checkModal(window, [&main] { main.Print1Click(); });
     QWidget* shown = nullptr;
     if (window == QLatin1String("TMainForm1")) {
+        if (state == QLatin1String("another day"))
+            main.session().setCurrentDate({1, 3, 2027});
         shown = &main;
     } else if (window == QLatin1String("TAddProfile1") && state == QLatin1String("new")) {
         auto* dialog = new TAddProfile1(main.session().table(), &main);
@@ -99,6 +107,7 @@ inline void withProgramWindow(TMainForm1& main, const QString& row,
         shown = viewer;
     } else {
         StartOptions options;
+        options.graph = state == QLatin1String("graph");
         shown = FindShowableWindow(window)->open(main, options);
         if (state == QLatin1String("Details"))
             shown->findChild<QPushButton*>(QStringLiteral("DetailsBtn1"))->click();
