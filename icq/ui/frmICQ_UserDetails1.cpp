@@ -46,10 +46,10 @@ constexpr int kBarRoomWidth = 104;
 constexpr int kScoreRowHeight = 14;
 const char* const kScoreCaptionNames[7] = {"labPhys",  "labEmot",   "labInt",   "labZodiac",
                                            "labChZod", "labChElem", "labCompat"};
-const char* const kScoreCaptionKeys[7] = {"Text.Physical",      "Text.Emotional",
-                                          "Text.Intellectual",  "Text.Zodiac",
-                                          "Text.ChineseZodiac", "Text.ChineseZodiacElement",
-                                          "Text.Compatibility"};
+constexpr TextKey kScoreCaptionKeys[7] = {tx::Physical,      tx::Emotional,
+                                          tx::Intellectual,  tx::Zodiac,
+                                          tx::ChineseZodiac, tx::ChineseZodiacElement,
+                                          tx::Compatibility};
 const char* const kScoreValueNames[7] = {
     "BioPhPerc1",        "BioEmPerc1",        "BioInPerc1", "Zodiac1ProcLabel1",
     "Zodiac2ProcLabel1", "Zodiac3ProcLabel1", "SumLabel1"};
@@ -258,18 +258,18 @@ void TfrmICQ_UserDetails1::build() {
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-QLabel* TfrmICQ_UserDetails1::rowCaption(const char* name, const char* key, QWidget* parent) {
+QLabel* TfrmICQ_UserDetails1::rowCaption(const char* name, const TextKey* key, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     if (key)
-        m_captions << Caption{l, key, "", ""};
+        m_captions << Caption{l, *key, "", ""};
     return l;
 }
 
 // Who the user is: UIN, names, e-mail, age, birth date and gender.
 QGroupBox* TfrmICQ_UserDetails1::buildMainGroup(QWidget* page) {
     auto [gbMain, main] =
-        gridGroup("gbMain", page, QRect(4, 2, 172, 152), Caption{nullptr, "Text.Main", " ", " "});
+        gridGroup("gbMain", page, QRect(4, 2, 172, 152), Caption{nullptr, tx::Main, " ", " "});
     edUIN = readOnlyEdit("edUIN", gbMain, false);
     labNick = valueLabel("labNick", gbMain);
     labFirst = valueLabel("labFirst", gbMain);
@@ -284,13 +284,13 @@ QGroupBox* TfrmICQ_UserDetails1::buildMainGroup(QWidget* page) {
     emailCaption->setText(QStringLiteral("E-mail:"));
     const QList<QPair<QLabel*, QWidget*>> mainRows = {
         {uinCaption, edUIN},
-        {rowCaption("labNickName", "Text.NickName", gbMain), labNick},
-        {rowCaption("labFirstName", "Text.FirstName", gbMain), labFirst},
-        {rowCaption("labLastName", "Text.LastName", gbMain), labLast},
+        {rowCaption("labNickName", &tx::NickName, gbMain), labNick},
+        {rowCaption("labFirstName", &tx::FirstName, gbMain), labFirst},
+        {rowCaption("labLastName", &tx::LastName, gbMain), labLast},
         {emailCaption, edEmail},
-        {rowCaption("labelAge", "Text.Age", gbMain), labAge},
-        {rowCaption("labDateOfBirth", "Text.Dateofbirth", gbMain), labBirthDate},
-        {rowCaption("labelGender", "Text.Gender", gbMain), labGender}};
+        {rowCaption("labelAge", &tx::Age, gbMain), labAge},
+        {rowCaption("labDateOfBirth", &tx::Dateofbirth, gbMain), labBirthDate},
+        {rowCaption("labelGender", &tx::Gender, gbMain), labGender}};
     addRows(main, mainRows);
     return gbMain;
 }
@@ -298,7 +298,7 @@ QGroupBox* TfrmICQ_UserDetails1::buildMainGroup(QWidget* page) {
 // Where the user lives and how to call.
 QGroupBox* TfrmICQ_UserDetails1::buildLivingGroup(QWidget* page) {
     auto [gbLiving, living] = gridGroup("gbLiving", page, QRect(4, 156, 172, 146),
-                                        Caption{nullptr, "Text.Living", " ", " "});
+                                        Caption{nullptr, tx::Living, " ", " "});
     labStreet = valueLabel("labStreet", gbLiving);
     labCity = valueLabel("labCity", gbLiving);
     labState = valueLabel("labState", gbLiving);
@@ -308,14 +308,14 @@ QGroupBox* TfrmICQ_UserDetails1::buildLivingGroup(QWidget* page) {
     edPhone = readOnlyEdit("edPhone", gbLiving, false);
     edCelluar = readOnlyEdit("edCelluar", gbLiving, false);
     const QList<QPair<QLabel*, QWidget*>> livingRows = {
-        {rowCaption("labStreetCaption", "Text.Street", gbLiving), labStreet},
-        {rowCaption("labCityCaption", "Text.City", gbLiving), labCity},
-        {rowCaption("labStateCaption", "Text.State", gbLiving), labState},
-        {rowCaption("labCountryCaption", "Text.Country", gbLiving), labCountry},
-        {rowCaption("labZipCaption", "Text.Zip", gbLiving), labZip},
-        {rowCaption("labTimeZoneCaption", "Text.Timezone", gbLiving), labTimeZone},
-        {rowCaption("labPhoneCaption", "Text.Phone", gbLiving), edPhone},
-        {rowCaption("labCelluarCaption", "Text.Celluar", gbLiving), edCelluar}};
+        {rowCaption("labStreetCaption", &tx::Street, gbLiving), labStreet},
+        {rowCaption("labCityCaption", &tx::City, gbLiving), labCity},
+        {rowCaption("labStateCaption", &tx::State, gbLiving), labState},
+        {rowCaption("labCountryCaption", &tx::Country, gbLiving), labCountry},
+        {rowCaption("labZipCaption", &tx::Zip, gbLiving), labZip},
+        {rowCaption("labTimeZoneCaption", &tx::Timezone, gbLiving), labTimeZone},
+        {rowCaption("labPhoneCaption", &tx::Phone, gbLiving), edPhone},
+        {rowCaption("labCelluarCaption", &tx::Celluar, gbLiving), edCelluar}};
     addRows(living, livingRows);
     return gbLiving;
 }
@@ -323,7 +323,7 @@ QGroupBox* TfrmICQ_UserDetails1::buildLivingGroup(QWidget* page) {
 QGroupBox* TfrmICQ_UserDetails1::buildEmailsGroup(QWidget* page) {
     auto* gbEmails = new QGroupBox(page);
     gbEmails->setObjectName(QStringLiteral("gbEmails"));
-    m_captions << Caption{gbEmails, "Text.Emails", " ", " "};
+    m_captions << Caption{gbEmails, tx::Emails, " ", " "};
     auto* emails = new QVBoxLayout(gbEmails);
     emails->setContentsMargins(4, 2, 4, 4);
     memEmails = readOnlyMemo("memEmails", gbEmails);
@@ -335,10 +335,10 @@ QGroupBox* TfrmICQ_UserDetails1::buildEmailsGroup(QWidget* page) {
 void TfrmICQ_UserDetails1::buildGeneralButtons(QWidget* page) {
     btnAddContact = new QPushButton(page);
     btnAddContact->setObjectName(QStringLiteral("btnAddContact"));
-    m_captions << Caption{btnAddContact, "Text.Addtocontactlist", "", ""};
+    m_captions << Caption{btnAddContact, tx::Addtocontactlist, "", ""};
     btnUpdateFromDB = new QPushButton(page);
     btnUpdateFromDB->setObjectName(QStringLiteral("btnUpdateFromDB"));
-    m_captions << Caption{btnUpdateFromDB, "Text.Update", "", ""};
+    m_captions << Caption{btnUpdateFromDB, tx::Update, "", ""};
     btnClose = new QPushButton(page);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -384,7 +384,7 @@ QWidget* TfrmICQ_UserDetails1::buildGeneralPage() {
 QGroupBox* TfrmICQ_UserDetails1::buildCompatibilityGroup(QWidget* parent) {
     auto* group = new QGroupBox(parent);
     group->setObjectName(QStringLiteral("gbCompatibility"));
-    m_captions << Caption{group, "Text.Compatibility", " ", " "};
+    m_captions << Caption{group, tx::Compatibility, " ", " "};
 
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 2, 4, 4);
@@ -456,23 +456,23 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsWork"));
     auto [gbWorkInfo, work] = gridGroup("gbWorkInfo", page, QRect(4, 2, 250, 210),
-                                        Caption{nullptr, "Text.WorkInfo", "", ""});
+                                        Caption{nullptr, tx::WorkInfo, "", ""});
     struct Row {
         QLabel** label;
         const char* name;
-        const char* key;
+        TextKey key;
     };
-    const Row rows[] = {{&labWCity, "labWCity", "Text.City"},
-                        {&labWState, "labWState", "Text.State"},
-                        {&labWPhone, "labWPhone", "Text.Phone"},
-                        {&labWFax, "labWFax", "Text.Fax"},
-                        {&labWAddress, "labWAddress", "Text.Address"},
-                        {&labWZip, "labWZip", "Text.Zip"},
-                        {&labWCountry, "labWCountry", "Text.Country"},
-                        {&labWCompany, "labWCompany", "Text.Company"},
-                        {&labWDepartment, "labWDepartment", "Text.Department"},
-                        {&labWPosition, "labWPosition", "Text.Position"},
-                        {&labWOccupation, "labWOccupation", "Text.Occupation"}};
+    const Row rows[] = {{&labWCity, "labWCity", tx::City},
+                        {&labWState, "labWState", tx::State},
+                        {&labWPhone, "labWPhone", tx::Phone},
+                        {&labWFax, "labWFax", tx::Fax},
+                        {&labWAddress, "labWAddress", tx::Address},
+                        {&labWZip, "labWZip", tx::Zip},
+                        {&labWCountry, "labWCountry", tx::Country},
+                        {&labWCompany, "labWCompany", tx::Company},
+                        {&labWDepartment, "labWDepartment", tx::Department},
+                        {&labWPosition, "labWPosition", tx::Position},
+                        {&labWOccupation, "labWOccupation", tx::Occupation}};
     QList<QPair<QLabel*, QWidget*>> workRows;
     for (const Row& row : rows) {
         auto* caption = new QLabel(gbWorkInfo);
@@ -483,30 +483,30 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
     addRows(work, workRows);
 
     auto [gbOther, other] =
-        gridGroup("gbOther", page, QRect(258, 2, 168, 86), Caption{nullptr, "Text.Other", "", ""});
+        gridGroup("gbOther", page, QRect(258, 2, 168, 86), Caption{nullptr, tx::Other, "", ""});
     QLabel** languages[3] = {&labLanguage1, &labLanguage2, &labLanguage3};
     const char* languageNames[3] = {"labLanguage1", "labLanguage2", "labLanguage3"};
     const char* numbers[3] = {" 1", " 2", " 3"};
     QList<QPair<QLabel*, QWidget*>> languageRows;
     for (int k = 0; k < 3; ++k) {
         auto* caption = new QLabel(gbOther);
-        m_captions << Caption{caption, "Text.Language", "", numbers[k]};
+        m_captions << Caption{caption, tx::Language, "", numbers[k]};
         *languages[k] = valueLabel(languageNames[k], gbOther);
         languageRows << qMakePair(caption, static_cast<QWidget*>(*languages[k]));
     }
     addRows(other, languageRows);
 
     auto [gbHomepage, homes] = gridGroup("gbHomepage", page, QRect(4, 216, 422, 64),
-                                         Caption{nullptr, "Text.Homepage", "", ""});
+                                         Caption{nullptr, tx::Homepage, "", ""});
     labHomePage = valueLabel("labHomePage", gbHomepage);
     labWHomePage = valueLabel("labWHomePage", gbHomepage);
     // A long address is cut at the group's edge rather than widening the page.
     for (QLabel* link : {labHomePage, labWHomePage})
         link->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* home = new QLabel(gbHomepage);
-    m_captions << Caption{home, "Text.Home", "", ""};
+    m_captions << Caption{home, tx::Home, "", ""};
     auto* workHome = new QLabel(gbHomepage);
-    m_captions << Caption{workHome, "Text.Work", "", ""};
+    m_captions << Caption{workHome, tx::Work, "", ""};
     addRows(homes, {{home, labHomePage}, {workHome, labWHomePage}});
     // The groups in a layout of the page, in the proportions of their design sizes, so none
     // reaches past the page's edge or squeezes its rows when the font is larger.
@@ -528,7 +528,7 @@ QWidget* TfrmICQ_UserDetails1::buildPastPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 2, 4, 4);
     const char* groups[2] = {"gbPasts", "gbAffiliations"};
-    const char* keys[2] = {"Text.Pasts", "Text.Affiliations"};
+    const TextKey keys[2] = {tx::Pasts, tx::Affiliations};
     const char* lists[2] = {"PastsListView", "AffiliationsListView"};
     QTreeWidget** views[2] = {&PastsListView, &AffiliationsListView};
     for (int k = 0; k < 2; ++k) {
@@ -551,7 +551,7 @@ QWidget* TfrmICQ_UserDetails1::buildAboutPage() {
     layout->setContentsMargins(4, 2, 4, 4);
     auto* gbAbout = new QGroupBox(page);
     gbAbout->setObjectName(QStringLiteral("gbAbout"));
-    m_captions << Caption{gbAbout, "Text.About", "", ""};
+    m_captions << Caption{gbAbout, tx::About, "", ""};
     auto* about = new QVBoxLayout(gbAbout);
     about->setContentsMargins(4, 2, 4, 4);
     AboutMemo = readOnlyMemo("AboutMemo", gbAbout);
@@ -559,7 +559,7 @@ QWidget* TfrmICQ_UserDetails1::buildAboutPage() {
     layout->addWidget(gbAbout);
     auto* gbInterests = new QGroupBox(page);
     gbInterests->setObjectName(QStringLiteral("gbInterests"));
-    m_captions << Caption{gbInterests, "Text.Interests", "", ""};
+    m_captions << Caption{gbInterests, tx::Interests, "", ""};
     auto* interests = new QVBoxLayout(gbInterests);
     interests->setContentsMargins(4, 2, 4, 4);
     InterestsListView = twoColumnList("InterestsListView", 90, 280, gbInterests);
@@ -570,8 +570,7 @@ QWidget* TfrmICQ_UserDetails1::buildAboutPage() {
 
 void TfrmICQ_UserDetails1::ApplyTexts() {
     for (const Caption& c : m_captions) {
-        const QString text =
-            QLatin1String(c.before) + Txt(QLatin1String(c.key)) + QLatin1String(c.after);
+        const QString text = QLatin1String(c.before) + Txt(c.key) + QLatin1String(c.after);
         if (auto* label = qobject_cast<QLabel*>(c.widget))
             label->setText(text);
         else if (auto* group = qobject_cast<QGroupBox*>(c.widget))
@@ -579,9 +578,9 @@ void TfrmICQ_UserDetails1::ApplyTexts() {
         else if (auto* button = qobject_cast<QPushButton*>(c.widget))
             button->setText(text);
     }
-    const char* pages[4] = {"Text.General", "Text.Work", "Text.Past", "Text.About"};
+    const TextKey pages[4] = {tx::General, tx::Work, tx::Past, tx::About};
     for (int k = 0; k < 4; ++k)
-        pcDetails->setTabText(k, Txt(QLatin1String(pages[k])));
+        pcDetails->setTabText(k, Txt(pages[k]));
     showCaption();
     if (m_genderShown == 1)
         setValueText(labGender, Txt(tx::Female));
@@ -757,7 +756,7 @@ void TfrmICQ_UserDetails1::showMore() {
     setValueText(labLanguage3, m.Lang3);
     if (m.Gender == 1 || m.Gender == 2) {
         m_genderShown = m.Gender;
-        setValueText(labGender, Txt(QLatin1String(m.Gender == 1 ? "Text.Female" : "Text.Male")));
+        setValueText(labGender, Txt(m.Gender == 1 ? tx::Female : tx::Male));
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "ContactStore.h"
 #include "IcqUserInfo.h"
+#include "TextKey.h"
 #include "UserDetailsHost.h"
 
 #include <QWidget>
@@ -72,7 +73,7 @@ signals:
 private:
     void build();
     QWidget* buildGeneralPage();
-    QLabel* rowCaption(const char* name, const char* key, QWidget* parent);
+    QLabel* rowCaption(const char* name, const TextKey* key, QWidget* parent);
     QGroupBox* buildMainGroup(QWidget* page);
     QGroupBox* buildLivingGroup(QWidget* page);
     QGroupBox* buildEmailsGroup(QWidget* page);
@@ -137,7 +138,7 @@ private:
     // The captions of the current language: (widget, text key, prefix, suffix).
     struct Caption {
         QWidget* widget;
-        const char* key;
+        TextKey key;
         const char* before;
         const char* after;
     };

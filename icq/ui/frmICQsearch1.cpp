@@ -210,25 +210,25 @@ void TfrmICQsearch1::buildCriteriaControls(QWidget* criteria) {
 void TfrmICQsearch1::layOutCriteria(QWidget* criteria) {
     // Four columns, each a caption over its control; "E-mail" keeps its caption in every
     // language.
-    const QPair<const char*, QWidget*> cells[] = {
-        {"Text.FirstName", edFirstName},
-        {"Text.LastName", edLastName},
-        {"Text.NickName", edNickName},
+    const QPair<const TextKey*, QWidget*> cells[] = {
+        {&tx::FirstName, edFirstName},
+        {&tx::LastName, edLastName},
+        {&tx::NickName, edNickName},
         {nullptr, edEmail},
-        {"Text.Age", cbAge},
-        {"Text.Gender", cbGender},
-        {"Text.City", edCityState},
-        {"Text.Country", cbCountry},
-        {"Text.Language", cbLanguage},
-        {"Text.Company", edCompany},
-        {"Text.Department", edDepartment},
-        {"Text.Position", edPosition},
-        {"Text.Occupation", cbOccupation},
-        {"Text.PastAffiliation", cbPast},
-        {"Text.Keywords", edPastKeyword},
-        {"Text.OrganizationType", cbOrganization},
-        {"Text.Keywords", edOrganizationKeyword},
-        {"Text.SearchByKeyword", edKeywords},
+        {&tx::Age, cbAge},
+        {&tx::Gender, cbGender},
+        {&tx::City, edCityState},
+        {&tx::Country, cbCountry},
+        {&tx::Language, cbLanguage},
+        {&tx::Company, edCompany},
+        {&tx::Department, edDepartment},
+        {&tx::Position, edPosition},
+        {&tx::Occupation, cbOccupation},
+        {&tx::PastAffiliation, cbPast},
+        {&tx::Keywords, edPastKeyword},
+        {&tx::OrganizationType, cbOrganization},
+        {&tx::Keywords, edOrganizationKeyword},
+        {&tx::SearchByKeyword, edKeywords},
     };
     auto* grid = new QGridLayout(criteria);
     grid->setContentsMargins(6, 4, 6, 6);
@@ -239,7 +239,7 @@ void TfrmICQsearch1::layOutCriteria(QWidget* criteria) {
         auto* caption = new QLabel(criteria);
         caption->setTextFormat(Qt::PlainText);
         if (key)
-            m_criteriaLabels << qMakePair(caption, key);
+            m_criteriaLabels << qMakePair(caption, *key);
         else
             caption->setText(QStringLiteral("E-mail"));
         caption->setBuddy(control);
@@ -391,7 +391,7 @@ void TfrmICQsearch1::ApplyTexts() {
     btnSearchByUIN->setText(Txt(tx::By) + QStringLiteral(" UIN"));
     cbOnlineUsersOnly->setText(Txt(tx::SearchOnlyOnlineUsers));
     for (const auto& [label, key] : m_criteriaLabels)
-        label->setText(Txt(QLatin1String(key)));
+        label->setText(Txt(key));
     mnUsersInfo1->setText(Txt(tx::UsersInfo));
     fillCountries();
     // The window keeps its width unless a language's captions need more.
@@ -413,11 +413,11 @@ void TfrmICQsearch1::ApplyTexts() {
             c, std::max(header->sectionSize(c),
                         header->fontMetrics().horizontalAdvance(headers[c]) + margin));
     fitScoreColumn();
-    const char* keys[] = {"Text.Online",   "Text.Freeforchat", "Text.Away",      "Text.NA",
-                          "Text.Occupied", "Text.DND",         "Text.Invisible", "Text.Offline"};
+    const TextKey keys[] = {tx::Online,   tx::Freeforchat, tx::Away,      tx::NA,
+                            tx::Occupied, tx::DND,         tx::Invisible, tx::Offline};
     const QList<QAction*> actions = mpUserStatus->actions();
     for (int i = 0; i < actions.size() && i < 8; ++i)
-        actions[i]->setText(Txt(QLatin1String(keys[i])));
+        actions[i]->setText(Txt(keys[i]));
     m_contacts->ApplyTexts();
     m_messages->ApplyTexts();
     StatusBar1->setStatusText(statusLineText());

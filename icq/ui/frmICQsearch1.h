@@ -173,7 +173,7 @@ private:
     QCheckBox* cbOnlineUsersOnly = nullptr;
     QPushButton* btnSearchWhitePages = nullptr;
     QPushButton* btnSearchByUIN = nullptr;
-    QList<QPair<QLabel*, const char*>> m_criteriaLabels; // with their text keys
+    QList<QPair<QLabel*, TextKey>> m_criteriaLabels; // with their text keys
     FoundUsersModel m_hits;
     QTreeView* lvSearchList = nullptr;
     QAction* mnUsersInfo1 = nullptr;
