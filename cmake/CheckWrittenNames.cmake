@@ -1,12 +1,13 @@
 # cmake -DTABLE=settings/Uconstants.cpp -DROOT=<source folder> -P CheckWrittenNames.cmake
 cmake_minimum_required(VERSION 3.25)
-# The names the code still writes as text, checked over every C++ source and header under ROOT
-# (the tests and build folders left out: a test may ask for a key the table lacks on purpose,
-# and names its settings as a user would). Fails naming each place where
-# - a "Text.Name" is not a key of the text table (Txt() would show the key itself);
-# - a setting is read or written by a name written as text instead of a setting:: constant
-#   (a misspelt one would read a value nobody writes).
-# The generated tx:: and setting:: constants themselves cannot be misspelt: they do not compile.
+# The names written as text, checked over every C++ source and header under ROOT (the tests and
+# build folders left out: a test may ask for a key the table lacks on purpose, and names its
+# settings as a user would). Fails naming each place where
+# - code writes a text key as text ("Text.Exit") instead of its tx:: name, whose spelling the
+#   compiler checks; only the text table itself holds them. A comment may name a key of the
+#   table, and is flagged for one the table lacks;
+# - a setting is read or written by a name written as text instead of its setting:: name (a
+#   misspelt one would read a value nobody writes).
 include(${CMAKE_CURRENT_LIST_DIR}/TextKeyTable.cmake)
 vantrel_text_table_keys(${TABLE} keys)
 list(LENGTH keys count)
@@ -31,9 +32,13 @@ set(key_pattern "\"Text\\.[A-Za-z0-9_]+\"")
 # A store call whose name is a literal: ReadIntSetting("x"), WriteStringSetting(QStringLiteral("x"), ...
 set(store_call "(Read|Write)(Int|Bool|String|Secret)(Setting|Text)\\(")
 set(literal_name "${store_call}[ \t]*((QStringLiteral|QLatin1String|QLatin1StringView|QString)\\([ \t]*)?u?\"")
-set(unknown_keys "")
+set(written_keys "")
 set(written_settings "")
+get_filename_component(table_path ${TABLE} ABSOLUTE)
 foreach(source ${sources})
+    if(source STREQUAL table_path)
+        continue()
+    endif()
     file(RELATIVE_PATH shown ${ROOT} ${source})
     file(STRINGS ${source} lines REGEX "${key_pattern}")
     foreach(line IN LISTS lines)
@@ -41,7 +46,9 @@ foreach(source ${sources})
         foreach(key ${written})
             string(REPLACE "\"" "" key ${key})
             if(NOT key IN_LIST keys)
-                list(APPEND unknown_keys "${shown}: ${key}")
+                list(APPEND written_keys "${shown}: ${key} (not a key of the table)")
+            elseif(NOT line MATCHES "^[ \t]*//")
+                list(APPEND written_keys "${shown}: ${key}")
             endif()
         endforeach()
     endforeach()
@@ -54,9 +61,9 @@ foreach(source ${sources})
 endforeach()
 
 set(problems "")
-if(unknown_keys)
-    list(JOIN unknown_keys "\n  " listed)
-    string(APPEND problems "Text keys not in the text table (${TABLE}):\n  ${listed}\n")
+if(written_keys)
+    list(JOIN written_keys "\n  " listed)
+    string(APPEND problems "Text keys written as text instead of a tx:: name:\n  ${listed}\n")
 endif()
 if(written_settings)
     list(JOIN written_settings "\n  " listed)

@@ -1,5 +1,5 @@
-// A source with a key the text table lacks ("Exitt" for "Exit") beside one it has: the check of
-// the written keys must name the first and only it.
+// A source that writes text keys as text: one the text table lacks ("Exitt" for "Exit") and
+// one it has. The check must name both, and not this comment's key of the table, "Text.Close".
 #include "Uconstants.h"
 
 namespace vantrel {
