@@ -11,16 +11,23 @@
 #include "WindowPlacement.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -41,14 +48,54 @@ QString headingName(CorrelationKind kind, int i) {
     }
 }
 
-// The in-place editor opens empty, not with the cell's value.
-class EmptyEditorDelegate : public QStyledItemDelegate {
+// The grid's cells. The names above the columns run upwards, so that a column is as narrow as
+// its values whatever the language; the in-place editor opens empty, not with the cell's value.
+class CorrelationGridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    static bool isColumnName(const QModelIndex& index) {
+        return index.row() == 0 && index.column() > 0;
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!isColumnName(index)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        const QWidget* widget = cell.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(QPalette::Text));
+        painter->translate(cell.rect.bottomLeft());
+        painter->rotate(-90);
+        const QRect upright(kTextMargin, 0, cell.rect.height() - 2 * kTextMargin,
+                            cell.rect.width());
+        painter->drawText(upright, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize upright = QStyledItemDelegate::sizeHint(option, index);
+        if (!isColumnName(index))
+            return upright;
+        const QFontMetrics fm(option.font);
+        return {fm.height() + 2,
+                fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 2 * kTextMargin};
+    }
     void setEditorData(QWidget* editor, const QModelIndex&) const override {
         static_cast<QLineEdit*>(editor)->clear();
     }
+
+private:
+    static constexpr int kTextMargin = 4;
 };
+
+constexpr int kRowHeight = 17;
 
 // Why a table file was not read, in the user's language.
 QString problemText(const TableFileProblem& p) {
@@ -137,7 +184,6 @@ TfrmCorrTables1::TfrmCorrTables1(const QString& folder, QWidget* parent)
     : BackgroundDialog(parent), m_folder(folder) {
     setObjectName(QStringLiteral("frmCorrTables1"));
     KeepPlacement(*this); // where the user left it, under its object name
-    setFixedSize(511, 350);
     for (CorrelationKind kind :
          {CorrelationKind::Zodiac, CorrelationKind::Chinese, CorrelationKind::Element})
         m_editors[index(kind)] = std::make_unique<CorrelationTableEditor>(m_tables.table(kind));
@@ -145,7 +191,6 @@ TfrmCorrTables1::TfrmCorrTables1(const QString& folder, QWidget* parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(4, 4, 503, 306);
     PageControl1->addTab(buildPage(CorrelationKind::Zodiac, "tsZodiac", "dgZodiac", "cbZodiacSymm",
                                    "btnResetZodiac"),
                          QString());
@@ -156,26 +201,22 @@ TfrmCorrTables1::TfrmCorrTables1(const QString& folder, QWidget* parent)
                                    "btnResetChElement"),
                          QString());
 
-    // The element table's rows are the man's element, its columns the woman's.
-    QWidget* elementPage = m_pages[index(CorrelationKind::Element)];
-    imgMale = new QLabel(elementPage);
-    imgMale->setObjectName(QStringLiteral("imgMale"));
-    imgMale->setGeometry(4, 60, 40, 41);
-    imgMale->setPixmap(QPixmap::fromImage(Pictures::maleIcon()));
-    imgFemale = new QLabel(elementPage);
-    imgFemale->setObjectName(QStringLiteral("imgFemale"));
-    imgFemale->setGeometry(200, 2, 40, 41);
-    imgFemale->setPixmap(QPixmap::fromImage(Pictures::femaleIcon()));
-    m_grids[index(CorrelationKind::Element)]->move(50, 46);
-
     btnOk = new QPushButton(this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setGeometry(330, 318, 80, 26);
     connect(btnOk, &QPushButton::clicked, this, &TfrmCorrTables1::btnOkClick);
     btnCancel = new QPushButton(this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(420, 318, 80, 26);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmCorrTables1::btnCancelClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 6);
+    layout->addWidget(PageControl1);
+    layout->addLayout(buttons);
+    // The window takes the size its grids and captions need in the language in force.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     retranslate();
 }
 
@@ -194,38 +235,70 @@ QWidget* TfrmCorrTables1::buildPage(CorrelationKind kind, const char* pageName,
     grid->setTabKeyNavigation(false);
     m_models[k] = new CorrelationGridModel(*this, *m_editors[k], this);
     grid->setModel(m_models[k]);
-    grid->setItemDelegate(new EmptyEditorDelegate(grid));
+    grid->setItemDelegate(new CorrelationGridDelegate(grid));
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
-    grid->verticalHeader()->setMinimumSectionSize(17);
-    grid->verticalHeader()->setDefaultSectionSize(17);
+    grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     grid->horizontalHeader()->setMinimumSectionSize(20);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont small = grid->font();
     small.setPixelSize(11);
     grid->setFont(small);
-    const int cellWidth = kind == CorrelationKind::Element ? 47 : 35;
-    grid->horizontalHeader()->setDefaultSectionSize(cellWidth);
-    grid->horizontalHeader()->resizeSection(0, 60);
-    const int side = m_editors[k]->table().size();
-    grid->setGeometry(4, 4, 60 + side * cellWidth + 4, (side + 1) * 17 + 4);
+    grid->horizontalHeader()->setDefaultSectionSize(kind == CorrelationKind::Element ? 47 : 35);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_grids[k] = grid;
+
+    auto* below = new QHBoxLayout;
     if (symmetryName) {
         auto* box = new QCheckBox(page);
         box->setObjectName(QString::fromLatin1(symmetryName));
-        box->setGeometry(4, 250, 200, 20);
         connect(box, &QCheckBox::clicked, this,
                 [this, kind](bool on) { setSymmetrical(kind, on); });
         (kind == CorrelationKind::Zodiac ? cbZodiacSymm : cbChZodiacSymm) = box;
+        below->addWidget(box);
     }
+    below->addStretch();
     m_resets[k] = new QPushButton(page);
     m_resets[k]->setObjectName(QString::fromLatin1(resetName));
-    m_resets[k]->setGeometry(380, 246, 110, 26); // room for "Zurücksetzen"
     connect(m_resets[k], &QPushButton::clicked, this, [this, kind] { resetTable(kind); });
+    below->addWidget(m_resets[k]);
+
+    auto* layout = new QGridLayout(page);
+    if (kind == CorrelationKind::Element) {
+        // The element table's rows are the man's element, its columns the woman's.
+        imgFemale = new QLabel(page);
+        imgFemale->setObjectName(QStringLiteral("imgFemale"));
+        imgFemale->setPixmap(QPixmap::fromImage(Pictures::femaleIcon()));
+        imgMale = new QLabel(page);
+        imgMale->setObjectName(QStringLiteral("imgMale"));
+        imgMale->setPixmap(QPixmap::fromImage(Pictures::maleIcon()));
+        layout->addWidget(imgFemale, 0, 1, Qt::AlignHCenter);
+        layout->addWidget(imgMale, 1, 0, Qt::AlignVCenter);
+    }
+    layout->addWidget(grid, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->setRowStretch(2, 1);
+    layout->setColumnStretch(2, 1);
+    layout->addLayout(below, 3, 0, 1, 3);
     return page;
+}
+
+void TfrmCorrTables1::fitGrid(QTableView* grid) {
+    // The row names and the column names (upright) as long as the language makes them.
+    const QFontMetrics fm = grid->fontMetrics();
+    int longest = 0;
+    for (int i = 1; i < grid->model()->rowCount(); ++i)
+        longest =
+            std::max(longest, fm.horizontalAdvance(grid->model()->index(i, 0).data().toString()));
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
+    QHeaderView* columns = grid->horizontalHeader();
+    QHeaderView* rows = grid->verticalHeader();
+    columns->resizeSection(0, std::max(60, longest + margin));
+    rows->resizeSection(0, std::max(kRowHeight, longest + margin));
+    const int frame = 2 * grid->frameWidth();
+    grid->setFixedSize(columns->length() + frame, rows->length() + frame);
 }
 
 void TfrmCorrTables1::retranslate() {
@@ -239,6 +312,8 @@ void TfrmCorrTables1::retranslate() {
         reset->setText(Txt(tx::Reset));
     btnOk->setText(QStringLiteral("OK"));
     btnCancel->setText(Txt(tx::Cancel));
+    for (QTableView* grid : m_grids)
+        fitGrid(grid);
     refreshGrids();
 }
 

@@ -59,6 +59,9 @@ private:
     void refreshGrids();
     QWidget* buildPage(CorrelationKind kind, const char* pageName, const char* gridName,
                        const char* symmetryName, const char* resetName);
+    // Gives the grid's names the room they need in the language in force, and the grid the
+    // size of its cells.
+    static void fitGrid(QTableView* grid);
 
     QString m_folder;
     CorrelationTables m_tables;

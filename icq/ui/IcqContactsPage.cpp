@@ -8,9 +8,13 @@
 #include "Uconstants.h"
 #include "UserMessages.h"
 
+#include <QHeaderView>
 #include <QMenu>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vantrel::icq {
 
@@ -85,9 +89,22 @@ void IcqContactsPage::setHost(Host host) {
 }
 
 void IcqContactsPage::ApplyTexts() {
-    m_model.setHeaderTexts({QStringLiteral("UIN"), Txt(tx::CMP), Txt(tx::Nick), Txt(tx::First),
-                            Txt(tx::Last), Txt(tx::Int) + QStringLiteral(" IP"),
-                            Txt(tx::Ext) + QStringLiteral(" IP"), Txt(tx::Authorize)});
+    const QStringList headers = {QStringLiteral("UIN"),
+                                 Txt(tx::CMP),
+                                 Txt(tx::Nick),
+                                 Txt(tx::First),
+                                 Txt(tx::Last),
+                                 Txt(tx::Int) + QStringLiteral(" IP"),
+                                 Txt(tx::Ext) + QStringLiteral(" IP"),
+                                 Txt(tx::Authorize)};
+    m_model.setHeaderTexts(headers);
+    // Each column at least as wide as its caption in the language.
+    QHeaderView* header = lvContactList->header();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 6;
+    for (int c = 0; c < headers.size(); ++c)
+        header->resizeSection(
+            c, std::max(header->sectionSize(c),
+                        header->fontMetrics().horizontalAdvance(headers[c]) + margin));
     const TextKey keys[] = {tx::SendMessage, tx::UsersInfo, tx::MessagesHistory, tx::Delete};
     const QList<QAction*> actions = ContactListPopup->actions();
     for (int i = 0; i < actions.size() && i < 4; ++i)

@@ -10,6 +10,7 @@
 #include "Uconstants.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace vantrel;
@@ -62,7 +63,23 @@ private slots:
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QApplication::processEvents();
-        const QStringList faults = unfitTexts(shown);
+        // Every page of every tab widget, each in turn.
+        QStringList faults = unfitTexts(shown);
+        for (QTabWidget* tabs : shown->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisibleTo(shown))
+                continue;
+            const int current = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (page == current || !tabs->isTabEnabled(page))
+                    continue;
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+                for (const QString& fault : unfitTexts(shown))
+                    if (!faults.contains(fault))
+                        faults << fault;
+            }
+            tabs->setCurrentIndex(current);
+        }
         const QString row = language + QLatin1Char('/') + window;
         if (knownUnfit().contains(row))
             QEXPECT_FAIL("", "known not to fit yet", Continue);

@@ -1,11 +1,12 @@
 #pragma once
 // Finds the texts of a window that do not fit their widgets, measured with each widget's own
 // font metrics: labels, buttons, check boxes, radio buttons, group box titles, tabs and column
-// headers; text widgets that run into a sibling or out of their parent; fonts smaller than a
-// person reads without effort. Each fault names the widget and the text.
+// headers, the cells of item views; text widgets that run into a sibling or out of their parent;
+// fonts smaller than a person reads without effort. Each fault names the widget and the text.
 #include "LanguageRefresh.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -53,6 +54,49 @@ inline QRect labelInk(const QLabel* label) {
                                                       -label->margin(), -label->margin());
     const QRect needed = fm.boundingRect(area, int(label->alignment()) | Qt::TextSingleLine, text);
     return needed;
+}
+
+// The cells of an item view whose text does not fit, measured as the view's own delegate
+// measures the cell. A cell that shows its whole text in its tool tip may be cut (a text the
+// user chose can be any length). Only the rows in sight are measured.
+inline QStringList unfitCells(const QAbstractItemView* view) {
+    QStringList cut;
+    const QAbstractItemModel* model = view->model();
+    if (!model || !view->itemDelegate())
+        return cut;
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.decorationSize =
+        view->iconSize().isValid()
+            ? view->iconSize()
+            : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view),
+                    view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
+    const QRect sight = view->viewport()->rect();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex index = model->index(r, c);
+            const QRect cell = view->visualRect(index);
+            if (!cell.isValid() || !sight.intersects(cell))
+                continue;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || index.data(Qt::ToolTipRole).toString().contains(text))
+                continue;
+            option.rect = cell;
+            const QSize needed = view->itemDelegate()->sizeHint(option, index);
+            if (needed.width() > cell.width() + 1 || needed.height() > cell.height() + 1)
+                cut << QStringLiteral("%1 (cell %2,%3: %4 x %5 px in %6 x %7)")
+                           .arg(text)
+                           .arg(r)
+                           .arg(c)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(cell.width())
+                           .arg(cell.height());
+        }
+    }
+    return cut;
 }
 
 inline QStringList unfitTexts(QWidget* window) {
@@ -132,6 +176,11 @@ inline QStringList unfitTexts(QWidget* window) {
                     fault(w, QStringLiteral("tab out of sight"), tab);
             }
             needsFont = tabs->count() > 0;
+        } else if (auto* cells = qobject_cast<QAbstractItemView*>(w);
+                   cells && !qobject_cast<QHeaderView*>(w)) {
+            for (const QString& cell : unfitCells(cells))
+                fault(w, QStringLiteral("cell text cut"), cell);
+            continue;
         } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
             if (header->orientation() != Qt::Horizontal || !header->model())
                 continue;
