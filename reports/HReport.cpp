@@ -3,7 +3,6 @@
 #include "BaseSession.h"
 #include "ControlColours.h"
 #include "DateField.h"
-#include "ProductTitle.h"
 #include "ProgramFolder.h"
 #include "Uconstants.h"
 #include "UserMessages.h"
@@ -229,12 +228,12 @@ void THReport1::GenerateBtn1Click() {
     setProgressVisible(false);
     GenerateBtn1->setEnabled(true);
     if (!page) {
-        askUser(this, QMessageBox::Critical, page.status().message(), QLatin1String(kProductTitle));
+        askUser(this, QMessageBox::Critical, page.status().message(), Txt(tx::Error));
         return;
     }
     const QString path = outputPath();
     if (const Status written = WriteHtmlReport(path, *page); !written) {
-        askUser(this, QMessageBox::Critical, written.message(), QLatin1String(kProductTitle));
+        askUser(this, QMessageBox::Critical, written.message(), Txt(tx::Error));
         return;
     }
     emit pageWritten(path);

@@ -424,6 +424,49 @@ private slots:
                                 "(No such file or directory)"));
     }
 
+    // A report the window cannot make or write is an error, captioned as the other windows'
+    // errors are, and names what failed.
+    void failedReportIsAnError_data() {
+        QTest::addColumn<QString>("charset");
+        QTest::addColumn<bool>("pathIsFolder");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unknown charset") << "koi9" << false << "\"koi9\"";
+        QTest::newRow("report path is a folder") << "Windows-1251" << true << "report.html";
+    }
+    void failedReportIsAnError() {
+        QFETCH(QString, charset);
+        QFETCH(bool, pathIsFolder);
+        QFETCH(QString, named);
+        QTemporaryDir folder;
+        ProgramFolder::setCurrent(folder.path() + QLatin1Char('/'));
+        QDir(folder.path()).mkpath(QStringLiteral("Data"));
+        if (pathIsFolder)
+            QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("report.html")));
+        QVERIFY(tableOf({{QStringLiteral("Ann Lee"), {1, 2, 1960}}})
+                    .save(folder.path() + QStringLiteral("/Data/Family.VTX")));
+        BaseSession session;
+        QVERIFY(session.openBase(folder.path() + QStringLiteral("/Data/"),
+                                 QStringLiteral("Family.VTX")));
+        QList<std::pair<QString, QString>> messages; // caption, text
+        setMessageAsker([&](QWidget*, QMessageBox::Icon, const QString& text,
+                            const QString& caption, QMessageBox::StandardButtons) {
+            messages.append({caption, text});
+            return QMessageBox::Ok;
+        });
+        bool opened = false;
+        auto* dialog = new THReport1(session, {QStringLiteral("Ann Lee")});
+        QObject::connect(dialog, &THReport1::pageWritten, [&](const QString&) { opened = true; });
+        dialog->show();
+        dialog->findChild<QLineEdit*>("CharsetEdit1")->setText(charset);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("GenerateBtn1"), Qt::LeftButton);
+        setMessageAsker({});
+        delete dialog;
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].first, QStringLiteral("Error"));
+        QVERIFY2(messages[0].second.contains(named), qPrintable(messages[0].second));
+        QVERIFY(!opened);
+    }
+
     void emptyFavouritesWarnAndOpenTheSearch() {
         QTemporaryDir folder;
         ProgramFolder::setCurrent(folder.path() + QLatin1Char('/'));
