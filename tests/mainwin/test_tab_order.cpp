@@ -10,9 +10,15 @@
 #include "Languages.h"
 #include "Uconstants.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -100,6 +106,53 @@ private slots:
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("%1, %2:\n  %3")
                                 .arg(window, language, faults.join(QStringLiteral("\n  ")))));
+    }
+
+    // The round itself, on small windows of two groups side by side (a field and a text each):
+    // what it must find, so that a window in order is not passed for want of looking.
+    void theRoundFindsTheFault_data() {
+        QTest::addColumn<bool>("rightGroupFirst");
+        QTest::addColumn<bool>("textTakesTab");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("in order") << false << false << QString();
+        QTest::newRow("right group first")
+            << true << false << QStringLiteral("out of screen order: right/text -> left/edit");
+        QTest::newRow("text keeps Tab")
+            << false << true << QStringLiteral("Tab does not leave left/text");
+    }
+    void theRoundFindsTheFault() {
+        QFETCH(bool, rightGroupFirst);
+        QFETCH(bool, textTakesTab);
+        QFETCH(QString, fault);
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        // Tab follows the order the controls are made in.
+        const QStringList made =
+            rightGroupFirst ? QStringList{"right", "left"} : QStringList{"left", "right"};
+        for (const QString& name : made) {
+            auto* group = new QGroupBox(name, &window);
+            group->setObjectName(name);
+            auto* column = new QVBoxLayout(group);
+            auto* edit = new QLineEdit(group);
+            edit->setObjectName(QStringLiteral("edit"));
+            auto* text = new QPlainTextEdit(group);
+            text->setObjectName(QStringLiteral("text"));
+            text->setTabChangesFocus(!textTakesTab);
+            column->addWidget(edit);
+            column->addWidget(text);
+            row->insertWidget(name == QLatin1String("left") ? 0 : row->count(), group);
+        }
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QStringList faults = tabRound(&window).faults;
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        else
+            QVERIFY2(faults.contains(fault) ||
+                         std::any_of(faults.begin(), faults.end(),
+                                     [&](const QString& f) { return f.startsWith(fault); }),
+                     qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 
