@@ -59,6 +59,9 @@ constexpr TextKey kAnimalKeys[] = {tx::Rat,    tx::Ox,      tx::Tiger, tx::Rabbi
                                    tx::Dragon, tx::Snake,   tx::Horse, tx::Sheep,
                                    tx::Monkey, tx::Rooster, tx::Dog,   tx::Boar};
 constexpr TextKey kElementKeys[] = {tx::Metal, tx::Water, tx::Wood, tx::Fire, tx::Earth};
+static_assert(std::size(kZodiacKeys) == std::size(kZodiacNames) &&
+              std::size(kAnimalKeys) == std::size(kAnimalNames) &&
+              std::size(kElementKeys) == std::size(kElementNames));
 
 QString nameOf(const char* const* names, int count, int index) {
     return index >= 1 && index <= count ? QString::fromLatin1(names[index - 1]) : QString();

@@ -140,6 +140,21 @@ private slots:
         QCOMPARE(text, error);
     }
 
+    // The keys and the English names are two lists in the same order: each sign's key is its
+    // name's, and a sign out of range has neither.
+    void signKeysFollowTheirNames() {
+        const auto key = [](const QString& name) { return QStringLiteral("Text.") + name; };
+        for (int sign = 1; sign <= 12; ++sign)
+            QCOMPARE(ZodiacTextKey(sign), key(ZodiacName(sign)));
+        for (int animal = 1; animal <= 12; ++animal)
+            QCOMPARE(AnimalTextKey(animal), key(AnimalName(animal)));
+        for (int element = 1; element <= 5; ++element)
+            QCOMPARE(ElementTextKey(element), key(ElementName(element)));
+        QCOMPARE(ZodiacTextKey(13), QString());
+        QCOMPARE(AnimalTextKey(0), QString());
+        QCOMPARE(ElementTextKey(6), QString());
+    }
+
     void namesPicturesAndPages() {
         QCOMPARE(ZodiacName(1), QStringLiteral("Capricorn"));
         QCOMPARE(ZodiacName(12), QStringLiteral("Sagittarius"));
