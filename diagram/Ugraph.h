@@ -55,6 +55,7 @@ struct DiagramInput {
     bool average = true;          // bAver
     bool criticalDays = true;     // bCritDays
     std::array<bool, 6> shown{true, true, true, false, false, false}; // in CycleKind order
+    bool operator==(const DiagramInput&) const = default;
 };
 
 struct DiagramOutput {

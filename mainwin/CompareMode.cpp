@@ -11,6 +11,7 @@
 #include "DateTexts.h"
 #include "DayColourPanel.h"
 #include "DayPanel.h"
+#include "DiagramPanel.h"
 #include "Gradfill.h"
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
@@ -72,7 +73,7 @@ void TMainForm1::buildCompareMode() {
     ImageBarsCompat = m_compareBox->bars();
     connect(m_compareBox->signum(), &QToolButton::clicked, this, &TMainForm1::btnSignum1Click);
     m_comparePanel = std::make_unique<ComparePanelView>(CompatPanel1, devicePixelRatioF());
-    m_compareDiagram.setDevicePixelRatio(m_renderer.devicePixelRatio());
+    m_compareDiagram.setDevicePixelRatio(m_diagram->pixelRatio());
     ImageBarsCompat->showBuffer(&m_compareDiagram.bars());
 
     for (QToolButton* b : m_links->buttons())
@@ -87,8 +88,7 @@ void TMainForm1::buildCompareMode() {
         c.shown << b;
     c.hidden = m_day->hiddenInCompareMode();
     c.hidden << m_hexagram->panel();
-    for (QLabel* l : DateLabels)
-        c.hidden << l;
+    c.hidden << m_diagram->hiddenInCompareMode();
     for (QToolButton* b : m_navigation->buttons())
         c.disabled.push_back(b);
     c.actions = {command(Command::AddProfile), command(Command::EditProfile),
@@ -126,20 +126,15 @@ void TMainForm1::enterCompareMode() {
     HideDescriptionViewer();
     // Nothing steps the date in compare mode.
     m_navigation->releaseToggles(true, true);
-    ImageBars->showBuffer(&m_compareDiagram.blank());
+    showCompareBuffers();
     command(Command::CompareGraph)->setVisible(true);
     m_profile->fitLists();
     m_session.selectPartner(m_session.profileId());
     m_compareSwitch->apply(true);
     setCalendarDate(m_session.today());
     applyCompareTexts();
-    QPalette palette = StatePanel1->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    StatePanel1->setPalette(palette);
     // The partner's birth date goes under the partner list, as the first profile's does.
     m_day->currentDateLabel()->move(m_day->currentDateLabel()->x(), 40);
-    Image1->showBuffer(&m_compareDiagram.diagram());
-    Image2->showBuffer(&m_compareDiagram.band());
     m_holdCompareRefresh = false;
     CompareRefresh();
     ShowTitle(2);
@@ -149,23 +144,25 @@ void TMainForm1::leaveCompareMode() {
     m_compareSwitch->apply(false);
     command(Command::CompareGraph)->setVisible(false);
     m_day->currentDateLabel()->move(m_day->currentDateLabel()->x(), 16);
-    QPalette palette = StatePanel1->palette();
-    palette.setColor(QPalette::Window, bgrColour(uint32_t(currentSettings().cDIAGR)));
-    StatePanel1->setPalette(palette);
-    Image1->showBuffer(&m_renderer.diagram());
-    Image2->showBuffer(&m_renderer.band());
-    ImageBars->showBuffer(&m_renderer.bars());
     applyModeTexts();
     Combo1Click();
     m_links->showLinks();
 }
 
+// Both profiles' curves, the black strip, and a blank where the state bars were.
+void TMainForm1::showCompareBuffers() {
+    m_diagram->diagram()->showBuffer(&m_compareDiagram.diagram());
+    m_diagram->band()->showBuffer(&m_compareDiagram.band());
+    m_diagram->bars()->showBuffer(&m_compareDiagram.blank());
+    ImageBarsCompat->showBuffer(&m_compareDiagram.bars());
+}
+
 void TMainForm1::applyCompareTexts() {
     GroupBox2->setTitle(groupCaption(Txt(tx::Profile)));
     m_dayColour->showToday(ShortDateText(m_session.today()));
-    SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsForBothProfiles));
-    SetHint(Image2, QString());
-    SetHint(StatePanel1, QString());
+    SetHint(m_diagram->diagram(), QStringLiteral("|") + Txt(tx::SinusoidsForBothProfiles));
+    SetHint(m_diagram->band(), QString());
+    SetHint(m_diagram->statePanel(), QString());
 }
 
 void TMainForm1::paintCompareBackgrounds() {
@@ -227,9 +224,10 @@ void TMainForm1::CompareRefresh() {
 
     // Both profiles' curves, the black strip and the compatibility bars.
     m_compareDiagram.Draw(
-        {DayCount(first), DayCount(partner), uint32_t(s.cDIAGR), uint32_t(s.cGRID)}, m_pictures);
-    Image1->update();
-    Image2->update();
+        {DayCount(first), DayCount(partner), uint32_t(s.cDIAGR), uint32_t(s.cGRID)},
+        m_diagram->pictures());
+    m_diagram->diagram()->update();
+    m_diagram->band()->update();
     ImageBarsCompat->update();
 
     // The values, from the correlation tables as they are now.

@@ -7,6 +7,7 @@
 #include "CompareModePanel.h"
 #include "CurrentSettings.h"
 #include "DateFormats.h"
+#include "DiagramPanel.h"
 #include "Gradfill.h"
 #include "IcqSession.h"
 #include "LanguageLocale.h"
@@ -46,17 +47,18 @@ TMainForm1::TMainForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint) {
+    // A chosen profile is shown on today: the date is set before the views show the profile,
+    // so that they show it once.
+    connect(&m_session, &BaseSession::profileChanged, this, [this] {
+        if (m_viewsLive)
+            Combo1Click();
+    });
     buildWindow();
     followSession();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_session.setToday(Date::fromQDate(QDate::currentDate()));
     m_session.setCurrentDate(m_session.today());
     setWindowTitle(QLatin1String(kProductTitle));
-    m_renderer.setDevicePixelRatio(devicePixelRatioF());
-    Image1->showBuffer(&m_renderer.diagram());
-    followDiagramKeys();
-    Image2->showBuffer(&m_renderer.band());
-    ImageBars->showBuffer(&m_renderer.bars());
     // The interface texts, the locale and Qt's own texts of the stored language.
     UseLanguageLocale(ReadStringSetting(setting::sLanguage));
     followDefaultLocale();
@@ -81,17 +83,7 @@ void TMainForm1::setCalendarDate(const Date& date) {
 // The views that are not views of their own follow the session here: the diagram, the status
 // line's base panel and the compare button.
 void TMainForm1::followSession() {
-    connect(&m_session, &BaseSession::currentDateChanged, this, &TMainForm1::dateChanged);
-    connect(&m_session, &BaseSession::profileChanged, this, [this] {
-        if (!m_viewsLive)
-            return;
-        Combo1Click();
-    });
     connect(&m_session, &BaseSession::settingsApplied, this, &TMainForm1::settingsInForce);
-    connect(&m_session, &BaseSession::visibleCyclesChanged, this, [this] {
-        if (m_viewsLive && !m_session.compareMode())
-            DrawDiagram();
-    });
 
     // A base name can be of any length: the status line shows what fits, the hint all of it.
     connect(&m_session, &BaseSession::baseNameChanged, StatusPanel1, [this](const QString& name) {
@@ -123,12 +115,6 @@ bool TMainForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && diagramKey(event))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TMainForm1::showEvent(QShowEvent* event) {
     // Moved to a screen of another pixel density: redraw the buffers for it.
     if (QWindow* handle = windowHandle(); handle && !m_screenWatched) {
@@ -139,21 +125,12 @@ void TMainForm1::showEvent(QShowEvent* event) {
 }
 
 void TMainForm1::refreshRatio() {
-    const int before = m_renderer.devicePixelRatio();
-    m_renderer.setDevicePixelRatio(devicePixelRatioF());
-    if (m_renderer.devicePixelRatio() == before)
+    if (!m_diagram->setDevicePixelRatio(devicePixelRatioF()))
         return;
-    Image1->showBuffer(&m_renderer.diagram());
-    Image2->showBuffer(&m_renderer.band());
-    ImageBars->showBuffer(&m_renderer.bars());
-    m_pictures = LoadDiagramPictures(m_renderer.devicePixelRatio());
     paintBackgrounds();
-    m_compareDiagram.setDevicePixelRatio(m_renderer.devicePixelRatio());
+    m_compareDiagram.setDevicePixelRatio(m_diagram->pixelRatio());
     if (m_session.compareMode()) {
-        Image1->showBuffer(&m_compareDiagram.diagram());
-        Image2->showBuffer(&m_compareDiagram.band());
-        ImageBars->showBuffer(&m_compareDiagram.blank());
-        ImageBarsCompat->showBuffer(&m_compareDiagram.bars());
+        showCompareBuffers();
         CompareRefresh();
     } else if (!m_session.profile().name.isEmpty()) {
         SelectClick();
@@ -202,8 +179,9 @@ void TMainForm1::endProgram() {
 void TMainForm1::fadeOut() {
     for (QLabel* day : m_profile->moonDays())
         day->hide();
-    ImageControl* controls[] = {m_profile->moons()[0], m_profile->moons()[1], Image1, Image2,
-                                m_session.compareMode() ? ImageBarsCompat : ImageBars};
+    ImageControl* controls[] = {m_profile->moons()[0], m_profile->moons()[1], m_diagram->diagram(),
+                                m_diagram->band(),
+                                m_session.compareMode() ? ImageBarsCompat : m_diagram->bars()};
     QImage pictures[5];
     for (int k = 0; k < 5; ++k)
         pictures[k] = controls[k]->image().convertToFormat(QImage::Format_RGB888);

@@ -42,6 +42,7 @@ class CompareBoxView;
 class NavigationBar;
 class DayColourPanel;
 class DayPanel;
+class DiagramPanel;
 class ProfilePanel;
 class HexagramView;
 class DiagramDrag;
@@ -160,8 +161,6 @@ public:
     TfrmBaseManager1& preparedDatabaseManager();
     TfrmNewBase1& preparedNewBase();
     TSearchForm1& preparedSearchForm();
-    void DrawDiagram();
-    void RefreshDayPanel();
     // The description viewer (MainFormReadings.cpp): closes it at once.
     void HideDescriptionViewer();
     // The click on a reading control (a sign, a moon, the hexagram, a cycle name): rolls an
@@ -195,8 +194,6 @@ public:
     void setKeepRunningOnClose(std::function<bool()> keep) {
         m_keepRunningOnClose = std::move(keep);
     }
-    // The renderer, for benchmarks and tests.
-    const DiagramRenderer& renderer() const { return m_renderer; }
 
 signals:
     // The main window was closed: the program ends (the start connects this to the end of the
@@ -205,7 +202,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -223,20 +219,11 @@ private:
     void paintBackgrounds();
     void followSession();
     void settingsInForce(bool baseColoursChanged);
-    void dateChanged();
     void splashProgress(int delay, int from, int to);
-    // What a screen reader hears of the selected day (MainFormAccessible.cpp): the cycle boxes'
-    // values, the diagram's sentence, the hexagram's number; and the diagram's arrow keys.
-    QString daySentence() const;
-    void describeDay();
-    void nameViews();
-    void followDiagramKeys();
-    bool diagramKey(QEvent* event);
     void nextBand(BandState colour);
     void fadeOut();
     void endProgram();
     void setStatusText(const QString& text);
-    DiagramInput diagramInput(int32_t t0) const;
     void refreshRatio();
     void buildProfileWindows();
     // Brings the window to the front and takes its picture into m_capture.
@@ -249,6 +236,7 @@ private:
     // The captions and hints that differ between the two modes, for the mode in force.
     void applyModeTexts();
     void applyCompareTexts();
+    void showCompareBuffers();
     void paintCompareBackgrounds();
     void buildDescriptionViewer();
     // Tab through the views as the window reads (MainFormTabOrder.cpp).
@@ -271,21 +259,11 @@ private:
     ImageControl* LeftImage1 = nullptr;
     ImageControl* RightImage1 = nullptr;
     ImageControl* DiagrImage1 = nullptr;
-    std::array<QLabel*, 3> m_cycleLetters{}; // PLabel1, ELabel1, ILabel1 under the bars
     QGroupBox* CompareBox1 = nullptr;
-    std::array<QLabel*, 4> DateLabels{};
-    QFrame* StatePanel1 = nullptr;
-    QFrame* StateFrame1 = nullptr;
-    ImageControl* ImageBars = nullptr;
     ImageControl* ImageBarsCompat = nullptr;
     ImageControl* Image3 = nullptr;
     ImageControl* SmileTopIm1 = nullptr;
     ImageControl* SmileBottomIm1 = nullptr;
-    QFrame* PanelImage1 = nullptr;
-    ImageControl* Image1 = nullptr;
-    QPushButton* Select = nullptr;
-    QFrame* Panel4 = nullptr;
-    ImageControl* Image2 = nullptr;
     QWidget* CompatPanel1 = nullptr;
     QLabel* ExtBioLabel1 = nullptr;
     QPushButton* btnBestFit = nullptr;
@@ -303,7 +281,6 @@ private:
     BaseSession m_session;
     // The views follow the session once the first show has the pictures in place.
     bool m_viewsLive = false;
-    bool m_dayShown = false; // the day views showed the current date since this was cleared
     bool m_firstShowPending = true;
     bool m_languageMenuBuilt = false;
     bool m_fadeOnClose = true;
@@ -329,9 +306,9 @@ private:
     DayColourPanel* m_dayColour = nullptr; // a child of the window
     DayPanel* m_day = nullptr;             // a child of the window
     ProfilePanel* m_profile = nullptr;     // a child of the window
+    DiagramPanel* m_diagram = nullptr;     // a child of the window
     HexagramView* m_hexagram = nullptr;    // a child of the window
     ProfileLinkButtons* m_links = nullptr; // a child of the window
-    DiagramDrag* m_drag = nullptr;         // a child of the window
     std::unique_ptr<CompareBoxView> m_compareBox;
     std::unique_ptr<ComparePanelView> m_comparePanel;
     std::unique_ptr<CompareModeSwitch> m_compareSwitch;
@@ -341,9 +318,6 @@ private:
     bool m_holdCompareRefresh = false;
     icq::IcqSession* m_icqSession = nullptr;      // owned by the window
     icq::TfrmICQsearch1* frmICQsearch1 = nullptr; // created at the first opening, then kept
-    DiagramRenderer m_renderer;
-    DiagramPictures m_pictures;
-    QImage m_colourBuffer;
 };
 
 } // namespace vantrel

@@ -3,13 +3,17 @@
 
 #include "DayColourPanel.h"
 #include "DayPanel.h"
-#include "DiagramDrag.h"
+#include "DiagramPanel.h"
 #include "HexagramView.h"
+#include "Languages.h"
 #include "NavigationBar.h"
 #include "ProfileLinkButtons.h"
 #include "ProfilePanel.h"
+#include "Umoon.h"
 
 #include "BgrColour.h"
+#include "CurrentSettings.h"
+#include "Gradfill.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,7 +100,7 @@ void TMainForm1::buildWindow() {
     setStatusBar(bar);
 
     buildCommands();
-    m_drag = new DiagramDrag(m_session, Image1, *m_navigation, PopupCol1, this);
+    m_diagram->followDrag(*m_navigation, PopupCol1);
     buildProfileWindows();
     buildCompareMode();
     buildDescriptionViewer();
@@ -135,49 +139,21 @@ void TMainForm1::buildDateGroup(QWidget* upper) {
 }
 
 void TMainForm1::buildLowerPanel(QWidget* lower) {
-    for (int k = 0; k < 4; ++k) {
-        DateLabels[k] = label(QStringLiteral("DateLabel%1").arg(k), {}, lower, {0, 1, 60, 14});
-    }
-
-    StateFrame1 = panel(QStringLiteral("StateFrame1"), lower, {4, 16, 53, 120});
-    StateFrame1->setAutoFillBackground(true);
-    StatePanel1 = panel(QStringLiteral("StatePanel1"), StateFrame1, {2, 2, 49, 102});
-    StatePanel1->setAutoFillBackground(true);
-    ImageBars = new ImageControl(QStringLiteral("ImageBars"), StatePanel1, {1, 1, 47, 100});
+    m_diagram = new DiagramPanel(m_session, lower, this);
+    connect(m_diagram, &DiagramPanel::selectPressed, this, &TMainForm1::SelectClick);
+    connect(m_diagram, &DiagramPanel::dayShown, this, [this](int32_t t, int ratio) {
+        m_hexagram->draw(t, ratio);
+        m_hexagram->image()->setAccessibleName(
+            Txt(tx::HexagramNumber).arg(HexagramNumber(HexagramOf(t))));
+        m_dayColour->paint(t);
+    });
     // Compare mode's rating picture between two gradient strips, over the state bars.
-    SmileTopIm1 = new ImageControl(QStringLiteral("SmileTopIm1"), StatePanel1, {1, 1, 47, 30});
-    Image3 = new ImageControl(QStringLiteral("Image3"), StatePanel1, {4, 31, 40, 40});
-    SmileBottomIm1 =
-        new ImageControl(QStringLiteral("SmileBottomIm1"), StatePanel1, {1, 71, 47, 30});
+    QWidget* bars = m_diagram->statePanel();
+    SmileTopIm1 = new ImageControl(QStringLiteral("SmileTopIm1"), bars, {1, 1, 47, 30});
+    Image3 = new ImageControl(QStringLiteral("Image3"), bars, {4, 31, 40, 40});
+    SmileBottomIm1 = new ImageControl(QStringLiteral("SmileBottomIm1"), bars, {1, 71, 47, 30});
     for (QWidget* w : {SmileTopIm1, Image3, SmileBottomIm1})
         w->hide();
-    static const char* letters[3] = {"P", "E", "I"};
-    static const char* letterNames[3] = {"PLabel1", "ELabel1", "ILabel1"};
-    static const uint32_t letterColours[3] = {0x0000FF, 0xFFFF00, 0x00FF00};
-    for (int k = 0; k < 3; ++k) {
-        auto* l = label(QString::fromLatin1(letterNames[k]), QString::fromLatin1(letters[k]),
-                        StateFrame1, {5 + 15 * k, 104, 15, 14});
-        l->setAlignment(Qt::AlignCenter);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->setStyleSheet(QStringLiteral("color: %1").arg(bgrColour(letterColours[k]).name()));
-        m_cycleLetters[size_t(k)] = l;
-    }
-
-    PanelImage1 = panel(QStringLiteral("PanelImage1"), lower, {60, 16, 402, 102});
-    PanelImage1->setFrameShape(QFrame::Box);
-    Image1 = new ImageControl(QStringLiteral("Image1"), PanelImage1, {1, 1, 400, 100});
-    Image1->setContextMenuPolicy(Qt::PreventContextMenu);
-    Select = new QPushButton(PanelImage1);
-    Select->setObjectName(QStringLiteral("Select"));
-    Select->hide();
-    SetHint(Select, QStringLiteral("|Click here to Select Date and View Graph"));
-    connect(Select, &QPushButton::clicked, this, &TMainForm1::SelectClick);
-
-    Panel4 = panel(QStringLiteral("Panel4"), lower, {60, 120, 402, 12});
-    Panel4->setFrameShape(QFrame::Box);
-    Image2 = new ImageControl(QStringLiteral("Image2"), Panel4, {1, 1, 400, 10});
 
     // Navigation: backward on the left, forward on the right.
     m_navigation = new NavigationBar(m_session, lower, this);
@@ -206,6 +182,29 @@ void TMainForm1::buildColourPanel(QWidget* lower) {
     btnBestFit->setGeometry(466, 134, 90, 17);
     btnBestFit->hide();
     connect(btnBestFit, &QPushButton::clicked, this, &TMainForm1::btnBestFitClick);
+}
+
+// The gradients behind the groups and the diagram, and the sign panels' colour.
+void TMainForm1::paintBackgrounds() {
+    const CurrentSettings& s = currentSettings();
+    const qreal ratio = devicePixelRatioF();
+    auto gradient = [&](ImageControl* control, bool single) {
+        QImage image(control->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        GradientFill(image, uint32_t(s.cBIOBK1), uint32_t(s.cBIOBK2), single, false, true);
+        control->setImage(image);
+    };
+    gradient(LeftImage1, false);
+    gradient(RightImage1, false);
+    gradient(DiagrImage1, true);
+    paintCompareBackgrounds();
+    // The sign panels take the second base colour.
+    for (QWidget* w : m_profile->signPanels()) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, bgrColour(uint32_t(s.cBIOBK2)));
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+    }
 }
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 
 #include "DayColourPanel.h"
 #include "DayPanel.h"
+#include "DiagramPanel.h"
 #include "HexagramView.h"
 #include "NavigationBar.h"
 #include "ProfilePanel.h"
@@ -41,9 +42,6 @@ namespace {
 
 QString groupCaption(const QString& text) {
     return QLatin1Char(' ') + text + QLatin1Char(' ');
-}
-QString firstChar(const QString& text) {
-    return text.left(1);
 }
 
 } // namespace
@@ -86,8 +84,6 @@ void TMainForm1::ApplyTexts() {
     fitFontToWidth(btnBestFit, btnBestFit->text(), 8);
     SetHint(m_hexagram->image(), Txt(tx::IChingHexagramForCurrBioState));
 
-    for (int k = 0; k < 3; ++k)
-        m_cycleLetters[size_t(k)]->setText(firstChar(Txt(kCycleNameKeys[k])));
     // This text is stored with its blanks around it already.
     CompareBox1->setTitle(Txt(tx::BiorhythmsCompatibility));
     m_navigation->retranslate();
@@ -96,14 +92,12 @@ void TMainForm1::ApplyTexts() {
     m_profile->retranslate();
     m_day->retranslate();
 
-    nameViews();
     m_compareBox->retranslate();
     m_comparePanel->retranslate();
     applyModeTexts();
+    m_diagram->retranslate();
     if (m_session.compareMode())
         CompareRefresh();
-    else if (!m_session.profile().name.isEmpty())
-        DrawDiagram();
 }
 
 void TMainForm1::applyModeTexts() {
@@ -113,8 +107,8 @@ void TMainForm1::applyModeTexts() {
     }
     GroupBox2->setTitle(groupCaption(Txt(tx::CurrentDate)));
     m_dayColour->showDayTexts();
-    SetHint(Image2, QStringLiteral("|") + Txt(tx::BiorhythmsStatusBarDescr));
-    SetHint(StatePanel1, QStringLiteral("|") + Txt(tx::ProfileBiorhyhtmsDiagram));
+    SetHint(m_diagram->band(), QStringLiteral("|") + Txt(tx::BiorhythmsStatusBarDescr));
+    SetHint(m_diagram->statePanel(), QStringLiteral("|") + Txt(tx::ProfileBiorhyhtmsDiagram));
 }
 
 } // namespace vantrel

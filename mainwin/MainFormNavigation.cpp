@@ -6,6 +6,7 @@
 #include "DateTexts.h"
 #include "DayPanel.h"
 #include "DiagramDrag.h"
+#include "DiagramPanel.h"
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
 #include "NavigationBar.h"
@@ -36,11 +37,7 @@ void TMainForm1::Combo1Click() {
     m_hexagram->panel()->setVisible(currentSettings().bIChing);
     m_navigation->releaseToggles(true, true);
     if (m_session.profileList().rowCount() == 0 || m_session.table().isEmpty()) {
-        // An empty base: the diagram, the strip and the bars show their background only.
-        m_renderer.Clear(uint32_t(currentSettings().cDIAGR));
-        Image1->update();
-        Image2->update();
-        ImageBars->update();
+        m_diagram->draw(); // its background only
         return;
     }
     // The table may have changed since the profile was chosen: load its record again. With
@@ -51,31 +48,20 @@ void TMainForm1::Combo1Click() {
     }
     m_session.reloadProfile();
     // Today, and the day views with it; on the same date the date does not change, so the
-    // new profile's day is drawn here.
-    m_dayShown = false;
+    // new profile's day is shown here.
+    const bool onToday = m_session.currentDate() == m_session.today();
     m_session.setCurrentDate(m_session.today());
-    if (!m_dayShown)
+    if (onToday)
         SelectClick();
     setWindowTitle(mainWindowCaption(m_session.profile().name));
     m_day->calendar()->setFocus();
 }
 
-// Follows every change of the current date: the normal refresh, or while the diagram is
-// dragged over, the day panel alone.
-void TMainForm1::dateChanged() {
-    if (!m_viewsLive || m_session.compareMode())
-        return;
-    if (m_drag->dragging())
-        RefreshDayPanel();
-    else
-        SelectClick();
-}
-
+// The whole day again: the profile's side, the day panel and the diagram.
 void TMainForm1::SelectClick() {
-    m_dayShown = true;
     m_profile->showDay();
     m_day->showDay();
-    DrawDiagram();
+    m_diagram->draw();
 }
 
 void TMainForm1::GoTodayClick() {

@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "DayPanel.h"
+#include "DiagramPanel.h"
 #include "HexagramView.h"
 #include "ProfilePanel.h"
 
@@ -22,7 +23,7 @@
 namespace vantrel {
 
 void TMainForm1::buildDescriptionViewer() {
-    HReadings1 = new THReadings1(PanelImage1, this);
+    HReadings1 = new THReadings1(m_diagram->frame(), this);
     const auto pictures = m_profile->readingPictures();
     std::copy(pictures.begin(), pictures.end(), m_readingPictures.begin());
     m_readingPictures.back() = m_hexagram->image();

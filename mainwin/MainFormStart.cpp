@@ -4,6 +4,7 @@
 
 #include "CorrTables.h"
 #include "CurrentSettings.h"
+#include "DiagramPanel.h"
 #include "Gradfill.h"
 #include "HexagramView.h"
 #include "Languages.h"
@@ -46,16 +47,14 @@ bool TMainForm1::FormShow() {
     splashProgress(200, 170, 200);
 
     // 4. The hexagram background, the hexagram lines and the strip slices.
-    const qreal ratio = m_renderer.devicePixelRatio();
-    m_hexagram->draw(0, m_renderer.devicePixelRatio());
+    const int ratio = m_diagram->pixelRatio();
+    m_hexagram->draw(0, ratio);
     QString missing;
     for (const char* name : {"HEXLINE1", "HEXLINE0"})
         if (const PictureResult picture = VantrelLib::picture(QString::fromLatin1(name), ratio);
             !picture)
             missing = picture.error;
-    if (missing.isEmpty())
-        m_pictures = LoadDiagramPictures(ratio, &missing);
-    if (!missing.isEmpty()) {
+    if (!missing.isEmpty() || !m_diagram->loadPictures(&missing)) {
         if (m_splash)
             m_splash->hide();
         askUser(this, QMessageBox::Critical, missing, Txt(tx::Error));
@@ -120,11 +119,6 @@ void TMainForm1::ApplyOptions(bool atStart, bool baseColoursChanged) {
 // Follows the session's settingsApplied: what the views do not show of the settings.
 void TMainForm1::settingsInForce(bool baseColoursChanged) {
     CurrentSettings& s = currentSettings();
-    for (QWidget* w : {static_cast<QWidget*>(StatePanel1), static_cast<QWidget*>(StateFrame1)}) {
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::Window, bgrColour(uint32_t(s.cDIAGR)));
-        w->setPalette(palette);
-    }
     s.HighlightColour = HighlightColourOf(s.cCND);
     if (baseColoursChanged)
         paintBackgrounds();

@@ -7,6 +7,8 @@
 
 #include "CompareModeBox.h"
 #include "DayPanel.h"
+#include "DiagramPanel.h"
+#include "ImageControl.h"
 #include "ProfileLinkButtons.h"
 #include "ProfilePanel.h"
 
@@ -30,7 +32,7 @@ void TMainForm1::orderTabAcrossViews() {
         m_day->todayButton(), m_profile->partnerList(), links[2], links[3], cycles[3], cycles[4],
         cycles[5],
         // The lower panel.
-        Image1, btnBestFit};
+        m_diagram->diagram(), btnBestFit};
     for (size_t k = 1; k < std::size(inReadingOrder); ++k)
         setTabOrder(inReadingOrder[k - 1], inReadingOrder[k]);
 }

@@ -499,6 +499,18 @@ private slots:
         bestFit->close();
     }
 
+    // The comparison's pictures are drawn at the screen's pixel ratio: sharp at scale 2 (the
+    // test_compare_mode_scale2 run), not drawn at 1 and enlarged.
+    void comparePicturesTakeTheScreensPixelRatio() {
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+        enterCompareMode(f);
+        const qreal ratio = f.window->devicePixelRatioF();
+        for (const char* name : {"Image1", "Image2", "ImageBarsCompat"})
+            QCOMPARE(f.find<ImageControl>(name)->image().devicePixelRatio(), ratio);
+    }
+
     // A change of language keeps the compare view's captions.
     void languageChangeKeepsTheCompareCaptions() {
         MainFormFixture f;

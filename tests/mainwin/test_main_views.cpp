@@ -2,6 +2,8 @@
 // follows the session's signals by itself, and what the user picks in it goes to the session.
 #include "BaseSession.h"
 #include "DayPanel.h"
+#include "DiagramPanel.h"
+#include "ImageControl.h"
 #include "ProfilePanel.h"
 #include "ProfileTable.h"
 
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -69,6 +72,19 @@ struct ProfileFixture : SessionFixture {
     ProfilePanel panel{session, &upper, &profileGroup, &dateGroup, nullptr};
 };
 
+// The diagram panel on its own diagram area, with its pictures loaded.
+struct DiagramFixture : SessionFixture {
+    QWidget area;
+    DiagramPanel panel{session, &area, nullptr};
+    DiagramFixture() {
+        QString missing;
+        if (!panel.loadPictures(&missing))
+            qFatal("no diagram pictures: %s", qPrintable(missing));
+        panel.draw();
+    }
+    QImage diagram() { return child<ImageControl>(&area, "Image1")->image().copy(); }
+};
+
 } // namespace
 
 class TestMainViews : public QObject {
@@ -85,6 +101,10 @@ private slots:
     void profilePanelShowsTheSelectedProfile();
     void profilePanelTellsTheSessionWhatTheUserPicks();
     void profilePanelLeavesBothSidesToTheComparison();
+    void diagramPanelDatesTheWeekLines();
+    void diagramPanelFollowsTheVisibleCycles();
+    void diagramPanelKeysMoveTheSessionsDate_data();
+    void diagramPanelKeysMoveTheSessionsDate();
 };
 
 void TestMainViews::dayPanelShowsTheSessionsDate_data() {
@@ -222,6 +242,57 @@ void TestMainViews::profilePanelLeavesBothSidesToTheComparison() {
     // Back out of compare mode, the left side shows the day again.
     f.session.setCompareMode(false);
     QCOMPARE(child<QLabel>(&f.profileGroup, "Days1")->text(), QStringLiteral("-14746"));
+}
+
+// 14 December 2026 is a Monday: the week lines stand on the next four Mondays.
+void TestMainViews::diagramPanelDatesTheWeekLines() {
+    DiagramFixture f;
+    const char* labels[4] = {"21 Dec 26", "28 Dec 26", "4 Jan 27", "11 Jan 27"};
+    for (int k = 0; k < 4; ++k) {
+        auto* label = child<QLabel>(&f.area, qPrintable(QStringLiteral("DateLabel%1").arg(k)));
+        QCOMPARE(label->text(), QLatin1String(labels[k]));
+        QCOMPARE(label->x(), int((7 + 7 * k) * 400.0 / 30 + 62));
+    }
+    QVERIFY(child<ImageControl>(&f.area, "Image1")
+                ->accessibleDescription()
+                .startsWith(QStringLiteral("14 December, 2026: physical -73, emotional 78, "
+                                           "intellectual -81")));
+}
+
+void TestMainViews::diagramPanelFollowsTheVisibleCycles() {
+    DiagramFixture f;
+    const QImage primaries = f.diagram();
+    f.session.setCycleVisible(4, true);
+    const QImage withPassion = f.diagram();
+    QVERIFY(withPassion != primaries);
+    f.session.setCycleVisible(4, false);
+    QCOMPARE(f.diagram(), primaries);
+    // Another profile of the same day count would draw the same: a new birth draws anew.
+    f.session.selectProfile(f.session.profileList().idAt(1));
+    QVERIFY(f.diagram() != primaries);
+}
+
+void TestMainViews::diagramPanelKeysMoveTheSessionsDate_data() {
+    QTest::addColumn<Date>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Date>("to");
+    QTest::newRow("right") << Date{14, 12, 2026} << int(Qt::Key_Right) << Date{15, 12, 2026};
+    QTest::newRow("left") << Date{1, 1, 2027} << int(Qt::Key_Left) << Date{31, 12, 2026};
+    QTest::newRow("page down") << Date{14, 12, 2026} << int(Qt::Key_PageDown) << Date{13, 1, 2027};
+    QTest::newRow("page up") << Date{14, 12, 2026} << int(Qt::Key_PageUp) << Date{14, 11, 2026};
+    // The last year the steps reach: the date stays.
+    QTest::newRow("past the range")
+        << Date{31, 12, 2644} << int(Qt::Key_Right) << Date{31, 12, 2644};
+}
+
+void TestMainViews::diagramPanelKeysMoveTheSessionsDate() {
+    QFETCH(Date, from);
+    QFETCH(int, key);
+    QFETCH(Date, to);
+    DiagramFixture f;
+    f.session.setCurrentDate(from);
+    QTest::keyClick(child<ImageControl>(&f.area, "Image1"), Qt::Key(key));
+    QCOMPARE(f.session.currentDate(), to);
 }
 
 QTEST_MAIN(TestMainViews)
