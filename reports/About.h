@@ -29,6 +29,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void placeControls();
+
     int m_profileCount = 0;
     QLabel* Image5 = nullptr;
     QLabel* Image1 = nullptr;

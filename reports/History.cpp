@@ -79,6 +79,8 @@ THistory1::THistory1(BaseSession& session, QWidget* parent)
 
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, &THistory1::retranslate);
     retranslate();
+    // At its size before it first shows: the owner paints the background for that size.
+    adjustSize();
 }
 
 void THistory1::retranslate() {
