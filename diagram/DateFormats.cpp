@@ -1,5 +1,7 @@
 #include "DateFormats.h"
 
+#include "LanguageLocale.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -34,6 +36,10 @@ QString FormatDate(const Date& date, const QStringList& pictures, int index, con
         static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
         picture.replace(twoDigitYear, QStringLiteral("yyyy"));
     }
+    // The long pictures are written as the language writes a date; the short ones label the
+    // diagram's narrow day marks and stay as they are.
+    if (&pictures == &LongDatePictures())
+        picture = DatePictureForLocale(picture);
     return QLocale().toString(date.toQDate(), picture).left(40);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The date pictures the user chooses from (long and short lists) and the formatting of a date
-// with one of them in the user's locale. The pictures use d, dd, ddd, dddd, M, MM, MMM, MMMM,
-// yy and yyyy, which the locale formatter reads the same way.
+// with one of them in the user's locale (a long picture as a reader of its language writes a
+// date). The pictures use d, dd, ddd, dddd, M, MM, MMM, MMMM, yy and yyyy, which the locale
+// formatter reads the same way.
 
 #include "Date.h"
 

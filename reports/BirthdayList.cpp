@@ -1,5 +1,7 @@
 #include "BirthdayList.h"
 
+#include "LanguageLocale.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ QList<BirthdayEntry> BornOnThisDay(const ProfileTable& table, const Date& date) 
 }
 
 QString BirthdayTitle(const Date& date) {
-    return QLocale().toString(date.toQDate(), QStringLiteral("d MMMM"));
+    return QLocale().toString(date.toQDate(), DatePictureForLocale(QStringLiteral("d MMMM")));
 }
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -43,6 +44,19 @@ bool UseLanguageLocale(const QString& language) {
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
     return true;
+}
+
+QString DatePictureForLocale(QString picture, const QLocale& locale) {
+    const QLocale::Language language = locale.language();
+    if (language != QLocale::German && language != QLocale::Russian)
+        return picture;
+    static const QRegularExpression commaBeforeYear(QStringLiteral("(?<=MMM),\\s*(?=yy)"));
+    picture.replace(commaBeforeYear, QStringLiteral(" "));
+    if (language == QLocale::German) {
+        static const QRegularExpression dayBeforeMonth(QStringLiteral("(?<!d)(d{1,2}) (?=MMM)"));
+        picture.replace(dayBeforeMonth, QStringLiteral("\\1. "));
+    }
+    return picture;
 }
 
 } // namespace vantrel

@@ -19,4 +19,10 @@ QLocale LocaleOfLanguage(const QString& language, const QLocale& system = QLocal
 // translations for a non-English language were found.
 bool UseLanguageLocale(const QString& language);
 
+// A date picture (d, dd, MMM, MMMM, yy, yyyy, ...) as a reader of the locale's language writes
+// the date: German puts a point after the day before a month name ("14. Dezember 2026"), and
+// neither German nor Russian puts a comma between a month name and the year. Other languages
+// take the picture as it is.
+QString DatePictureForLocale(QString picture, const QLocale& locale = QLocale());
+
 } // namespace vantrel

@@ -403,6 +403,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.IcqProxyHostUnreachable",
     "Text.IcqProxyServerRefused",
     "Text.IcqProxyRefused",
+    "Text.AboutUser",
 };
 
 struct Exception {
@@ -639,6 +640,7 @@ constexpr Exception kExceptions[] = {
     {"Text.IcqProxyHostUnreachable", "The proxy cannot reach the server."},
     {"Text.IcqProxyServerRefused", "The server refused the proxy's connection."},
     {"Text.IcqProxyRefused", "The proxy refused to connect to the server (SOCKS%1 reply %2)."},
+    {"Text.AboutUser", "About"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -279,8 +279,16 @@ void TBestFitForm1::retranslate() {
     ckbZodiac->setText(Txt(tx::Zodiac));
     ckbChZodiac->setText(Txt(tx::ChineseZodiac));
     ckbChElement->setText(Txt(tx::ChineseZodiacElement));
-    gbAge->setTitle(Txt(tx::ProfileAge) + QStringLiteral(" (") + Txt(tx::Inyears) +
-                    QStringLiteral(")"));
+    // Both texts are labels of their own elsewhere and end in a colon, which a title in this
+    // form does not take ("Profile's Age (In years)").
+    auto withoutColon = [](TextKey key) {
+        QString text = Txt(key).trimmed();
+        while (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text.trimmed();
+    };
+    gbAge->setTitle(withoutColon(tx::ProfileAge) + QStringLiteral(" (") +
+                    withoutColon(tx::Inyears) + QStringLiteral(")"));
     gbCompatibilityRange->setTitle(Txt(tx::CompatibilityRange) + QStringLiteral(" (%)"));
     dgFound->setAccessibleName(caption);
     for (QLabel* l : {labFrom, labFrom1})

@@ -551,7 +551,7 @@ QWidget* TfrmICQ_UserDetails1::buildAboutPage() {
     layout->setContentsMargins(4, 2, 4, 4);
     auto* gbAbout = new QGroupBox(page);
     gbAbout->setObjectName(QStringLiteral("gbAbout"));
-    m_captions << Caption{gbAbout, tx::About, "", ""};
+    m_captions << Caption{gbAbout, tx::AboutUser, "", ""};
     auto* about = new QVBoxLayout(gbAbout);
     about->setContentsMargins(4, 2, 4, 4);
     AboutMemo = readOnlyMemo("AboutMemo", gbAbout);
@@ -578,7 +578,9 @@ void TfrmICQ_UserDetails1::ApplyTexts() {
         else if (auto* button = qobject_cast<QPushButton*>(c.widget))
             button->setText(text);
     }
-    const TextKey pages[4] = {tx::General, tx::Work, tx::Past, tx::About};
+    // What the user wrote about themselves: not the program's About, which some languages word
+    // differently.
+    const TextKey pages[4] = {tx::General, tx::Work, tx::Past, tx::AboutUser};
     for (int k = 0; k < 4; ++k)
         pcDetails->setTabText(k, Txt(pages[k]));
     showCaption();

@@ -1,5 +1,5 @@
 // The date pictures of the Options: a two-digit year only where no other year of the program's
-// range could be read from it.
+// range could be read from it, and each date written as a reader of the language writes it.
 #include "DateFormats.h"
 
 #include <QLocale>
@@ -31,6 +31,35 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(FormatDate(Date::fromQDate(date), ShortDatePictures(), picture, QDate(2027, 1, 3)),
                  shown);
+    }
+
+    // A picture is written as a reader of the language writes a date: a point after the day
+    // in German, no comma before the year in German and Russian; month-first pictures and
+    // English stay as chosen.
+    void datesAsTheLanguageWritesThem_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("picture"); // of the long list
+        QTest::addColumn<int>("day");     // of December 2026
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English day month, year") << "en_GB" << 0 << 14 << "14 December, 2026";
+        QTest::newRow("German day month, year") << "de_DE" << 0 << 14 << "14. Dezember 2026";
+        QTest::newRow("German two-digit day") << "de_DE" << 1 << 4 << "04. Dezember 2026";
+        QTest::newRow("German weekday first") << "de_DE" << 5 << 4 << "Fr., 4. Dez. 2026";
+        QTest::newRow("German numbers only") << "de_DE" << 9 << 4 << "04-12-2026";
+        QTest::newRow("German month first") << "de_DE" << 10 << 4 << "Dezember 4, 2026";
+        QTest::newRow("Russian day month, year") << "ru_RU" << 0 << 4 << "4 декабря 2026";
+        QTest::newRow("Russian short month") << "ru_RU" << 2 << 4 << "4 дек. 2026";
+    }
+    void datesAsTheLanguageWritesThem() {
+        QFETCH(QString, locale);
+        QFETCH(int, picture);
+        QFETCH(int, day);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(locale));
+        const QString written =
+            FormatDate({day, 12, 2026}, LongDatePictures(), picture, QDate(2027, 1, 3));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(written, shown);
     }
 };
 

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QApplication::processEvents();
         // Every page of every tab widget, each in turn.
-        QStringList faults = unfitTexts(shown);
+        QStringList faults = unfitTexts(shown) + repeatedMenuKeys(shown);
         for (QTabWidget* tabs : shown->findChildren<QTabWidget*>()) {
             if (!tabs->isVisibleTo(shown))
                 continue;

@@ -95,6 +95,15 @@ private slots:
     void titleIsDayAndMonth() {
         QCOMPARE(BirthdayTitle({5, 3, 1975}), QStringLiteral("5 March"));
         QCOMPARE(BirthdayTitle({29, 2, 2000}), QStringLiteral("29 February"));
+        // As the language writes it: "5. März" in German, the genitive "5 марта" in Russian.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString german = BirthdayTitle({5, 3, 1975});
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const QString russian = BirthdayTitle({5, 3, 1975});
+        QLocale::setDefault(before);
+        QCOMPARE(german, QStringLiteral("5. März"));
+        QCOMPARE(russian, QStringLiteral("5 марта"));
     }
 
     void windowStepsTheMainWindowsDate() {

@@ -9,10 +9,13 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -97,6 +100,26 @@ inline QStringList unfitCells(const QAbstractItemView* view) {
         }
     }
     return cut;
+}
+
+// Menus of the window (pop-up menus too) in which two items take the same Alt+letter.
+inline QStringList repeatedMenuKeys(const QWidget* window) {
+    QStringList faults;
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        QHash<QChar, QString> keys;
+        for (const QAction* a : menu->actions()) {
+            const QString text = a->text();
+            const qsizetype amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+            if (a->isSeparator() || amp < 0)
+                continue;
+            const QChar key = text[amp + 1].toUpper();
+            if (keys.contains(key))
+                faults << QStringLiteral("%1: \"%2\" and \"%3\" share Alt+%4")
+                              .arg(widgetName(menu), keys[key], text, QString(key));
+            keys.insert(key, text);
+        }
+    }
+    return faults;
 }
 
 inline QStringList unfitTexts(QWidget* window) {
