@@ -580,7 +580,8 @@ void TBestFitForm1::paintReport(QPrinter* p) const {
             painter.drawText(QRect(0, y, int(40 * pt), h), Qt::AlignRight, Txt(tx::RowNumber));
             painter.drawText(QRect(int(50 * pt), y, int(90 * pt), h), Qt::AlignRight,
                              Txt(tx::Compatibility));
-            painter.drawText(QRect(int(160 * pt), y, w, h), Qt::AlignLeft, Txt(tx::Name));
+            painter.drawText(QRect(int(160 * pt), y, w, h), Qt::AlignLeft,
+                             BestFitRows::nameHeading());
             y += h;
             painter.drawLine(0, y, w, y);
             y += int(2 * pt);

@@ -70,7 +70,14 @@ QVariant BestFitRows::data(const QModelIndex& index, int role) const {
 QVariant BestFitRows::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == 0 ? Txt(tx::RowNumber) : section == 1 ? QStringLiteral("%") : Txt(tx::Name);
+    return section == 0 ? Txt(tx::RowNumber) : section == 1 ? QStringLiteral("%") : nameHeading();
+}
+
+QString BestFitRows::nameHeading() {
+    QString name = Txt(tx::Name).trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
 }
 
 } // namespace vantrel

@@ -36,6 +36,8 @@ public:
     ProfileId idAt(int row) const;
     // Column names change with the language.
     void retranslate();
+    // The name column's heading: the Name label's text without its colon.
+    static QString nameHeading();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -286,6 +287,10 @@ private slots:
         QCOMPARE(child<QLabel>(&form, "LabFirstLast")->text(), QStringLiteral("Ann Lee"));
         QCOMPARE(cell(grid, 0, 2), QStringLiteral("Ann Lee"));
         QCOMPARE(cell(grid, 0, 1), QStringLiteral("41"));
+        // Headings without the labels' colons.
+        QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(child<QGroupBox>(&form, "gbAge")->title(),
+                 QStringLiteral("Profile's Age (In years)"));
         grabIfAsked(&form);
 
         // Not in compare mode a click changes nothing; in compare mode it picks the partner.
