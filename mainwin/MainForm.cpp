@@ -5,6 +5,7 @@
 #include "CompareMode.h"
 #include "CompareModeBox.h"
 #include "CompareModePanel.h"
+#include "CompareModeView.h"
 #include "CurrentSettings.h"
 #include "DateFormats.h"
 #include "DiagramPanel.h"
@@ -128,13 +129,9 @@ void TMainForm1::refreshRatio() {
     if (!m_diagram->setDevicePixelRatio(devicePixelRatioF()))
         return;
     paintBackgrounds();
-    m_compareDiagram.setDevicePixelRatio(m_diagram->pixelRatio());
-    if (m_session.compareMode()) {
-        showCompareBuffers();
-        CompareRefresh();
-    } else if (!m_session.profile().name.isEmpty()) {
+    m_compare->setDevicePixelRatio(m_diagram->pixelRatio());
+    if (!m_session.compareMode() && !m_session.profile().name.isEmpty())
         SelectClick();
-    }
 }
 
 void TMainForm1::Exit1Click() {
@@ -181,7 +178,7 @@ void TMainForm1::fadeOut() {
         day->hide();
     ImageControl* controls[] = {m_profile->moons()[0], m_profile->moons()[1], m_diagram->diagram(),
                                 m_diagram->band(),
-                                m_session.compareMode() ? ImageBarsCompat : m_diagram->bars()};
+                                m_session.compareMode() ? m_compare->bars() : m_diagram->bars()};
     QImage pictures[5];
     for (int k = 0; k < 5; ++k)
         pictures[k] = controls[k]->image().convertToFormat(QImage::Format_RGB888);

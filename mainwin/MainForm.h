@@ -9,7 +9,6 @@
 //   day count, age, moon, DrawDiagram (buffers -> Image1, Image2, ImageBars), signs
 
 #include "BaseSession.h"
-#include "CompareModeDiagram.h"
 #include "ImageControl.h"
 #include "MainCommands.h"
 #include "ProfileActions.h"
@@ -38,7 +37,6 @@ class QToolButton;
 
 namespace vantrel {
 
-class CompareBoxView;
 class NavigationBar;
 class DayColourPanel;
 class DayPanel;
@@ -47,8 +45,7 @@ class ProfilePanel;
 class HexagramView;
 class DiagramDrag;
 class ProfileLinkButtons;
-class CompareModeSwitch;
-class ComparePanelView;
+class CompareModeView;
 namespace icq {
 class IcqSession;
 class TfrmICQsearch1;
@@ -119,12 +116,11 @@ public:
     void SearchforProfile1Click();
     void Database1Click();
     // Compare mode (CompareMode.cpp): the Compare command and tool button, a partner picked in
-    // Combo2, the swap of the two profiles, the graph toggle, the refresh of everything the
-    // comparison shows, and the caption (mode 1: the profile; mode 2: both profiles).
+    // Combo2, the graph toggle, the refresh of everything the comparison shows, and the caption
+    // (mode 1: the profile; mode 2: both profiles).
     void btnCompare1Click();
     void Compare1Click();
     void Combo2Change();
-    void btnSignum1Click();
     void btnCompGraph1Click();
     void CompareRefresh();
     void ShowTitle(int mode);
@@ -208,9 +204,7 @@ protected:
 private:
     void buildWindow();
     void buildUpperPanel(QWidget* panel);
-    void buildDateGroup(QWidget* upper);
     void buildLowerPanel(QWidget* panel);
-    void buildColourPanel(QWidget* lower);
     void buildCommands();
     void buildMenu();
     void buildToolBar();
@@ -230,14 +224,9 @@ private:
     void captureWindow();
     TfrmPrint_1& printLayout();
     void buildCompareMode();
-    std::pair<Profile, Profile> showComparedProfiles(const Date& today);
-    void enterCompareMode();
     void leaveCompareMode();
     // The captions and hints that differ between the two modes, for the mode in force.
     void applyModeTexts();
-    void applyCompareTexts();
-    void showCompareBuffers();
-    void paintCompareBackgrounds();
     void buildDescriptionViewer();
     // Tab through the views as the window reads (MainFormTabOrder.cpp).
     void orderTabAcrossViews();
@@ -259,14 +248,6 @@ private:
     ImageControl* LeftImage1 = nullptr;
     ImageControl* RightImage1 = nullptr;
     ImageControl* DiagrImage1 = nullptr;
-    QGroupBox* CompareBox1 = nullptr;
-    ImageControl* ImageBarsCompat = nullptr;
-    ImageControl* Image3 = nullptr;
-    ImageControl* SmileTopIm1 = nullptr;
-    ImageControl* SmileBottomIm1 = nullptr;
-    QWidget* CompatPanel1 = nullptr;
-    QLabel* ExtBioLabel1 = nullptr;
-    QPushButton* btnBestFit = nullptr;
     QLabel* StatusPanel0 = nullptr;
     QLabel* StatusPanel1 = nullptr;
     QMenu* PopupCol1 = nullptr;
@@ -302,20 +283,14 @@ private:
     THistory1* History1 = nullptr;
     std::array<QWidget*, 9> m_readingPictures{}; // the pictures ZodIm1Click serves
     std::unique_ptr<ProfileActions> m_profileActions;
-    NavigationBar* m_navigation = nullptr; // a child of the window
-    DayColourPanel* m_dayColour = nullptr; // a child of the window
-    DayPanel* m_day = nullptr;             // a child of the window
-    ProfilePanel* m_profile = nullptr;     // a child of the window
-    DiagramPanel* m_diagram = nullptr;     // a child of the window
-    HexagramView* m_hexagram = nullptr;    // a child of the window
-    ProfileLinkButtons* m_links = nullptr; // a child of the window
-    std::unique_ptr<CompareBoxView> m_compareBox;
-    std::unique_ptr<ComparePanelView> m_comparePanel;
-    std::unique_ptr<CompareModeSwitch> m_compareSwitch;
-    CompareDiagram m_compareDiagram;
-    // Set while compare mode is entered or the profiles swapped: the partner chosen on the way
-    // refreshes once, at the end.
-    bool m_holdCompareRefresh = false;
+    NavigationBar* m_navigation = nullptr;        // a child of the window
+    DayColourPanel* m_dayColour = nullptr;        // a child of the window
+    DayPanel* m_day = nullptr;                    // a child of the window
+    ProfilePanel* m_profile = nullptr;            // a child of the window
+    DiagramPanel* m_diagram = nullptr;            // a child of the window
+    HexagramView* m_hexagram = nullptr;           // a child of the window
+    ProfileLinkButtons* m_links = nullptr;        // a child of the window
+    CompareModeView* m_compare = nullptr;         // a child of the window
     icq::IcqSession* m_icqSession = nullptr;      // owned by the window
     icq::TfrmICQsearch1* frmICQsearch1 = nullptr; // created at the first opening, then kept
 };

@@ -1,8 +1,10 @@
 // The main window's controls and their layout, in logical pixels of the 560 x 364 client area.
 #include "MainForm.h"
 
+#include "CompareModeView.h"
 #include "DayColourPanel.h"
 #include "DayPanel.h"
+#include "DesignControls.h"
 #include "DiagramPanel.h"
 #include "HexagramView.h"
 #include "Languages.h"
@@ -38,20 +40,6 @@ constexpr int kUpperHeight = 169;
 constexpr int kLowerHeight = 152;
 constexpr int kStatusHeight = 17;
 
-QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& r) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    return l;
-}
-
-QFrame* panel(const QString& name, QWidget* parent, const QRect& r) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setGeometry(r);
-    return f;
-}
-
 } // namespace
 
 void TMainForm1::buildWindow() {
@@ -75,10 +63,10 @@ void TMainForm1::buildWindow() {
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
 
-    Panel1 =
-        panel(QStringLiteral("Panel1"), central, {0, kToolBarHeight, kClientWidth, kUpperHeight});
-    Panel2 = panel(QStringLiteral("Panel2"), central,
-                   {0, kToolBarHeight + kUpperHeight, kClientWidth, kLowerHeight});
+    Panel1 = designFrame(QStringLiteral("Panel1"), central,
+                         {0, kToolBarHeight, kClientWidth, kUpperHeight});
+    Panel2 = designFrame(QStringLiteral("Panel2"), central,
+                         {0, kToolBarHeight + kUpperHeight, kClientWidth, kLowerHeight});
     // The backgrounds first: the views' controls stand over them.
     DiagrImage1 = new ImageControl(QStringLiteral("DiagrImage1"), Panel2, {0, 0, 560, 152});
     buildUpperPanel(Panel1);
@@ -121,21 +109,10 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     m_day = new DayPanel(m_session, upper, GroupBox1, GroupBox2, Panel2, this);
     connect(m_day, &DayPanel::todayPressed, this, &TMainForm1::HideDescriptionViewer);
     connect(m_day, &DayPanel::cycleNameClicked, this, [this](QLabel* name) { ZodIm1Click(name); });
-    buildDateGroup(upper);
-}
-
-// Right: the current date, and the partner's panel of compare mode.
-void TMainForm1::buildDateGroup(QWidget* upper) {
     m_hexagram = new HexagramView(GroupBox2, this);
     // The photo and description buttons of both profiles, where the cycle rows are outside
     // compare mode.
     m_links = new ProfileLinkButtons(m_session, GroupBox1, GroupBox2, this);
-
-    // In the calendar's place in compare mode; the sign panels stay visible below it.
-    CompareBox1 = new QGroupBox(QStringLiteral(" Biorhythms Compatibility "), upper);
-    CompareBox1->setObjectName(QStringLiteral("CompareBox1"));
-    CompareBox1->setGeometry(166, 2, 228, 126);
-    CompareBox1->hide();
 }
 
 void TMainForm1::buildLowerPanel(QWidget* lower) {
@@ -147,41 +124,11 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
             Txt(tx::HexagramNumber).arg(HexagramNumber(HexagramOf(t))));
         m_dayColour->paint(t);
     });
-    // Compare mode's rating picture between two gradient strips, over the state bars.
-    QWidget* bars = m_diagram->statePanel();
-    SmileTopIm1 = new ImageControl(QStringLiteral("SmileTopIm1"), bars, {1, 1, 47, 30});
-    Image3 = new ImageControl(QStringLiteral("Image3"), bars, {4, 31, 40, 40});
-    SmileBottomIm1 = new ImageControl(QStringLiteral("SmileBottomIm1"), bars, {1, 71, 47, 30});
-    for (QWidget* w : {SmileTopIm1, Image3, SmileBottomIm1})
-        w->hide();
-
     // Navigation: backward on the left, forward on the right.
     m_navigation = new NavigationBar(m_session, lower, this);
     connect(m_navigation, &NavigationBar::stepCommand, this, &TMainForm1::HideDescriptionViewer);
-    buildColourPanel(lower);
-}
-
-// The colour of the day, and compare mode's extended panel over the diagram.
-void TMainForm1::buildColourPanel(QWidget* lower) {
     m_dayColour = new DayColourPanel(lower, this);
     connect(m_dayColour, &DayColourPanel::clicked, this, &TMainForm1::ColorPanel1Click);
-
-    // Compare mode: the extended panel over the diagram and the strip, its heading where the
-    // date labels are, and the best-fit search beside the heading.
-    CompatPanel1 = new QWidget(lower);
-    CompatPanel1->setObjectName(QStringLiteral("CompatPanel1"));
-    CompatPanel1->setGeometry(60, 16, 402, 117);
-    CompatPanel1->hide();
-    ExtBioLabel1 = label(QStringLiteral("ExtBioLabel1"), {}, lower, {62, 1, 300, 14});
-    QFont heading = ExtBioLabel1->font();
-    heading.setBold(true);
-    ExtBioLabel1->setFont(heading);
-    ExtBioLabel1->hide();
-    btnBestFit = new QPushButton(lower);
-    btnBestFit->setObjectName(QStringLiteral("btnBestFit"));
-    btnBestFit->setGeometry(466, 134, 90, 17);
-    btnBestFit->hide();
-    connect(btnBestFit, &QPushButton::clicked, this, &TMainForm1::btnBestFitClick);
 }
 
 // The gradients behind the groups and the diagram, and the sign panels' colour.
@@ -197,7 +144,7 @@ void TMainForm1::paintBackgrounds() {
     gradient(LeftImage1, false);
     gradient(RightImage1, false);
     gradient(DiagrImage1, true);
-    paintCompareBackgrounds();
+    m_compare->paintBackgrounds();
     // The sign panels take the second base colour.
     for (QWidget* w : m_profile->signPanels()) {
         QPalette palette = w->palette();

@@ -8,8 +8,7 @@
 #include "NavigationBar.h"
 #include "ProfilePanel.h"
 
-#include "CompareModeBox.h"
-#include "CompareModePanel.h"
+#include "CompareModeView.h"
 #include "LanguageRefresh.h"
 
 #include "CurrentSettings.h"
@@ -79,21 +78,14 @@ void TMainForm1::buildLanguageMenu() {
 
 void TMainForm1::ApplyTexts() {
     applyCommandTexts();
-    SetHint(btnBestFit, Txt(tx::BestCompatibilityDailog));
-    btnBestFit->setText(Txt(tx::BestFit));
-    fitFontToWidth(btnBestFit, btnBestFit->text(), 8);
     SetHint(m_hexagram->image(), Txt(tx::IChingHexagramForCurrBioState));
 
-    // This text is stored with its blanks around it already.
-    CompareBox1->setTitle(Txt(tx::BiorhythmsCompatibility));
     m_navigation->retranslate();
-    ExtBioLabel1->setText(Txt(tx::ExtendedCompatibilityPanel));
 
     m_profile->retranslate();
     m_day->retranslate();
 
-    m_compareBox->retranslate();
-    m_comparePanel->retranslate();
+    m_compare->retranslate();
     applyModeTexts();
     m_diagram->retranslate();
     if (m_session.compareMode())
@@ -102,7 +94,7 @@ void TMainForm1::ApplyTexts() {
 
 void TMainForm1::applyModeTexts() {
     if (m_session.compareMode()) {
-        applyCompareTexts();
+        m_compare->showModeTexts();
         return;
     }
     GroupBox2->setTitle(groupCaption(Txt(tx::CurrentDate)));

@@ -42,8 +42,6 @@ bool TMainForm1::FormShow() {
     for (int k = 0; k < 10; ++k)
         splashProgress(20, 120 + 5 * k, 125 + 5 * k);
     // 2. Compare mode is off.
-    CompatPanel1->hide();
-    ExtBioLabel1->hide();
     splashProgress(200, 170, 200);
 
     // 4. The hexagram background, the hexagram lines and the strip slices.

@@ -5,7 +5,7 @@
 // are all in place; controls hidden in one mode are passed over by Tab.
 #include "MainForm.h"
 
-#include "CompareModeBox.h"
+#include "CompareModeView.h"
 #include "DayPanel.h"
 #include "DiagramPanel.h"
 #include "ImageControl.h"
@@ -27,12 +27,12 @@ void TMainForm1::orderTabAcrossViews() {
         // The profile's group: the list, the links, the three main cycles.
         m_profile->profileList(), links[0], links[1], cycles[0], cycles[1], cycles[2],
         // Between the groups.
-        m_day->calendar(), m_compareBox->signum(),
+        m_day->calendar(), m_compare->signum(),
         // The current date's group, or the partner's in compare mode.
         m_day->todayButton(), m_profile->partnerList(), links[2], links[3], cycles[3], cycles[4],
         cycles[5],
         // The lower panel.
-        m_diagram->diagram(), btnBestFit};
+        m_diagram->diagram(), m_compare->bestFitButton()};
     for (size_t k = 1; k < std::size(inReadingOrder); ++k)
         setTabOrder(inReadingOrder[k - 1], inReadingOrder[k]);
 }

@@ -6,6 +6,7 @@
 #include "ProfileLinks.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QUrl>
 
@@ -30,6 +31,31 @@ private:
     std::function<void()> m_onShow;
 };
 
+// The photo button's picture: a framed landscape; the description button's: a written page.
+QIcon linkIcon(bool photo, qreal ratio) {
+    QImage image(QSize(20, 20) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    if (photo) {
+        p.setBrush(QColor(150, 200, 255));
+        p.drawRect(QRectF(2.5, 4.5, 15, 11));
+        p.setBrush(QColor(60, 150, 60));
+        p.drawPolygon(QPolygonF({{3, 15}, {8, 9}, {11, 12}, {13, 10}, {17, 15}}));
+        p.setBrush(QColor(255, 210, 0));
+        p.drawEllipse(QPointF(14, 7.5), 1.5, 1.5);
+    } else {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 2.5, 11, 15));
+        for (int y = 6; y <= 14; y += 3)
+            p.drawLine(QPointF(6.5, y + 0.5), QPointF(13.5, y + 0.5));
+    }
+    p.end();
+    return QIcon(QPixmap::fromImage(image));
+}
+
 } // namespace
 
 ProfileLinkButtons::ProfileLinkButtons(BaseSession& session, QWidget* firstGroup,
@@ -42,6 +68,7 @@ ProfileLinkButtons::ProfileLinkButtons(BaseSession& session, QWidget* firstGroup
                 QString::fromLatin1(photo ? "btnFoto%1" : "btnProfDescr%1").arg(panel));
             b->setGeometry(photo ? 6 : 34, 128, 26, 26);
             b->setIconSize(QSize(20, 20));
+            b->setIcon(linkIcon(photo, b->devicePixelRatioF()));
             b->hide();
             connect(b, &QToolButton::clicked, this, [this, panel, photo] { open(panel, photo); });
             b->installEventFilter(new ShowWatcher(b, [this, panel] { showLinks(panel); }));
