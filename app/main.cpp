@@ -6,7 +6,17 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Blocks of 256 KB and more come from the system and go back to it when freed. Left to
+    // itself the C library raises that bound after the first large block is freed, and the big
+    // passing arrays of loading a large base then stay part of the process after their use.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // --help and --version work without a display: look for them before the window system is
     // reached.
     {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -27,13 +28,42 @@ bool statOf(const QString& path, qint64& size, qint64& modifiedNs) {
 
 } // namespace
 
-FileIdentity FileIdentity::of(const QString& path, const QByteArray& bytes) {
+ContentHash::ContentHash() : m_hash(kHashSeed) {
+    m_block.reserve(kBlock);
+}
+
+void ContentHash::add(QByteArrayView bytes) {
+    if (!m_block.isEmpty()) {
+        const qsizetype take = std::min(kBlock - m_block.size(), bytes.size());
+        m_block.append(bytes.first(take));
+        bytes = bytes.sliced(take);
+        if (m_block.size() < kBlock)
+            return;
+        m_hash = qHash(QByteArrayView(m_block), m_hash);
+        m_block.clear();
+    }
+    for (; bytes.size() >= kBlock; bytes = bytes.sliced(kBlock))
+        m_hash = qHash(bytes.first(kBlock), m_hash);
+    m_block.append(bytes);
+}
+
+size_t ContentHash::value() const {
+    return qHash(QByteArrayView(m_block), m_hash);
+}
+
+FileIdentity FileIdentity::of(const QString& path, qint64 size, size_t hash) {
     FileIdentity id;
     id.exists = statOf(path, id.size, id.modifiedNs);
     // The size of what was read: a file that changed since reading it no longer matches.
-    id.size = bytes.size();
-    id.hash = qHash(QByteArrayView(bytes), kHashSeed);
+    id.size = size;
+    id.hash = hash;
     return id;
+}
+
+FileIdentity FileIdentity::of(const QString& path, const QByteArray& bytes) {
+    ContentHash hash;
+    hash.add(bytes);
+    return of(path, bytes.size(), hash.value());
 }
 
 Result<FileIdentity> FileIdentity::current(const QString& path, qint64 maxBytes) {

@@ -22,6 +22,8 @@ struct FileIdentity {
 
     // The identity of the file at path whose content, as read, is bytes.
     static FileIdentity of(const QString& path, const QByteArray& bytes);
+    // The same for content that was read in pieces: its size and its ContentHash.
+    static FileIdentity of(const QString& path, qint64 size, size_t hash);
     // The identity of the file at path as it is now (a missing file has exists false).
     static Result<FileIdentity> current(const QString& path, qint64 maxBytes);
 
@@ -29,6 +31,20 @@ struct FileIdentity {
     Result<bool> stillMatches(const QString& path, qint64 maxBytes) const;
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The hash of FileIdentity over content handed in pieces of any size: the same value for the
+// same bytes however they were cut.
+class ContentHash {
+public:
+    ContentHash();
+    void add(QByteArrayView bytes);
+    size_t value() const;
+
+private:
+    static constexpr qsizetype kBlock = 64 * 1024; // hashed a block at a time
+    size_t m_hash;
+    QByteArray m_block; // the bytes of the block not yet full
 };
 
 } // namespace vantrel

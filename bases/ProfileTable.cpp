@@ -18,13 +18,18 @@ namespace {
 
 enum Field { FirstLast, Day, Month, Year, MaleField };
 
-// The first eight bytes of a sort key as one number, so most comparisons of a sort need no
-// trip to the keys themselves.
-uint64_t keyPrefix(const uint8_t* key, uint32_t length) {
+// The first eight bytes of a sort key as one number (a shorter key padded with zero bytes,
+// which no key holds before its end), so that most comparisons need no whole key: numbers that
+// differ order their keys as the keys do, equal numbers leave it to the whole keys.
+uint64_t keyPrefix(const std::vector<uint8_t>& key) {
     uint64_t prefix = 0;
-    for (uint32_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < length ? key[i] : 0);
+    for (size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < key.size() ? key[i] : 0);
     return prefix;
+}
+
+int compareKeys(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    return compareSortKeys(a.data(), uint32_t(a.size()), b.data(), uint32_t(b.size()));
 }
 
 uint64_t newLineage() {
@@ -71,13 +76,13 @@ ProfileRecord ProfileTable::recordOf(const Slot& s) const {
 ProfileRecord ProfileTable::at(int index) const {
     if (index < 0 || index >= count())
         return {};
-    return recordOf(m_slots[m_order[size_t(index)]]);
+    return recordOf(m_slots[slotAt(size_t(index))]);
 }
 
 QString ProfileTable::nameAt(int index) const {
     if (index < 0 || index >= count())
         return {};
-    return nameOf(m_slots[m_order[size_t(index)]]);
+    return nameOf(m_slots[slotAt(size_t(index))]);
 }
 
 void ProfileTable::birthAt(int index, Date& birth, bool& male) const {
@@ -86,7 +91,7 @@ void ProfileTable::birthAt(int index, Date& birth, bool& male) const {
         male = false;
         return;
     }
-    const Slot& s = m_slots[m_order[size_t(index)]];
+    const Slot& s = m_slots[slotAt(size_t(index))];
     birth = {s.flags & DayNull ? 0 : s.day, s.flags & MonthNull ? 0 : s.month,
              s.flags & YearNull ? 0 : s.year};
     male = (s.flags & (MaleNull | Male)) == Male;
@@ -134,129 +139,255 @@ Status ProfileTable::fillSlot(Slot& s, const ProfileRecord& r) {
     return Status::success();
 }
 
-void ProfileTable::computeKey(Slot& s) {
-    computeKey(s, *m_collator, m_keys);
-}
-
-void ProfileTable::computeKey(Slot& s, const NameCollator& collator,
-                              std::vector<uint8_t>& keys) const {
+void ProfileTable::keyOf(const Slot& s, const NameCollator& collator,
+                         std::vector<uint8_t>& key) const {
     char16_t text[kNameCharacters];
     const char* name = m_names.data() + s.nameOffset;
     for (int i = 0; i < s.nameLength; ++i)
         text[i] = m_codePage.toUnicode(static_cast<unsigned char>(name[i]));
-    s.keyOffset = uint32_t(keys.size());
-    s.keyLength = uint16_t(collator.appendSortKey(text, s.nameLength, keys));
+    key.clear();
+    collator.appendSortKey(text, s.nameLength, key);
 }
 
-// Large bases share the work between two threads: the second half of the records gets its
-// keys from a copy of the collator into a store of its own, appended afterwards.
-void ProfileTable::computeAllKeys() {
-    const size_t n = m_slots.size();
-    std::unique_ptr<NameCollator> second =
-        n >= kParallelRecords && std::thread::hardware_concurrency() > 1 ? m_collator->clone()
-                                                                         : nullptr;
-    const size_t half = second ? n / 2 : n;
-    std::vector<uint8_t> secondKeys;
-    std::thread worker;
-    if (second) {
-        secondKeys.reserve(m_keys.capacity() / 2);
-        worker = std::thread([&] {
-            for (size_t i = half; i < n; ++i)
-                computeKey(m_slots[i], *second, secondKeys);
-        });
+int ProfileTable::compareSlot(uint32_t slot, uint64_t prefix,
+                              const std::vector<uint8_t>& key) const {
+    const uint64_t own = m_prefixes[slot];
+    if (own != prefix)
+        return own < prefix ? -1 : 1;
+    std::vector<uint8_t> ownKey;
+    keyOf(m_slots[slot], *m_collator, ownKey);
+    return compareKeys(ownKey, key);
+}
+
+int ProfileTable::lowerBound(uint64_t prefix, const std::vector<uint8_t>& key,
+                             int32_t recId) const {
+    int lo = 0;
+    int hi = count();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const uint32_t slot = slotAt(size_t(mid));
+        const int c = compareSlot(slot, prefix, key);
+        if (c < 0 || (c == 0 && m_slots[slot].recId < recId))
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    for (size_t i = 0; i < half; ++i)
-        computeKey(m_slots[i]);
-    if (!second)
+    return lo;
+}
+
+void ProfileTable::keepOrder() {
+    if (m_ordered)
         return;
-    worker.join();
-    const uint32_t base = uint32_t(m_keys.size());
-    m_keys.insert(m_keys.end(), secondKeys.begin(), secondKeys.end());
-    for (size_t i = half; i < n; ++i)
-        m_slots[i].keyOffset += base;
+    m_order.resize(m_slots.size());
+    for (size_t i = 0; i < m_order.size(); ++i)
+        m_order[i] = uint32_t(i);
+    m_ordered = true;
 }
 
-bool ProfileTable::slotLess(uint32_t a, uint32_t b) const {
-    const Slot& x = m_slots[a];
-    const Slot& y = m_slots[b];
-    const int c = compareSortKeys(keyOf(x), x.keyLength, keyOf(y), y.keyLength);
-    return c < 0 || (c == 0 && x.recId < y.recId);
-}
-
-int ProfileTable::insertOrdered(uint32_t slotIndex) {
-    const auto it = std::lower_bound(m_order.begin(), m_order.end(), slotIndex,
-                                     [this](uint32_t a, uint32_t b) { return slotLess(a, b); });
-    const int position = int(it - m_order.begin());
-    m_order.insert(it, slotIndex);
+int ProfileTable::insertOrdered(uint32_t slotIndex, const std::vector<uint8_t>& key) {
+    keepOrder();
+    const int position = lowerBound(m_prefixes[slotIndex], key, m_slots[slotIndex].recId);
+    m_order.insert(m_order.begin() + position, slotIndex);
     return position;
 }
 
-// Sorts m_order, which holds the slots in record-number order: a stable radix sort on the
-// keys' first eight bytes, then each run of equal first bytes by whole key and record number.
-void ProfileTable::sortAll() {
-#pragma pack(push, 4)
-    struct Entry { // 12 bytes: two of these per record are the sort's room
-        uint64_t prefix;
-        uint32_t slot;
+// Whole keys of records whose first eight key bytes agree, worked out for one run at a time
+// and dropped after it: such runs are short, so this costs little room and time.
+class ProfileTable::TieOrder {
+public:
+    TieOrder(const ProfileTable& table, const NameCollator& collator)
+        : m_table(table), m_collator(collator) {}
+
+    // Sorts entries of one prefix by whole key, then record number.
+    void sort(SortEntry* entries, size_t n) {
+        m_keys.clear();
+        m_starts.clear();
+        m_index.resize(n);
+        std::vector<uint8_t> key;
+        for (size_t i = 0; i < n; ++i) {
+            m_table.keyOf(m_table.m_slots[entries[i].slot], m_collator, key);
+            m_starts.push_back(uint32_t(m_keys.size()));
+            m_keys.insert(m_keys.end(), key.begin(), key.end());
+            m_index[i] = uint32_t(i);
+        }
+        m_starts.push_back(uint32_t(m_keys.size()));
+        std::sort(m_index.begin(), m_index.end(), [&](uint32_t a, uint32_t b) {
+            const int c =
+                compareSortKeys(m_keys.data() + m_starts[a], m_starts[a + 1] - m_starts[a],
+                                m_keys.data() + m_starts[b], m_starts[b + 1] - m_starts[b]);
+            return c < 0 || (c == 0 && m_table.m_slots[entries[a].slot].recId <
+                                           m_table.m_slots[entries[b].slot].recId);
+        });
+        m_sorted.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            m_sorted[i] = entries[m_index[i]];
+        std::copy(m_sorted.begin(), m_sorted.end(), entries);
+    }
+
+    // Sorts entries by prefix, byte by byte from the first (a radix sort in place), and each
+    // run of one prefix by whole key.
+    void radixSort(SortEntry* entries, size_t n, int byte) {
+        while (n > 1) {
+            if (n <= kSmallRun) {
+                sortSmall(entries, n);
+                return;
+            }
+            if (byte == 8) {
+                sort(entries, n);
+                return;
+            }
+            const int shift = 8 * (7 - byte);
+            size_t count[256] = {};
+            for (size_t i = 0; i < n; ++i)
+                ++count[(entries[i].prefix >> shift) & 0xFF];
+            // A byte that is the same in every key orders nothing.
+            if (count[(entries[0].prefix >> shift) & 0xFF] == n) {
+                ++byte;
+                continue;
+            }
+            size_t starts[257];
+            distribute(entries, shift, count, starts);
+            for (int b = 0; b < 256; ++b)
+                radixSort(entries + starts[b], starts[b + 1] - starts[b], byte + 1);
+            return;
+        }
+    }
+
+    // Puts the entries in the order of their byte at shift (in place, one cycle after another)
+    // and gives where each byte value's run starts.
+    static void distribute(SortEntry* entries, int shift, const size_t* count, size_t* starts) {
+        size_t next[256];
+        starts[0] = 0;
+        for (int b = 0; b < 256; ++b) {
+            starts[b + 1] = starts[b] + count[b];
+            next[b] = starts[b];
+        }
+        for (int b = 0; b < 256; ++b) {
+            while (next[b] < starts[b + 1]) {
+                SortEntry e = entries[next[b]];
+                for (size_t to = (e.prefix >> shift) & 0xFF; to != size_t(b);
+                     to = (e.prefix >> shift) & 0xFF)
+                    std::swap(e, entries[next[to]++]);
+                entries[next[b]++] = e;
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kSmallRun = 32;
+
+    void sortSmall(SortEntry* entries, size_t n) {
+        std::sort(entries, entries + n,
+                  [](const SortEntry& a, const SortEntry& b) { return a.prefix < b.prefix; });
+        for (size_t i = 0; i < n;) {
+            size_t j = i + 1;
+            while (j < n && entries[j].prefix == entries[i].prefix)
+                ++j;
+            if (j - i > 1)
+                sort(entries + i, j - i);
+            i = j;
+        }
+    }
+
+    const ProfileTable& m_table;
+    const NameCollator& m_collator;
+    std::vector<uint8_t> m_keys;
+    std::vector<uint32_t> m_starts;
+    std::vector<uint32_t> m_index;
+    std::vector<SortEntry> m_sorted;
+};
+
+// The loaded slots with the first eight bytes of their keys; large bases share the work
+// between two threads, the second with a copy of the collator.
+std::vector<ProfileTable::SortEntry> ProfileTable::sortEntries() {
+    const size_t n = m_slots.size();
+    std::vector<SortEntry> entries(n);
+    auto fill = [&](const NameCollator& collator, size_t begin, size_t end) {
+        std::vector<uint8_t> key;
+        for (size_t i = begin; i < end; ++i) {
+            keyOf(m_slots[i], collator, key);
+            entries[i] = {keyPrefix(key), uint32_t(i)};
+        }
     };
-#pragma pack(pop)
-    const size_t n = m_order.size();
-    std::vector<Entry> entries(n);
-    std::vector<Entry> scratch(n);
-    // One count of each byte value for each of the eight bytes, in one pass.
-    std::vector<std::array<uint32_t, 256>> counts(8, std::array<uint32_t, 256>{});
-    for (size_t i = 0; i < n; ++i) {
-        const Slot& s = m_slots[m_order[i]];
-        const uint64_t prefix = keyPrefix(keyOf(s), s.keyLength);
-        entries[i] = {prefix, m_order[i]};
-        for (int b = 0; b < 8; ++b)
-            ++counts[size_t(b)][(prefix >> (8 * b)) & 0xFF];
+    std::unique_ptr<NameCollator> second =
+        n >= kParallelRecords && std::thread::hardware_concurrency() > 1 ? m_collator->clone()
+                                                                         : nullptr;
+    if (!second) {
+        fill(*m_collator, 0, n);
+        return entries;
     }
-    for (int b = 0; b < 8; ++b) {
-        std::array<uint32_t, 256>& count = counts[size_t(b)];
-        // A byte that is the same in every key orders nothing.
-        if (std::find(count.begin(), count.end(), uint32_t(n)) != count.end())
-            continue;
-        uint32_t start = 0;
-        for (uint32_t& c : count)
-            start += std::exchange(c, start);
-        for (const Entry& e : entries)
-            scratch[count[(e.prefix >> (8 * b)) & 0xFF]++] = e;
-        entries.swap(scratch);
-    }
-    auto less = [this](const Entry& a, const Entry& b) { return slotLess(a.slot, b.slot); };
-    for (size_t i = 0; i < n;) {
-        size_t j = i + 1;
-        while (j < n && entries[j].prefix == entries[i].prefix)
-            ++j;
-        if (j - i > 1)
-            std::sort(entries.begin() + qsizetype(i), entries.begin() + qsizetype(j), less);
-        i = j;
-    }
-    for (size_t i = 0; i < n; ++i)
-        m_order[i] = entries[i].slot;
+    std::thread worker([&] { fill(*second, n / 2, n); });
+    fill(*m_collator, 0, n / 2);
+    worker.join();
+    return entries;
 }
 
-// Puts the slots and the names themselves in sorted order, so that passes over the table from
-// first to last read them one after the other.
-void ProfileTable::arrangeSlots() {
-    // In place, one cycle of the permutation after another; a position is done once its order
-    // entry names itself.
-    for (uint32_t start = 0; start < m_order.size(); ++start) {
-        if (m_order[start] == start)
+// Sorts the entries of a load: by the first eight key bytes, then by whole key and record
+// number. Large bases split the runs of the first distinguishing byte between two threads.
+void ProfileTable::sortLoaded(std::vector<SortEntry>& entries) {
+    const size_t n = entries.size();
+    TieOrder first(*this, *m_collator);
+    std::unique_ptr<NameCollator> secondCollator =
+        n >= kParallelRecords && std::thread::hardware_concurrency() > 1 ? m_collator->clone()
+                                                                         : nullptr;
+    if (!secondCollator) {
+        first.radixSort(entries.data(), n, 0);
+        return;
+    }
+    // The first byte that tells the keys apart, then its runs, half the entries to each thread.
+    int byte = 0;
+    size_t count[256];
+    for (; byte < 8; ++byte) {
+        std::fill(std::begin(count), std::end(count), 0);
+        const int shift = 8 * (7 - byte);
+        for (const SortEntry& e : entries)
+            ++count[(e.prefix >> shift) & 0xFF];
+        if (count[(entries[0].prefix >> shift) & 0xFF] != n)
+            break;
+    }
+    if (byte == 8) {
+        first.sort(entries.data(), n);
+        return;
+    }
+    size_t starts[257];
+    TieOrder::distribute(entries.data(), 8 * (7 - byte), count, starts);
+    int split = 0;
+    while (split < 256 && starts[split + 1] <= n / 2)
+        ++split;
+    TieOrder second(*this, *secondCollator);
+    std::thread worker([&] {
+        for (int b = split; b < 256; ++b)
+            second.radixSort(entries.data() + starts[b], starts[b + 1] - starts[b], byte + 1);
+    });
+    for (int b = 0; b < split; ++b)
+        first.radixSort(entries.data() + starts[b], starts[b + 1] - starts[b], byte + 1);
+    worker.join();
+}
+
+// Puts the slots, their key prefixes and the names in sorted order, so that position i is
+// slot i and passes over the table from first to last read everything one after the other.
+void ProfileTable::arrangeLoaded(std::vector<SortEntry>& entries) {
+    // The slots in place, one cycle of the permutation after another; a position is done once
+    // its entry names itself.
+    for (uint32_t start = 0; start < entries.size(); ++start) {
+        if (entries[start].slot == start)
             continue;
         const Slot first = m_slots[start];
         uint32_t to = start;
-        for (uint32_t from = m_order[to]; from != start; from = m_order[to]) {
+        for (uint32_t from = entries[to].slot; from != start; from = entries[to].slot) {
             m_slots[to] = m_slots[from];
-            m_order[to] = to;
+            entries[to].slot = to;
             to = from;
         }
         m_slots[to] = first;
-        m_order[to] = to;
+        entries[to].slot = to;
     }
-    // The names in the same order, so that passes over the names read them one after the other
-    // too; the names a few records ahead are fetched early, since these reads go all over.
+    m_prefixes.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        m_prefixes[i] = entries[i].prefix;
+    std::vector<SortEntry>().swap(entries);
+    // The names in the same order; the names a few records ahead are fetched early, since
+    // these reads go all over.
     std::vector<char> names;
     names.reserve(m_names.size());
     constexpr size_t kAhead = 16;
@@ -270,26 +401,39 @@ void ProfileTable::arrangeSlots() {
         s.nameOffset = offset;
     }
     m_names = std::move(names);
+    std::vector<uint32_t>().swap(m_order);
+    m_ordered = false;
+    m_namesInOrder = true;
 }
 
 void ProfileTable::compactStores() {
-    if (m_deadBytes < (1u << 16) || m_deadBytes < (m_keys.size() + m_names.size()) / 2)
+    if (m_deadBytes < (1u << 16) || m_deadBytes < m_names.size() / 2)
         return;
     std::vector<char> names;
-    std::vector<uint8_t> keys;
-    for (uint32_t index : m_order) {
-        Slot& s = m_slots[index];
+    names.reserve(m_names.size() - m_deadBytes);
+    for (int p = 0; p < count(); ++p) {
+        Slot& s = m_slots[slotAt(size_t(p))];
         const uint32_t nameOffset = uint32_t(names.size());
         names.insert(names.end(), m_names.data() + s.nameOffset,
                      m_names.data() + s.nameOffset + s.nameLength);
         s.nameOffset = nameOffset;
-        const uint32_t keyOffset = uint32_t(keys.size());
-        keys.insert(keys.end(), keyOf(s), keyOf(s) + s.keyLength);
-        s.keyOffset = keyOffset;
     }
     m_names = std::move(names);
-    m_keys = std::move(keys);
     m_deadBytes = 0;
+    m_namesInOrder = true;
+}
+
+int ProfileTable::positionAtStoreOffset(size_t offset) const {
+    int lo = 0;
+    int hi = count();
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (m_slots[slotAt(size_t(mid))].nameOffset <= offset)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 int ProfileTable::indexOf(const QString& name) const {
@@ -300,20 +444,16 @@ int ProfileTable::indexOf(const QString& name) const {
 std::vector<int> ProfileTable::indexesOf(const QString& name) const {
     // Names equal without regard to case have equal sort keys, so they all stand in the run of
     // records whose key equals the name's.
-    const QByteArray key = m_collator->sortKey(name);
-    const auto* k = reinterpret_cast<const uint8_t*>(key.constData());
-    const uint32_t kLength = uint32_t(key.size());
-    auto it = std::lower_bound(m_order.begin(), m_order.end(), 0u, [&](uint32_t a, uint32_t) {
-        const Slot& s = m_slots[a];
-        return compareSortKeys(keyOf(s), s.keyLength, k, kLength) < 0;
-    });
+    const QByteArray keyBytes = m_collator->sortKey(name);
+    const std::vector<uint8_t> key(keyBytes.cbegin(), keyBytes.cend());
+    const uint64_t prefix = keyPrefix(key);
     std::vector<int> found;
-    for (; it != m_order.end(); ++it) {
-        const Slot& s = m_slots[*it];
-        if (compareSortKeys(keyOf(s), s.keyLength, k, kLength) != 0)
+    for (int p = lowerBound(prefix, key, 0); p < count(); ++p) {
+        const uint32_t slot = slotAt(size_t(p));
+        if (compareSlot(slot, prefix, key) != 0)
             break;
-        if (nameOf(s).compare(name, Qt::CaseInsensitive) == 0)
-            found.push_back(int(it - m_order.begin()));
+        if (nameOf(m_slots[slot]).compare(name, Qt::CaseInsensitive) == 0)
+            found.push_back(p);
     }
     return found;
 }
@@ -338,17 +478,22 @@ Status ProfileTable::append(const ProfileRecord& record) {
     if (Status status = fillSlot(s, record); !status)
         return status;
     s.recId = m_nextRecId++;
-    computeKey(s);
+    std::vector<uint8_t> key;
+    keyOf(s, *m_collator, key);
     uint32_t index;
     if (!m_freeSlots.empty()) {
         index = m_freeSlots.back();
         m_freeSlots.pop_back();
         m_slots[index] = s;
+        m_prefixes[index] = keyPrefix(key);
     } else {
+        keepOrder(); // before the new slot counts
         index = uint32_t(m_slots.size());
         m_slots.push_back(s);
+        m_prefixes.push_back(keyPrefix(key));
     }
-    m_current = insertOrdered(index);
+    m_namesInOrder = false;
+    m_current = insertOrdered(index, key);
     noteChange({Change::Inserted, s.recId, -1, m_current});
     m_listener.notify();
     return Status::success();
@@ -357,16 +502,20 @@ Status ProfileTable::append(const ProfileRecord& record) {
 Status ProfileTable::edit(int index, const ProfileRecord& record) {
     if (index < 0 || index >= count())
         return Status::failure(QStringLiteral("no record at position %1").arg(index));
+    keepOrder();
     const uint32_t slotIndex = m_order[size_t(index)];
     Slot s = m_slots[slotIndex];
-    const size_t oldBytes = s.keyLength + s.nameLength;
+    const size_t oldBytes = s.nameLength;
     if (Status status = fillSlot(s, record); !status)
         return status;
     m_deadBytes += oldBytes;
-    computeKey(s);
+    m_namesInOrder = false;
+    std::vector<uint8_t> key;
+    keyOf(s, *m_collator, key);
     m_slots[slotIndex] = s;
+    m_prefixes[slotIndex] = keyPrefix(key);
     m_order.erase(m_order.begin() + index);
-    m_current = insertOrdered(slotIndex);
+    m_current = insertOrdered(slotIndex, key);
     compactStores();
     noteChange({Change::Moved, s.recId, index, m_current});
     m_listener.notify();
@@ -376,9 +525,11 @@ Status ProfileTable::edit(int index, const ProfileRecord& record) {
 void ProfileTable::remove(int index) {
     if (index < 0 || index >= count())
         return;
+    keepOrder();
     const uint32_t slotIndex = m_order[size_t(index)];
     noteChange({Change::Removed, m_slots[slotIndex].recId, index, -1});
-    m_deadBytes += m_slots[slotIndex].keyLength + m_slots[slotIndex].nameLength;
+    m_deadBytes += m_slots[slotIndex].nameLength;
+    m_namesInOrder = m_slots[slotIndex].nameLength == 0 && m_namesInOrder;
     m_freeSlots.push_back(slotIndex);
     m_order.erase(m_order.begin() + index);
     m_current = isEmpty() ? -1 : std::min(index, count() - 1);
@@ -388,10 +539,12 @@ void ProfileTable::remove(int index) {
 
 void ProfileTable::clear() {
     m_slots.clear();
+    m_prefixes.clear();
     m_freeSlots.clear();
     m_order.clear();
+    m_ordered = false;
     m_names.clear();
-    m_keys.clear();
+    m_namesInOrder = true;
     m_deadBytes = 0;
     m_nextRecId = 1;
     m_current = -1;
@@ -426,86 +579,163 @@ void ProfileTable::appendLoaded(std::span<const FieldValue> v) {
 }
 
 void ProfileTable::finishLoad() {
-    m_keys.reserve(m_names.size() * 4 + m_slots.size() * 8);
-    m_order.resize(m_slots.size());
-    for (size_t i = 0; i < m_slots.size(); ++i)
-        m_order[i] = uint32_t(i);
-    computeAllKeys();
-    sortAll();
-    arrangeSlots();
+    std::vector<SortEntry> entries = sortEntries();
+    sortLoaded(entries);
+    arrangeLoaded(entries);
     first();
 }
 
 // The file as this program writes it: the header and descriptors of schema(), then records
 // whose every value is well formed, up to the end of the file. Reads the records into the
-// slots and names and returns true; returns false, leaving everything as it was, at the first
-// byte that differs from that (the general reader then reads the file).
-bool ProfileTable::readStandardLayout(QByteArrayView bytes, DatasetReadResult& result) {
-    static const QByteArray header = [] {
-        QByteArray h;
-        DatasetWriter(h).writeHeader(schema());
-        return h;
-    }();
-    if (!bytes.startsWith(header))
-        return false;
-    const char* p = bytes.data() + header.size();
-    const char* const end = bytes.data() + bytes.size();
-    const size_t slotsBefore = m_slots.size();
-    const size_t namesBefore = m_names.size();
-    int32_t recId = m_nextRecId;
-    auto fail = [&] {
-        m_slots.resize(slotsBefore);
-        m_names.resize(namesBefore);
-        return false;
-    };
-    // After the name: day, month, year and sex, each a flag byte and its value.
-    constexpr ptrdiff_t kFixedBytes = 3 + 3 + 5 + 3;
-    while (p != end) {
-        if (end - p < 4)
+// slots and names as the file's pieces come; at the first byte that differs from that layout
+// it leaves the table as it was and says no (the general reader then reads the file).
+class ProfileTable::StandardReader {
+public:
+    explicit StandardReader(ProfileTable& table)
+        : m_table(table), m_slotsBefore(table.m_slots.size()), m_namesBefore(table.m_names.size()),
+          m_recId(table.m_nextRecId) {}
+
+    // The next piece of the file; false once the file is not of this layout.
+    bool add(QByteArrayView piece) {
+        if (m_failed)
+            return false;
+        const char* p = piece.data();
+        const char* const end = p + piece.size();
+        const QByteArray& header = standardHeader();
+        if (m_headerSeen < header.size()) {
+            const qsizetype n = std::min(header.size() - m_headerSeen, qsizetype(end - p));
+            if (std::memcmp(p, header.constData() + m_headerSeen, size_t(n)) != 0)
+                return fail();
+            m_headerSeen += n;
+            p += n;
+        }
+        if (m_carried > 0) {
+            // The record cut by the end of the last piece, completed from this one.
+            size_t want = 4;
+            if (m_carried >= 4) {
+                int32_t n;
+                std::memcpy(&n, m_carry, 4);
+                if (n < 1 || n > kNameCharacters + 1)
+                    return fail();
+                want = size_t(4 + n + kFixedBytes);
+            }
+            const size_t take = std::min(want - m_carried, size_t(end - p));
+            std::memcpy(m_carry + m_carried, p, take);
+            m_carried += take;
+            p += take;
+            if (m_carried < want)
+                return true;
+            if (want == 4)
+                return add(QByteArrayView(p, end - p));
+            if (takeRecord(m_carry, ptrdiff_t(m_carried)) != ptrdiff_t(m_carried))
+                return fail();
+            m_carried = 0;
+        }
+        for (;;) {
+            const ptrdiff_t used = takeRecord(p, end - p);
+            if (used < 0)
+                return fail();
+            if (used == 0)
+                break;
+            p += used;
+        }
+        std::memcpy(m_carry, p, size_t(end - p));
+        m_carried = size_t(end - p);
+        return true;
+    }
+
+    // The file has ended; false when it does not end with a whole record of this layout.
+    bool finish(DatasetReadResult& result) {
+        if (m_failed || m_carried > 0 || m_headerSeen < standardHeader().size())
             return fail();
+        m_table.m_nextRecId = m_recId;
+        result = {};
+        result.version = 1.8;
+        result.descriptors = int(schema().size());
+        result.boundFields = int(schema().size());
+        result.records = qsizetype(m_table.m_slots.size() - m_slotsBefore);
+        return true;
+    }
+
+private:
+    // After the name: day, month, year and sex, each a flag byte and its value.
+    static constexpr ptrdiff_t kFixedBytes = 3 + 3 + 5 + 3;
+
+    static const QByteArray& standardHeader() {
+        static const QByteArray header = [] {
+            QByteArray h;
+            DatasetWriter(h).writeHeader(schema());
+            return h;
+        }();
+        return header;
+    }
+
+    bool fail() {
+        m_table.m_slots.resize(m_slotsBefore);
+        m_table.m_names.resize(m_namesBefore);
+        m_failed = true;
+        return false;
+    }
+
+    // Reads the record at p into the table: its length, 0 when the bytes end before it does,
+    // -1 when it is not a record of this layout.
+    ptrdiff_t takeRecord(const char* p, ptrdiff_t available) {
+        if (available < 4)
+            return 0;
         int32_t n;
         std::memcpy(&n, p, 4);
-        p += 4;
-        if (n < 1 || n > kNameCharacters + 1 || end - p < n + kFixedBytes)
-            return fail();
+        if (n < 1 || n > kNameCharacters + 1)
+            return -1;
+        if (available < 4 + n + kFixedBytes)
+            return 0;
+        const char* name = p + 4;
         // The zero byte ends the name, and no other byte of it is zero.
-        if (p[n - 1] != 0 || std::memchr(p, 0, size_t(n - 1)))
-            return fail();
-        Slot s;
-        s.recId = recId++;
-        s.nameOffset = uint32_t(m_names.size());
-        s.nameLength = uint8_t(n - 1);
-        s.flags = n == 1 ? NameNull : 0;
-        m_names.insert(m_names.end(), p, p + n - 1);
-        p += n;
-        const uint8_t dayFlag = uint8_t(p[0]), monthFlag = uint8_t(p[3]), yearFlag = uint8_t(p[6]),
-                      maleFlag = uint8_t(p[11]);
+        if (name[n - 1] != 0 || std::memchr(name, 0, size_t(n - 1)))
+            return -1;
+        const char* f = name + n;
+        const uint8_t dayFlag = uint8_t(f[0]), monthFlag = uint8_t(f[3]), yearFlag = uint8_t(f[6]),
+                      maleFlag = uint8_t(f[11]);
         if ((dayFlag | monthFlag | yearFlag | maleFlag) > 1)
-            return fail();
+            return -1;
+        int16_t day;
+        int16_t month;
+        int32_t year;
         uint16_t male;
-        std::memcpy(&s.day, p + 1, 2);
-        std::memcpy(&s.month, p + 4, 2);
-        std::memcpy(&s.year, p + 7, 4);
-        std::memcpy(&male, p + 12, 2);
-        p += kFixedBytes;
-        s.flags |= (dayFlag ? 0 : DayNull) | (monthFlag ? 0 : MonthNull) |
-                   (yearFlag ? 0 : YearNull) | (maleFlag ? (male ? Male : 0) : MaleNull);
-        m_slots.push_back(s);
+        std::memcpy(&day, f + 1, 2);
+        std::memcpy(&month, f + 4, 2);
+        std::memcpy(&year, f + 7, 4);
+        std::memcpy(&male, f + 12, 2);
+        Slot s;
+        s.recId = m_recId++;
+        s.nameOffset = uint32_t(m_table.m_names.size());
+        s.nameLength = uint8_t(n - 1);
+        s.day = day;
+        s.month = month;
+        s.year = year;
+        s.flags = uint8_t((n == 1 ? NameNull : 0) | (dayFlag ? 0 : DayNull) |
+                          (monthFlag ? 0 : MonthNull) | (yearFlag ? 0 : YearNull) |
+                          (maleFlag ? (male ? Male : 0) : MaleNull));
+        m_table.m_names.insert(m_table.m_names.end(), name, name + n - 1);
+        m_table.m_slots.push_back(s);
+        return 4 + n + kFixedBytes;
     }
-    m_nextRecId = recId;
-    result = {};
-    result.version = 1.8;
-    result.descriptors = int(schema().size());
-    result.boundFields = int(schema().size());
-    result.records = qsizetype(m_slots.size() - slotsBefore);
-    return true;
-}
+
+    ProfileTable& m_table;
+    const size_t m_slotsBefore;
+    const size_t m_namesBefore;
+    int32_t m_recId;
+    qsizetype m_headerSeen = 0;
+    char m_carry[4 + kNameCharacters + 1 + kFixedBytes];
+    size_t m_carried = 0;
+    bool m_failed = false;
+};
 
 Status ProfileTable::readRecords(QByteArrayView bytes, DatasetReadResult& result) {
     // A profile record takes at least 19 bytes; reserving by that costs address space only.
     m_slots.reserve(size_t(bytes.size() / 19));
     m_names.reserve(size_t(bytes.size()));
-    if (!readStandardLayout(bytes, result))
+    StandardReader standard(*this);
+    if (!standard.add(bytes) || !standard.finish(result))
         result = readDataset(bytes, schema(),
                              [this](std::span<const FieldValue> v) { appendLoaded(v); });
     if (!result.status)
@@ -558,16 +788,42 @@ Result<SalvageCounts> ProfileTable::salvageFromBytes(QByteArrayView bytes) {
 }
 
 Status ProfileTable::load(const QString& path) {
-    Result<QByteArray> bytes = readWholeFile(path, kMaxDatasetFileBytes);
-    if (!bytes)
-        return bytes.status();
-    const FileIdentity identity = FileIdentity::of(path, *bytes);
     ProfileTable loaded(m_codePage, m_collator);
     DatasetReadResult result;
-    if (Status s = loaded.readRecords(*bytes, result); !s)
-        return Status::failure(QStringLiteral("%1: %2").arg(path, s.message()));
-    // The file's bytes are no longer needed: a large base sorts in the room they took.
-    bytes.value() = QByteArray();
+    FileIdentity identity;
+    // The layout this program writes is read record by record as the file's pieces come, so a
+    // large base is never held twice; any other layout, or a damaged file, is read whole by the
+    // general reader.
+    bool standard = false;
+    {
+        const qint64 expected = QFileInfo(path).size();
+        loaded.m_slots.reserve(size_t(expected / 19));
+        loaded.m_names.reserve(size_t(expected));
+        StandardReader reader(loaded);
+        ContentHash hash;
+        qint64 size = 0;
+        const Result<bool> read = readFileInPieces(path, kMaxDatasetFileBytes, kReadPieceBytes,
+                                                   [&](QByteArrayView piece) {
+                                                       hash.add(piece);
+                                                       size += piece.size();
+                                                       return reader.add(piece);
+                                                   });
+        if (!read)
+            return read.status();
+        standard = *read && reader.finish(result);
+        if (standard)
+            identity = FileIdentity::of(path, size, hash.value());
+    }
+    if (!standard) {
+        Result<QByteArray> bytes = readWholeFile(path, kMaxDatasetFileBytes);
+        if (!bytes)
+            return bytes.status();
+        identity = FileIdentity::of(path, *bytes);
+        if (Status s = loaded.readRecords(*bytes, result); !s)
+            return Status::failure(QStringLiteral("%1: %2").arg(path, s.message()));
+        // The file's bytes are no longer needed: a large base sorts in the room they took.
+        bytes.value() = QByteArray();
+    }
     loaded.finishLoad();
     loaded.m_damage = {result.damage, int(result.records), result.unreadBytes};
     *this = std::move(loaded);
@@ -604,7 +860,7 @@ template <typename Sink> void ProfileTable::writeFile(Sink&& sink) const {
     // piece by piece costs more than the copying itself for a large base.
     constexpr size_t kBufferSize = 1 << 20;
     constexpr size_t kLargestRecord = 4 + kNameCharacters + 1 + 3 + 3 + 5 + 3;
-    const size_t bufferSize = std::min(kBufferSize, m_order.size() * kLargestRecord);
+    const size_t bufferSize = std::min(kBufferSize, size_t(count()) * kLargestRecord);
     const std::unique_ptr<char[]> buffer(new char[bufferSize + kLargestRecord]);
     char* out = buffer.get();
     auto put = [&out](const void* data, size_t n) {
@@ -622,8 +878,8 @@ template <typename Sink> void ProfileTable::writeFile(Sink&& sink) const {
             out += sizeof value;
         }
     };
-    for (uint32_t index : m_order) {
-        const Slot& s = m_slots[index];
+    for (int p = 0; p < count(); ++p) {
+        const Slot& s = m_slots[slotAt(size_t(p))];
         const int32_t n = s.nameLength + 1;
         put(&n, 4);
         put(m_names.data() + s.nameOffset, s.nameLength);

@@ -6,8 +6,10 @@
 //   append / edit / remove --> the record moves to its sorted place at once --save--> *.VTX
 //   every change of the records --> the change listener (the profile list follows this way)
 //
-// Records are held compactly (names as code-page bytes with one sort key each) so that a base
-// of a million profiles loads and sorts in well under a second and a few dozen megabytes.
+// Records are held compactly so that a base of a million profiles loads and sorts in well under
+// a second and a few dozen megabytes: names as code-page bytes in one store (in table order
+// after a load), and of each sort key only its first eight bytes. Where those agree, the two
+// whole keys are worked out again to decide, so the order is that of the whole keys.
 
 #include "CodePage.h"
 #include "DatasetFormat.h"
@@ -51,6 +53,8 @@ public:
     static constexpr int32_t kNameCharacters = 40;
     // Loads of at least this many records compute sort keys and sort on two threads.
     static constexpr size_t kParallelRecords = 50'000;
+    // load(path) reads the file in pieces of this size, so a large base is never held twice.
+    static constexpr qsizetype kReadPieceBytes = 1 << 20;
     // FirstLast string 40, Day int16, Month int16, Year int32, Male boolean.
     static const DatasetSchema& schema();
 
@@ -60,8 +64,8 @@ public:
 
     const CodePage& codePage() const { return m_codePage; }
 
-    int count() const { return int(m_order.size()); }
-    bool isEmpty() const { return m_order.empty(); }
+    int count() const { return int(m_ordered ? m_order.size() : m_slots.size()); }
+    bool isEmpty() const { return count() == 0; }
     // The record at a position of the sorted order, 0 .. count() - 1.
     ProfileRecord at(int index) const;
     QString nameAt(int index) const;
@@ -70,12 +74,20 @@ public:
     QByteArrayView nameBytesAt(int index) const {
         if (index < 0 || index >= count())
             return {};
-        const Slot& s = m_slots[m_order[size_t(index)]];
+        const Slot& s = m_slots[slotAt(size_t(index))];
         return {m_names.data() + s.nameOffset, qsizetype(s.nameLength)};
     }
+    // Whether the stored names of all positions follow each other in table order without gaps
+    // (as after a load), so that one pass over nameStore() reads them first to last.
+    bool namesInTableOrder() const { return m_namesInOrder; }
+    QByteArrayView nameStore() const { return {m_names.data(), qsizetype(m_names.size())}; }
+    // With namesInTableOrder(): the position whose name holds the byte at offset of the store
+    // (the position before, for an offset between names), and where that name starts.
+    int positionAtStoreOffset(size_t offset) const;
+    size_t storeOffsetAt(int index) const { return m_slots[slotAt(size_t(index))].nameOffset; }
     // The identity of the record at a position; invalid outside the table.
     ProfileId idAt(int index) const {
-        return index >= 0 && index < count() ? ProfileId{m_slots[m_order[size_t(index)]].recId}
+        return index >= 0 && index < count() ? ProfileId{m_slots[slotAt(size_t(index))].recId}
                                              : ProfileId{};
     }
     // Which reading of the records the identities belong to. Constructing, loading and clearing
@@ -168,18 +180,19 @@ public:
     QByteArray toBytes() const;
 
 private:
-    // 24 bytes a record; names and sort keys live in two shared byte stores.
+    // 18 bytes a record; the names live in one shared byte store. Packed to two bytes, so no
+    // member's address is ever taken.
+#pragma pack(push, 2)
     struct Slot {
         int32_t recId = 0;
         int32_t year = 0;
+        uint32_t nameOffset = 0;
         int16_t day = 0;
         int16_t month = 0;
-        uint32_t nameOffset = 0;
-        uint32_t keyOffset = 0;
-        uint16_t keyLength = 0;
         uint8_t nameLength = 0;
         uint8_t flags = 0;
     };
+#pragma pack(pop)
     enum SlotFlags : uint8_t {
         NameNull = 1,
         DayNull = 2,
@@ -188,25 +201,39 @@ private:
         MaleNull = 16,
         Male = 32,
     };
+    // A record and the first eight bytes of its sort key, as the load sorts them.
+#pragma pack(push, 4)
+    struct SortEntry {
+        uint64_t prefix;
+        uint32_t slot;
+    };
+#pragma pack(pop)
+    class TieOrder;
 
+    uint32_t slotAt(size_t position) const {
+        return m_ordered ? m_order[position] : uint32_t(position);
+    }
+    // Makes m_order hold the positions, before a change moves them.
+    void keepOrder();
     ProfileRecord recordOf(const Slot& slot) const;
     // Loading: one record as read, then the sort once all are in.
     void appendLoaded(std::span<const FieldValue> values);
     void finishLoad();
     bool couldBeReal(std::span<const FieldValue> values) const;
     QString nameOf(const Slot& slot) const;
-    // Fills everything but the record number and the sort key; the name goes to m_names.
+    // Fills everything but the record number; the name goes to m_names.
     Status fillSlot(Slot& slot, const ProfileRecord& record);
-    void computeKey(Slot& slot);
-    void computeKey(Slot& slot, const NameCollator& collator, std::vector<uint8_t>& keys) const;
-    void computeAllKeys();
-    const uint8_t* keyOf(const Slot& slot) const { return m_keys.data() + slot.keyOffset; }
-    bool slotLess(uint32_t a, uint32_t b) const;
-    int insertOrdered(uint32_t slotIndex);
-    void sortAll();
-    void arrangeSlots();
-    bool readStandardLayout(QByteArrayView bytes, DatasetReadResult& result);
-    // Reads the file's records into this empty table, unsorted and without keys.
+    // The whole sort key of a slot's name, into key (replacing what it held).
+    void keyOf(const Slot& slot, const NameCollator& collator, std::vector<uint8_t>& key) const;
+    // Key order of a slot against a whole key whose first eight bytes are prefix.
+    int compareSlot(uint32_t slot, uint64_t prefix, const std::vector<uint8_t>& key) const;
+    // Where a record of this key and record number belongs among the positions.
+    int lowerBound(uint64_t prefix, const std::vector<uint8_t>& key, int32_t recId) const;
+    int insertOrdered(uint32_t slotIndex, const std::vector<uint8_t>& key);
+    std::vector<SortEntry> sortEntries();
+    void sortLoaded(std::vector<SortEntry>& entries);
+    void arrangeLoaded(std::vector<SortEntry>& entries);
+    class StandardReader;
     Status readRecords(QByteArrayView bytes, DatasetReadResult& result);
     void compactStores();
     // Hands the file's bytes to sink(const char*, size_t) in pieces.
@@ -215,11 +242,13 @@ private:
     CodePage m_codePage;
     std::shared_ptr<const NameCollator> m_collator;
     std::vector<Slot> m_slots;
+    std::vector<uint64_t> m_prefixes; // of each slot: the first eight bytes of its sort key
     std::vector<uint32_t> m_freeSlots;
-    std::vector<uint32_t> m_order; // slot indexes in sorted order
+    std::vector<uint32_t> m_order; // slot indexes in sorted order, once m_ordered
+    bool m_ordered = false;        // false: position i is slot i, as a load leaves them
     std::vector<char> m_names;     // names of all slots, code-page bytes
-    std::vector<uint8_t> m_keys;   // sort keys of all slots
-    size_t m_deadBytes = 0;        // bytes of both stores no slot uses any more
+    bool m_namesInOrder = true;    // see namesInTableOrder()
+    size_t m_deadBytes = 0;        // bytes of the name store no slot uses any more
     int32_t m_nextRecId = 1;
     int m_current = -1;
     struct Damage {

@@ -24,24 +24,37 @@ int WidestNameWidth(const ProfileTable& table, const QFontMetrics& metrics) {
     for (int byte = 0; byte < 256; ++byte)
         widths[size_t(byte)] =
             metrics.horizontalAdvance(QChar(table.codePage().toUnicode(uchar(byte))));
-    std::vector<std::pair<int, int>> sums(size_t(table.count())); // (summed width, position)
-    int widestSum = 0;
-    for (int i = 0; i < table.count(); ++i) {
+    auto summedWidth = [&](int position) {
         int sum = 0;
-        for (char c : table.nameBytesAt(i))
+        for (char c : table.nameBytesAt(position))
             sum += widths[uchar(c)];
-        sums[size_t(i)] = {sum, i};
-        widestSum = std::max(widestSum, sum);
-    }
-    const auto outOfReach = std::partition(sums.begin(), sums.end(), [&](const auto& entry) {
-        return entry.first >= widestSum * kReach;
-    });
-    const size_t candidates = std::min(size_t(outOfReach - sums.begin()), kMostMeasured);
-    std::partial_sort(sums.begin(), sums.begin() + qsizetype(candidates), outOfReach,
+        return sum;
+    };
+    int widestSum = 0;
+    for (int i = 0; i < table.count(); ++i)
+        widestSum = std::max(widestSum, summedWidth(i));
+    // Only the names within reach are kept (summed width, position), in table order.
+    std::vector<std::pair<int, int>> near;
+    for (int i = 0; i < table.count(); ++i)
+        if (const int sum = summedWidth(i); sum >= widestSum * kReach)
+            near.emplace_back(sum, i);
+    // They stand as a partition of all the names would leave them (those already among the
+    // first near.size() positions in place, the others from the last back into the gaps), so
+    // that equal sums are taken in the same order whatever the size of the base.
+    std::vector<std::pair<int, int>> candidatesFirst(near.size());
+    size_t front = 0;
+    size_t back = near.size();
+    for (size_t k = 0; k < near.size(); ++k)
+        candidatesFirst[k] =
+            front < near.size() && size_t(near[front].second) == k ? near[front++] : near[--back];
+    const size_t candidates = std::min(candidatesFirst.size(), kMostMeasured);
+    std::partial_sort(candidatesFirst.begin(), candidatesFirst.begin() + qsizetype(candidates),
+                      candidatesFirst.end(),
                       [](const auto& a, const auto& b) { return a.first > b.first; });
     int widest = 0;
     for (size_t k = 0; k < candidates; ++k)
-        widest = std::max(widest, metrics.horizontalAdvance(table.nameAt(sums[k].second)));
+        widest =
+            std::max(widest, metrics.horizontalAdvance(table.nameAt(candidatesFirst[k].second)));
     return widest;
 }
 

@@ -8,7 +8,10 @@
 #include "Result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 namespace vantrel {
 
@@ -16,6 +19,12 @@ namespace vantrel {
 // "Cannot open PATH: <the system's reason>", "PATH is not a regular file",
 // "PATH is too large: N bytes, more than M", "Cannot read PATH: <reason>".
 Result<QByteArray> readWholeFile(const QString& path, qint64 maxBytes);
+
+// The same file handed to take front to back in pieces of at most pieceBytes, so that a large
+// file is never held whole; take returns false to end the read there. True when every byte was
+// taken; the same checks and messages as readWholeFile.
+Result<bool> readFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceBytes,
+                              const std::function<bool(QByteArrayView piece)>& take);
 
 // Whether something that is not a regular file (or a link to one) is at path; a missing path
 // is not. Writers refuse such paths.

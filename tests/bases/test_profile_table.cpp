@@ -99,6 +99,81 @@ private slots:
         }
     }
 
+    // Names that agree in far more than the first eight bytes of their sort keys are ordered
+    // by their whole keys, then by record number: at load, as records are added, and where the
+    // table looks a name up. `expected` is the order of the file's records (1 is the first).
+    void longCommonStartsOrderByWholeKeys_data() {
+        QTest::addColumn<QString>("codePage");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<QString>("added"); // equal to a run of names without regard to case
+        QTest::addColumn<int>("runStart");  // where that run starts
+        QTest::newRow("windows-1252")
+            << "windows-1252"
+            << QStringList{"Maximilian Zoe",  "maximilian anna", "Maximilian Änna",
+                           "MAXIMILIAN ANNA", "Maximilian Anna", "Maximilian Ann"}
+            << QList<int>{6, 2, 4, 5, 3, 1} << "maximilian ANNA" << 1;
+        QTest::newRow("windows-1251")
+            << "windows-1251"
+            << QStringList{"Александра Ивановна", "александра ивановна", "Александра Иван",
+                           "АЛЕКСАНДРА ИВАНОВНА", "Александра Юрьевна",  "Александра Ёлкина"}
+            << QList<int>{6, 3, 1, 2, 4, 5} << "александра ИВАНОВНА" << 2;
+        QTest::newRow("windows-1250")
+            << "windows-1250"
+            << QStringList{"Przemysław Wójcik", "PRZEMYSŁAW WÓJCIK", "Przemysław Wojcik",
+                           "Przemysław Wójcikowa", "przemysław wojcik"}
+            << QList<int>{3, 5, 1, 2, 4} << "PRZEMYSŁAW WOJCIK" << 0;
+    }
+    void longCommonStartsOrderByWholeKeys() {
+        QFETCH(QString, codePage);
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, expected);
+        QFETCH(QString, added);
+        QFETCH(int, runStart);
+        const CodePage page = *CodePage::find(codePage);
+        DatasetBytes file;
+        file.header().profileDescriptors();
+        for (const QString& name : names)
+            file.profile(page.encode(name)->constData(), 1, 1, 1980, true);
+        ProfileTable table(page);
+        QVERIFY(table.loadFromBytes(file.bytes));
+        QList<int> order;
+        for (int i = 0; i < table.count(); ++i)
+            order << table.at(i).recId;
+        QCOMPARE(order, expected);
+        // An added name equal to a run of names goes after the run; a lookup finds its first.
+        QVERIFY(table.append(ProfileRecord{added, 1, 1, 1980, true}));
+        const std::vector<int> run = table.indexesOf(added.toLower());
+        QVERIFY(run.size() >= 2);
+        QCOMPARE(run.front(), runStart);
+        QCOMPARE(table.nameAt(run.back()), added);
+        QCOMPARE(table.currentIndex(), run.back());
+        QCOMPARE(table.indexOf(added), runStart);
+
+        // Many copies go through the sort's longer paths: names take the places of the order
+        // above, equal names (those of one run) in the file's order.
+        auto rank = [&](const QString& name) {
+            for (int k = 0; k < expected.size(); ++k)
+                if (names[expected[k] - 1].compare(name, Qt::CaseInsensitive) == 0)
+                    return k;
+            return -1;
+        };
+        DatasetBytes many;
+        many.header().profileDescriptors();
+        for (int copy = 0; copy < 12; ++copy)
+            for (const QString& name : names)
+                many.profile(page.encode(name)->constData(), int16_t(1 + copy), 1, 1980, true);
+        ProfileTable big(page);
+        QVERIFY(big.loadFromBytes(many.bytes));
+        QCOMPARE(big.count(), 12 * int(names.size()));
+        for (int i = 1; i < big.count(); ++i) {
+            const int before = rank(big.nameAt(i - 1));
+            const int here = rank(big.nameAt(i));
+            QVERIFY2(before < here || (before == here && big.at(i - 1).recId < big.at(i).recId),
+                     qPrintable(QStringLiteral("at %1").arg(i)));
+        }
+    }
+
     // Files in the layout this program writes are read by a reader of their own: whatever the
     // records hold, the table and what the load reports are those of the general reader, which
     // reads the same records behind another version number.
@@ -158,6 +233,47 @@ private slots:
         QCOMPARE(a.count(), b.count());
         for (int i = 0; i < a.count(); ++i)
             QCOMPARE(a.at(i), b.at(i));
+    }
+
+    // A file of several read pieces loads as the same bytes in memory do, records cut at the
+    // pieces' edges included, and its identity is that of the file; a file of another layout
+    // or a damaged one is read whole by the general reader, with the same result.
+    void filesReadInPieces_data() {
+        QTest::addColumn<double>("version");
+        QTest::addColumn<int>("cutBytes"); // taken off the end of the file
+        QTest::newRow("this program's layout") << 1.8 << 0;
+        QTest::newRow("a cut last record") << 1.8 << 7;
+        QTest::newRow("another version") << 1.75 << 0;
+    }
+    void filesReadInPieces() {
+        QFETCH(double, version);
+        QFETCH(int, cutBytes);
+        DatasetBytes file;
+        file.header(version).profileDescriptors();
+        QByteArray name;
+        for (int i = 0; file.bytes.size() < 3 * ProfileTable::kReadPieceBytes; ++i) {
+            name =
+                QByteArray("P") + QByteArray::number(i * 7919 % 100'003) + QByteArray(i % 23, 'x');
+            file.profile(name.constData(), int16_t(1 + i % 28), int16_t(1 + i % 12), 1900 + i % 120,
+                         i % 3 == 0);
+        }
+        file.bytes.chop(cutBytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Large.VTX"));
+        QVERIFY(writeFile(path, file.bytes));
+        ProfileTable fromFile;
+        QVERIFY(fromFile.load(path));
+        ProfileTable fromBytes;
+        QVERIFY(fromBytes.loadFromBytes(file.bytes));
+        QCOMPARE(fromFile.count(), fromBytes.count());
+        QVERIFY(fromFile.count() > 50'000);
+        for (int i = 0; i < fromFile.count(); ++i)
+            if (fromFile.at(i) != fromBytes.at(i))
+                QFAIL(qPrintable(QStringLiteral("record %1 differs").arg(i)));
+        QCOMPARE(fromFile.isDamaged(), cutBytes > 0);
+        QCOMPARE(fromFile.damageReport(path), fromBytes.damageReport(path));
+        QCOMPARE(fromFile.loadedIdentity(), *FileIdentity::current(path, kMaxDatasetFileBytes));
+        QCOMPARE(fromFile.loadedIdentity().size, file.bytes.size());
     }
 
     void accentsAndCase() {
