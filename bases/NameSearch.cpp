@@ -4,6 +4,10 @@
 #include <cstring>
 #include <functional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vantrel {
 
 TypedNameIndex::TypedNameIndex(const QLocale& locale) : m_locale(locale) {
@@ -238,6 +242,107 @@ bool StoredNameSearch::matches(QByteArrayView name, const Needle& needle) const 
     const std::string folded =
         m_locale.toUpper(m_codePage.decode(name.data(), name.size())).toStdString();
     return matchesFolded(folded, needle);
+}
+
+StoredNameSearch::StartBytes StoredNameSearch::startBytesOf(const Needle& needle) const {
+    StartBytes starts;
+    int ranges = 0;
+    for (int b = 0; b < 256;) {
+        if (!(needle.hints[b] & Needle::First)) {
+            ++b;
+            continue;
+        }
+        int high = b;
+        while (high + 1 < 256 && (needle.hints[high + 1] & Needle::First))
+            ++high;
+        if (ranges == 4)
+            return starts; // too many: byte by byte
+        starts.low[ranges] = uint8_t(b);
+        starts.span[ranges] = uint8_t(high - b);
+        ++ranges;
+        b = high + 1;
+    }
+    if (ranges == 0) { // nothing can start the text: a range that no byte is in
+        starts.low[0] = 0;
+        starts.span[0] = 0;
+        ranges = 1;
+        starts.ranges = true;
+    }
+    // Unused ranges repeat the first, which changes nothing.
+    for (int r = ranges; r < 4; ++r) {
+        starts.low[r] = starts.low[0];
+        starts.span[r] = starts.span[0];
+    }
+    starts.ranges = true;
+    return starts;
+}
+
+bool StoredNameSearch::mayStartAt(QByteArrayView store, size_t at, const Needle& needle) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(store.data());
+    const size_t n = size_t(store.size());
+    const std::string_view text = needle.text;
+    const Upper& first = m_upper[bytes[at]];
+    if (first.length == 0)
+        return true;
+    // The match may begin at any byte of the first upper case that is the text's first.
+    for (size_t k = 0; k < first.length; ++k) {
+        if (first.bytes[k] != text[0])
+            continue;
+        size_t matched = 0;
+        bool agrees = true;
+        size_t i = at;
+        for (size_t from = k; agrees && matched < text.size(); from = 0, ++i) {
+            if (i >= n) {
+                agrees = false;
+                break;
+            }
+            const Upper& u = m_upper[bytes[i]];
+            if (u.length == 0)
+                return true; // judged with its whole name
+            const size_t take = std::min<size_t>(u.length - from, text.size() - matched);
+            agrees = std::memcmp(u.bytes + from, text.data() + matched, take) == 0;
+            matched += take;
+        }
+        if (agrees && matched == text.size())
+            return true;
+    }
+    return false;
+}
+
+size_t StoredNameSearch::nextStart(QByteArrayView store, size_t from, const Needle& needle,
+                                   const StartBytes& starts) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(store.data());
+    const size_t n = size_t(store.size());
+    size_t i = from;
+#if defined(__SSE2__)
+    if (starts.ranges) {
+        __m128i low[4];
+        __m128i span[4];
+        for (int r = 0; r < 4; ++r) {
+            low[r] = _mm_set1_epi8(char(starts.low[r]));
+            span[r] = _mm_set1_epi8(char(starts.span[r]));
+        }
+        // A byte is in a range when byte - low, as an unsigned byte, is at most its span.
+        auto inRange = [&](__m128i v, int r) {
+            const __m128i x = _mm_sub_epi8(v, low[r]);
+            return _mm_cmpeq_epi8(_mm_min_epu8(x, span[r]), x);
+        };
+        for (; i + 16 <= n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            const __m128i hit = _mm_or_si128(_mm_or_si128(inRange(v, 0), inRange(v, 1)),
+                                             _mm_or_si128(inRange(v, 2), inRange(v, 3)));
+            for (unsigned mask = unsigned(_mm_movemask_epi8(hit)); mask != 0; mask &= mask - 1) {
+                const size_t at = i + size_t(__builtin_ctz(mask));
+                if (mayStartAt(store, at, needle))
+                    return at;
+            }
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        if ((needle.hints[bytes[i]] & Needle::First) && mayStartAt(store, i, needle))
+            return i;
+    return n;
 }
 
 int findTypedName(const QStringList& entries, const QString& typed, bool flexible,

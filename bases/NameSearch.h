@@ -11,14 +11,19 @@
 // the zero byte and the text) instead of upper-casing every name again.
 // StoredNameSearch keeps nothing per name: it reads names where they are stored, as bytes of a
 // code page, and upper-cases them as it passes with a table of each byte's upper case, so a
-// base of a million profiles needs no second copy of its names for typing.
+// base of a million profiles needs no second copy of its names for typing. Over names stored
+// one after the other in row order, a flexible search is one pass over the store for the
+// bytes the text can start with (sixteen at a time), and only the names holding such a start
+// are compared whole.
 
 #include "CodePage.h"
 
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -81,6 +86,29 @@ public:
         return -1;
     }
 
+    // The first row that holds the typed text anywhere, or -1, over names stored one after the
+    // other in row order without gaps: rowAt(offset) gives the row whose name holds the byte at
+    // offset of the store, nameAt(row) the row's bytes (a view into the store).
+    template <typename RowAt, typename NameAt>
+    int findAnywhereInStore(QByteArrayView store, RowAt&& rowAt, NameAt&& nameAt,
+                            const QString& typed) const {
+        if (typed.isEmpty())
+            return -1;
+        const Needle needle = needleFor(typed, true);
+        const StartBytes starts = startBytesOf(needle);
+        for (size_t from = 0;;) {
+            const size_t at = nextStart(store, from, needle, starts);
+            if (at >= size_t(store.size()))
+                return -1;
+            const int row = rowAt(at);
+            const QByteArrayView name = nameAt(row);
+            if (matches(name, needle))
+                return row;
+            // The whole name was judged: on after it.
+            from = std::max(at + 1, size_t(name.data() - store.data()) + size_t(name.size()));
+        }
+    }
+
 private:
     struct Needle {
         std::string text; // upper-cased, UTF-8
@@ -91,7 +119,21 @@ private:
         uint8_t hints[256];
     };
     static constexpr size_t kFoldedBytes = 256; // room for a stored name's upper case
+    // The bytes a match can start at (their upper case holds the text's first byte, or they
+    // have none in the table), as up to four ranges of byte values, or too many for that.
+    struct StartBytes {
+        uint8_t low[4];
+        uint8_t span[4]; // high - low
+        bool ranges = false;
+    };
     Needle needleFor(const QString& typed, bool flexible) const;
+    StartBytes startBytesOf(const Needle& needle) const;
+    // The first offset from `from` on where the text may start: a start byte whose upper case
+    // and those of the bytes after it spell the text (or hold a byte without an upper case of
+    // its own); store.size() when there is none.
+    size_t nextStart(QByteArrayView store, size_t from, const Needle& needle,
+                     const StartBytes& starts) const;
+    bool mayStartAt(QByteArrayView store, size_t at, const Needle& needle) const;
     bool matches(QByteArrayView name, const Needle& needle) const;
     bool matchesFolded(std::string_view folded, const Needle& needle) const;
 

@@ -70,15 +70,13 @@ void ProfileListModel::resetToTable() {
     const int count = m_table ? m_table->count() : 0;
     m_lineage = m_table ? m_table->lineage() : 0;
     m_changesSeen = m_table ? m_table->changeCount() : 0;
-    m_positions.resize(size_t(count));
-    std::iota(m_positions.begin(), m_positions.end(), 0);
+    std::vector<int>().swap(m_positions);
+    m_inTableOrder = true;
     m_ids.resize(size_t(count));
     for (int p = 0; p < count; ++p)
         m_ids[size_t(p)] = m_table->idAt(p).value;
-    if (count == 0) {
-        m_positions.shrink_to_fit();
+    if (count == 0)
         m_ids.shrink_to_fit();
-    }
     indexRows();
     ++m_generation;
     endResetModel();
@@ -105,10 +103,34 @@ void ProfileListModel::reindexFrom(int row) {
         m_rowOfId[size_t(m_ids[r])] = int(r);
 }
 
+void ProfileListModel::keepPositions() {
+    if (!m_inTableOrder)
+        return;
+    m_positions.resize(m_ids.size());
+    std::iota(m_positions.begin(), m_positions.end(), 0);
+    m_inTableOrder = false;
+}
+
 void ProfileListModel::replay(const ProfileTable::Change& change) {
     using Change = ProfileTable::Change;
+    // An insertion and a removal keep rows that show the table's order in it; an edit that
+    // moves its record leaves its row where it was.
+    if ((change.kind == Change::Moved && change.from != change.to) ||
+        (change.kind == Change::Removed && rowOf(ProfileId{change.id}) != change.from))
+        keepPositions();
     switch (change.kind) {
     case Change::Inserted: {
+        if (m_inTableOrder) {
+            const int row = std::clamp(change.to, 0, int(m_ids.size()));
+            if (size_t(change.id) >= m_rowOfId.size())
+                m_rowOfId.resize(size_t(change.id) + 1, -1);
+            beginInsertRows({}, row, row);
+            m_ids.insert(m_ids.begin() + row, change.id);
+            reindexFrom(row);
+            ++m_generation;
+            endInsertRows();
+            break;
+        }
         // The records from its position on moved down one. As a sorted list box places a new
         // entry: before the first row whose record sorts after it. Rows keep the table's order
         // except where an edit left a row in place, so this is the record's own place as a
@@ -134,6 +156,13 @@ void ProfileListModel::replay(const ProfileTable::Change& change) {
     case Change::Moved: {
         // An edit: the row stays where it is and shows the record's new values.
         const int row = rowOf(ProfileId{change.id});
+        if (m_inTableOrder) { // a record edited in place
+            if (row >= 0) {
+                ++m_generation;
+                emit dataChanged(index(row), index(row));
+            }
+            break;
+        }
         for (int& p : m_positions) {
             if (change.from < change.to && p > change.from && p <= change.to)
                 --p;
@@ -155,7 +184,8 @@ void ProfileListModel::replay(const ProfileTable::Change& change) {
         if (row < 0)
             break;
         beginRemoveRows({}, row, row);
-        m_positions.erase(m_positions.begin() + row);
+        if (!m_inTableOrder)
+            m_positions.erase(m_positions.begin() + row);
         m_ids.erase(m_ids.begin() + row);
         m_rowOfId[size_t(change.id)] = -1;
         reindexFrom(row);
@@ -164,6 +194,16 @@ void ProfileListModel::replay(const ProfileTable::Change& change) {
         break;
     }
     }
+}
+
+std::optional<QByteArrayView> ProfileListModel::nameStoreInRowOrder() const {
+    if (!m_table || !m_inTableOrder || !m_table->namesInTableOrder())
+        return std::nullopt;
+    return m_table->nameStore();
+}
+
+int ProfileListModel::rowAtStoreOffset(size_t offset) const {
+    return m_table ? m_table->positionAtStoreOffset(offset) : -1;
 }
 
 ProfileId ProfileListModel::idAt(int row) const {

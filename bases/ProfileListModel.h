@@ -13,8 +13,9 @@
 //   every change raises generation(), so a window that keeps state per list knows it is stale
 //
 // Rows are matched to records by identity (ProfileId): get (idAt), indexOf (rowOf) and find
-// share it. Held per profile: its identity, its table position and the row of each identity
-// (12 bytes); names and sexes are read from the table when a view asks for a row, so a base
+// share it. Held per profile: its identity and the row of each identity (8 bytes), and its
+// table position once an edit left a row out of the table's order (row r shows position r
+// until then); names and sexes are read from the table when a view asks for a row, so a base
 // of a million profiles costs a few megabytes here and views that ask only for the rows they
 // show stay fast.
 
@@ -26,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -61,6 +63,11 @@ public:
         return m_table ? m_table->nameBytesAt(positionAt(row)) : QByteArrayView();
     }
     const CodePage* codePage() const;
+    // The table's store of all names when the rows show them in the order they are stored in
+    // (as after a load), for one pass over all names; nothing otherwise. rowAtStoreOffset gives
+    // the row whose name holds a byte of it.
+    std::optional<QByteArrayView> nameStoreInRowOrder() const;
+    int rowAtStoreOffset(size_t offset) const;
     bool isMaleAt(int row) const;
     // The identity a row shows and the row of an identity (-1 when no row holds it).
     ProfileId idAt(int row) const;
@@ -68,7 +75,9 @@ public:
     bool contains(ProfileId id) const { return rowOf(id) >= 0; }
     // The table position of a row (-1 outside the list), and of an identity.
     int positionAt(int row) const {
-        return row >= 0 && size_t(row) < m_positions.size() ? m_positions[size_t(row)] : -1;
+        if (row < 0 || size_t(row) >= m_ids.size())
+            return -1;
+        return m_inTableOrder ? row : m_positions[size_t(row)];
     }
     int positionOf(ProfileId id) const { return positionAt(rowOf(id)); }
     // The first row holding the name, or -1; and that row's identity.
@@ -89,12 +98,14 @@ private:
     void resetToTable();
     void indexRows();          // m_rowOfId from m_ids
     void reindexFrom(int row); // after rows from row on moved
+    void keepPositions();      // before rows leave the table's order
 
     ProfileTable* m_table = nullptr;
     uint64_t m_lineage = 0;
     uint64_t m_changesSeen = 0;   // of the table's changeCount()
     std::vector<int32_t> m_ids;   // identity of each row
-    std::vector<int> m_positions; // table position of each row
+    std::vector<int> m_positions; // table position of each row, unless m_inTableOrder
+    bool m_inTableOrder = true;   // row r shows table position r
     std::vector<int> m_rowOfId;   // row of each identity, -1 for none
     Decoration m_decoration;
     int m_generation = 0;

@@ -302,11 +302,17 @@ void TSearchForm1::Edit1Change() {
     // The base open now may store its names in another code page than the last one.
     if (codePage && (!m_search || m_search->codePage().name() != codePage->name()))
         m_search.emplace(*codePage);
-    const int match =
-        codePage ? m_search->find(
-                       model->rowCount(), [model](int row) { return model->nameBytesAt(row); },
-                       Edit1->text(), cbFlex1->isChecked())
-                 : -1;
+    int match = -1;
+    const std::optional<QByteArrayView> store =
+        codePage && cbFlex1->isChecked() ? model->nameStoreInRowOrder() : std::nullopt;
+    if (store)
+        match = m_search->findAnywhereInStore(
+            *store, [model](size_t offset) { return model->rowAtStoreOffset(offset); },
+            [model](int row) { return model->nameBytesAt(row); }, Edit1->text());
+    else if (codePage)
+        match = m_search->find(
+            model->rowCount(), [model](int row) { return model->nameBytesAt(row); }, Edit1->text(),
+            cbFlex1->isChecked());
     m_nothingFound = match < 0 && !Edit1->text().isEmpty();
     if (match < 0 || !ListBox1->model())
         return;

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace vantrel;
 
 class TestSearchLinks : public QObject {
@@ -122,17 +124,27 @@ private slots:
     // Searching the names where they are stored, as code-page bytes upper-cased on the way,
     // finds what the index of upper-cased names finds: multi-letter capitals (ß), letters
     // whose capital depends on the locale (Turkish i), on the neighbours (Greek accents) or
-    // lies outside Latin-1, names holding the text only across two names, null names.
+    // lies outside Latin-1, names holding the text only across two names, null names. So does
+    // the flexible search in one pass over the names stored one after the other (three times
+    // over, so that the pass takes sixteen bytes at a time and the rest one by one).
     void storedNamesFindWhatTheIndexFinds_data() {
         QTest::addColumn<QString>("codePage");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("typed");
-        const QStringList latin{"Bea", "",    "anna",   "Straße", "Ágnes Kovács",
-                                "zoë", "Ærø", "ÿvonne", "Joanna", "özlem"};
-        const QStringList latinTyped{
-            "b",      "an", "AND", "oan", "ss",  "STRASSE", "SSE", "á",        "agnes",
-            "KOVÁCS", "Ë",  "ÆRØ", "Ÿ",   "aan", "ö",       "x",   "Bea anna", QString(QChar(0))};
+        const QStringList latin{"Bea", "",       "anna",   "Straße", "Ágnes Kovács", "zoë",
+                                "Ærø", "ÿvonne", "Joanna", "özlem",  "Šárka"};
+        const QStringList latinTyped{"b",        "an",
+                                     "AND",      "oan",
+                                     "ss",       "STRASSE",
+                                     "SSE",      "á",
+                                     "agnes",    "KOVÁCS",
+                                     "Ë",        "ÆRØ",
+                                     "Ÿ",        "aan",
+                                     "ö",        "x",
+                                     "š",        "ŠÁR",
+                                     "sa",       "se",
+                                     "Bea anna", QString(QChar(0))};
         QTest::newRow("windows-1252") << "windows-1252" << QLocale::c() << latin << latinTyped;
         QTest::newRow("windows-1252, German")
             << "windows-1252" << QLocale(QLocale::German) << latin << latinTyped;
@@ -183,6 +195,29 @@ private slots:
             }
         QVERIFY(found > int(typed.size())); // the table's texts mostly find something
         QCOMPARE(search.find(0, nameAt, typed.first(), false), -1);
+
+        const QStringList thrice = names + names + names;
+        QByteArray store;
+        std::vector<qsizetype> starts;
+        for (const QString& name : thrice) {
+            starts.push_back(store.size());
+            store += *page->encode(name);
+        }
+        index.assign(thrice);
+        auto rowAt = [&starts](size_t offset) {
+            return int(std::upper_bound(starts.begin(), starts.end(), qsizetype(offset)) -
+                       starts.begin()) -
+                   1;
+        };
+        auto storedAt = [&](int row) {
+            const qsizetype end =
+                size_t(row) + 1 < starts.size() ? starts[size_t(row) + 1] : store.size();
+            return QByteArrayView(store).sliced(starts[size_t(row)], end - starts[size_t(row)]);
+        };
+        for (const QString& t : typed)
+            QVERIFY2(search.findAnywhereInStore(store, rowAt, storedAt, t) == index.find(t, true),
+                     qPrintable(t));
+        QCOMPARE(search.findAnywhereInStore(QByteArrayView(), rowAt, storedAt, typed.first()), -1);
     }
 
     void turkishStoredNames() {

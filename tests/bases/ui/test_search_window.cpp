@@ -99,6 +99,18 @@ private slots:
         QCOMPARE(typed("ton"), QStringLiteral("Anton"));
     }
 
+    // An edit leaves its row in place, out of the order the names are stored in: flexible
+    // typing still finds the first row that holds the text.
+    void flexibleTypingFindsAnEditedRowInPlace() {
+        ProfileRecord bea = m_f->table.at(0);
+        bea.firstLast = QStringLiteral("Zed");
+        QVERIFY(m_f->table.edit(0, bea));
+        QCOMPARE(m_f->session.profileList().nameAt(0), QStringLiteral("Zed"));
+        child<QCheckBox>(&m_f->search, "cbFlex1")->click();
+        QTest::keyClicks(edit(), "e");
+        QCOMPARE(selectedName(list()), QStringLiteral("Zed")); // before Vuve
+    }
+
     void downStaysOnTheLastEntry() {
         selectRow(list(), 3);
         QTest::keyClick(edit(), Qt::Key_Down);
