@@ -18,14 +18,8 @@ namespace {
 
 enum Field { FirstLast, Day, Month, Year, MaleField };
 
-// The first eight bytes of a sort key as one number (a shorter key padded with zero bytes,
-// which no key holds before its end), so that most comparisons need no whole key: numbers that
-// differ order their keys as the keys do, equal numbers leave it to the whole keys.
 uint64_t keyPrefix(const std::vector<uint8_t>& key) {
-    uint64_t prefix = 0;
-    for (size_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < key.size() ? key[i] : 0);
-    return prefix;
+    return sortKeyPrefixOf(key.data(), key.size());
 }
 
 int compareKeys(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -175,17 +169,7 @@ int ProfileTable::lowerBound(uint64_t prefix, const std::vector<uint8_t>& key,
     return lo;
 }
 
-void ProfileTable::keepOrder() {
-    if (m_ordered)
-        return;
-    m_order.resize(m_slots.size());
-    for (size_t i = 0; i < m_order.size(); ++i)
-        m_order[i] = uint32_t(i);
-    m_ordered = true;
-}
-
 int ProfileTable::insertOrdered(uint32_t slotIndex, const std::vector<uint8_t>& key) {
-    keepOrder();
     const int position = lowerBound(m_prefixes[slotIndex], key, m_slots[slotIndex].recId);
     m_order.insert(m_order.begin() + position, slotIndex);
     return position;
@@ -198,7 +182,7 @@ public:
     TieOrder(const ProfileTable& table, const NameCollator& collator)
         : m_table(table), m_collator(collator) {}
 
-    // Sorts entries of one prefix by whole key, then record number.
+    // Sorts entries of one key start by whole key, then record number.
     void sort(SortEntry* entries, size_t n) {
         m_keys.clear();
         m_starts.clear();
@@ -224,38 +208,37 @@ public:
         std::copy(m_sorted.begin(), m_sorted.end(), entries);
     }
 
-    // Sorts entries by prefix, byte by byte from the first (a radix sort in place), and each
-    // run of one prefix by whole key.
+    // Sorts entries by their key starts, byte by byte from the first (a radix sort in place),
+    // and each run of one start by whole key.
     void radixSort(SortEntry* entries, size_t n, int byte) {
         while (n > 1) {
             if (n <= kSmallRun) {
                 sortSmall(entries, n);
                 return;
             }
-            if (byte == 8) {
+            if (byte == kSortedBytes) {
                 sort(entries, n);
                 return;
             }
-            const int shift = 8 * (7 - byte);
             size_t count[256] = {};
             for (size_t i = 0; i < n; ++i)
-                ++count[(entries[i].prefix >> shift) & 0xFF];
+                ++count[entries[i].byteAt(byte)];
             // A byte that is the same in every key orders nothing.
-            if (count[(entries[0].prefix >> shift) & 0xFF] == n) {
+            if (count[entries[0].byteAt(byte)] == n) {
                 ++byte;
                 continue;
             }
             size_t starts[257];
-            distribute(entries, shift, count, starts);
+            distribute(entries, byte, count, starts);
             for (int b = 0; b < 256; ++b)
                 radixSort(entries + starts[b], starts[b + 1] - starts[b], byte + 1);
             return;
         }
     }
 
-    // Puts the entries in the order of their byte at shift (in place, one cycle after another)
-    // and gives where each byte value's run starts.
-    static void distribute(SortEntry* entries, int shift, const size_t* count, size_t* starts) {
+    // Puts the entries in the order of their key byte `byte` (in place, one cycle after
+    // another) and gives where each byte value's run starts.
+    static void distribute(SortEntry* entries, int byte, const size_t* count, size_t* starts) {
         size_t next[256];
         starts[0] = 0;
         for (int b = 0; b < 256; ++b) {
@@ -265,8 +248,7 @@ public:
         for (int b = 0; b < 256; ++b) {
             while (next[b] < starts[b + 1]) {
                 SortEntry e = entries[next[b]];
-                for (size_t to = (e.prefix >> shift) & 0xFF; to != size_t(b);
-                     to = (e.prefix >> shift) & 0xFF)
+                for (size_t to = e.byteAt(byte); to != size_t(b); to = e.byteAt(byte))
                     std::swap(e, entries[next[to]++]);
                 entries[next[b]++] = e;
             }
@@ -278,10 +260,10 @@ private:
 
     void sortSmall(SortEntry* entries, size_t n) {
         std::sort(entries, entries + n,
-                  [](const SortEntry& a, const SortEntry& b) { return a.prefix < b.prefix; });
+                  [](const SortEntry& a, const SortEntry& b) { return a.startsBefore(b); });
         for (size_t i = 0; i < n;) {
             size_t j = i + 1;
-            while (j < n && entries[j].prefix == entries[i].prefix)
+            while (j < n && entries[j].sameStart(entries[i]))
                 ++j;
             if (j - i > 1)
                 sort(entries + i, j - i);
@@ -297,16 +279,24 @@ private:
     std::vector<SortEntry> m_sorted;
 };
 
-// The loaded slots with the first eight bytes of their keys; large bases share the work
+// The loaded slots with the first twelve bytes of their keys; large bases share the work
 // between two threads, the second with a copy of the collator.
 std::vector<ProfileTable::SortEntry> ProfileTable::sortEntries() {
     const size_t n = m_slots.size();
     std::vector<SortEntry> entries(n);
     auto fill = [&](const NameCollator& collator, size_t begin, size_t end) {
-        std::vector<uint8_t> key;
+        char16_t text[kNameCharacters];
         for (size_t i = begin; i < end; ++i) {
-            keyOf(m_slots[i], collator, key);
-            entries[i] = {keyPrefix(key), uint32_t(i)};
+            const Slot& s = m_slots[i];
+            const char* name = m_names.data() + s.nameOffset;
+            for (int k = 0; k < s.nameLength; ++k)
+                text[k] = m_codePage.toUnicode(static_cast<unsigned char>(name[k]));
+            uint8_t start[kSortedBytes] = {};
+            const uint32_t n = collator.sortKeyStart(text, s.nameLength, start, kSortedBytes);
+            entries[i] = {sortKeyPrefixOf(start, std::min<uint32_t>(n, 8)),
+                          uint32_t(start[8]) << 24 | uint32_t(start[9]) << 16 |
+                              uint32_t(start[10]) << 8 | start[11],
+                          uint32_t(i)};
         }
     };
     std::unique_ptr<NameCollator> second =
@@ -322,7 +312,7 @@ std::vector<ProfileTable::SortEntry> ProfileTable::sortEntries() {
     return entries;
 }
 
-// Sorts the entries of a load: by the first eight key bytes, then by whole key and record
+// Sorts the entries of a load: by the first twelve key bytes, then by whole key and record
 // number. Large bases split the runs of the first distinguishing byte between two threads.
 void ProfileTable::sortLoaded(std::vector<SortEntry>& entries) {
     const size_t n = entries.size();
@@ -337,20 +327,19 @@ void ProfileTable::sortLoaded(std::vector<SortEntry>& entries) {
     // The first byte that tells the keys apart, then its runs, half the entries to each thread.
     int byte = 0;
     size_t count[256];
-    for (; byte < 8; ++byte) {
+    for (; byte < kSortedBytes; ++byte) {
         std::fill(std::begin(count), std::end(count), 0);
-        const int shift = 8 * (7 - byte);
         for (const SortEntry& e : entries)
-            ++count[(e.prefix >> shift) & 0xFF];
-        if (count[(entries[0].prefix >> shift) & 0xFF] != n)
+            ++count[e.byteAt(byte)];
+        if (count[entries[0].byteAt(byte)] != n)
             break;
     }
-    if (byte == 8) {
+    if (byte == kSortedBytes) {
         first.sort(entries.data(), n);
         return;
     }
     size_t starts[257];
-    TieOrder::distribute(entries.data(), 8 * (7 - byte), count, starts);
+    TieOrder::distribute(entries.data(), byte, count, starts);
     int split = 0;
     while (split < 256 && starts[split + 1] <= n / 2)
         ++split;
@@ -364,45 +353,35 @@ void ProfileTable::sortLoaded(std::vector<SortEntry>& entries) {
     worker.join();
 }
 
-// Puts the slots, their key prefixes and the names in sorted order, so that position i is
-// slot i and passes over the table from first to last read everything one after the other.
+// Takes the sorted order: the positions' slots, each slot's key prefix, and the names in table
+// order, so that passes over the names read them first to last. The slots stay where the load
+// put them: moving a million of them into order costs more than reading them through the order.
 void ProfileTable::arrangeLoaded(std::vector<SortEntry>& entries) {
-    // The slots in place, one cycle of the permutation after another; a position is done once
-    // its entry names itself.
-    for (uint32_t start = 0; start < entries.size(); ++start) {
-        if (entries[start].slot == start)
-            continue;
-        const Slot first = m_slots[start];
-        uint32_t to = start;
-        for (uint32_t from = entries[to].slot; from != start; from = entries[to].slot) {
-            m_slots[to] = m_slots[from];
-            entries[to].slot = to;
-            to = from;
-        }
-        m_slots[to] = first;
-        entries[to].slot = to;
+    const size_t n = entries.size();
+    m_order.resize(n);
+    m_prefixes.resize(n);
+    for (size_t p = 0; p < n; ++p) {
+        m_order[p] = entries[p].slot;
+        m_prefixes[entries[p].slot] = entries[p].prefix;
     }
-    m_prefixes.resize(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        m_prefixes[i] = entries[i].prefix;
     std::vector<SortEntry>().swap(entries);
-    // The names in the same order; the names a few records ahead are fetched early, since
-    // these reads go all over.
+    // The names a few records ahead are fetched early, since these reads go all over.
     std::vector<char> names;
     names.reserve(m_names.size());
     constexpr size_t kAhead = 16;
-    for (size_t i = 0; i < m_slots.size(); ++i) {
-        if (i + kAhead < m_slots.size())
-            __builtin_prefetch(m_names.data() + m_slots[i + kAhead].nameOffset);
-        Slot& s = m_slots[i];
+    for (size_t p = 0; p < n; ++p) {
+        if (p + kAhead < n) {
+            const Slot& ahead = m_slots[m_order[p + kAhead]];
+            __builtin_prefetch(m_names.data() + ahead.nameOffset);
+            __builtin_prefetch(&m_slots[m_order[p + kAhead / 2]]);
+        }
+        Slot& s = m_slots[m_order[p]];
         const uint32_t offset = uint32_t(names.size());
         names.insert(names.end(), m_names.data() + s.nameOffset,
                      m_names.data() + s.nameOffset + s.nameLength);
         s.nameOffset = offset;
     }
     m_names = std::move(names);
-    std::vector<uint32_t>().swap(m_order);
-    m_ordered = false;
     m_namesInOrder = true;
 }
 
@@ -487,7 +466,6 @@ Status ProfileTable::append(const ProfileRecord& record) {
         m_slots[index] = s;
         m_prefixes[index] = keyPrefix(key);
     } else {
-        keepOrder(); // before the new slot counts
         index = uint32_t(m_slots.size());
         m_slots.push_back(s);
         m_prefixes.push_back(keyPrefix(key));
@@ -502,7 +480,6 @@ Status ProfileTable::append(const ProfileRecord& record) {
 Status ProfileTable::edit(int index, const ProfileRecord& record) {
     if (index < 0 || index >= count())
         return Status::failure(QStringLiteral("no record at position %1").arg(index));
-    keepOrder();
     const uint32_t slotIndex = m_order[size_t(index)];
     Slot s = m_slots[slotIndex];
     const size_t oldBytes = s.nameLength;
@@ -525,7 +502,6 @@ Status ProfileTable::edit(int index, const ProfileRecord& record) {
 void ProfileTable::remove(int index) {
     if (index < 0 || index >= count())
         return;
-    keepOrder();
     const uint32_t slotIndex = m_order[size_t(index)];
     noteChange({Change::Removed, m_slots[slotIndex].recId, index, -1});
     m_deadBytes += m_slots[slotIndex].nameLength;
@@ -542,7 +518,6 @@ void ProfileTable::clear() {
     m_prefixes.clear();
     m_freeSlots.clear();
     m_order.clear();
-    m_ordered = false;
     m_names.clear();
     m_namesInOrder = true;
     m_deadBytes = 0;

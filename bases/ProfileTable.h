@@ -64,7 +64,7 @@ public:
 
     const CodePage& codePage() const { return m_codePage; }
 
-    int count() const { return int(m_ordered ? m_order.size() : m_slots.size()); }
+    int count() const { return int(m_order.size()); }
     bool isEmpty() const { return count() == 0; }
     // The record at a position of the sorted order, 0 .. count() - 1.
     ProfileRecord at(int index) const;
@@ -201,20 +201,28 @@ private:
         MaleNull = 16,
         Male = 32,
     };
-    // A record and the first eight bytes of its sort key, as the load sorts them.
-#pragma pack(push, 4)
+    // A record and the first twelve bytes of its sort key, as the load sorts them: the four
+    // after the kept eight spare most records a second working out of their whole keys.
     struct SortEntry {
         uint64_t prefix;
+        uint32_t next; // key bytes 8 to 11
         uint32_t slot;
+        // Byte b of the key's first twelve (0 the first).
+        unsigned byteAt(int b) const {
+            return b < 8 ? unsigned(prefix >> (8 * (7 - b))) & 0xFF
+                         : unsigned(next >> (8 * (11 - b))) & 0xFF;
+        }
+        bool sameStart(const SortEntry& o) const { return prefix == o.prefix && next == o.next; }
+        bool startsBefore(const SortEntry& o) const {
+            return prefix < o.prefix || (prefix == o.prefix && next < o.next);
+        }
     };
-#pragma pack(pop)
+    static constexpr int kSortedBytes = 12;
     class TieOrder;
 
     uint32_t slotAt(size_t position) const {
-        return m_ordered ? m_order[position] : uint32_t(position);
+        return m_order[position];
     }
-    // Makes m_order hold the positions, before a change moves them.
-    void keepOrder();
     ProfileRecord recordOf(const Slot& slot) const;
     // Loading: one record as read, then the sort once all are in.
     void appendLoaded(std::span<const FieldValue> values);
@@ -244,8 +252,7 @@ private:
     std::vector<Slot> m_slots;
     std::vector<uint64_t> m_prefixes; // of each slot: the first eight bytes of its sort key
     std::vector<uint32_t> m_freeSlots;
-    std::vector<uint32_t> m_order; // slot indexes in sorted order, once m_ordered
-    bool m_ordered = false;        // false: position i is slot i, as a load leaves them
+    std::vector<uint32_t> m_order; // slot indexes in sorted order
     std::vector<char> m_names;     // names of all slots, code-page bytes
     bool m_namesInOrder = true;    // see namesInTableOrder()
     size_t m_deadBytes = 0;        // bytes of the name store no slot uses any more

@@ -208,7 +208,8 @@ void LatinSortKeys::proveAgainst(const UCollator* collator) {
     }
 }
 
-uint32_t LatinSortKeys::write(const char16_t* text, int32_t length, uint8_t* out) const {
+uint32_t LatinSortKeys::write(const char16_t* text, int32_t length, uint8_t* out,
+                              uint32_t limit) const {
     uint8_t* o = out;
     // Primary level: a lead byte shared by consecutive compressible primaries is written once;
     // the run ends with a byte telling whether the next lead byte is lower or higher.
@@ -235,6 +236,8 @@ uint32_t LatinSortKeys::write(const char16_t* text, int32_t length, uint8_t* out
                 }
             }
         }
+        if (uint32_t(o - out) >= limit)
+            return uint32_t(o - out);
     }
     *o++ = kLevelSeparator;
     // Secondary level: runs of the common weight are counted and written as one byte (or a
@@ -266,6 +269,8 @@ uint32_t LatinSortKeys::write(const char16_t* text, int32_t length, uint8_t* out
             if (uint8_t(s) != 0)
                 *o++ = uint8_t(s);
         }
+        if (uint32_t(o - out) >= limit)
+            return uint32_t(o - out);
     }
     endRun(true); // the end of the level sorts below every weight
     *o++ = 0;
@@ -282,6 +287,19 @@ uint32_t LatinSortKeys::append(const char16_t* text, int32_t length,
     uint8_t out[kKeyRoom];
     const uint32_t n = write(text, length, out);
     keys.insert(keys.end(), out, out + n);
+    return n;
+}
+
+uint32_t LatinSortKeys::writeStart(const char16_t* text, int32_t length, uint8_t* out,
+                                   uint32_t bytes) const {
+    if (length > kMaxLength)
+        return 0;
+    for (int32_t i = 0; i < length; ++i)
+        if (!covers(text[i]))
+            return 0;
+    uint8_t key[kKeyRoom];
+    const uint32_t n = std::min(write(text, length, key, bytes), bytes);
+    std::memcpy(out, key, n);
     return n;
 }
 

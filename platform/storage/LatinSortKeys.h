@@ -32,6 +32,9 @@ public:
     // the collator would; returns 0 and appends nothing when a character is not covered or the
     // text is longer than kMaxLength.
     uint32_t append(const char16_t* text, int32_t length, std::vector<uint8_t>& keys) const;
+    // The key's first `bytes` bytes only (all of a shorter key) into out; returns how many,
+    // or 0 as append does. Stops working out the key there.
+    uint32_t writeStart(const char16_t* text, int32_t length, uint8_t* out, uint32_t bytes) const;
 
     static constexpr int32_t kMaxLength = 64;
 
@@ -49,8 +52,10 @@ private:
         Element elements[kMaxElements];
     };
 
-    // Writes the key into out (room for kMaxLength characters) and returns its length.
-    uint32_t write(const char16_t* text, int32_t length, uint8_t* out) const;
+    // Writes the key into out (room for kMaxLength characters) and returns its length; with a
+    // limit, it stops once that many bytes are written (bytes once written never change).
+    uint32_t write(const char16_t* text, int32_t length, uint8_t* out,
+                   uint32_t limit = UINT32_MAX) const;
     bool takeElements(const UCollator* collator, char16_t c);
     void findCompressibleLeadBytes(const UCollator* collator);
     void leaveOutContractions(const UCollator* collator);

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include <unicode/ucol.h>
 
 namespace vantrel {
@@ -51,6 +53,17 @@ uint32_t NameCollator::appendCollatorKey(const char16_t* text, int32_t length,
         ucol_getSortKey(m_collator, u, length, keys.data() + start, needed);
     }
     return uint32_t(needed);
+}
+
+uint32_t NameCollator::sortKeyStart(const char16_t* text, int32_t length, uint8_t* out,
+                                    uint32_t bytes) const {
+    if (const uint32_t n = m_table->writeStart(text, length, out, bytes))
+        return n;
+    std::vector<uint8_t> key;
+    appendCollatorKey(text, length, key);
+    const uint32_t n = std::min(bytes, uint32_t(key.size()));
+    std::copy(key.begin(), key.begin() + n, out);
+    return n;
 }
 
 QByteArray NameCollator::sortKey(QStringView text) const {

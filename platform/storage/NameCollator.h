@@ -29,6 +29,9 @@ public:
     // Appends the sort key of the text to keys and returns its length in bytes.
     uint32_t appendSortKey(const char16_t* text, int32_t length, std::vector<uint8_t>& keys) const;
     QByteArray sortKey(QStringView text) const;
+    // The sort key's first `bytes` bytes (all of a shorter key) into out; returns how many.
+    // Where the table writes the key, the rest of it is not worked out.
+    uint32_t sortKeyStart(const char16_t* text, int32_t length, uint8_t* out, uint32_t bytes) const;
     // The key as the collator itself writes it, never from the table; and whether the table
     // writes the key of text (for the checks that both agree).
     QByteArray collatorSortKey(QStringView text) const;
@@ -48,6 +51,16 @@ private:
     UCollator* m_collator = nullptr;
     std::shared_ptr<const LatinSortKeys> m_table; // shared by the clones
 };
+
+// The first eight bytes of a sort key as one number, a shorter key padded with zero bytes
+// (which no key holds before its end): numbers that differ order their keys as the keys do,
+// equal numbers leave it to the whole keys.
+inline uint64_t sortKeyPrefixOf(const uint8_t* key, size_t length) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < length ? key[i] : 0);
+    return prefix;
+}
 
 // Byte order of two sort keys.
 inline int compareSortKeys(const uint8_t* a, uint32_t aLength, const uint8_t* b, uint32_t bLength) {

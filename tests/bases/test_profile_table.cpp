@@ -110,19 +110,22 @@ private slots:
         QTest::addColumn<int>("runStart");  // where that run starts
         QTest::newRow("windows-1252")
             << "windows-1252"
-            << QStringList{"Maximilian Zoe",  "maximilian anna", "Maximilian Änna",
-                           "MAXIMILIAN ANNA", "Maximilian Anna", "Maximilian Ann"}
-            << QList<int>{6, 2, 4, 5, 3, 1} << "maximilian ANNA" << 1;
+            << QStringList{"Maximilian Alexander Zoe",  "maximilian alexander anna",
+                           "Maximilian Alexander Änna", "MAXIMILIAN ALEXANDER ANNA",
+                           "Maximilian Alexander Anna", "Maximilian Alexander Ann"}
+            << QList<int>{6, 2, 4, 5, 3, 1} << "maximilian alexander ANNA" << 1;
         QTest::newRow("windows-1251")
             << "windows-1251"
-            << QStringList{"Александра Ивановна", "александра ивановна", "Александра Иван",
-                           "АЛЕКСАНДРА ИВАНОВНА", "Александра Юрьевна",  "Александра Ёлкина"}
-            << QList<int>{6, 3, 1, 2, 4, 5} << "александра ИВАНОВНА" << 2;
+            << QStringList{"Александра Владимировна Ивановна", "александра владимировна ивановна",
+                           "Александра Владимировна Иван",     "АЛЕКСАНДРА ВЛАДИМИРОВНА ИВАНОВНА",
+                           "Александра Владимировна Юрьевна",  "Александра Владимировна Ёлкина"}
+            << QList<int>{6, 3, 1, 2, 4, 5} << "александра владимировна ИВАНОВНА" << 2;
         QTest::newRow("windows-1250")
             << "windows-1250"
-            << QStringList{"Przemysław Wójcik", "PRZEMYSŁAW WÓJCIK", "Przemysław Wojcik",
-                           "Przemysław Wójcikowa", "przemysław wojcik"}
-            << QList<int>{3, 5, 1, 2, 4} << "PRZEMYSŁAW WOJCIK" << 0;
+            << QStringList{"Przemysław Władysław Wójcik", "PRZEMYSŁAW WŁADYSŁAW WÓJCIK",
+                           "Przemysław Władysław Wojcik", "Przemysław Władysław Wójcikowa",
+                           "przemysław władysław wojcik"}
+            << QList<int>{3, 5, 1, 2, 4} << "PRZEMYSŁAW WŁADYSŁAW WOJCIK" << 0;
     }
     void longCommonStartsOrderByWholeKeys() {
         QFETCH(QString, codePage);

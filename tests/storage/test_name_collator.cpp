@@ -178,6 +178,15 @@ private slots:
         for (const QString& name : trickyNames())
             QVERIFY2(collator.sortKey(name) == collator.collatorSortKey(name),
                      qPrintable(QStringLiteral("%1 in %2").arg(name, locale)));
+        // The start of a key alone is that of the whole key.
+        for (const QString& name : trickyNames() + QStringList{"", "a", "Zoë", "Иван"}) {
+            const QByteArray key = collator.collatorSortKey(name);
+            uint8_t start[12];
+            const uint32_t n = collator.sortKeyStart(
+                reinterpret_cast<const char16_t*>(name.utf16()), int32_t(name.size()), start, 12);
+            QVERIFY2(QByteArray(reinterpret_cast<const char*>(start), n) == key.left(12),
+                     qPrintable(QStringLiteral("%1 in %2").arg(name, locale)));
+        }
         // A clone for a second thread writes the same keys.
         const std::unique_ptr<NameCollator> clone = collator.clone();
         QVERIFY(clone);
