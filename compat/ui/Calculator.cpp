@@ -12,7 +12,9 @@
 #include "ProductTitle.h"
 #include "UserMessages.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -50,10 +52,16 @@ QImage compatibilityBars(int32_t days) {
 
 } // namespace
 
-QLabel* TCalculator1::label(const char* name, QWidget* parent, int x, int y, int w, int h) {
+QLabel* TCalculator1::label(const char* name, QWidget* parent, int w, int h) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(x, y, w, h);
+    l->setMinimumSize(w, h);
+    return l;
+}
+
+QLabel* TCalculator1::picture(const char* name, QWidget* parent, int w, int h) {
+    QLabel* l = label(name, parent, w, h);
+    l->setFixedSize(w, h);
     return l;
 }
 
@@ -63,62 +71,137 @@ TCalculator1::TCalculator1(const Date& latest, QWidget* parent) : BackgroundDial
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kWidth, kFullHeight);
 
     const QDate first(kFirstNavigableYear, 1, 1);
     const QDate last = std::max(first, latest.isValid() ? latest.toQDate() : QDate::currentDate());
-    auto picker = [&](const char* name, int x) {
+    auto picker = [&](const char* name) {
         auto* d = new DateField(this);
         d->setObjectName(QString::fromLatin1(name));
         d->setDateRange(first, last);
         d->setDate(last);
-        d->setGeometry(x, 8, 204, 22);
+        d->setMinimumSize(204, 22);
         connect(d, &DateField::edited, this, &TCalculator1::DateTimePicker1Change);
         return d;
     };
-    DateTimePicker1 = picker("DateTimePicker1", 6);
-    DateTimePicker2 = picker("DateTimePicker2", 218);
-    ProfDistance1 = label("ProfDistance1", this, 8, 40, 70);
-    InYearsLabel3 = label("InYearsLabel3", this, 80, 40, 60);
-    Years1 = label("Years1", this, 140, 40, 60);
-    InDaysLabel3 = label("InDaysLabel3", this, 200, 40, 60);
-    Days1 = label("Days1", this, 260, 40, 60);
+    DateTimePicker1 = picker("DateTimePicker1");
+    DateTimePicker2 = picker("DateTimePicker2");
+    ProfDistance1 = label("ProfDistance1", this, 70);
+    InYearsLabel3 = label("InYearsLabel3", this);
+    Years1 = label("Years1", this);
+    InDaysLabel3 = label("InDaysLabel3", this);
+    Days1 = label("Days1", this);
     DetailsBtn1 = new QPushButton(this);
     DetailsBtn1->setObjectName(QStringLiteral("DetailsBtn1"));
-    DetailsBtn1->setGeometry(kWidth - 128, 66, 120, 25);
+    DetailsBtn1->setMinimumSize(120, 25);
     connect(DetailsBtn1, &QPushButton::clicked, this, &TCalculator1::DetailsBtn1Click);
 
     // The lower half, shown by Details: hidden with it, so that nothing of it is half in view.
     m_lower = new QWidget(this);
     m_lower->setObjectName(QStringLiteral("LowerHalf"));
-    const int top = 96; // the moon pictures begin above the compact window's foot
-    m_lower->setGeometry(0, top, kWidth, kFullHeight - top);
-    QWidget* lower = m_lower;
-    PhysLabel3 = label("PhysLabel3", lower, 8, 112 - top, 124);
-    EmotLabel3 = label("EmotLabel3", lower, 8, 130 - top, 124);
-    IntelLabel3 = label("IntelLabel3", lower, 8, 148 - top, 124);
-    Prof3SP = label("Prof3SP", lower, 134, 112 - top, 28);
-    Prof3SE = label("Prof3SE", lower, 134, 130 - top, 28);
-    Prof3SN = label("Prof3SN", lower, 134, 148 - top, 28);
-    for (QLabel* v : {Prof3SP, Prof3SE, Prof3SN}) {
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label("", lower, v->x() + 30, v->y(), 12)->setText(QStringLiteral("%"));
-    }
-    ImageBarsCompat = label("ImageBarsCompat", lower, 178, 108 - top, 47, 100);
+    PhysLabel3 = label("PhysLabel3", m_lower, 124);
+    EmotLabel3 = label("EmotLabel3", m_lower, 124);
+    IntelLabel3 = label("IntelLabel3", m_lower, 124);
+    Prof3SP = label("Prof3SP", m_lower, 28);
+    Prof3SE = label("Prof3SE", m_lower, 28);
+    Prof3SN = label("Prof3SN", m_lower, 28);
+    ImageBarsCompat = picture("ImageBarsCompat", m_lower, 47, 100);
     const char* moon[2] = {"MoonIm1", "MoonIm2"};
     const char* moonText[2] = {"LabelMoon1", "LabelMoon2"};
     const char* zod[2] = {"ZodIm1", "ZodIm2"};
     const char* chZod[2] = {"ChZodIm1", "ChZodIm2"};
     const char* chE[2] = {"ChEIm1", "ChEIm2"};
     for (int side = 0; side < 2; ++side) {
-        const int x = side == 0 ? 232 : 328;
-        MoonIm[side] = label(moon[side], lower, x, 98 - top, 60, 60);
-        ZodIm[side] = label(zod[side], lower, x + 60, 98 - top, 32, 32);
-        ChEIm[side] = label(chE[side], lower, x + 68, 132 - top, 15, 32);
-        LabelMoon[side] = label(moonText[side], lower, x, 160 - top, 60, 14);
-        ChZodIm[side] = label(chZod[side], lower, x, 176 - top, 64, 32);
+        MoonIm[side] = picture(moon[side], m_lower, 60, 60);
+        ZodIm[side] = picture(zod[side], m_lower, 32, 32);
+        ChEIm[side] = picture(chE[side], m_lower, 15, 32);
+        LabelMoon[side] = label(moonText[side], m_lower, 60, 14);
+        ChZodIm[side] = picture(chZod[side], m_lower, 64, 32);
     }
+    placeUpperHalf();
+    placeLowerHalf();
     retranslate();
+    // At its unfolded size before it first shows: the owner paints the background for that size.
+    adjustSize();
+}
+
+void TCalculator1::placeUpperHalf() {
+    // The two dates, the distance between them, and Details at the right.
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(8);
+    dates->addWidget(DateTimePicker1);
+    dates->addWidget(DateTimePicker2);
+    auto* distance = new QHBoxLayout;
+    distance->setContentsMargins(2, 0, 0, 0);
+    distance->setSpacing(0);
+    distance->addWidget(ProfDistance1);
+    distance->addSpacing(2);
+    for (QLabel* l : {InYearsLabel3, Years1, InDaysLabel3, Days1})
+        distance->addWidget(l);
+    distance->addStretch(1);
+    auto* details = new QHBoxLayout;
+    details->setContentsMargins(0, 0, 2, 0);
+    details->addStretch(1);
+    details->addWidget(DetailsBtn1);
+
+    // The window takes the size of its contents, and loses the lower half's height with it.
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(6, 8, 6, 13);
+    layout->setSpacing(0);
+    layout->addLayout(dates);
+    layout->addSpacing(10);
+    layout->addLayout(distance);
+    layout->addSpacing(10);
+    layout->addLayout(details);
+    layout->addWidget(m_lower);
+}
+
+void TCalculator1::placeLowerHalf() {
+    // The cycles' agreement in figures and as bars, then each date's moon and signs.
+    auto* cycles = new QGridLayout;
+    cycles->setHorizontalSpacing(2);
+    cycles->setVerticalSpacing(2);
+    QLabel* names[3] = {PhysLabel3, EmotLabel3, IntelLabel3};
+    QLabel* values[3] = {Prof3SP, Prof3SE, Prof3SN};
+    for (int row = 0; row < 3; ++row) {
+        values[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cycles->addWidget(names[row], row, 0);
+        cycles->addWidget(values[row], row, 1);
+        QLabel* percent = label("", m_lower, 12);
+        percent->setText(QStringLiteral("%"));
+        cycles->addWidget(percent, row, 2);
+    }
+    auto* figures = new QVBoxLayout;
+    figures->setContentsMargins(0, 14, 0, 0);
+    figures->addLayout(cycles);
+    figures->addStretch(1);
+    auto* bars = new QVBoxLayout;
+    bars->setContentsMargins(0, 10, 0, 0);
+    bars->addWidget(ImageBarsCompat);
+    bars->addStretch(1);
+
+    auto* layout = new QHBoxLayout(m_lower);
+    layout->setContentsMargins(2, 7, 2, 4);
+    layout->setSpacing(0);
+    layout->addLayout(figures);
+    layout->addSpacing(2);
+    layout->addLayout(bars);
+    layout->addSpacing(7);
+    for (int side = 0; side < 2; ++side) {
+        // The moon with its day under it; the sign and the element beside it; the animal below.
+        auto* signs = new QGridLayout;
+        signs->setHorizontalSpacing(0);
+        signs->setVerticalSpacing(2);
+        signs->addWidget(MoonIm[side], 0, 0, 2, 1);
+        signs->addWidget(ZodIm[side], 0, 1);
+        signs->addWidget(ChEIm[side], 1, 1, 2, 1, Qt::AlignHCenter | Qt::AlignTop);
+        signs->addWidget(LabelMoon[side], 2, 0);
+        signs->addWidget(ChZodIm[side], 3, 0, 1, 2, Qt::AlignLeft);
+        if (side == 1)
+            layout->addSpacing(4);
+        layout->addLayout(signs);
+    }
+    layout->addStretch(1);
 }
 
 void TCalculator1::retranslate() {
@@ -140,8 +223,7 @@ void TCalculator1::retranslate() {
 void TCalculator1::showEvent(QShowEvent* event) {
     BackgroundDialog::showEvent(event);
     m_expandNext = true;
-    setFixedHeight(kCompactHeight);
-    m_lower->hide();
+    fold(false);
     retranslate();
     DateTimePicker1Change();
 }
@@ -200,9 +282,13 @@ void TCalculator1::DateTimePicker1Change() {
                                                        QString::number(r.intellectual)));
 }
 
+void TCalculator1::fold(bool unfolded) {
+    m_lower->setVisible(unfolded);
+    layout()->activate(); // the window's height follows at once
+}
+
 void TCalculator1::DetailsBtn1Click() {
-    setFixedHeight(m_expandNext ? kFullHeight : kCompactHeight);
-    m_lower->setVisible(m_expandNext);
+    fold(m_expandNext);
     m_expandNext = !m_expandNext;
     retranslate();
 }

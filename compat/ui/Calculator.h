@@ -16,11 +16,6 @@ class DateField;
 class TCalculator1 : public BackgroundDialog {
     Q_OBJECT
 public:
-    static constexpr int kCompactHeight = 104;
-    static constexpr int kFullHeight = 225;
-    // Wider than the 378 pixels of old: the longest cycle names and both sides' signs fit.
-    static constexpr int kWidth = 428;
-
     // `latest` is the main window's current date: both pickers start on it and go no later, and
     // no earlier than 1646, the first year the signs are known for.
     explicit TCalculator1(const Date& latest, QWidget* parent = nullptr);
@@ -35,7 +30,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QLabel* label(const char* name, QWidget* parent, int x, int y, int w = 60, int h = 16);
+    // A label of at least w x h, and a picture of just that size.
+    QLabel* label(const char* name, QWidget* parent, int w = 60, int h = 16);
+    QLabel* picture(const char* name, QWidget* parent, int w, int h);
+    void placeUpperHalf();
+    void placeLowerHalf();
+    // Shows or hides the lower half, the window's height with it.
+    void fold(bool unfolded);
     void showDate(int side, const Date& date);
 
     DateField* DateTimePicker1 = nullptr;

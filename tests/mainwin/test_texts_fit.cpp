@@ -1,6 +1,7 @@
 // Every window in every language: no text is cut, runs into another or out of its window, and
 // no font is too small to read. Run at scale 1 and, by a second run of the same test under
-// QT_SCALE_FACTOR=2, at scale 2. A fault names window, widget, language and text.
+// QT_SCALE_FACTOR=2, at scale 2. A fault names window, widget, language and text. The windows
+// laid out by their texts are also shown in a language of much longer texts than the shipped ones.
 #include "MainFormFixture.h"
 #include "ShippedLanguages.h"
 #include "TextFit.h"
@@ -23,6 +24,26 @@ namespace {
 const QStringList& knownUnfit() {
     static const QStringList rows = {};
     return rows;
+}
+
+// A language whose every text is three quarters longer than the English one: the windows laid
+// out by their texts give each the room it needs, where a window of fixed rectangles cuts them.
+void installLongerLanguage(const QString& language) {
+    const QString folder = ProgramFolder::textFolder();
+    QDir(ProgramFolder::current()).mkpath(QStringLiteral("Text/") + language);
+    QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/English.BMP"),
+                folder + language + QStringLiteral(".BMP"));
+    QFile ini(folder + language + QStringLiteral("/lang.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    QByteArray lines = "\xEF\xBB\xBF[" + language.toUtf8() + "]\n";
+    for (qsizetype i = 0; i < TextTable::kSize; ++i) {
+        const QString text = TextTable::defaultText(TextTable::keyAt(i));
+        if (text.contains(QLatin1Char('\n')))
+            continue;
+        const QString longer = text + text.left(text.size() * 3 / 4);
+        lines += TextTable::keyAt(i).toUtf8() + '=' + longer.toUtf8() + '\n';
+    }
+    QVERIFY(ini.write(lines) == lines.size());
 }
 
 } // namespace
@@ -91,6 +112,36 @@ private slots:
         if (shown != f.window.get())
             shown->close();
         UseLanguageLocale(QString());
+        TextTable::instance().resetToDefaults();
+    }
+
+    void longerTextsGetRoom_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"THistory1", "TCalculator1", "TCalculator1 Details"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void longerTextsGetRoom() {
+        QFETCH(QString, window);
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        const QString language = QStringLiteral("Longer");
+        installLongerLanguage(language);
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        StartOptions options;
+        QWidget* shown =
+            FindShowableWindow(window.section(QLatin1Char(' '), 0, 0))->open(*f.window, options);
+        QVERIFY(shown);
+        if (window.endsWith(QLatin1String(" Details")))
+            shown->findChild<QPushButton*>(QStringLiteral("DetailsBtn1"))->click();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QApplication::processEvents();
+        const QStringList faults = unfitTexts(shown);
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 at scale %2:\n  ")
+                                .arg(window, QString::number(shown->devicePixelRatioF())) +
+                            faults.join(QStringLiteral("\n  "))));
+        shown->close();
         TextTable::instance().resetToDefaults();
     }
 };
