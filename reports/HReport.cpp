@@ -154,6 +154,9 @@ void THReport1::paintAndConnectControls() {
 void THReport1::showEvent(QShowEvent* event) {
     FormActivate();
     BackgroundDialog::showEvent(event);
+    // A header or footer longer than its field shows its beginning, not its end.
+    HeaderEdit1->setCursorPosition(0);
+    FooterEdit1->setCursorPosition(0);
 }
 
 void THReport1::FormActivate() {

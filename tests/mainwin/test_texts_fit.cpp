@@ -11,6 +11,7 @@
 #include "Uconstants.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -100,6 +101,22 @@ private slots:
                         faults << fault;
             }
             tabs->setCurrentIndex(current);
+        }
+        // Pages chosen by a list (the Preferences' pages) likewise.
+        for (QStackedWidget* pages : shown->findChildren<QStackedWidget*>()) {
+            if (!pages->isVisibleTo(shown) || qobject_cast<QTabWidget*>(pages->parentWidget()))
+                continue;
+            const int current = pages->currentIndex();
+            for (int page = 0; page < pages->count(); ++page) {
+                if (page == current)
+                    continue;
+                pages->setCurrentIndex(page);
+                QApplication::processEvents();
+                for (const QString& fault : unfitTexts(shown))
+                    if (!faults.contains(fault))
+                        faults << fault;
+            }
+            pages->setCurrentIndex(current);
         }
         const QString row = language + QLatin1Char('/') + window;
         if (knownUnfit().contains(row))

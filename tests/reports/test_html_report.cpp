@@ -351,6 +351,8 @@ private slots:
                          [&](const QString& path) { opened = path; });
         dialog->show();
         QCOMPARE(dialog->findChild<DateField*>("StartDatePicker1")->date(), start);
+        // The default header shows from its first word, however narrow its field.
+        QCOMPARE(dialog->findChild<QLineEdit*>("HeaderEdit1")->cursorPosition(), 0);
         QCOMPARE(dialog->findChild<QLabel*>("SizeLabel1")->text(), QStringLiteral("4 K"));
         dialog->findChild<QSpinBox*>("DaysAmountEdit1")->setValue(40);
         dialog->findChild<QSpinBox*>("PerSpinEdit1")->setValue(1);
