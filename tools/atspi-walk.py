@@ -23,6 +23,8 @@ language's lang.ini), so that one command line serves every language:
 Each window's menu bar is read with its menus open: every menu is opened in turn, as F10 and
 the arrow keys open it, its items (and those of its submenus, opened likewise) are read and
 counted, and it is closed with Escape. A line per menu gives its items with and without a name.
+With --tab the active window is then tabbed round, as a keyboard user does, and what a screen
+reader hears at each stop is listed, with whether Tab came back to the first stop.
 
 Debian: at-spi2-core, python3-pyatspi. Not part of the tests.
 """
@@ -183,8 +185,110 @@ def read_menus(window, counts):
         item = bar.getChildAtIndex(i)
         if item is not None and showing(item):
             read_menu(item, counts, "", menus)
-            press_escape()  # out of the menu bar
+            press_escape()  # back to the menu bar
+    press_escape()  # out of it
     return menus
+
+
+def give_keyboard_to(window):
+    """Without a window manager no window is active and keys go nowhere: the X window with the
+    window's place and size is raised and given the input focus (libX11 through ctypes)."""
+    import ctypes
+    import ctypes.util
+
+    class Attributes(ctypes.Structure):
+        _fields_ = [(n, ctypes.c_int) for n in ("x", "y", "width", "height", "border", "depth")] + [
+            ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong)] + [
+            (n, ctypes.c_int) for n in ("cls", "bit_gravity", "win_gravity", "backing_store")] + [
+            ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+            ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+            ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int)] + [
+            (n, ctypes.c_long) for n in ("all_masks", "own_mask", "kept_mask")] + [
+            ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    ulong_p = ctypes.POINTER(ctypes.c_ulong)
+    x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ulong_p, ulong_p,
+                               ctypes.POINTER(ulong_p), ctypes.POINTER(ctypes.c_uint)]
+    x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                         ctypes.POINTER(Attributes)]
+    x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    x11.XRaiseWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x, y, width, height = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    display = x11.XOpenDisplay(None)
+    if not display:
+        return False
+    root, parent, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_uint()
+    children = ulong_p()
+    x11.XQueryTree(display, x11.XDefaultRootWindow(display), ctypes.byref(root),
+                   ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count))
+    chosen = None
+    for i in range(count.value):
+        attributes = Attributes()
+        x11.XGetWindowAttributes(display, children[i], ctypes.byref(attributes))
+        if attributes.map_state == 2 and (attributes.width, attributes.height) == (width, height):
+            chosen = children[i]
+            if (attributes.x, attributes.y) == (x, y):
+                break
+    if chosen is not None:
+        x11.XRaiseWindow(display, chosen)
+        x11.XSetInputFocus(display, chosen, 2, 0)  # RevertToParent, CurrentTime
+        x11.XFlush(display)
+    return chosen is not None
+
+
+def focused_objects(node, path="", found=None):
+    found = {} if found is None else found
+    try:
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            found[path] = node
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None and showing(child):
+                focused_objects(child, path + "/%d" % i, found)
+    except Exception:
+        pass
+    return found
+
+
+def tab_round(app, limit=80):
+    """Presses Tab in the last window shown until the focus comes back to where the first
+    press took it: what a screen reader says at each stop, and whether the round closed.
+    The stop is the outermost object that took the focus with the press (a list's current
+    row may keep its focused state while the focus is elsewhere)."""
+    window = None
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and showing(child):
+            window = child
+    if window is None:
+        return None, [], False
+    if not window.getState().contains(pyatspi.STATE_ACTIVE):
+        give_keyboard_to(window)
+        time.sleep(0.5)
+    heard, first = [], None
+    before = focused_objects(window)
+    for _ in range(limit):
+        pyatspi.Registry.generateKeyboardEvent(0xFF09, None, pyatspi.KEY_SYM)
+        time.sleep(0.3)
+        now = focused_objects(window)
+        new = sorted((p for p in now if p not in before), key=lambda p: p.count("/"))
+        before = now
+        if not new:
+            heard.append("(the focus stays)")
+            continue
+        node = now[new[0]]
+        if new[0] == first:
+            return window.name, heard, True
+        if first is None:
+            first = new[0]
+        heard.append("%s \"%s\"" % (node.getRoleName(), (node.name or "").strip()))
+    return window.name, heard, False
 
 
 def report(title, counts):
@@ -202,6 +306,8 @@ def main():
                         help="the text of a menu item (or a button) that opens a dialog; "
                              "tab:NAME chooses a tab page; Text.KEY is a text of --texts")
     parser.add_argument("--texts", help="the lang.ini of the program's language")
+    parser.add_argument("--tab", action="store_true",
+                        help="at the end, Tab round the active window and say what is heard")
     args = parser.parse_args()
     texts = {}
     if args.texts:
@@ -227,7 +333,10 @@ def main():
         sys.exit("the program is not on the accessibility bus")
     total = {"interactive": 0, "unnamed": [], "borrowing": []}
     seen = set()
-    for item in [None] + [text_of(name) for name in args.open]:
+    tabbed = None
+    items = [None] + [text_of(name) for name in args.open]
+    for index, item in enumerate(items):
+        last = index == len(items) - 1
         if item is not None:
             # A menu item, else a button of a window (Best Fit, a tool button); "tab:NAME"
             # chooses the tab page NAME of an open window, which is then read again.
@@ -269,6 +378,10 @@ def main():
                     pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)
                     time.sleep(0.4)
                     walk(window, [], counts, "")
+            # The last window is tabbed before its menus are read, which leave the menu bar
+            # in keyboard mode.
+            if args.tab and last and tabbed is None:
+                tabbed = tab_round(app)
             menus = read_menus(window, counts)
             report(title, counts)
             for menu, named, unnamed in menus:
@@ -284,6 +397,13 @@ def main():
             total["borrowing"] += counts["borrowing"]
     print("all: %d interactive, %d without a name, %d borrowing a name" % (
         total["interactive"], len(total["unnamed"]), len(total["borrowing"])))
+    if args.tab:
+        title, heard, closed = tabbed if tabbed is not None else tab_round(app)
+        unnamed = sum(1 for h in heard if h.endswith('""'))
+        print("Tab in %s: %d stops, %s, %d without a name" % (
+            title, len(heard), "round to the first" if closed else "no round", unnamed))
+        for h in heard:
+            print("   ", h)
 
 
 if __name__ == "__main__":
