@@ -20,6 +20,7 @@
 #include "ProfilePanel.h"
 #include "RunBase.h"
 #include "SkyPictures.h"
+#include "StatusLine.h"
 #include "Uconstants.h"
 #include "Uregistry.h"
 #include "UserMessages.h"
@@ -81,36 +82,18 @@ void TMainForm1::setCalendarDate(const Date& date) {
     m_session.setCurrentDate(date);
 }
 
-// The views that are not views of their own follow the session here: the diagram, the status
-// line's base panel and the compare button.
+// What the views do not show of the session: the settings' rest and the Compare command.
 void TMainForm1::followSession() {
     connect(&m_session, &BaseSession::settingsApplied, this, &TMainForm1::settingsInForce);
 
-    // A base name can be of any length: the status line shows what fits, the hint all of it.
-    connect(&m_session, &BaseSession::baseNameChanged, StatusPanel1, [this](const QString& name) {
-        // The name takes the room it needs of the bar, leaving the hints a third of it.
-        const int padding = 2 * StatusPanel1->margin() + 8;
-        const int most = centralWidget()->width() * 2 / 3;
-        const int needed = StatusPanel1->fontMetrics().horizontalAdvance(name) + padding;
-        StatusPanel1->setFixedWidth(std::clamp(needed, 70, most));
-        StatusPanel1->setText(needed <= most ? name
-                                             : StatusPanel1->fontMetrics().elidedText(
-                                                   name, Qt::ElideMiddle, most - padding));
-        StatusPanel1->setToolTip(name);
-    });
     connect(&m_session, &BaseSession::compareModeChanged, command(Command::Compare),
             &QAction::setChecked);
-}
-
-void TMainForm1::setStatusText(const QString& text) {
-    StatusPanel0->setText(
-        StatusPanel0->fontMetrics().elidedText(text, Qt::ElideRight, StatusPanel0->width() - 4));
 }
 
 bool TMainForm1::event(QEvent* event) {
     // Every hint goes to the first panel of the status line, never to a temporary message.
     if (event->type() == QEvent::StatusTip) {
-        setStatusText(static_cast<QStatusTipEvent*>(event)->tip());
+        m_status->showHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);

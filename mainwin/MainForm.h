@@ -1,12 +1,15 @@
 #pragma once
-// The main window: the selected profile on the left, the month calendar in the middle, the
-// current date on the right and the 30-day diagram with its navigation below. It owns the
-// session (the open base, the selected profile, the current date) that the other windows
-// share, refreshes everything that depends on it, and opens the other windows from its menu and
-// tool bar. Its list and calendar follow the session's signals and are never read back.
+// The main window: the assembly of its views, its commands with the menus and tool bar, and
+// the other windows it opens. It owns the session (the open base, the selected profile, the
+// current date) that the other windows share. The views follow the session's signals by
+// themselves and are never read back:
 //
-//   Combo1Click --> birth refresh (left side) --> GoTodayClick --> normal refresh:
-//   day count, age, moon, DrawDiagram (buffers -> Image1, Image2, ImageBars), signs
+//   ProfilePanel (Combo1, birth, ages, moons, signs)   DayPanel (calendar, current date, cycles)
+//   DiagramPanel (Image1, Image2, ImageBars, keys)     CompareModeView (box, panel, Best Fit)
+//   NavigationBar, DayColourPanel, HexagramView, ProfileLinkButtons
+//
+// A chosen profile (the session's profileChanged) is shown on today: Combo1Click sets the
+// date before the views show the profile, and the caption follows.
 
 #include "BaseSession.h"
 #include "ImageControl.h"
@@ -46,6 +49,8 @@ class HexagramView;
 class DiagramDrag;
 class ProfileLinkButtons;
 class CompareModeView;
+class StatusLine;
+class ReadingPages;
 namespace icq {
 class IcqSession;
 class TfrmICQsearch1;
@@ -159,10 +164,7 @@ public:
     TSearchForm1& preparedSearchForm();
     // The description viewer (MainFormReadings.cpp): closes it at once.
     void HideDescriptionViewer();
-    // The click on a reading control (a sign, a moon, the hexagram, a cycle name): rolls an
-    // open viewer up, otherwise opens the control's description page.
-    void ZodIm1Click(QWidget* control);
-    THReadings1* descriptionViewer() const { return HReadings1; }
+    THReadings1* descriptionViewer() const;
     // The reports and readings windows (MainFormReports.cpp).
     void ThisdayinaHistory1Click();
     void GenerateReport1Click();
@@ -174,9 +176,10 @@ public:
     // A picture of this window with the description viewer unrolled over it on the page.
     QImage grabWithDescriptionPage(const QString& page);
     void setCalendarDate(const Date& date);
-    // Applies the Options set in force (CurrentSettings) to this window and selects the
-    // profile again, as the Options dialog's OK does; the backgrounds are painted again when
-    // their base colours changed.
+    // Announces the Options set in force (CurrentSettings) through the session, as the Options
+    // dialog's OK does: every view follows, the window selects the profile again and paints the
+    // backgrounds again when their base colours changed. At start the set is first written
+    // back to the store.
     void ApplyOptions(bool atStart, bool baseColoursChanged = false);
     // The Preferences (Preferences1, btnPref1): made at the first use and kept.
     void Preferences1Click();
@@ -217,7 +220,6 @@ private:
     void nextBand(BandState colour);
     void fadeOut();
     void endProgram();
-    void setStatusText(const QString& text);
     void refreshRatio();
     void buildProfileWindows();
     // Brings the window to the front and takes its picture into m_capture.
@@ -230,8 +232,6 @@ private:
     void buildDescriptionViewer();
     // Tab through the views as the window reads (MainFormTabOrder.cpp).
     void orderTabAcrossViews();
-    // The description page of a reading control; empty when the control opens none now.
-    QString descriptionPageOf(QWidget* control) const;
     // The correlation tables window, made at its first use; its tables are the ones the
     // scoring reads.
     TfrmCorrTables1& correlationTables();
@@ -248,8 +248,6 @@ private:
     ImageControl* LeftImage1 = nullptr;
     ImageControl* RightImage1 = nullptr;
     ImageControl* DiagrImage1 = nullptr;
-    QLabel* StatusPanel0 = nullptr;
-    QLabel* StatusPanel1 = nullptr;
     QMenu* PopupCol1 = nullptr;
     QMenu* Language1 = nullptr;
     QToolButton* btnCompare1 = nullptr;
@@ -279,18 +277,18 @@ private:
     TfrmPrint_1* frmPrint_1 = nullptr;
     TOptionsForm1* OptionsForm1 = nullptr;
     QImage m_capture;
-    THReadings1* HReadings1 = nullptr;
     THistory1* History1 = nullptr;
-    std::array<QWidget*, 9> m_readingPictures{}; // the pictures ZodIm1Click serves
     std::unique_ptr<ProfileActions> m_profileActions;
-    NavigationBar* m_navigation = nullptr;        // a child of the window
-    DayColourPanel* m_dayColour = nullptr;        // a child of the window
-    DayPanel* m_day = nullptr;                    // a child of the window
-    ProfilePanel* m_profile = nullptr;            // a child of the window
-    DiagramPanel* m_diagram = nullptr;            // a child of the window
-    HexagramView* m_hexagram = nullptr;           // a child of the window
-    ProfileLinkButtons* m_links = nullptr;        // a child of the window
-    CompareModeView* m_compare = nullptr;         // a child of the window
+    NavigationBar* m_navigation = nullptr; // a child of the window
+    DayColourPanel* m_dayColour = nullptr; // a child of the window
+    DayPanel* m_day = nullptr;             // a child of the window
+    ProfilePanel* m_profile = nullptr;     // a child of the window
+    DiagramPanel* m_diagram = nullptr;     // a child of the window
+    HexagramView* m_hexagram = nullptr;    // a child of the window
+    ProfileLinkButtons* m_links = nullptr; // a child of the window
+    CompareModeView* m_compare = nullptr;  // a child of the window
+    ReadingPages* m_readings = nullptr;
+    StatusLine* m_status = nullptr;               // a child of the window
     icq::IcqSession* m_icqSession = nullptr;      // owned by the window
     icq::TfrmICQsearch1* frmICQsearch1 = nullptr; // created at the first opening, then kept
 };

@@ -11,6 +11,7 @@
 #include "NavigationBar.h"
 #include "ProfileLinkButtons.h"
 #include "ProfilePanel.h"
+#include "StatusLine.h"
 #include "Umoon.h"
 
 #include "BgrColour.h"
@@ -38,7 +39,6 @@ constexpr int kClientWidth = 560;
 constexpr int kToolBarHeight = 26;
 constexpr int kUpperHeight = 169;
 constexpr int kLowerHeight = 152;
-constexpr int kStatusHeight = 17;
 
 } // namespace
 
@@ -72,20 +72,7 @@ void TMainForm1::buildWindow() {
     buildUpperPanel(Panel1);
     buildLowerPanel(Panel2);
 
-    auto* bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(kStatusHeight + 2);
-    StatusPanel0 = new QLabel(bar);
-    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusPanel0->setMinimumWidth(1); // the hints take what the base name leaves
-    StatusPanel1 = new QLabel(bar);
-    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setFixedWidth(70);
-    StatusPanel1->setAlignment(Qt::AlignCenter);
-    bar->addWidget(StatusPanel0, 1);
-    bar->addWidget(StatusPanel1);
-    setStatusBar(bar);
+    m_status = new StatusLine(m_session, this);
 
     buildCommands();
     m_diagram->followDrag(*m_navigation, PopupCol1);
@@ -108,7 +95,6 @@ void TMainForm1::buildUpperPanel(QWidget* upper) {
     connect(m_profile, &ProfilePanel::moonCaptionClicked, this, &TMainForm1::HideDescriptionViewer);
     m_day = new DayPanel(m_session, upper, GroupBox1, GroupBox2, Panel2, this);
     connect(m_day, &DayPanel::todayPressed, this, &TMainForm1::HideDescriptionViewer);
-    connect(m_day, &DayPanel::cycleNameClicked, this, [this](QLabel* name) { ZodIm1Click(name); });
     m_hexagram = new HexagramView(GroupBox2, this);
     // The photo and description buttons of both profiles, where the cycle rows are outside
     // compare mode.

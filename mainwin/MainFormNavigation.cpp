@@ -12,6 +12,7 @@
 #include "NavigationBar.h"
 #include "ProfilePanel.h"
 #include "SkyPictures.h"
+#include "StatusLine.h"
 #include "Uconstants.h"
 
 #include <QComboBox>
@@ -81,8 +82,8 @@ void TMainForm1::nextBand(BandState colour) {
         setCalendarDate(*start);
     } else {
         // No band start before the end of the calendar's range: stay, and say so.
-        setStatusText(Txt(colour == BandState::Green ? tx::NextGreenBand : tx::NextRedBand) +
-                      QStringLiteral(": -"));
+        m_status->showHint(Txt(colour == BandState::Green ? tx::NextGreenBand : tx::NextRedBand) +
+                           QStringLiteral(": -"));
     }
 }
 
