@@ -36,8 +36,11 @@ IcqStatusBar::IcqStatusBar(QWidget* parent) : QStatusBar(parent) {
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("StatusBar1Panel1"));
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setFixedWidth(300);
-    addWidget(m_text);
+    // The text takes the bar's width, so that a longer one (another language, a server's reason)
+    // is not cut at the width of the English texts.
+    m_text->setMinimumWidth(300);
+    m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    addWidget(m_text, 1);
     auto* empty = new QLabel(this);
     empty->setFixedWidth(50);
     addWidget(empty);

@@ -1,7 +1,7 @@
 #pragma once
-// The ICQ window's status bar: panel 0 (32 wide) draws the own status image, panel 1 (300
-// wide) shows the status texts, panel 2 (50 wide) stays empty. The window sets the image of
-// the own status whenever it changes.
+// The ICQ window's status bar: panel 0 (32 wide) draws the own status image, panel 1 (at
+// least 300 wide, the rest of the bar) shows the status texts, panel 2 (50 wide) stays empty. The
+// window sets the image of the own status whenever it changes.
 
 #include <QStatusBar>
 

@@ -41,6 +41,7 @@ private slots:
     void searchShowsTheCurrentProfilesScores();
     void actionsNeedTheLoginAndTheAccount();
     void statusBarAndIconFollowTheConnection();
+    void longStatusTextTakesTheBarsWidth();
     void connectionErrorNamesTheServerAndWhy_data();
     void connectionErrorNamesTheServerAndWhy();
     void searchByUinTakesOnlyANumber();
@@ -232,6 +233,25 @@ void TestIcqSearchWindow::statusBarAndIconFollowTheConnection() {
 
 // The message names the server and port, where they are set, and the system's reason in the
 // language in force. PORT stands for the port nobody listens on.
+// A status text wider than the English ones (a server's reason, another language) is shown
+// whole where the bar has the room.
+void TestIcqSearchWindow::longStatusTextTakesTheBarsWidth() {
+    WindowFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto* bar = f.window.findChild<IcqStatusBar*>(QStringLiteral("StatusBar1"));
+    auto* panel = bar->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+    QString text = QStringLiteral("Verbindung fehlgeschlagen:");
+    while (panel->fontMetrics().horizontalAdvance(text) < 400)
+        text += QStringLiteral(" Zeitüberschreitung");
+    QVERIFY(panel->fontMetrics().horizontalAdvance(text) + 100 < f.window.width());
+    bar->setStatusText(text);
+    QApplication::processEvents();
+    QCOMPARE(f.window.statusText(), text);
+    QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(text),
+             qPrintable(QString::number(panel->width())));
+}
+
 void TestIcqSearchWindow::connectionErrorNamesTheServerAndWhy_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("server");
