@@ -61,10 +61,9 @@ QCheckBox* check(QWidget* parent, const char* name) {
     return c;
 }
 
-QGroupBox* group(QWidget* parent, const char* name, const QRect& geometry) {
+QGroupBox* group(QWidget* parent, const char* name) {
     auto* g = new QGroupBox(parent);
     g->setObjectName(QString::fromLatin1(name));
-    g->setGeometry(geometry);
     return g;
 }
 
@@ -139,60 +138,45 @@ TBestFitForm1::TBestFitForm1(BaseSession& session, const CorrelationTables& tabl
 void TBestFitForm1::buildOptions() {
     LabFirstLast = new QLabel(this);
     LabFirstLast->setObjectName(QStringLiteral("LabFirstLast"));
-    LabFirstLast->setGeometry(8, 6, 250, 20);
     QFont bold = LabFirstLast->font();
     bold.setBold(true);
     LabFirstLast->setFont(bold);
     lblSearchOpt = new QLabel(this);
     lblSearchOpt->setObjectName(QStringLiteral("lblSearchOpt"));
-    lblSearchOpt->setGeometry(8, 28, 250, 18);
 
-    gbSex = group(this, "gbSex", {8, 48, 250, 44});
+    gbSex = group(this, "gbSex");
     ckbMale = check(gbSex, "ckbMale");
-    ckbMale->setGeometry(8, 18, 110, 20);
     ckbFemale = check(gbSex, "ckbFemale");
-    ckbFemale->setGeometry(125, 18, 110, 20);
 
-    gbBiorhythms = group(this, "gbBiorhythms", {8, 94, 122, 84});
+    gbBiorhythms = group(this, "gbBiorhythms");
     ckbPhysical = check(gbBiorhythms, "ckbPhysical");
     ckbEmotional = check(gbBiorhythms, "ckbEmotional");
     ckbIntellectual = check(gbBiorhythms, "ckbIntellectual");
-    gbHoroscope = group(this, "gbHoroscope", {136, 94, 122, 84});
+    gbHoroscope = group(this, "gbHoroscope");
     ckbZodiac = check(gbHoroscope, "ckbZodiac");
     ckbChZodiac = check(gbHoroscope, "ckbChZodiac");
     ckbChElement = check(gbHoroscope, "ckbChElement");
-    const std::array<QCheckBox*, 3> cycles = {ckbPhysical, ckbEmotional, ckbIntellectual};
-    const std::array<QCheckBox*, 3> signs = {ckbZodiac, ckbChZodiac, ckbChElement};
-    for (int i = 0; i < 3; ++i) {
-        cycles[size_t(i)]->setGeometry(8, 18 + 20 * i, 110, 20);
-        signs[size_t(i)]->setGeometry(8, 18 + 20 * i, 110, 20);
-    }
 }
 
 // The age and compatibility ranges, each a group of two numbers.
 void TBestFitForm1::buildRanges() {
-    auto rangeGroup = [&](const char* name, int top, QLabel*& from, QLabel*& to, QSpinBox* a,
-                          QSpinBox* b) {
-        QGroupBox* g = group(this, name, {8, top, 250, 48});
+    auto rangeGroup = [&](const char* name, QLabel*& from, QLabel*& to, QSpinBox* a, QSpinBox* b) {
+        QGroupBox* g = group(this, name);
         from = new QLabel(g);
         to = new QLabel(g);
-        from->setGeometry(8, 20, 40, 20);
         a->setParent(g);
-        a->setGeometry(50, 18, 70, 22);
-        to->setGeometry(128, 20, 40, 20);
         b->setParent(g);
-        b->setGeometry(170, 18, 70, 22);
         return g;
     };
     CSpinEdit1 = spin(this, "CSpinEdit1", kBestFitMinAgeLimit, kBestFitMaxAgeLimit, 0);
     CSpinEdit2 = spin(this, "CSpinEdit2", 1, kBestFitMaxAgeLimit, 1000);
     csCompat1 = spin(this, "csCompat1", -kBestFitScoreLimit, kBestFitScoreLimit, -100);
     csCompat2 = spin(this, "csCompat2", -kBestFitScoreLimit, kBestFitScoreLimit, 100);
-    gbAge = rangeGroup("gbAge", 182, labFrom, labTo, CSpinEdit1, CSpinEdit2);
+    gbAge = rangeGroup("gbAge", labFrom, labTo, CSpinEdit1, CSpinEdit2);
     labFrom->setObjectName(QStringLiteral("labFrom"));
     labTo->setObjectName(QStringLiteral("labTo"));
     gbCompatibilityRange =
-        rangeGroup("gbCompatibilityRange", 232, labFrom1, labTo1, csCompat1, csCompat2);
+        rangeGroup("gbCompatibilityRange", labFrom1, labTo1, csCompat1, csCompat2);
     labFrom1->setObjectName(QStringLiteral("labFrom1"));
     labTo1->setObjectName(QStringLiteral("labTo1"));
 }
@@ -201,28 +185,22 @@ void TBestFitForm1::buildRanges() {
 void TBestFitForm1::buildButtons() {
     btnGo = new QPushButton(this);
     btnGo->setObjectName(QStringLiteral("btnGo"));
-    btnGo->setGeometry(8, 286, 80, 26);
     btnGo->setDefault(true);
     connect(btnGo, &QPushButton::clicked, this, &TBestFitForm1::btnGoClick);
     btnCancel = new QPushButton(this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(93, 286, 80, 26);
     btnCancel->setEnabled(false);
     connect(btnCancel, &QPushButton::clicked, this, &TBestFitForm1::btnCancelClick);
     btnSaveCsv = new QPushButton(this);
     btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
-    btnSaveCsv->setGeometry(178, 286, 80, 26);
     connect(btnSaveCsv, &QPushButton::clicked, this, &TBestFitForm1::btnSaveCsvClick);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGeometry(8, 318, 250, 26);
     connect(SpeedButton1, &QToolButton::clicked, this, &TBestFitForm1::SpeedButton1Click);
     CGauge1 = new QProgressBar(this);
     CGauge1->setObjectName(QStringLiteral("CGauge1"));
-    CGauge1->setGeometry(8, 352, 250, 20);
     labIncomplete = new QLabel(this);
     labIncomplete->setObjectName(QStringLiteral("labIncomplete"));
-    labIncomplete->setGeometry(8, 376, 250, 36);
     labIncomplete->setWordWrap(true);
 }
 
@@ -232,7 +210,6 @@ void TBestFitForm1::buildResultsTable() {
     dgFound->setObjectName(QStringLiteral("dgFound"));
     // The arrow keys move between the rows; Tab goes on to the next control.
     dgFound->setTabKeyNavigation(false);
-    dgFound->setGeometry(266, 8, 246, 404);
     m_rows = new BestFitRows([this](int candidate) { return profileName(candidate); },
                              [] { return bgrColour(unsigned(currentSettings().HighlightColour)); },
                              this);

@@ -134,7 +134,8 @@ private slots:
 
     void longerTextsGetRoom_data() {
         QTest::addColumn<QString>("window");
-        for (const char* window : {"THistory1", "TCalculator1", "TCalculator1 Details"})
+        for (const char* window : {"THistory1", "TCalculator1", "TCalculator1 Details",
+                                   "TBestFitForm1", "TfrmCorrTables1"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
     void longerTextsGetRoom() {
