@@ -195,11 +195,9 @@ private:
 
 // A captioned group on a page with its rows in a tight grid.
 std::pair<QGroupBox*, QGridLayout*> TfrmICQ_UserDetails1::gridGroup(const char* name, QWidget* page,
-                                                                    const QRect& geometry,
                                                                     Caption caption) {
     auto* group = new QGroupBox(page);
     group->setObjectName(QLatin1String(name));
-    group->setGeometry(geometry);
     caption.widget = group;
     m_captions << caption;
     auto* grid = new QGridLayout(group);
@@ -268,8 +266,7 @@ QLabel* TfrmICQ_UserDetails1::rowCaption(const char* name, const TextKey* key, Q
 
 // Who the user is: UIN, names, e-mail, age, birth date and gender.
 QGroupBox* TfrmICQ_UserDetails1::buildMainGroup(QWidget* page) {
-    auto [gbMain, main] =
-        gridGroup("gbMain", page, QRect(4, 2, 172, 152), Caption{nullptr, tx::Main, " ", " "});
+    auto [gbMain, main] = gridGroup("gbMain", page, Caption{nullptr, tx::Main, " ", " "});
     edUIN = readOnlyEdit("edUIN", gbMain, false);
     labNick = valueLabel("labNick", gbMain);
     labFirst = valueLabel("labFirst", gbMain);
@@ -297,8 +294,7 @@ QGroupBox* TfrmICQ_UserDetails1::buildMainGroup(QWidget* page) {
 
 // Where the user lives and how to call.
 QGroupBox* TfrmICQ_UserDetails1::buildLivingGroup(QWidget* page) {
-    auto [gbLiving, living] = gridGroup("gbLiving", page, QRect(4, 156, 172, 146),
-                                        Caption{nullptr, tx::Living, " ", " "});
+    auto [gbLiving, living] = gridGroup("gbLiving", page, Caption{nullptr, tx::Living, " ", " "});
     labStreet = valueLabel("labStreet", gbLiving);
     labCity = valueLabel("labCity", gbLiving);
     labState = valueLabel("labState", gbLiving);
@@ -393,14 +389,24 @@ QGroupBox* TfrmICQ_UserDetails1::buildCompatibilityGroup(QWidget* parent) {
 
     auto* signs = new QFrame(group);
     signs->setObjectName(QStringLiteral("pnSigns"));
-    signs->setFixedSize(119, 36);
+    signs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // as its pictures need
     signs->setAutoFillBackground(true);
     QPalette black = signs->palette();
     black.setColor(QPalette::Window, Qt::black);
     signs->setPalette(black);
-    ZodIm1 = new ImageControl(QStringLiteral("ZodIm1"), signs, {2, 2, 32, 32});
-    ChZodIm1 = new ImageControl(QStringLiteral("ChZodIm1"), signs, {36, 2, 64, 32});
-    ChEIm1 = new ImageControl(QStringLiteral("ChEIm1"), signs, {102, 2, 15, 32});
+    ZodIm1 = new ImageControl(QStringLiteral("ZodIm1"), signs, {});
+    ChZodIm1 = new ImageControl(QStringLiteral("ChZodIm1"), signs, {});
+    ChEIm1 = new ImageControl(QStringLiteral("ChEIm1"), signs, {});
+    // The sign, the animal and the element side by side on the black panel.
+    auto* pictures = new QHBoxLayout(signs);
+    pictures->setContentsMargins(2, 2, 2, 2);
+    pictures->setSpacing(2);
+    const QSize sizes[3] = {{32, 32}, {64, 32}, {15, 32}};
+    ImageControl* shown[3] = {ZodIm1, ChZodIm1, ChEIm1};
+    for (int k = 0; k < 3; ++k) {
+        shown[k]->setFixedSize(sizes[k]);
+        pictures->addWidget(shown[k]);
+    }
     auto* signNames = new QVBoxLayout;
     signNames->setSpacing(0);
     const char* nameLabels[3] = {"labZodiacName", "labZodiacChName", "labZodiacElName"};
@@ -455,8 +461,7 @@ QGroupBox* TfrmICQ_UserDetails1::buildCompatibilityGroup(QWidget* parent) {
 QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsWork"));
-    auto [gbWorkInfo, work] = gridGroup("gbWorkInfo", page, QRect(4, 2, 250, 210),
-                                        Caption{nullptr, tx::WorkInfo, "", ""});
+    auto [gbWorkInfo, work] = gridGroup("gbWorkInfo", page, Caption{nullptr, tx::WorkInfo, "", ""});
     struct Row {
         QLabel** label;
         const char* name;
@@ -482,8 +487,7 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
     }
     addRows(work, workRows);
 
-    auto [gbOther, other] =
-        gridGroup("gbOther", page, QRect(258, 2, 168, 86), Caption{nullptr, tx::Other, "", ""});
+    auto [gbOther, other] = gridGroup("gbOther", page, Caption{nullptr, tx::Other, "", ""});
     QLabel** languages[3] = {&labLanguage1, &labLanguage2, &labLanguage3};
     const char* languageNames[3] = {"labLanguage1", "labLanguage2", "labLanguage3"};
     const char* numbers[3] = {" 1", " 2", " 3"};
@@ -496,8 +500,8 @@ QWidget* TfrmICQ_UserDetails1::buildWorkPage() {
     }
     addRows(other, languageRows);
 
-    auto [gbHomepage, homes] = gridGroup("gbHomepage", page, QRect(4, 216, 422, 64),
-                                         Caption{nullptr, tx::Homepage, "", ""});
+    auto [gbHomepage, homes] =
+        gridGroup("gbHomepage", page, Caption{nullptr, tx::Homepage, "", ""});
     labHomePage = valueLabel("labHomePage", gbHomepage);
     labWHomePage = valueLabel("labWHomePage", gbHomepage);
     // A long address is cut at the group's edge rather than widening the page.

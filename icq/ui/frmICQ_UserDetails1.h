@@ -143,8 +143,7 @@ private:
         const char* after;
     };
     QList<Caption> m_captions;
-    std::pair<QGroupBox*, QGridLayout*> gridGroup(const char* name, QWidget* page,
-                                                  const QRect& geometry, Caption caption);
+    std::pair<QGroupBox*, QGridLayout*> gridGroup(const char* name, QWidget* page, Caption caption);
 };
 
 } // namespace vantrel::icq

@@ -47,6 +47,44 @@ void installLongerLanguage(const QString& language) {
     QVERIFY(ini.write(lines) == lines.size());
 }
 
+// The texts that do not fit on the page shown and on every other page of the window's tab
+// widgets and lists of pages, each in turn.
+QStringList unfitTextsOnEveryPage(QWidget* shown) {
+    QStringList faults = unfitTexts(shown);
+    for (QTabWidget* tabs : shown->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(shown))
+            continue;
+        const int current = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == current || !tabs->isTabEnabled(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (const QString& fault : unfitTexts(shown))
+                if (!faults.contains(fault))
+                    faults << fault;
+        }
+        tabs->setCurrentIndex(current);
+    }
+    // Pages chosen by a list (the Preferences' pages) likewise.
+    for (QStackedWidget* pages : shown->findChildren<QStackedWidget*>()) {
+        if (!pages->isVisibleTo(shown) || qobject_cast<QTabWidget*>(pages->parentWidget()))
+            continue;
+        const int current = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page) {
+            if (page == current)
+                continue;
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (const QString& fault : unfitTexts(shown))
+                if (!faults.contains(fault))
+                    faults << fault;
+        }
+        pages->setCurrentIndex(current);
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestTextsFit : public QObject {
@@ -85,39 +123,7 @@ private slots:
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QApplication::processEvents();
-        // Every page of every tab widget, each in turn.
-        QStringList faults = unfitTexts(shown) + repeatedMenuKeys(shown);
-        for (QTabWidget* tabs : shown->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisibleTo(shown))
-                continue;
-            const int current = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page) {
-                if (page == current || !tabs->isTabEnabled(page))
-                    continue;
-                tabs->setCurrentIndex(page);
-                QApplication::processEvents();
-                for (const QString& fault : unfitTexts(shown))
-                    if (!faults.contains(fault))
-                        faults << fault;
-            }
-            tabs->setCurrentIndex(current);
-        }
-        // Pages chosen by a list (the Preferences' pages) likewise.
-        for (QStackedWidget* pages : shown->findChildren<QStackedWidget*>()) {
-            if (!pages->isVisibleTo(shown) || qobject_cast<QTabWidget*>(pages->parentWidget()))
-                continue;
-            const int current = pages->currentIndex();
-            for (int page = 0; page < pages->count(); ++page) {
-                if (page == current)
-                    continue;
-                pages->setCurrentIndex(page);
-                QApplication::processEvents();
-                for (const QString& fault : unfitTexts(shown))
-                    if (!faults.contains(fault))
-                        faults << fault;
-            }
-            pages->setCurrentIndex(current);
-        }
+        const QStringList faults = unfitTextsOnEveryPage(shown) + repeatedMenuKeys(shown);
         const QString row = language + QLatin1Char('/') + window;
         if (knownUnfit().contains(row))
             QEXPECT_FAIL("", "known not to fit yet", Continue);
@@ -134,8 +140,9 @@ private slots:
 
     void longerTextsGetRoom_data() {
         QTest::addColumn<QString>("window");
-        for (const char* window : {"THistory1", "TCalculator1", "TCalculator1 Details",
-                                   "TBestFitForm1", "TfrmCorrTables1"})
+        for (const char* window :
+             {"THistory1", "TCalculator1", "TCalculator1 Details", "TBestFitForm1",
+              "TfrmCorrTables1", "TfrmICQ_UserDetails1", "TOptionsForm1"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
     void longerTextsGetRoom() {
@@ -154,7 +161,7 @@ private slots:
             shown->findChild<QPushButton*>(QStringLiteral("DetailsBtn1"))->click();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QApplication::processEvents();
-        const QStringList faults = unfitTexts(shown);
+        const QStringList faults = unfitTextsOnEveryPage(shown);
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("%1 at scale %2:\n  ")
                                 .arg(window, QString::number(shown->devicePixelRatioF())) +
