@@ -32,7 +32,9 @@
 #include "UserMessages.h"
 #include "frmBaseManager.h"
 #include "frmICQ_UserHistory1.h"
+#include "frmICQ_YouWereAdded1.h"
 #include "frmICQsearch1.h"
+#include "frmICQsearchByUIN1.h"
 #include "frmNewBase.h"
 
 #include <QApplication>
@@ -156,6 +158,22 @@ const QList<ShowableWindow>& ShowableWindows() {
              shown->show();
              return shown;
          }},
+        {"TfrmICQsearchByUIN1",
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             auto* dialog = new icq::TfrmICQsearchByUIN1(&window);
+             dialog->setAttribute(Qt::WA_DeleteOnClose);
+             dialog->show();
+             return dialog;
+         }},
+        // The notice that the user of --uin added the account to a contact list.
+        {"TfrmICQ_YouWereAdded1",
+         [](TMainForm1& window, const StartOptions& options) -> QWidget* {
+             auto* notice = new icq::TfrmICQ_YouWereAdded1(
+                 options.uin.isEmpty() ? QStringLiteral("100200300") : options.uin, &window);
+             notice->setAttribute(Qt::WA_DeleteOnClose);
+             notice->show();
+             return notice;
+         }},
         // The history with one contact, from the history file of --own and --contact (empty
         // without them).
         {"TfrmICQ_UserHistory1",
@@ -183,6 +201,26 @@ static QString showableNames() {
     return names.join(QStringLiteral(", "));
 }
 
+// The names again, in lines of at most 80 characters under the usage's option texts.
+static QString showableNamesInLines() {
+    const QString indent(24, QLatin1Char(' '));
+    QString lines = indent;
+    qsizetype lineStart = 0;
+    const QStringList names = showableNames().split(QStringLiteral(", "));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString word = names[i] + (i + 1 < names.size() ? QStringLiteral(",") : QString());
+        const bool first = lines.size() - lineStart == indent.size();
+        if (!first && lines.size() - lineStart + 1 + word.size() > 80) {
+            lines += QLatin1Char('\n') + indent;
+            lineStart = lines.size() - indent.size();
+        } else if (!first) {
+            lines += QLatin1Char(' ');
+        }
+        lines += word;
+    }
+    return lines;
+}
+
 QString StartUsage() {
     return QStringLiteral(
                "usage: vantrel [--no-splash] [--program-folder DIR] [FILE.VTX]\n"
@@ -207,9 +245,8 @@ QString StartUsage() {
                "  --date YYYY-MM-DD     with --grab or --print-pdf: show that date\n"
                "  --show NAME           with --grab: open the window NAME over the main window "
                "and\n"
-               "                        save its picture instead; NAME is one of\n"
-               "                        ") +
-           showableNames() +
+               "                        save its picture instead; NAME is one of\n") +
+           showableNamesInLines() +
            QStringLiteral(
                "\n"
                "  --partner NAME        with --show compare: compare with the profile NAME\n"
@@ -220,7 +257,8 @@ QString StartUsage() {
                "N\n"
                "                        with the contact N\n"
                "  --uin N               with --show TfrmICQ_UserDetails1: the ICQ user whose\n"
-               "                        cache file the window shows\n"
+               "                        cache file the window shows; with\n"
+               "                        TfrmICQ_YouWereAdded1: the user who added you\n"
                "  --tray                start in the tray: the window hidden, the tray icon "
                "shown\n"
                "  --remind-now          send the reminders of the day (today, or --date) once "
@@ -325,8 +363,10 @@ Status checkCombinations(const StartOptions& options) {
     if (!history && (options.ownUin || options.contactUin))
         return Status::failure(QStringLiteral("--own and --contact go with --show "
                                               "TfrmICQ_UserHistory1"));
-    if (!options.uin.isEmpty() && options.show != QLatin1String("TfrmICQ_UserDetails1"))
-        return Status::failure(QStringLiteral("--uin goes with --show TfrmICQ_UserDetails1"));
+    if (!options.uin.isEmpty() && options.show != QLatin1String("TfrmICQ_UserDetails1") &&
+        options.show != QLatin1String("TfrmICQ_YouWereAdded1"))
+        return Status::failure(
+            QStringLiteral("--uin goes with --show TfrmICQ_UserDetails1 or TfrmICQ_YouWereAdded1"));
     return Status::success();
 }
 

@@ -14,7 +14,6 @@ TfrmICQ_YouWereAdded1::TfrmICQ_YouWereAdded1(const QString& uinText, QWidget* pa
     setObjectName(QStringLiteral("frmICQ_YouWereAdded1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFixedSize(243, 39);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     labUIN = new QLabel(m_uinText, this);
@@ -40,6 +39,9 @@ void TfrmICQ_YouWereAdded1::ApplyTexts() {
     setWindowTitle(Txt(tx::YouWereAdded));
     btnViewDetails->setText(Txt(tx::UsersInfo));
     btnClose->setText(Txt(tx::Close));
+    // As wide as the buttons' texts need in the language, at least the width of old.
+    ensurePolished(); // the buttons measured in the style they are drawn in
+    setFixedSize(layout()->sizeHint().expandedTo(QSize(243, 39)));
 }
 
 void TfrmICQ_YouWereAdded1::btnViewDetailsClick() {

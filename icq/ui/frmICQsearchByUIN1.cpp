@@ -47,6 +47,8 @@ TfrmICQsearchByUIN1::TfrmICQsearchByUIN1(QWidget* parent) : BackgroundDialog(par
 
 void TfrmICQsearchByUIN1::ApplyTexts() {
     setWindowTitle(Txt(tx::SearchbyUIN));
+    // The field has no caption of its own: the window's title says what it takes.
+    edUIN->setAccessibleName(Txt(tx::SearchbyUIN));
     btnCancel->setText(Txt(tx::Cancel));
 }
 
