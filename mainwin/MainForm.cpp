@@ -9,6 +9,7 @@
 #include "CurrentSettings.h"
 #include "DateFormats.h"
 #include "DiagramPanel.h"
+#include "FadeOut.h"
 #include "Gradfill.h"
 #include "IcqSession.h"
 #include "LanguageLocale.h"
@@ -159,28 +160,9 @@ void TMainForm1::endProgram() {
 void TMainForm1::fadeOut() {
     for (QLabel* day : m_profile->moonDays())
         day->hide();
-    ImageControl* controls[] = {m_profile->moons()[0], m_profile->moons()[1], m_diagram->diagram(),
-                                m_diagram->band(),
-                                m_session.compareMode() ? m_compare->bars() : m_diagram->bars()};
-    QImage pictures[5];
-    for (int k = 0; k < 5; ++k)
-        pictures[k] = controls[k]->image().convertToFormat(QImage::Format_RGB888);
-    // 64 steps: every colour byte above 4 loses 4, so the pictures sink toward black.
-    for (int step = 0; step < 64; ++step) {
-        for (int k = 0; k < 5; ++k) {
-            QImage& picture = pictures[k];
-            for (int y = 0; y < picture.height(); ++y) {
-                uchar* row = picture.scanLine(y);
-                for (int x = 0; x < picture.width() * 3; ++x)
-                    if (row[x] > 4)
-                        row[x] -= 4;
-            }
-            controls[k]->setImage(picture);
-            controls[k]->repaint();
-        }
-        QCoreApplication::processEvents();
-        BusyWait(5);
-    }
+    const auto moons = m_profile->moons();
+    FadeOut({moons[0], moons[1], m_diagram->diagram(), m_diagram->band(),
+             m_session.compareMode() ? m_compare->bars() : m_diagram->bars()});
 }
 
 } // namespace vantrel

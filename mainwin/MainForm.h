@@ -12,14 +12,11 @@
 // date before the views show the profile, and the caption follows.
 
 #include "BaseSession.h"
-#include "ImageControl.h"
 #include "MainCommands.h"
 #include "ProfileActions.h"
-#include "ProfileTable.h"
-#include "Ugraph.h"
+#include "Ucycles.h"
 #include "Uprofile.h"
 
-#include <QCalendarWidget>
 #include <QMainWindow>
 
 #include <array>
@@ -27,14 +24,8 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QMenu;
-class QPushButton;
-class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -46,7 +37,6 @@ class DayPanel;
 class DiagramPanel;
 class ProfilePanel;
 class HexagramView;
-class DiagramDrag;
 class ProfileLinkButtons;
 class CompareModeView;
 class StatusLine;
@@ -67,6 +57,7 @@ class TfrmExportCalendar1;
 class TfrmPrint_1;
 class TOptionsForm1;
 class THReadings1;
+class ImageControl;
 class THistory1;
 class THReport1;
 class TAboutForm1;
@@ -279,15 +270,15 @@ private:
     QImage m_capture;
     THistory1* History1 = nullptr;
     std::unique_ptr<ProfileActions> m_profileActions;
-    NavigationBar* m_navigation = nullptr; // a child of the window
-    DayColourPanel* m_dayColour = nullptr; // a child of the window
-    DayPanel* m_day = nullptr;             // a child of the window
-    ProfilePanel* m_profile = nullptr;     // a child of the window
-    DiagramPanel* m_diagram = nullptr;     // a child of the window
-    HexagramView* m_hexagram = nullptr;    // a child of the window
-    ProfileLinkButtons* m_links = nullptr; // a child of the window
-    CompareModeView* m_compare = nullptr;  // a child of the window
-    ReadingPages* m_readings = nullptr;
+    NavigationBar* m_navigation = nullptr;        // a child of the window
+    DayColourPanel* m_dayColour = nullptr;        // a child of the window
+    DayPanel* m_day = nullptr;                    // a child of the window
+    ProfilePanel* m_profile = nullptr;            // a child of the window
+    DiagramPanel* m_diagram = nullptr;            // a child of the window
+    HexagramView* m_hexagram = nullptr;           // a child of the window
+    ProfileLinkButtons* m_links = nullptr;        // a child of the window
+    CompareModeView* m_compare = nullptr;         // a child of the window
+    ReadingPages* m_readings = nullptr;           // a child of the window
     StatusLine* m_status = nullptr;               // a child of the window
     icq::IcqSession* m_icqSession = nullptr;      // owned by the window
     icq::TfrmICQsearch1* frmICQsearch1 = nullptr; // created at the first opening, then kept

@@ -1,6 +1,8 @@
 // The main window's controls and their layout, in logical pixels of the 560 x 364 client area.
 #include "MainForm.h"
 
+#include "ImageControl.h"
+
 #include "CompareModeView.h"
 #include "DayColourPanel.h"
 #include "DayPanel.h"

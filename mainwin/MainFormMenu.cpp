@@ -1,6 +1,8 @@
 // The Language submenu, help and the interface texts of the window.
 #include "MainForm.h"
 
+#include "ImageControl.h"
+
 #include "DayColourPanel.h"
 #include "DayPanel.h"
 #include "DiagramPanel.h"

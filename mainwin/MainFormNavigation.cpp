@@ -2,6 +2,8 @@
 // stepping, band searches and dragging over the diagram.
 #include "MainForm.h"
 
+#include "ImageControl.h"
+
 #include "CurrentSettings.h"
 #include "DateTexts.h"
 #include "DayPanel.h"
@@ -15,6 +17,7 @@
 #include "StatusLine.h"
 #include "Uconstants.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
