@@ -9,6 +9,7 @@
 #include "Uregistry.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -72,11 +73,12 @@ THReadings1::THReadings1(QWidget* anchor, QWidget* parent)
     Panel1->setFrameShape(QFrame::NoFrame);
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 1, kWidth, 7);
+    Image1->setFixedSize(kWidth, kGripHeight - 2);
     QPixmap grip = QPixmap::fromImage(Pictures::viewerGrip(kWidth, devicePixelRatioF()));
     Image1->setPixmap(grip);
     Image1->setCursor(Qt::SizeVerCursor);
     Image1->installEventFilter(this);
+    placeControls();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -90,6 +92,22 @@ THReadings1::THReadings1(QWidget* anchor, QWidget* parent)
     if (parent)
         parent->installEventFilter(this);
     setViewerHeight(0);
+}
+
+void THReadings1::placeControls() {
+    // The page over the grip. The page gives up its height first: below the grip's height the
+    // viewer shows the top of the grip alone, and no minimum keeps the window from rolling up.
+    CppWebBrowser1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    Panel1->setFixedHeight(kGripHeight);
+    auto* grip = new QVBoxLayout(Panel1);
+    grip->setContentsMargins(0, 1, 0, 1);
+    grip->addWidget(Image1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(CppWebBrowser1, 1);
+    layout->addWidget(Panel1);
 }
 
 bool THReadings1::isOpen() const {
@@ -182,9 +200,6 @@ void THReadings1::setViewerHeight(int height) {
     // A window cannot be 0 pixels high: at 0 the viewer is a line that shows nothing.
     const int h = std::max(1, m_height);
     resize(kWidth, h);
-    const int browser = std::max(0, h - kGripHeight);
-    CppWebBrowser1->setGeometry(0, 0, kWidth, browser);
-    Panel1->setGeometry(0, browser, kWidth, std::min(h, kGripHeight));
 }
 
 void THReadings1::followAnchor() {

@@ -59,6 +59,7 @@ private:
         int height;
         int pauseMs;
     };
+    void placeControls();
     void setViewerHeight(int height);
     void runSteps(std::vector<Step> steps, bool closing);
     void nextStep();
