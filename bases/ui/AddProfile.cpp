@@ -56,7 +56,12 @@ TAddProfile1::TAddProfile1(const ProfileTable& table, QWidget* parent)
     Edit1->setMinimumWidth(220);
     nameLabel->setBuddy(Edit1);
 
-    auto* sexLabel = new QLabel(Txt(tx::Gender), this);
+    // The word is also a group title elsewhere; beside the other captions here it takes their
+    // colon.
+    QString gender = Txt(tx::Gender).trimmed();
+    if (!gender.endsWith(QLatin1Char(':')))
+        gender += QLatin1Char(':');
+    auto* sexLabel = new QLabel(gender, this);
     sexLabel->setObjectName(QStringLiteral("GenderLabel1"));
     cb_Sex1 = new QComboBox(this);
     cb_Sex1->setObjectName(QStringLiteral("cb_Sex1"));

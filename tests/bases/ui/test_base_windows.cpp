@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -232,6 +233,9 @@ private slots:
     void profileDialogShowsTheFocus() {
         ProfileTable table;
         TAddProfile1 dialog(table);
+        // Its three captions alike, each with its colon.
+        for (const char* name : {"BirthDateLabel1", "NameLabel1", "GenderLabel1"})
+            QVERIFY2(child<QLabel>(&dialog, name)->text().endsWith(QLatin1Char(':')), name);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
