@@ -47,15 +47,14 @@ QAccessibleInterface* colourPanelFactory(const QString& className, QObject* obje
 
 } // namespace
 
-ColourPanel::ColourPanel(const char* name, QWidget* parent, const QRect& geometry)
-    : QFrame(parent) {
+ColourPanel::ColourPanel(const char* name, QWidget* parent, QSize size) : QFrame(parent) {
     static const bool accessible = [] {
         QAccessible::installFactory(colourPanelFactory);
         return true;
     }();
     Q_UNUSED(accessible);
     setObjectName(QString::fromLatin1(name));
-    setGeometry(geometry);
+    setFixedSize(size);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);

@@ -12,7 +12,8 @@ namespace vantrel {
 class ColourPanel : public QFrame {
     Q_OBJECT
 public:
-    ColourPanel(const char* name, QWidget* parent, const QRect& geometry);
+    // A panel of just that size, which a layout places.
+    ColourPanel(const char* name, QWidget* parent, QSize size);
     int colour() const { return m_colour; }
     void setColour(int bgr);
     // Opens the colour dialog, as a click does.

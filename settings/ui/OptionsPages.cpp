@@ -76,15 +76,13 @@ void TOptionsForm1::buildPages() {
 QWidget* TOptionsForm1::buildColoursPage() {
     QWidget* p = page("TabSheet1Colors");
     auto* grid = new QGridLayout(p);
-    const QRect panel(0, 0, 48, 20);
+    const QSize panel(48, 20);
     DIAGBK1 = new ColourPanel("DIAGBK1", p, panel);
     DIAGGRID1 = new ColourPanel("DIAGGRID1", p, panel);
     CALNDBK1 = new ColourPanel("CALNDBK1", p, panel);
     CALNDTXT1 = new ColourPanel("CALNDTXT1", p, panel);
     BIOBK1 = new ColourPanel("BIOBK1", p, panel);
     BIOBK2 = new ColourPanel("BIOBK2", p, panel);
-    for (ColourPanel* c : {DIAGBK1, DIAGGRID1, CALNDBK1, CALNDTXT1, BIOBK1, BIOBK2})
-        c->setFixedSize(48, 20);
     ColourPanel* rows[4] = {DIAGBK1, DIAGGRID1, CALNDBK1, CALNDTXT1};
     for (int r = 0; r < 4; ++r) {
         colourLabels[r] = new QLabel(p);
@@ -103,7 +101,7 @@ QWidget* TOptionsForm1::buildColoursPage() {
     grid->addWidget(BIOBK1, 6, 0);
     grid->addWidget(SpeedButton1, 6, 1);
     grid->addWidget(BIOBK2, 6, 2);
-    Image1 = new ImageControl(QStringLiteral("Image1"), p, QRect(0, 0, 120, 60));
+    Image1 = new ImageControl(QStringLiteral("Image1"), p, {});
     Image1->setFixedSize(120, 60);
     grid->addWidget(Image1, 5, 3, 3, 1, Qt::AlignRight);
     grid->setRowStretch(7, 1);
