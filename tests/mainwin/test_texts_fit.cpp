@@ -1,7 +1,7 @@
 // Every window in every language: no text is cut, runs into another or out of its window, and
 // no font is too small to read. Run at scale 1 and, by a second run of the same test under
-// QT_SCALE_FACTOR=2, at scale 2. A fault names window, widget, language and text. The windows
-// laid out by their texts are also shown in a language of much longer texts than the shipped ones.
+// QT_SCALE_FACTOR=2, at scale 2. A fault names window, widget, language and text. The dialogs
+// are also shown in a language of much longer texts than the shipped ones.
 #include "MainFormFixture.h"
 #include "ShippedLanguages.h"
 #include "TextFit.h"
@@ -27,8 +27,8 @@ const QStringList& knownUnfit() {
     return rows;
 }
 
-// A language whose every text is three quarters longer than the English one: the windows laid
-// out by their texts give each the room it needs, where a window of fixed rectangles cuts them.
+// A language whose every text is three quarters longer than the English one: the dialogs, laid
+// out by their texts, give each the room it needs, where a window of fixed rectangles cuts them.
 void installLongerLanguage(const QString& language) {
     const QString folder = ProgramFolder::textFolder();
     QDir(ProgramFolder::current()).mkpath(QStringLiteral("Text/") + language);
@@ -140,10 +140,11 @@ private slots:
 
     void longerTextsGetRoom_data() {
         QTest::addColumn<QString>("window");
-        for (const char* window :
-             {"THistory1", "TCalculator1", "TCalculator1 Details", "TBestFitForm1",
-              "TfrmCorrTables1", "TfrmICQ_UserDetails1", "TOptionsForm1"})
-            QTest::newRow(window) << QString::fromLatin1(window);
+        // Every dialog (compare mode is the main window itself).
+        for (const ShowableWindow& w : ShowableWindows())
+            if (qstrcmp(w.name, "HReadings1") != 0 && qstrcmp(w.name, "compare") != 0)
+                QTest::newRow(w.name) << QString::fromLatin1(w.name);
+        QTest::newRow("TCalculator1 Details") << QStringLiteral("TCalculator1 Details");
     }
     void longerTextsGetRoom() {
         QFETCH(QString, window);
