@@ -40,10 +40,10 @@ inline QString pageStructureFault(const QString& html) {
     return {};
 }
 
-// The sample source: the pages written out in tests/pages/sample_pages.txt, and a short page
+// The sample source: the pages written out in tests/tools/pages/sample_pages.txt, and a short page
 // for every other name of the list.
 inline QByteArray samplePageSource() {
-    QFile file(QStringLiteral(VANTREL_SOURCE_DIR "/tests/pages/sample_pages.txt"));
+    QFile file(QStringLiteral(VANTREL_SOURCE_DIR "/tests/tools/pages/sample_pages.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray source = file.readAll();
