@@ -42,6 +42,8 @@ INTERACTIVE = {
     pyatspi.ROLE_TABLE, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_MENU_ITEM,
     pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_MENU,
 }
+ITEMS = {pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LIST_ITEM,
+         pyatspi.ROLE_TREE_ITEM, pyatspi.ROLE_COLUMN_HEADER, pyatspi.ROLE_ROW_HEADER}
 GROUPS = {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING, pyatspi.ROLE_FILLER}
 
 
@@ -259,8 +261,9 @@ def focused_objects(node, path="", found=None):
 def tab_round(app, limit=80):
     """Presses Tab in the last window shown until the focus comes back to where the first
     press took it: what a screen reader says at each stop, and whether the round closed.
-    The stop is the outermost object that took the focus with the press (a list's current
-    row may keep its focused state while the focus is elsewhere)."""
+    The stop is the innermost object that took the focus with the press: a tab widget reads
+    as focused with its tab bar and the current tab, and a list's current row may keep its
+    focused state while the focus is elsewhere."""
     window = None
     for i in range(app.childCount):
         child = app.getChildAtIndex(i)
@@ -277,11 +280,17 @@ def tab_round(app, limit=80):
         pyatspi.Registry.generateKeyboardEvent(0xFF09, None, pyatspi.KEY_SYM)
         time.sleep(0.3)
         now = focused_objects(window)
-        new = sorted((p for p in now if p not in before), key=lambda p: p.count("/"))
-        before = now
+        # The items of a list, table or tab bar read with it, not as stops of their own.
+        new = sorted((p for p in now if p not in before and now[p].getRole() not in ITEMS),
+                     key=lambda p: -p.count("/"))
         if not new:
+            if first is None and now:  # the window's only stop
+                node = now[min(now, key=lambda p: p.count("/"))]
+                heard.append("%s \"%s\"" % (node.getRoleName(), (node.name or "").strip()))
+                return window.name, heard, True
             heard.append("(the focus stays)")
-            continue
+            return window.name, heard, False
+        before = now
         node = now[new[0]]
         if new[0] == first:
             return window.name, heard, True
