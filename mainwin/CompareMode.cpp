@@ -4,14 +4,9 @@
 
 #include "CompareModeView.h"
 #include "CorrTables.h"
-#include "DayPanel.h"
-#include "DiagramPanel.h"
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
-#include "NavigationBar.h"
 #include "ProfileLinkButtons.h"
-#include "ProfilePanel.h"
-
 #include <QAction>
 #include <QMenu>
 

@@ -2,46 +2,28 @@
 #include "MainForm.h"
 
 #include "AccessibleNames.h"
-#include "CompareMode.h"
-#include "CompareModeBox.h"
-#include "CompareModePanel.h"
 #include "CompareModeView.h"
-#include "CurrentSettings.h"
-#include "DateFormats.h"
 #include "DiagramPanel.h"
 #include "FadeOut.h"
-#include "Gradfill.h"
 #include "IcqSession.h"
 #include "LanguageLocale.h"
 #include "LanguageRefresh.h"
 #include "Languages.h"
 #include "NavigationBar.h"
-#include "Pictures.h"
 #include "ProductTitle.h"
 #include "ProfilePanel.h"
 #include "RunBase.h"
 #include "SkyPictures.h"
 #include "StatusLine.h"
-#include "Uconstants.h"
 #include "Uregistry.h"
 #include "UserMessages.h"
-#include "WidestName.h"
 #include "WindowPlacement.h"
 
-#include <algorithm>
-
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
-#include <QListView>
-#include <QMouseEvent>
-#include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
-#include <QToolButton>
 #include <QWindow>
 
 namespace vantrel {

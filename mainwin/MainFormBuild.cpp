@@ -16,22 +16,11 @@
 #include "StatusLine.h"
 #include "Umoon.h"
 
-#include "BgrColour.h"
 #include "CurrentSettings.h"
 #include "Gradfill.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vantrel {
 

@@ -4,7 +4,6 @@
 
 #include "CalendarFile.h"
 #include "ExportCalendar.h"
-
 #include <memory>
 
 namespace vantrel {

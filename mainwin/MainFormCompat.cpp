@@ -7,8 +7,6 @@
 #include "CorrTables.h"
 #include "ProgramFolder.h"
 
-#include <QPushButton>
-
 namespace vantrel {
 
 TfrmCorrTables1& TMainForm1::correlationTables() {

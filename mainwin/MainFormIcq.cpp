@@ -3,7 +3,6 @@
 #include "MainForm.h"
 
 #include "CorrTables.h"
-#include "CurrentSettings.h"
 #include "DateTexts.h"
 #include "IcqSession.h"
 #include "ProgramFolder.h"

@@ -16,26 +16,15 @@
 #include "CurrentSettings.h"
 #include "Languages.h"
 #include "Pictures.h"
-#include "ProductTitle.h"
-#include "ProgramFolder.h"
-#include "ShellOpen.h"
-#include "Uconstants.h"
 #include "Uregistry.h"
 #include "UserGuide.h"
 #include "UserMessages.h"
 
-#include <algorithm>
-
 #include <QActionGroup>
-#include <QCheckBox>
-#include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace vantrel {
 

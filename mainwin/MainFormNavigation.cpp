@@ -2,35 +2,22 @@
 // stepping, band searches and dragging over the diagram.
 #include "MainForm.h"
 
-#include "ImageControl.h"
-
 #include "CurrentSettings.h"
-#include "DateTexts.h"
 #include "DayPanel.h"
-#include "DiagramDrag.h"
 #include "DiagramPanel.h"
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
 #include "NavigationBar.h"
 #include "ProfilePanel.h"
-#include "SkyPictures.h"
 #include "StatusLine.h"
 #include "Uconstants.h"
 
 #include <QCalendarWidget>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTimer>
-#include <QToolButton>
 
 namespace vantrel {
 
-// Follows every selection of a profile (the session's profileChanged): the birth panel on the
-// left, then today on the right and in the diagram.
+// Follows every selection of a profile (the session's profileChanged) before the views do: the
+// profile is loaded again and shown on today, or in compare mode the comparison again.
 void TMainForm1::Combo1Click() {
     HideDescriptionViewer();
     if (m_session.compareMode()) {

@@ -4,25 +4,13 @@
 
 #include "AddProfile.h"
 #include "CurrentSettings.h"
-#include "DesktopOpen.h"
 #include "Gradfill.h"
-#include "ImageControl.h"
-#include "ProfileActions.h"
-#include "ProfileLinks.h"
 #include "RunBase.h"
 #include "SearchForm.h"
 #include "Splash.h"
 #include "Uregistry.h"
 #include "frmBaseManager.h"
 #include "frmNewBase.h"
-
-#include <QAction>
-#include <QComboBox>
-#include <QEvent>
-#include <QLabel>
-#include <QToolBar>
-#include <QToolButton>
-#include <QUrl>
 
 namespace vantrel {
 

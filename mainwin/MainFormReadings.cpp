@@ -6,8 +6,9 @@
 #include "HexagramView.h"
 #include "ProfilePanel.h"
 #include "ReadingPages.h"
-
 #include <QAction>
+#include <QFrame>
+#include <QLabel>
 
 namespace vantrel {
 

@@ -5,13 +5,9 @@
 #include "CorrTables.h"
 #include "CurrentSettings.h"
 #include "DiagramPanel.h"
-#include "Gradfill.h"
 #include "HexagramView.h"
-#include "Languages.h"
 #include "NavigationBar.h"
-#include "Pictures.h"
 #include "ProfileLinkButtons.h"
-#include "ProgramFolder.h"
 #include "RegistryKey.h"
 #include "RunBase.h"
 #include "SearchForm.h"
@@ -22,11 +18,6 @@
 #include "VantrelLib.h"
 #include "WindowPlacement.h"
 #include "frmICQsearch1.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QTextCharFormat>
-#include <QToolButton>
 
 namespace vantrel {
 
