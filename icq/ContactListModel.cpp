@@ -2,12 +2,9 @@
 
 #include "Ucompatibility.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace vantrel::icq {
 
-ContactListModel::ContactListModel(QObject* parent) : QAbstractTableModel(parent) {
+ContactListModel::ContactListModel(QObject* parent) : TextSortedTableModel(parent) {
     m_headers = {QStringLiteral("UIN"),    QStringLiteral("CMP"),      QStringLiteral("Nick"),
                  QStringLiteral("First"),  QStringLiteral("Last"),     QStringLiteral("Int IP"),
                  QStringLiteral("Ext IP"), QStringLiteral("Authorize")};
@@ -205,25 +202,7 @@ QVariant ContactListModel::headerData(int section, Qt::Orientation orientation, 
 void ContactListModel::sort(int column, Qt::SortOrder) {
     if (column < 0 || column >= ColumnCount)
         return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<int> order(m_rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return m_rows[a].cells[column].compare(m_rows[b].cells[column], Qt::CaseInsensitive) < 0;
-    });
-    QList<int> newRowOf(m_rows.size());
-    QList<Row> sorted;
-    for (int i = 0; i < order.size(); ++i) {
-        sorted << m_rows[order[i]];
-        newRowOf[order[i]] = i;
-    }
-    m_rows = sorted;
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    for (const QModelIndex& i : before)
-        after << index(newRowOf[i.row()], i.column());
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    sortRowsByText(m_rows, [column](const Row& r) { return r.cells[column]; });
 }
 
 } // namespace vantrel::icq

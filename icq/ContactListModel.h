@@ -10,15 +10,15 @@
 //   add / remove         --> the store writes the file, the row follows
 
 #include "ContactStore.h"
+#include "TextSortedTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QStringList>
 
 #include <functional>
 
 namespace vantrel::icq {
 
-class ContactListModel : public QAbstractTableModel {
+class ContactListModel : public TextSortedTableModel {
     Q_OBJECT
 public:
     enum Column {

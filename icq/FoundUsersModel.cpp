@@ -3,12 +3,9 @@
 #include "IcqUserTexts.h"
 #include "Ucompatibility.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace vantrel::icq {
 
-FoundUsersModel::FoundUsersModel(QObject* parent) : QAbstractTableModel(parent) {
+FoundUsersModel::FoundUsersModel(QObject* parent) : TextSortedTableModel(parent) {
     m_headers = {QStringLiteral("CMP"),   QStringLiteral("UIN"),      QStringLiteral("Nick"),
                  QStringLiteral("First"), QStringLiteral("Last"),     QStringLiteral("E-mail"),
                  QStringLiteral("Age"),   QStringLiteral("Authorize")};
@@ -149,29 +146,7 @@ QVariant FoundUsersModel::headerData(int section, Qt::Orientation orientation, i
 void FoundUsersModel::sort(int column, Qt::SortOrder) {
     if (column < 0 || column >= ColumnCount)
         return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<QString> keys;
-    for (const Hit& h : std::as_const(m_hits))
-        keys << cellText(h, column);
-    QList<int> order(m_hits.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-        return keys[a].compare(keys[b], Qt::CaseInsensitive) < 0;
-    });
-    QList<int> newRowOf(m_hits.size());
-    QList<Hit> sorted;
-    for (int i = 0; i < order.size(); ++i) {
-        sorted << m_hits[order[i]];
-        newRowOf[order[i]] = i;
-    }
-    m_hits = sorted;
-    // The views' selections and current rows stay with their users.
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    for (const QModelIndex& i : before)
-        after << index(newRowOf[i.row()], i.column());
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    sortRowsByText(m_hits, [this, column](const Hit& h) { return cellText(h, column); });
 }
 
 } // namespace vantrel::icq

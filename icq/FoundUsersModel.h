@@ -10,8 +10,8 @@
 //   score stored   --setScore(uin)--> that row's score cell
 
 #include "IcqTypes.h"
+#include "TextSortedTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QStringList>
 
 #include <functional>
@@ -19,7 +19,7 @@
 
 namespace vantrel::icq {
 
-class FoundUsersModel : public QAbstractTableModel {
+class FoundUsersModel : public TextSortedTableModel {
     Q_OBJECT
 public:
     enum Column {
