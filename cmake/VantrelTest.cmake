@@ -28,3 +28,16 @@ function(vantrel_add_bench name)
     add_executable(${name} ${B_SOURCES})
     target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
 endfunction()
+
+# vantrel_add_subfolders()
+# Adds every folder below the current one that has a CMakeLists.txt: the test and benchmark
+# trees keep one folder per subsystem, and a new folder takes part by itself.
+function(vantrel_add_subfolders)
+    file(GLOB dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(dir ${dirs})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endfunction()
