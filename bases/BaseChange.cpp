@@ -26,7 +26,7 @@ Result<BaseChangeOutcome> changeAndSave(ProfileTable& table, const QString& path
     }
     // A base read with damage keeps its file: the save would drop what could not be read.
     if (work.isDamaged())
-        return Status::failure(work.damageReport(QFileInfo(path).fileName()));
+        return Status::failure(work.damagePhrase(QFileInfo(path).fileName()));
     if (Status s = change(work); !s)
         return s;
     if (Status s = work.save(path); !s)

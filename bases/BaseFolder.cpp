@@ -1,6 +1,8 @@
 #include "BaseFolder.h"
 
 #include "BaseNames.h"
+#include "MessageTexts.h"
+#include "SystemReason.h"
 
 #include <QCollator>
 #include <QDir>
@@ -39,30 +41,25 @@ Status checkNewBaseName(const QStringList& listed, const QString& name) {
     if (const QString problem = baseNameProblem(name); !problem.isEmpty())
         return Status::failure(BaseError::BadName, problem);
     if (indexOfBase(listed, baseFileNameOf(name)) >= 0)
-        return Status::failure(
-            BaseError::NameExists,
-            QStringLiteral("Such Name already exists, choose another one please"));
+        return Status::failure(BaseError::NameExists, msg::SuchNameExists);
     return Status::success();
 }
 
 Status deleteBaseFiles(const QString& dataFolder, const QStringList& listed,
                        const QString& fileName, const QString& favouritesFileName) {
     if (listed.size() <= 1)
-        return Status::failure(BaseError::LastBase,
-                               QStringLiteral("Cannot delete the last Database"));
+        return Status::failure(BaseError::LastBase, msg::CannotDeleteLastBase);
     if (const QString problem = baseFileNameProblem(fileName); !problem.isEmpty())
         return Status::failure(BaseError::BadName, problem);
     const QDir dir(dataFolder);
     QFile base(dir.filePath(fileName));
     if (!base.remove())
-        return Status::failure(
-            BaseError::FileError,
-            QStringLiteral("Cannot delete %1: %2").arg(fileName, base.errorString()));
+        return Status::failure(BaseError::FileError, msg::CannotDeleteFile,
+                               {fileName, systemReason(base.errorString())});
     QFile favourites(dir.filePath(favouritesFileName));
     if (favourites.exists() && !favourites.remove())
-        return Status::failure(BaseError::FileError,
-                               QStringLiteral("The base was deleted, but not %1: %2")
-                                   .arg(favouritesFileName, favourites.errorString()));
+        return Status::failure(BaseError::FileError, msg::FavouritesNotDeleted,
+                               {favouritesFileName, systemReason(favourites.errorString())});
     return Status::success();
 }
 

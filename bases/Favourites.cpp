@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 #include "FileLock.h"
+#include "MessageTexts.h"
 #include "NameCollator.h"
 #include "ProfileNames.h"
 #include "WholeFile.h"
@@ -65,13 +66,11 @@ Result<QByteArray> Favourites::serialize(const QStringList& names, const CodePag
     QByteArray bytes;
     for (const QString& name : names) {
         // A line feed would split the name into two lines, and other controls garble it.
-        if (const QString problem = profileNameProblem(name); !problem.isEmpty())
+        if (const Phrase problem = profileNameProblem(name); !problem.isEmpty())
             return Status::failure(problem);
         const std::optional<QByteArray> encoded = codePage.encode(name);
         if (!encoded)
-            return Status::failure(
-                QStringLiteral("The name \"%1\" cannot be written in the code page %2")
-                    .arg(name, codePage.name()));
+            return Status::failure(msg::NameNotInCodePage, {name, codePage.name()});
         bytes += *encoded;
         bytes += "\r\n";
     }
@@ -154,7 +153,8 @@ QString Favourites::unreadableReport(const QString& path) const {
     QStringList lines;
     for (const UnreadableLine& line : m_unreadable)
         lines << QStringLiteral("Line %1 of %2 is no profile name: %3")
-                     .arg(QString::number(line.number), path, profileNameProblem(line.text));
+                     .arg(QString::number(line.number), path,
+                          profileNameProblem(line.text).english());
     return lines.join(QLatin1Char('\n'));
 }
 

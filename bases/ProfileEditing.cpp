@@ -1,27 +1,26 @@
 #include "ProfileEditing.h"
 
+#include "MessageTexts.h"
 #include "TextKeys.h"
 
 namespace vantrel {
 
 namespace {
 
-Status refused(ProfileEditError error, QString message) {
+Status refused(ProfileEditError error, Phrase message) {
     return Status::failure(error, std::move(message));
 }
 
 Status emptyName() {
-    return refused(ProfileEditError::EmptyName, QStringLiteral("Please enter the Profile's Name"));
+    return refused(ProfileEditError::EmptyName, msg::PleaseEnterTheProfilesName);
 }
 
 Status duplicateName() {
-    return refused(ProfileEditError::DuplicateName,
-                   QStringLiteral("Such Name already exists, choose another one please"));
+    return refused(ProfileEditError::DuplicateName, msg::SuchNameExists);
 }
 
 Status noSuchProfile(const QString& name) {
-    return refused(ProfileEditError::NoSuchProfile,
-                   QStringLiteral("No profile named \"%1\" in the base").arg(name));
+    return refused(ProfileEditError::NoSuchProfile, Phrase(msg::NoProfileNamed, {name}));
 }
 
 } // namespace
@@ -60,7 +59,7 @@ ProfileRecord recordOf(const ProfileInput& input) {
 Status checkAddProfile(const ProfileTable& table, const ProfileInput& input) {
     if (input.name.isEmpty())
         return emptyName();
-    if (const QString problem = table.nameProblem(input.name); !problem.isEmpty())
+    if (const Phrase problem = table.nameProblem(input.name); !problem.isEmpty())
         return refused(ProfileEditError::NameNotStored, problem);
     if (table.indexOf(input.name) >= 0)
         return duplicateName();
@@ -74,7 +73,7 @@ Status checkEditProfile(const ProfileTable& table, const QString& oldName,
     const int index = findProfile(table, oldName);
     if (index < 0)
         return noSuchProfile(oldName);
-    if (const QString problem = table.nameProblem(input.name); !problem.isEmpty())
+    if (const Phrase problem = table.nameProblem(input.name); !problem.isEmpty())
         return refused(ProfileEditError::NameNotStored, problem);
     // Another profile with the new name blocks the change; the profile itself may take its
     // own name in another letter case.
@@ -88,7 +87,7 @@ Result<int> addProfile(ProfileTable& table, const ProfileInput& input) {
     if (Status check = checkAddProfile(table, input); !check)
         return check;
     if (Status s = table.append(recordOf(input)); !s)
-        return refused(ProfileEditError::NameNotStored, s.message());
+        return refused(ProfileEditError::NameNotStored, s.phrase());
     return table.currentIndex();
 }
 
@@ -96,7 +95,7 @@ Result<int> editProfile(ProfileTable& table, const QString& oldName, const Profi
     if (Status check = checkEditProfile(table, oldName, input); !check)
         return check;
     if (Status s = table.edit(findProfile(table, oldName), recordOf(input)); !s)
-        return refused(ProfileEditError::NameNotStored, s.message());
+        return refused(ProfileEditError::NameNotStored, s.phrase());
     return table.currentIndex();
 }
 
@@ -105,8 +104,7 @@ Status deleteProfile(ProfileTable& table, const QString& name) {
     if (index < 0)
         return noSuchProfile(name);
     if (table.count() == 1)
-        return refused(ProfileEditError::LastProfile,
-                       QStringLiteral("List should contain at least one Profile"));
+        return refused(ProfileEditError::LastProfile, msg::ListShouldContainAtLeastOneProfile);
     table.remove(index);
     return Status::success();
 }

@@ -1,5 +1,7 @@
 #include "ProfileNames.h"
 
+#include "MessageTexts.h"
+
 namespace vantrel {
 
 bool isControlCharacter(char16_t c) {
@@ -44,15 +46,14 @@ QString quotedForMessage(QStringView text) {
     return out;
 }
 
-QString profileNameProblem(QStringView name) {
+Phrase profileNameProblem(QStringView name) {
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name[i].unicode();
         if (isControlCharacter(c)) {
             const QString code =
                 QStringLiteral("%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper();
-            return QStringLiteral("The name %1 has a control character (U+%2) at position %3; "
-                                  "names cannot hold control characters")
-                .arg(quotedForMessage(name), code, QString::number(i + 1));
+            return Phrase(msg::ProfileNameControlCharacter,
+                          {quotedForMessage(name), code, QString::number(i + 1)});
         }
     }
     return {};

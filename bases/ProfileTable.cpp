@@ -107,10 +107,10 @@ bool ProfileTable::next() {
     return true;
 }
 
-QString ProfileTable::nameProblem(const QString& name) const {
-    if (QString problem = profileNameProblem(name); !problem.isEmpty())
+Phrase ProfileTable::nameProblem(const QString& name) const {
+    if (Phrase problem = profileNameProblem(name); !problem.isEmpty())
         return problem;
-    return textFieldProblem(name, kNameCharacters, m_codePage, QStringLiteral("name"));
+    return Phrase(textFieldProblem(name, kNameCharacters, m_codePage, QStringLiteral("name")));
 }
 
 Status ProfileTable::fillSlot(Slot& s, const ProfileRecord& r) {
@@ -795,7 +795,7 @@ Status ProfileTable::load(const QString& path) {
             return bytes.status();
         identity = FileIdentity::of(path, *bytes);
         if (Status s = loaded.readRecords(*bytes, result); !s)
-            return Status::failure(QStringLiteral("%1: %2").arg(path, s.message()));
+            return Status::failure(Phrase::joined(QStringLiteral("%1: %2"), {path, s.phrase()}));
         // The file's bytes are no longer needed: a large base sorts in the room they took.
         bytes.value() = QByteArray();
     }
@@ -807,24 +807,23 @@ Status ProfileTable::load(const QString& path) {
 }
 
 QString ProfileTable::damageReport(const QString& fileName) const {
+    return damagePhrase(fileName).english();
+}
+
+Phrase ProfileTable::damagePhrase(const QString& fileName) const {
     switch (m_damage.kind) {
     case DatasetDamage::None:
         return {};
     case DatasetDamage::Empty:
-        return QStringLiteral("The base %1 is damaged: the file is empty (0 bytes), while even a "
-                              "base without profiles has its header")
-            .arg(fileName);
+        return Phrase(msg::BaseDamagedEmpty, {fileName});
     case DatasetDamage::CutHeader:
-        return QStringLiteral("The base %1 is damaged: the file ends inside its header, before "
-                              "the list of its fields does")
-            .arg(fileName);
+        return Phrase(msg::BaseDamagedInHeader, {fileName});
     case DatasetDamage::CutRecord:
     case DatasetDamage::BadRecord:
         break;
     }
-    return QStringLiteral("The base %1 is damaged: %2 profiles could be read, the %3 bytes "
-                          "after them could not")
-        .arg(fileName, QString::number(m_damage.readable), QString::number(m_damage.unreadBytes));
+    return Phrase(msg::BaseDamagedAfterRecords, {fileName, QString::number(m_damage.readable),
+                                                 QString::number(m_damage.unreadBytes)});
 }
 
 template <typename Sink> void ProfileTable::writeFile(Sink&& sink) const {
@@ -879,11 +878,7 @@ QByteArray ProfileTable::toBytes() const {
 
 Status ProfileTable::save(const QString& path) const {
     if (isDamaged() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
-        return Status::failure(
-            QStringLiteral("Cannot save %1: the base was damaged when it was read, and saving "
-                           "over a file would lose the profiles that could not be read; save "
-                           "it under a new name")
-                .arg(path));
+        return Status::failure(msg::DamagedBaseNotSaved, {path});
     AtomicSave file(path);
     if (Status s = file.open(); !s)
         return s;

@@ -135,7 +135,7 @@ public:
 
     // The message for a name this table cannot store (control characters, too long, or
     // characters outside the code page); empty when it fits.
-    QString nameProblem(const QString& name) const;
+    Phrase nameProblem(const QString& name) const;
 
     // Changes. Each one puts the record at its sorted place and makes it current; they fail,
     // changing nothing, for a name the table cannot store.
@@ -164,6 +164,8 @@ public:
     qsizetype unreadBytes() const { return m_damage.unreadBytes; }
     // "The base FILE is damaged: ..." with the count of profiles read; empty when not damaged.
     QString damageReport(const QString& fileName) const;
+    // The same report, for a window to say in the user's language.
+    Phrase damagePhrase(const QString& fileName) const;
     // Once the readable profiles were saved under a new name, the table is that base's.
     void acceptDamage() { m_damage = {}; }
 

@@ -56,7 +56,7 @@ void refuseUnusableName(bool adding, const QString& name, const QString& base,
                         const CodePage& codePage) {
     if (adding || name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')) ||
         name.isEmpty())
-        if (const QString problem = profileNameProblem(name); !problem.isEmpty())
+        if (const QString problem = profileNameProblem(name).english(); !problem.isEmpty())
             refuse(problem);
     if (!adding)
         return;

@@ -1,6 +1,7 @@
 #include "CorrelationTables.h"
 
 #include "AtomicSave.h"
+#include "MessageTexts.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -51,10 +52,10 @@ QString filePath(const QString& folder, CorrelationKind kind) {
     return QDir(folder).filePath(CorrelationFileName(kind));
 }
 
-Status failure(const QString& message, const QString& detail = {}) {
-    return Status::failure(TableProblem::Failed,
-                           detail.isEmpty() ? message
-                                            : message + QStringLiteral(" (") + detail + u')');
+Status failure(const Phrase& message, const Phrase& detail = {}) {
+    return Status::failure(
+        TableProblem::Failed,
+        detail.isEmpty() ? message : Phrase::joined(QStringLiteral("%1 (%2)"), {message, detail}));
 }
 
 // Far more than any table file; a larger file is not read at all.
@@ -177,7 +178,7 @@ Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
             p.text = text;
             p.offset = cell * kCellBytes;
             return failure(
-                NotAnIntegerMessage(text),
+                Phrase(NotAnIntegerMessage(text)),
                 QStringLiteral("file %1, byte offset %2").arg(fileName).arg(cell * kCellBytes));
         }
         loaded.setValue(cell / side, cell % side, v); // border cells fall outside and are dropped
@@ -235,7 +236,7 @@ Status LoadCorrelationTable(const QString& path, CorrelationTable& table,
                                   ? bytes.message().mid(prefix.size())
                                   : bytes.message();
         }
-        return failure(QStringLiteral("Cannot open file %1").arg(shown), bytes.message());
+        return failure(Phrase(msg::CannotOpenTableFile, {shown}), bytes.phrase());
     }
     const Status status = ParseCorrelationTable(*bytes, table, shown, problem);
     if (status.kind<TableProblem>() == TableProblem::Damaged &&
@@ -249,8 +250,8 @@ Status LoadCorrelationTable(const QString& path, CorrelationTable& table,
 
 Status SaveCorrelationTable(const QString& path, const CorrelationTable& table) {
     if (Status s = saveWholeFile(path, SerializeCorrelationTable(table)); !s)
-        return failure(QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path)),
-                       s.message());
+        return failure(Phrase(msg::CannotCreateTableFile, {QDir::toNativeSeparators(path)}),
+                       s.phrase());
     return Status::success();
 }
 

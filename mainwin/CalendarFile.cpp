@@ -33,7 +33,7 @@ void SaveProfileCalendar(QWidget* parent, const QString& name, const Date& birth
     request.name = name;
     const Result<QByteArray> file = exportCalendar(request, QDateTime::currentDateTimeUtc());
     if (!file) {
-        askUser(parent, QMessageBox::Warning, file.status().message(), exportCalendarTitle());
+        askUser(parent, QMessageBox::Warning, userText(file), exportCalendarTitle());
         return;
     }
 
@@ -46,7 +46,7 @@ void SaveProfileCalendar(QWidget* parent, const QString& name, const Date& birth
     if (path.isEmpty())
         return;
     if (const Status saved = saveWholeFile(path, *file); !saved)
-        askUser(parent, QMessageBox::Critical, saved.message(), Txt(tx::Error));
+        askUser(parent, QMessageBox::Critical, userText(saved), Txt(tx::Error));
 }
 
 } // namespace vantrel

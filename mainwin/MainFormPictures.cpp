@@ -25,7 +25,7 @@ void TMainForm1::btnSave1Click() {
     if (path.isEmpty())
         return;
     if (const Status saved = SavePicture(path, m_capture); !saved)
-        askUser(this, QMessageBox::Critical, saved.message(), Txt(tx::Error));
+        askUser(this, QMessageBox::Critical, userText(saved), Txt(tx::Error));
 }
 
 TfrmPrint_1& TMainForm1::printLayout() {

@@ -5,6 +5,7 @@
 #include "ProductTitle.h"
 #include "ProgramFolder.h"
 #include "ShellOpen.h"
+#include "Uconstants.h"
 #include "UserMessages.h"
 
 #include <QFileInfo>
@@ -32,7 +33,7 @@ void OpenUserGuide(QWidget* parent) {
         return;
     if (page.isEmpty() || checkOwnFile(page, folder) != OpenCheck::Allowed)
         askUser(parent, QMessageBox::Information,
-                QStringLiteral("The user guide is not installed in %1Help.").arg(folder),
+                userText(Phrase(msg::UserGuideNotInstalled, {folder})),
                 QLatin1String(kProductTitle));
 }
 

@@ -1,6 +1,7 @@
 #include "Autostart.h"
 
 #include "AtomicSave.h"
+#include "MessageTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,11 +54,11 @@ Status setAutostart(bool on, const QString& program) {
     const QString path = autostartFilePath();
     if (!on) {
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            return Status::failure(QStringLiteral("Cannot remove %1").arg(path));
+            return Status::failure(msg::CannotRemovePath, {path});
         return Status::success();
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Status::failure(QStringLiteral("Cannot create the folder of %1").arg(path));
+        return Status::failure(msg::CannotCreateFolderOf, {path});
     return saveWholeFile(path, autostartEntry(program));
 }
 

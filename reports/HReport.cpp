@@ -231,12 +231,12 @@ void THReport1::GenerateBtn1Click() {
     setProgressVisible(false);
     GenerateBtn1->setEnabled(true);
     if (!page) {
-        askUser(this, QMessageBox::Critical, page.status().message(), Txt(tx::Error));
+        askUser(this, QMessageBox::Critical, userText(page), Txt(tx::Error));
         return;
     }
     const QString path = outputPath();
     if (const Status written = WriteHtmlReport(path, *page); !written) {
-        askUser(this, QMessageBox::Critical, written.message(), Txt(tx::Error));
+        askUser(this, QMessageBox::Critical, userText(written), Txt(tx::Error));
         return;
     }
     emit pageWritten(path);

@@ -1,6 +1,7 @@
 #include "HtmlReport.h"
 
 #include "AtomicSave.h"
+#include "MessageTexts.h"
 #include "ProfileTable.h"
 #include "ReportCharset.h"
 #include "Uprofile.h"
@@ -155,11 +156,10 @@ Result<QByteArray> HtmlReportBytes(const QList<ReportProfile>& profiles,
                                    const ReportProgress& progress) {
     const int n = options.days;
     if (n < kReportMinDays || n > kReportMaxDays)
-        return Status::failure(QStringLiteral("The number of days must be from %1 to %2")
-                                   .arg(kReportMinDays)
-                                   .arg(kReportMaxDays));
+        return Status::failure(msg::ReportDaysRange,
+                               {QString::number(kReportMinDays), QString::number(kReportMaxDays)});
     if (!options.start.isValid())
-        return Status::failure(QStringLiteral("The start date is not a date"));
+        return Status::failure(msg::ReportStartNotADate);
     const Result<ReportCharset> opened = ReportCharset::open(options.charset);
     if (!opened)
         return opened.status();
@@ -228,11 +228,10 @@ Result<QByteArray> HtmlReportBytes(const QList<ReportProfile>& profiles,
 Status WriteHtmlReport(const QString& path, const QByteArray& page) {
     if (const Status saved = saveWholeFile(path, page); !saved) {
         // The system's reason, without the save's own naming of the path.
-        const QString prefix = QStringLiteral("Cannot save %1: ").arg(path);
-        const QString reason = saved.message().startsWith(prefix)
-                                   ? saved.message().mid(prefix.size())
-                                   : saved.message();
-        return Status::failure(QStringLiteral("Cannot create file %1 (%2)").arg(path, reason));
+        const Phrase& why = saved.phrase();
+        const Phrase reason =
+            why.is(msg::CannotSavePath) && why.args().size() == 2 ? why.args()[1] : why;
+        return Status::failure(msg::CannotCreateFileBecause, {path, reason});
     }
     return Status::success();
 }

@@ -1,5 +1,7 @@
 #include "Uconstants.h"
 
+#include "MessageTexts.h"
+
 #include <QHash>
 
 #include <array>
@@ -404,6 +406,41 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.IcqProxyServerRefused",
     "Text.IcqProxyRefused",
     "Text.AboutUser",
+    "Text.ReasonFileNotFound",
+    "Text.ReasonPermissionDenied",
+    "Text.ReasonDiskFull",
+    "Text.ReasonReadOnlyFileSystem",
+    "Text.ReasonIsAFolder",
+    "Text.ReasonFileExists",
+    "Text.CannotOpenPath",
+    "Text.CannotReadPath",
+    "Text.NotARegularFile",
+    "Text.FileTooLarge",
+    "Text.FileChangedWhileRead",
+    "Text.CannotSavePath",
+    "Text.CannotSaveNotAFile",
+    "Text.DataIncorrect",
+    "Text.DamagedBaseNotSaved",
+    "Text.BaseDamagedEmpty",
+    "Text.BaseDamagedInHeader",
+    "Text.BaseDamagedAfterRecords",
+    "Text.CannotDeleteLastBase",
+    "Text.CannotDeleteFile",
+    "Text.FavouritesNotDeleted",
+    "Text.NoProfileNamed",
+    "Text.ProfileNameControlCharacter",
+    "Text.NameNotInCodePage",
+    "Text.CannotOpenBase",
+    "Text.ChooseAnotherBase",
+    "Text.CannotCreatePath",
+    "Text.UserGuideNotInstalled",
+    "Text.ReportDaysRange",
+    "Text.ReportStartNotADate",
+    "Text.CannotCreateFileBecause",
+    "Text.CannotOpenTableFile",
+    "Text.CannotCreateTableFile",
+    "Text.CannotRemovePath",
+    "Text.CannotCreateFolderOf",
 };
 
 struct Exception {
@@ -661,6 +698,9 @@ const QStringList& defaults() {
         QHash<QString, QString> exceptions;
         for (const Exception& e : kExceptions)
             exceptions.insert(QLatin1String(e.key), QString::fromUtf8(e.text));
+        // The messages the libraries fail with keep the wording of their failures.
+        for (const MessageText* m : msg::kAll)
+            exceptions.insert(m->key.toString(), QString::fromUtf8(m->english));
         QStringList list;
         for (const char* key : kKeys) {
             const QString k = QLatin1String(key);
@@ -698,6 +738,9 @@ QString TextTable::defaultText(const QString& key) {
 bool TextTable::isException(const QString& key) {
     for (const Exception& e : kExceptions)
         if (key == QLatin1String(e.key))
+            return true;
+    for (const MessageText* m : msg::kAll)
+        if (key == QLatin1String(m->key.name))
             return true;
     return false;
 }

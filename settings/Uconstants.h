@@ -4,6 +4,8 @@
 // hint, label and message the program shows in its own voice comes from here.
 
 #include "LangIni.h"
+#include "MessageTexts.h"
+#include "Result.h"
 #include "TextKey.h"
 #include "TextKeys.h"
 
@@ -15,7 +17,7 @@ namespace vantrel {
 class TextTable {
 public:
     // The 278 texts of the language files of old, then the program's own additions.
-    static constexpr qsizetype kSize = 394;
+    static constexpr qsizetype kSize = 429;
 
     // The program's table.
     static TextTable& instance();
@@ -62,6 +64,18 @@ inline QString Txt(const QString& key) {
 }
 inline QString Txt(TextKey key) {
     return TextTable::instance().text(key);
+}
+
+// What a window shows for a message or a failure: its texts in the language in force, with
+// their values put in. A failure made from a plain text shows that text.
+inline QString userText(const Phrase& phrase) {
+    return phrase.rendered([](TextKey key) { return Txt(key); });
+}
+inline QString userText(const Status& failure) {
+    return userText(failure.phrase());
+}
+template <class T> QString userText(const Result<T>& failure) {
+    return userText(failure.phrase());
 }
 
 } // namespace vantrel

@@ -136,11 +136,11 @@ Result<QString> CheckedBaseName() {
 }
 
 QString SettingsNotSavedText(const Status& failure) {
-    return Txt(tx::SettingsNotSaved) + QLatin1Char('\n') + failure.message();
+    return Txt(tx::SettingsNotSaved) + QLatin1Char('\n') + userText(failure);
 }
 
 QString SettingsDamagedText(const Status& damage) {
-    return Txt(tx::SettingsFileDamaged) + QLatin1Char('\n') + damage.message();
+    return Txt(tx::SettingsFileDamaged) + QLatin1Char('\n') + userText(damage);
 }
 
 QString FavouritesFileName(const QString& folder) {

@@ -178,8 +178,8 @@ void TAddProfile1::BitBtn1Click() {
                warning, Edit1);
         return;
     }
-    if (const QString problem = m_table.nameProblem(Edit1->text()); !problem.isEmpty()) {
-        refuse(problem, warning, Edit1);
+    if (const Phrase problem = m_table.nameProblem(Edit1->text()); !problem.isEmpty()) {
+        refuse(userText(problem), warning, Edit1);
         return;
     }
     // Such a birth is kept, but nothing of the signs or compatibility can be shown for it; a
@@ -198,7 +198,7 @@ void TAddProfile1::BitBtn1Click() {
             return;
         }
         if (!result.ok()) {
-            refuse(result.message(), warning, Edit1);
+            refuse(userText(result), warning, Edit1);
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "BaseNameText.h"
 #include "BaseSession.h"
 #include "Favourites.h"
+#include "MessageTexts.h"
 #include "ProfileEditing.h"
 #include "ProfileLoading.h"
 #include "ProfileTable.h"
@@ -30,7 +31,7 @@ bool reportRefusal(QWidget* parent, const Status& result, TextKey captionKey) {
         return true;
     }
     if (!result.ok()) {
-        askUser(parent, QMessageBox::Warning, result.message(), Txt(captionKey));
+        askUser(parent, QMessageBox::Warning, userText(result), Txt(captionKey));
         return true;
     }
     return false;
@@ -75,10 +76,10 @@ bool ProfileActions::openBase(const QString& name) {
     if (Status s = session.openBase(m_link.dataFolder(), name); !s) {
         // A stored name that breaks the rules is explained in the user's language.
         const BaseNameCheck check = checkBaseFileName(name);
-        const QString reason = check.fits() ? s.message() : baseNameRuleText(check);
+        const QString reason = check.fits() ? userText(s) : baseNameRuleText(check);
         emit aboutToAsk();
         askUser(m_link.window, QMessageBox::Critical,
-                QStringLiteral("Cannot open %1\n%2").arg(name, reason), Txt(tx::Error));
+                userText(Phrase(msg::CannotOpenBase, {name})) + u'\n' + reason, Txt(tx::Error));
         return false;
     }
     m_open = true;
@@ -93,7 +94,7 @@ bool ProfileActions::openBase(const QString& name) {
         if (const Status s = RememberBaseCodePage(name, codePage.name()); !s)
             askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     if (session.table().isDamaged())
-        offerSalvage(session.table().damageReport(name));
+        offerSalvage(userText(session.table().damagePhrase(name)));
     return true;
 }
 
@@ -113,9 +114,8 @@ bool ProfileActions::openStoredBase() {
     // The user can always get back in: another base from the Database Manager. A base named
     // on the command line was the user's explicit choice: the run ends instead.
     if (m_link.chooseBase && !HasRunBase() &&
-        askUser(m_link.window, QMessageBox::Question,
-                QStringLiteral("Choose another base in the Database Manager?"), Txt(tx::Error),
-                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+        askUser(m_link.window, QMessageBox::Question, userText(Phrase(msg::ChooseAnotherBase)),
+                Txt(tx::Error), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
         m_link.chooseBase() && m_open)
         return true;
     emit closeRequested();
@@ -147,12 +147,12 @@ void ProfileActions::offerSalvage(const QString& report) {
     const Result<SalvageCounts> saved =
         salvageToNewBase(basePath(), session.table().codePage(), folder + newName);
     if (!saved) {
-        askUser(m_link.window, QMessageBox::Critical, saved.message(), Txt(tx::Error));
+        askUser(m_link.window, QMessageBox::Critical, userText(saved), Txt(tx::Error));
         return;
     }
     // The new base is whole without its favourites file; the missing file reads as none.
     if (Status s = Favourites::createEmpty(folder + FavouritesFileNameOf(newName)); !s)
-        askUser(m_link.window, QMessageBox::Warning, s.message(), Txt(tx::Error));
+        askUser(m_link.window, QMessageBox::Warning, userText(s), Txt(tx::Error));
     if (const Status s = RememberBaseCodePage(newName, session.table().codePage().name()); !s)
         askUser(m_link.window, QMessageBox::Warning, SettingsNotSavedText(s), Txt(tx::Error));
     if (!loadBase(newName))
@@ -171,7 +171,7 @@ bool ProfileActions::refuseReadOnly() {
     const ProfileTable& table = m_link.session->table();
     if (!table.isDamaged())
         return false;
-    offerSalvage(table.damageReport(m_link.session->baseName()));
+    offerSalvage(userText(table.damagePhrase(m_link.session->baseName())));
     return true;
 }
 
@@ -183,7 +183,7 @@ ProfileActions::Saved ProfileActions::change(const std::function<Status(ProfileT
         if (saved.kind<ProfileEditError>() != ProfileEditError::None)
             reportRefusal(m_link.window, saved.status(), refusalCaption);
         else
-            askUser(m_link.window, QMessageBox::Critical, saved.status().message(), Txt(tx::Error));
+            askUser(m_link.window, QMessageBox::Critical, userText(saved), Txt(tx::Error));
         return Saved::No;
     }
     if (saved->reloaded) {

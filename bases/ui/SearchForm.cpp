@@ -226,7 +226,7 @@ void TSearchForm1::changeFavourites(const std::function<bool(Favourites&)>& chan
         m_host.session ? m_host.session->table().codePage() : CodePage::defaultCodePage();
     Result<Favourites> now = Favourites::change(path, codePage, change);
     if (!now) {
-        askUser(this, QMessageBox::Critical, now.message(), Txt(tx::Error));
+        askUser(this, QMessageBox::Critical, userText(now), Txt(tx::Error));
         return;
     }
     // The list shows the file as it is now, with what other programs added.
@@ -241,7 +241,7 @@ bool TSearchForm1::loadFavourites() {
     if (path.isEmpty())
         return true;
     if (Status s = m_favourites.load(path); !s) {
-        askUser(this, QMessageBox::Critical, s.message(), Txt(tx::Error));
+        askUser(this, QMessageBox::Critical, userText(s), Txt(tx::Error));
         return false;
     }
     if (const QString report = m_favourites.unreadableReport(path); !report.isEmpty())

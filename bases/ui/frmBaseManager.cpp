@@ -182,7 +182,7 @@ void TfrmBaseManager1::btnLoadClick() {
 
 void TfrmBaseManager1::btnDeleteClick() {
     if (BasesListBox1->count() == 1) {
-        askUser(this, QMessageBox::Warning, QStringLiteral("Cannot delete the last Database"),
+        askUser(this, QMessageBox::Warning, userText(Phrase(msg::CannotDeleteLastBase)),
                 Txt(tx::Warning));
         return;
     }
@@ -202,7 +202,7 @@ void TfrmBaseManager1::btnDeleteClick() {
     if (!deleted.ok()) {
         const bool badName = deleted.kind<BaseError>() == BaseError::BadName;
         askUser(this, QMessageBox::Critical,
-                badName ? baseNameRuleText(checkBaseFileName(name)) : deleted.message(),
+                badName ? baseNameRuleText(checkBaseFileName(name)) : userText(deleted),
                 Txt(tx::Error));
         // Go on only when the base file itself is gone (its favourites file stayed).
         if (deleted.kind<BaseError>() != BaseError::FileError ||
@@ -233,7 +233,7 @@ void TfrmBaseManager1::btnNewClick() {
         return;
     }
     if (!check.ok()) {
-        askUser(this, QMessageBox::Warning, check.message(), Txt(tx::Warning));
+        askUser(this, QMessageBox::Warning, userText(check), Txt(tx::Warning));
         return;
     }
     const QString fileName = baseFileNameOf(typed);
@@ -255,8 +255,8 @@ void TfrmBaseManager1::btnNewClick() {
         if (!m_actions.link().session->table().isEmpty()) {
             // The base was saved but its favourites file could not be made: take it back.
             QFile::remove(m_actions.basePath());
-            askUser(this, QMessageBox::Critical, QStringLiteral("Cannot create %1").arg(favourites),
-                    Txt(tx::Error));
+            askUser(this, QMessageBox::Critical,
+                    userText(Phrase(msg::CannotCreatePath, {favourites})), Txt(tx::Error));
         }
         m_actions.clearBase();
         m_actions.loadBase(oldName);

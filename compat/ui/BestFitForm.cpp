@@ -455,7 +455,7 @@ void TBestFitForm1::btnSaveCsvClick() {
     if (path.isEmpty())
         return;
     if (const Status s = saveCsv(path); !s)
-        askUser(this, QMessageBox::Critical, s.message(), windowTitle());
+        askUser(this, QMessageBox::Critical, userText(s), windowTitle());
 }
 
 // The report's options box: four columns of a caption and the options, "+" beside each

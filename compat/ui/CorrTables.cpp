@@ -410,7 +410,7 @@ void TfrmCorrTables1::btnOkClick() {
     if (!stored)
         askUser(this, QMessageBox::Warning, SettingsNotSavedText(stored), Txt(tx::Error));
     if (const Status s = SaveCorrelationTables(m_folder, m_tables); !s) {
-        askUser(this, QMessageBox::Critical, s.message(), windowTitle());
+        askUser(this, QMessageBox::Critical, userText(s), windowTitle());
         return; // the edits stay in the grids, so the user can try again
     }
     accept();

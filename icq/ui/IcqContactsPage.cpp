@@ -135,7 +135,7 @@ void IcqContactsPage::LoadContactList() {
         m_model.load(contactFilePath(m_host.programFolder, c->UIN()));
     c->ContactList().clear();
     if (!loaded) {
-        error(loaded.message());
+        error(userText(loaded));
         return;
     }
     for (const QString& uin : *loaded)
@@ -160,7 +160,7 @@ Result<bool> IcqContactsPage::AddContactRecord(const Contact& contact) {
     added.extIp.clear();
     const Result<bool> result = m_model.addContact(added);
     if (!result)
-        error(result.message());
+        error(userText(result));
     else if (const QStringList& changed = m_model.store().replacedFields(); !changed.isEmpty())
         askUser(window(), QMessageBox::Information,
                 Txt(tx::ContactTextReplaced).arg(changed.join(QStringLiteral(", "))),
@@ -210,7 +210,7 @@ void IcqContactsPage::mnDeleteUserFromListClick() {
     if (const auto number = uinFromText(uin))
         m_host.client->RemoveContact(*number);
     if (!removed)
-        error(removed.message());
+        error(userText(removed));
 }
 
 void IcqContactsPage::ConnectionFailed() {

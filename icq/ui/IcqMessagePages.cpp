@@ -191,7 +191,7 @@ IcqMessagePage* IcqMessagePages::OpenMessagePage(const QString& uin, const QStri
             const Status opened =
                 p->history().open(historyFilePath(m_host.programFolder, *own, *contact));
             if (!opened)
-                error(opened.message());
+                error(userText(opened));
         }
         connect(p, &IcqMessagePage::sendRequested, this, [this, p] { sendFrom(p); });
         pcMessages->addTab(p, statusIcon(quint32(status)), tabCaption(nick.isEmpty() ? uin : nick));
@@ -242,7 +242,7 @@ void IcqMessagePages::MessageRecv(const QString& message, quint32 uin) {
     const Status logged = p->history().append(
         {QDateTime::currentDateTime(), sender, nick, message.left(kHistoryMessageCharacters)});
     if (!logged) {
-        error(logged.message());
+        error(userText(logged));
         return;
     }
     OpenMessagePage(sender, nick, status,
@@ -296,7 +296,7 @@ void IcqMessagePages::AdvancedMsgAck(quint32 uin, quint32 id, quint8 acceptType)
         const Status logged = p->history().append(
             {QDateTime::currentDateTime(), own, m_ownNick, text.left(kHistoryMessageCharacters)});
         if (!logged) {
-            error(logged.message());
+            error(userText(logged));
             return;
         }
         p->appendLine(m_ownNick + QStringLiteral(" (") + timeNow() + QStringLiteral("): ") + text);

@@ -633,7 +633,7 @@ void TfrmICQ_UserDetails1::btnUpdateClick() {
             return;
         }
         // A file that cannot be read is reported, and the network asked instead.
-        error(cached.message(), Txt(tx::Error));
+        error(userText(cached), Txt(tx::Error));
     }
     btnUpdateFromDBClick();
 }
@@ -711,7 +711,7 @@ void TfrmICQ_UserDetails1::replyArrived(quint8 part) {
 void TfrmICQ_UserDetails1::repliesComplete() {
     const QString path = userInfoFilePath(m_host.programFolder, m_uinNumber);
     if (const Status saved = saveUserInfoFile(path, m_info, m_host.codePage); !saved)
-        error(saved.message(), Txt(tx::Error));
+        error(userText(saved), Txt(tx::Error));
 }
 
 void TfrmICQ_UserDetails1::userNotFound() {
@@ -855,12 +855,12 @@ void TfrmICQ_UserDetails1::storeScore(const QString& profileName) {
             return;
         if (const Status opened = scores->open(compatibilityFilePath(m_host.programFolder, own));
             !opened) {
-            error(opened.message(), Txt(tx::Error));
+            error(userText(opened), Txt(tx::Error));
             return;
         }
     }
     if (const Status stored = scores->setScore(profileName, m_uinText, m_cmp); !stored)
-        error(stored.message(), Txt(tx::Error));
+        error(userText(stored), Txt(tx::Error));
     emit scoreStored(m_uinText, m_cmp);
 }
 

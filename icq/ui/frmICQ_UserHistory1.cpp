@@ -39,7 +39,7 @@ void TfrmICQ_UserHistory1::Reload() {
     // Plain text only: the messages came from the network.
     QStringList lines = m_history.lines();
     if (!read)
-        lines << read.message();
+        lines << userText(read);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }

@@ -626,7 +626,7 @@ void TfrmICQsearch1::ICQClient1Login() {
     m_contacts->LoadContactList();
     const Status opened = m_scores.open(compatibilityFilePath(m_host.programFolder, c->UIN()));
     if (!opened)
-        error(opened.message());
+        error(userText(opened));
 }
 
 void TfrmICQsearch1::ICQClient1ConnectionFailed() {

@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 #include "GifEncoder.h"
+#include "MessageTexts.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -61,7 +62,7 @@ Status SavePicture(const QString& path, const QImage& image) {
                 .arg(path, PictureExtensions()));
     const Result<QByteArray> bytes = EncodePicture(image, *format);
     if (!bytes)
-        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, bytes.message()));
+        return Status::failure(msg::CannotSavePath, {path, bytes.phrase()});
     return saveWholeFile(path, *bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "AtomicSave.h"
 
 #include "SharedFolderLinks.h"
+#include "SystemReason.h"
 #include "WholeFile.h"
 
 #include <cerrno>
@@ -21,10 +22,10 @@ AtomicSave::~AtomicSave() {
 
 Status AtomicSave::fail(int error) {
     // Qt's own text when the system gave no reason; never an empty message.
-    QString reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
-    if (reason.isEmpty())
-        reason = m_file.errorString();
-    m_status = Status::failure(QStringLiteral("Cannot save %1: %2").arg(m_path, reason));
+    Phrase reason = error != 0 ? systemReason(error) : Phrase();
+    if (reason.english().isEmpty())
+        reason = systemReason(m_file.errorString());
+    m_status = Status::failure(msg::CannotSavePath, {m_path, reason});
     if (m_file.isOpen())
         m_file.cancelWriting();
     return m_status;
@@ -33,8 +34,7 @@ Status AtomicSave::fail(int error) {
 Status AtomicSave::open() {
     // A device, a FIFO or a folder is never replaced by a regular file.
     if (existsAsNonRegularFile(m_path)) {
-        m_status =
-            Status::failure(QStringLiteral("Cannot save %1: it is not a regular file").arg(m_path));
+        m_status = Status::failure(msg::CannotSaveNotAFile, {m_path});
         return m_status;
     }
     // The save replaces a link's target itself, so the system's protection against links

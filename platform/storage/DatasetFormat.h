@@ -10,6 +10,7 @@
 // file with no record count. A record holds one value per descriptor, in descriptor order.
 // Files without "Ver" (version 0) start with the count and have no null flags.
 
+#include "MessageTexts.h"
 #include "Result.h"
 
 #include <QByteArray>
@@ -170,9 +171,8 @@ private:
     QByteArray& m_out;
 };
 
-inline const QString& dataIncorrectMessage() {
-    static const QString text = QStringLiteral("The data is incorrect");
-    return text;
+inline Phrase dataIncorrectMessage() {
+    return Phrase(msg::DataIncorrect);
 }
 
 } // namespace vantrel

@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include "SystemReason.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -14,10 +16,6 @@
 namespace vantrel {
 
 namespace {
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Closes the descriptor when the read is over, whichever way it ends.
 class Descriptor {
@@ -42,18 +40,16 @@ Result<qint64> openRegularFile(const QString& path, qint64 maxBytes, int& fd) {
     // Non-blocking, so that opening a FIFO does not wait for a writer; it is refused below.
     fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return Result<qint64>::failure(
-            QStringLiteral("Cannot open %1: %2").arg(path, systemReason(errno)));
+        return Result<qint64>::failure(msg::CannotOpenPath, {path, systemReason(errno)});
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return Result<qint64>::failure(
-            QStringLiteral("Cannot open %1: %2").arg(path, systemReason(errno)));
+        return Result<qint64>::failure(msg::CannotOpenPath, {path, systemReason(errno)});
     if (!S_ISREG(info.st_mode))
-        return Result<qint64>::failure(QStringLiteral("%1 is not a regular file").arg(path));
+        return Result<qint64>::failure(msg::NotARegularFile, {path});
     if (info.st_size > maxBytes)
         return Result<qint64>::failure(
-            QStringLiteral("%1 is too large: %2 bytes, more than %3")
-                .arg(path, QString::number(qint64(info.st_size)), QString::number(maxBytes)));
+            msg::FileTooLarge,
+            {path, QString::number(qint64(info.st_size)), QString::number(maxBytes)});
     return qint64(info.st_size);
 }
 
@@ -84,12 +80,11 @@ bool atEnd(int fd) {
 }
 
 Status changedWhileRead(const QString& path) {
-    return Status::failure(
-        QStringLiteral("Cannot read %1: the file changed while it was read").arg(path));
+    return Status::failure(msg::FileChangedWhileRead, {path});
 }
 
 Status cannotRead(const QString& path) {
-    return Status::failure(QStringLiteral("Cannot read %1: %2").arg(path, systemReason(errno)));
+    return Status::failure(msg::CannotReadPath, {path, systemReason(errno)});
 }
 
 } // namespace

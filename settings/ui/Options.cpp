@@ -481,7 +481,7 @@ void TOptionsForm1::storeReminders() {
         if (const Status s =
                 setAutostart(m_draft.autostart, QCoreApplication::applicationFilePath());
             !s)
-            askUser(this, QMessageBox::Warning, Txt(tx::AutostartNotWritten) + u'\n' + s.message(),
+            askUser(this, QMessageBox::Warning, Txt(tx::AutostartNotWritten) + u'\n' + userText(s),
                     Txt(tx::Error));
     if (changed) {
         emit remindersChanged();

@@ -504,8 +504,10 @@ private slots:
         QVERIFY(!f.actions->openBase(QStringLiteral("C:x.VTX")));
         QVERIFY(ChooseLanguage(QString()).ok());
         QCOMPARE(f.messages.size(), 1);
-        QCOMPARE(f.messages[0].text,
-                 QStringLiteral("Cannot open C:x.VTX\nEin Datenbankname darf kein „:“ enthalten"));
+        QCOMPARE(
+            f.messages[0].text,
+            QStringLiteral("C:x.VTX kann nicht geöffnet werden\nEin Datenbankname darf kein „:“ "
+                           "enthalten"));
     }
 
     void newBaseCancelledLeavesNoFiles() {

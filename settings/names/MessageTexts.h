@@ -1,0 +1,127 @@
+#pragma once
+// The messages the libraries fail with, by their text keys, with the English wording that
+// Status::message() gives (the English text table holds the same wording). A message here is
+// said in the user's language wherever a window shows the failure.
+//
+//   return Status::failure(msg::CannotSavePath, {path, reason});
+
+#include "Phrase.h"
+#include "TextKeys.h"
+
+namespace vantrel::msg {
+
+inline constexpr MessageText SuchNameExists{tx::SuchNameExists,
+                                            "Such Name already exists, choose another one please"};
+inline constexpr MessageText PleaseEnterTheProfilesName{tx::PleaseEnterTheProfilesName,
+                                                        "Please enter the Profile's Name"};
+inline constexpr MessageText ListShouldContainAtLeastOneProfile{
+    tx::ListShouldContainAtLeastOneProfile, "List should contain at least one Profile"};
+inline constexpr MessageText CannotOpenPath{tx::CannotOpenPath, "Cannot open %1: %2"};
+inline constexpr MessageText CannotReadPath{tx::CannotReadPath, "Cannot read %1: %2"};
+inline constexpr MessageText NotARegularFile{tx::NotARegularFile, "%1 is not a regular file"};
+inline constexpr MessageText FileTooLarge{tx::FileTooLarge,
+                                          "%1 is too large: %2 bytes, more than %3"};
+inline constexpr MessageText FileChangedWhileRead{
+    tx::FileChangedWhileRead, "Cannot read %1: the file changed while it was read"};
+inline constexpr MessageText CannotSavePath{tx::CannotSavePath, "Cannot save %1: %2"};
+inline constexpr MessageText CannotSaveNotAFile{tx::CannotSaveNotAFile,
+                                                "Cannot save %1: it is not a regular file"};
+inline constexpr MessageText DataIncorrect{tx::DataIncorrect, "The data is incorrect"};
+inline constexpr MessageText DamagedBaseNotSaved{
+    tx::DamagedBaseNotSaved,
+    "Cannot save %1: the base was damaged when it was read, and saving over a file would lose the "
+    "profiles that could not be read; save it under a new name"};
+inline constexpr MessageText BaseDamagedEmpty{
+    tx::BaseDamagedEmpty, "The base %1 is damaged: the file is empty (0 bytes), while even a base "
+                          "without profiles has its header"};
+inline constexpr MessageText BaseDamagedInHeader{
+    tx::BaseDamagedInHeader,
+    "The base %1 is damaged: the file ends inside its header, before the list of its fields does"};
+inline constexpr MessageText BaseDamagedAfterRecords{
+    tx::BaseDamagedAfterRecords,
+    "The base %1 is damaged: %2 profiles could be read, the %3 bytes after them could not"};
+inline constexpr MessageText CannotDeleteLastBase{tx::CannotDeleteLastBase,
+                                                  "Cannot delete the last Database"};
+inline constexpr MessageText CannotDeleteFile{tx::CannotDeleteFile, "Cannot delete %1: %2"};
+inline constexpr MessageText FavouritesNotDeleted{tx::FavouritesNotDeleted,
+                                                  "The base was deleted, but not %1: %2"};
+inline constexpr MessageText NoProfileNamed{tx::NoProfileNamed,
+                                            "No profile named \"%1\" in the base"};
+inline constexpr MessageText ProfileNameControlCharacter{
+    tx::ProfileNameControlCharacter, "The name %1 has a control character (U+%2) at position %3; "
+                                     "names cannot hold control characters"};
+inline constexpr MessageText NameNotInCodePage{
+    tx::NameNotInCodePage, "The name \"%1\" cannot be written in the code page %2"};
+inline constexpr MessageText CannotOpenBase{tx::CannotOpenBase, "Cannot open %1"};
+inline constexpr MessageText ChooseAnotherBase{tx::ChooseAnotherBase,
+                                               "Choose another base in the Database Manager?"};
+inline constexpr MessageText CannotCreatePath{tx::CannotCreatePath, "Cannot create %1"};
+inline constexpr MessageText UserGuideNotInstalled{tx::UserGuideNotInstalled,
+                                                   "The user guide is not installed in %1Help."};
+inline constexpr MessageText ReportDaysRange{tx::ReportDaysRange,
+                                             "The number of days must be from %1 to %2"};
+inline constexpr MessageText ReportStartNotADate{tx::ReportStartNotADate,
+                                                 "The start date is not a date"};
+inline constexpr MessageText CannotCreateFileBecause{tx::CannotCreateFileBecause,
+                                                     "Cannot create file %1 (%2)"};
+inline constexpr MessageText CannotOpenTableFile{tx::CannotOpenTableFile, "Cannot open file %1"};
+inline constexpr MessageText CannotCreateTableFile{tx::CannotCreateTableFile,
+                                                   "Cannot create file %1"};
+inline constexpr MessageText CannotRemovePath{tx::CannotRemovePath, "Cannot remove %1"};
+inline constexpr MessageText CannotCreateFolderOf{tx::CannotCreateFolderOf,
+                                                  "Cannot create the folder of %1"};
+
+// The meanings of the system's common reasons, for the system's own text in its place.
+inline constexpr MessageText ReasonFileNotFound{tx::ReasonFileNotFound,
+                                                "No such file or directory"};
+inline constexpr MessageText ReasonPermissionDenied{tx::ReasonPermissionDenied,
+                                                    "Permission denied"};
+inline constexpr MessageText ReasonDiskFull{tx::ReasonDiskFull, "No space left on device"};
+inline constexpr MessageText ReasonReadOnlyFileSystem{tx::ReasonReadOnlyFileSystem,
+                                                      "Read-only file system"};
+inline constexpr MessageText ReasonIsAFolder{tx::ReasonIsAFolder, "Is a directory"};
+inline constexpr MessageText ReasonFileExists{tx::ReasonFileExists, "File exists"};
+
+// Every message above, for the texts' own checks.
+inline constexpr const MessageText* kAll[] = {
+    &SuchNameExists,
+    &PleaseEnterTheProfilesName,
+    &ListShouldContainAtLeastOneProfile,
+    &CannotOpenPath,
+    &CannotReadPath,
+    &NotARegularFile,
+    &FileTooLarge,
+    &FileChangedWhileRead,
+    &CannotSavePath,
+    &CannotSaveNotAFile,
+    &DataIncorrect,
+    &DamagedBaseNotSaved,
+    &BaseDamagedEmpty,
+    &BaseDamagedInHeader,
+    &BaseDamagedAfterRecords,
+    &CannotDeleteLastBase,
+    &CannotDeleteFile,
+    &FavouritesNotDeleted,
+    &NoProfileNamed,
+    &ProfileNameControlCharacter,
+    &NameNotInCodePage,
+    &CannotOpenBase,
+    &ChooseAnotherBase,
+    &CannotCreatePath,
+    &UserGuideNotInstalled,
+    &ReportDaysRange,
+    &ReportStartNotADate,
+    &CannotCreateFileBecause,
+    &CannotOpenTableFile,
+    &CannotCreateTableFile,
+    &CannotRemovePath,
+    &CannotCreateFolderOf,
+    &ReasonFileNotFound,
+    &ReasonPermissionDenied,
+    &ReasonDiskFull,
+    &ReasonReadOnlyFileSystem,
+    &ReasonIsAFolder,
+    &ReasonFileExists,
+};
+
+} // namespace vantrel::msg
