@@ -7,7 +7,9 @@ cmake_minimum_required(VERSION 3.25)
 #   compiler checks; only the text table itself holds them. A comment may name a key of the
 #   table, and is flagged for one the table lacks;
 # - a setting is read or written by a name written as text instead of its setting:: name (a
-#   misspelt one would read a value nobody writes).
+#   misspelt one would read a value nobody writes);
+# - a window shows a failure by its message(), the English text, instead of userText(), which
+#   says it in the user's language. The runs that print to the terminal are left out.
 include(${CMAKE_CURRENT_LIST_DIR}/TextKeyTable.cmake)
 vantrel_text_table_keys(${TABLE} keys)
 list(LENGTH keys count)
@@ -32,8 +34,12 @@ set(key_pattern "\"Text\\.[A-Za-z0-9_]+\"")
 # A store call whose name is a literal: ReadIntSetting("x"), WriteStringSetting(QStringLiteral("x"), ...
 set(store_call "(Read|Write)(Int|Bool|String|Secret)(Setting|Text)\\(")
 set(literal_name "${store_call}[ \t]*((QStringLiteral|QLatin1String|QLatin1StringView|QString)\\([ \t]*)?u?\"")
+# The sources of windows, and those of them that speak to the terminal only.
+set(window_source "^(mainwin|widgets|platform/widgets)/|(^|/)ui/|^reports/HReport")
+set(terminal_sources "mainwin/StartUp.cpp")
 set(written_keys "")
 set(written_settings "")
+set(english_messages "")
 get_filename_component(table_path ${TABLE} ABSOLUTE)
 foreach(source ${sources})
     if(source STREQUAL table_path)
@@ -58,6 +64,14 @@ foreach(source ${sources})
         string(REPLACE ";" "\\;" line "${line}") # one item of the list, not one per statement
         list(APPEND written_settings "${shown}: ${line}")
     endforeach()
+    if(shown MATCHES "${window_source}" AND NOT shown IN_LIST terminal_sources)
+        file(STRINGS ${source} lines REGEX "\\.message\\(\\)")
+        foreach(line IN LISTS lines)
+            string(STRIP "${line}" line)
+            string(REPLACE ";" "\\;" line "${line}")
+            list(APPEND english_messages "${shown}: ${line}")
+        endforeach()
+    endif()
 endforeach()
 
 set(problems "")
@@ -68,6 +82,11 @@ endif()
 if(written_settings)
     list(JOIN written_settings "\n  " listed)
     string(APPEND problems "Settings named by text instead of a setting:: name:\n  ${listed}\n")
+endif()
+if(english_messages)
+    list(JOIN english_messages "\n  " listed)
+    string(APPEND problems
+           "Failures shown by message() instead of userText() in a window:\n  ${listed}\n")
 endif()
 if(problems)
     message(FATAL_ERROR "${problems}")

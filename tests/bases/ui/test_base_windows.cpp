@@ -510,6 +510,82 @@ private slots:
                            "enthalten"));
     }
 
+    // The library's failures reach the user in the program's language, the system's reason
+    // too; %1 stands for the data folder.
+    void failuresInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("German missing base")
+            << "Deutsch"
+            << "missing"
+            << QStringList{"Gone.VTX kann nicht geöffnet werden\n%1Gone.VTX kann nicht geöffnet "
+                           "werden: Die Datei oder der Ordner existiert nicht",
+                           "Eine andere Datenbank in der Datenbankverwaltung wählen?"};
+        QTest::newRow("Russian missing base")
+            << "Русский"
+            << "missing"
+            << QStringList{"Не удаётся открыть Gone.VTX\nНе удаётся открыть %1Gone.VTX: Нет "
+                           "такого файла или папки",
+                           "Выбрать другую базу в окне «Управление базами»?"};
+        QTest::newRow("German damaged base")
+            << "Deutsch"
+            << "damaged"
+            << QStringList{"Die Datenbank Family.VTX ist beschädigt: 1 Profile konnten gelesen "
+                           "werden, die 13 Bytes danach nicht"};
+        QTest::newRow("Russian damaged base")
+            << "Русский"
+            << "damaged"
+            << QStringList{"База Family.VTX повреждена: удалось прочитать профилей: 1, а "
+                           "следующие за ними 13 байт — нет"};
+        QTest::newRow("German last base")
+            << "Deutsch"
+            << "last base" << QStringList{"Die letzte Datenbank kann nicht gelöscht werden"};
+        QTest::newRow("Russian last base")
+            << "Русский"
+            << "last base" << QStringList{"Последнюю базу удалить нельзя"};
+    }
+    void failuresInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, situation);
+        QFETCH(QStringList, messages);
+        BaseFixture f;
+        QDir().mkpath(f.data());
+        QDir(f.folder.path()).mkpath("Text/" + language);
+        const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
+        for (const QString& file : {language + ".BMP", language + "/lang.ini"})
+            QVERIFY(QFile::copy(source + file, f.folder.path() + "/Text/" + file));
+        f.writeBase("Family.VTX", {"Anna"});
+        f.open("Family.VTX");
+        QVERIFY(ChooseLanguage(language).ok());
+        f.messages.clear();
+        f.answer = QMessageBox::No;
+        if (situation == QLatin1String("missing")) {
+            QVERIFY(WriteStringSetting("sBaseName", "Gone.VTX").ok());
+            QVERIFY(!f.actions->loadBase());
+        } else if (situation == QLatin1String("damaged")) {
+            QFile file(f.data() + "Family.VTX");
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(QByteArray("\xff\xff\xff\xff"
+                                  "left over",
+                                  13));
+            file.close();
+            QVERIFY(f.actions->loadBase(QStringLiteral("Family.VTX")));
+        } else {
+            TfrmNewBase1 newBase;
+            TfrmBaseManager1 manager(*f.actions, newBase);
+            manager.show();
+            child<QPushButton>(&manager, "btnDelete")->click();
+        }
+        QVERIFY(ChooseLanguage(QString()).ok());
+        QStringList shown;
+        for (const Message& m : f.messages)
+            shown << m.text.section(QStringLiteral(".\n\n"), 0, 0); // the salvage question goes
+        for (QString& m : messages)
+            m.replace(QStringLiteral("%1"), f.data());
+        QCOMPARE(shown, messages);
+    }
+
     void newBaseCancelledLeavesNoFiles() {
         BaseFixture f;
         QDir().mkpath(f.data());
