@@ -52,7 +52,8 @@ QString ProfileTable::nameOf(const Slot& s) const {
                                 : m_codePage.decode(m_names.data() + s.nameOffset, s.nameLength);
 }
 
-ProfileRecord ProfileTable::recordOf(const Slot& s) const {
+ProfileRecord ProfileTable::recordOf(uint32_t slot) const {
+    const Slot& s = m_slots[slot];
     ProfileRecord r;
     r.firstLast = nameOf(s);
     if (!(s.flags & DayNull))
@@ -63,14 +64,14 @@ ProfileRecord ProfileTable::recordOf(const Slot& s) const {
         r.year = s.year;
     if (!(s.flags & MaleNull))
         r.male = (s.flags & Male) != 0;
-    r.recId = s.recId;
+    r.recId = recIdOf(slot);
     return r;
 }
 
 ProfileRecord ProfileTable::at(int index) const {
     if (index < 0 || index >= count())
         return {};
-    return recordOf(m_slots[slotAt(size_t(index))]);
+    return recordOf(slotAt(size_t(index)));
 }
 
 QString ProfileTable::nameAt(int index) const {
@@ -143,25 +144,23 @@ void ProfileTable::keyOf(const Slot& s, const NameCollator& collator,
     collator.appendSortKey(text, s.nameLength, key);
 }
 
-int ProfileTable::compareSlot(uint32_t slot, uint64_t prefix,
-                              const std::vector<uint8_t>& key) const {
-    const uint64_t own = m_prefixes[slot];
+int ProfileTable::compareAt(int position, uint64_t prefix, const std::vector<uint8_t>& key) const {
+    const uint64_t own = m_prefixes[size_t(position)];
     if (own != prefix)
         return own < prefix ? -1 : 1;
     std::vector<uint8_t> ownKey;
-    keyOf(m_slots[slot], *m_collator, ownKey);
+    keyOf(m_slots[slotAt(size_t(position))], *m_collator, ownKey);
     return compareKeys(ownKey, key);
 }
 
 int ProfileTable::lowerBound(uint64_t prefix, const std::vector<uint8_t>& key,
-                             int32_t recId) const {
+                             uint32_t slot) const {
     int lo = 0;
     int hi = count();
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        const uint32_t slot = slotAt(size_t(mid));
-        const int c = compareSlot(slot, prefix, key);
-        if (c < 0 || (c == 0 && m_slots[slot].recId < recId))
+        const int c = compareAt(mid, prefix, key);
+        if (c < 0 || (c == 0 && slotAt(size_t(mid)) < slot))
             lo = mid + 1;
         else
             hi = mid;
@@ -170,75 +169,113 @@ int ProfileTable::lowerBound(uint64_t prefix, const std::vector<uint8_t>& key,
 }
 
 int ProfileTable::insertOrdered(uint32_t slotIndex, const std::vector<uint8_t>& key) {
-    const int position = lowerBound(m_prefixes[slotIndex], key, m_slots[slotIndex].recId);
+    const uint64_t prefix = keyPrefix(key);
+    const int position = lowerBound(prefix, key, slotIndex);
     m_order.insert(m_order.begin() + position, slotIndex);
+    m_prefixes.insert(m_prefixes.begin() + position, prefix);
     return position;
 }
 
-// Whole keys of records whose first eight key bytes agree, worked out for one run at a time
+// The load's sort, column by column: the first eight key bytes of each record become the
+// table's prefixes and its slots the table's order, without a copy.
+struct ProfileTable::SortColumns {
+    std::vector<uint64_t> prefix; // key bytes 0 to 7
+    std::vector<uint32_t> next;   // key bytes 8 to 11
+    std::vector<uint32_t> slot;
+
+    struct Entry {
+        uint64_t prefix;
+        uint32_t next;
+        uint32_t slot;
+        // Byte b of the key's first twelve (0 the first).
+        unsigned byteAt(int b) const {
+            return b < 8 ? unsigned(prefix >> (8 * (7 - b))) & 0xFF
+                         : unsigned(next >> (8 * (11 - b))) & 0xFF;
+        }
+        bool sameStart(const Entry& o) const { return prefix == o.prefix && next == o.next; }
+        bool startsBefore(const Entry& o) const {
+            return prefix < o.prefix || (prefix == o.prefix && next < o.next);
+        }
+    };
+    Entry get(size_t i) const { return {prefix[i], next[i], slot[i]}; }
+    void set(size_t i, const Entry& e) {
+        prefix[i] = e.prefix;
+        next[i] = e.next;
+        slot[i] = e.slot;
+    }
+    unsigned byteAt(size_t i, int b) const {
+        return b < 8 ? unsigned(prefix[i] >> (8 * (7 - b))) & 0xFF
+                     : unsigned(next[i] >> (8 * (11 - b))) & 0xFF;
+    }
+};
+
+// Whole keys of records whose first twelve key bytes agree, worked out for one run at a time
 // and dropped after it: such runs are short, so this costs little room and time.
 class ProfileTable::TieOrder {
 public:
-    TieOrder(const ProfileTable& table, const NameCollator& collator)
-        : m_table(table), m_collator(collator) {}
+    using Entry = SortColumns::Entry;
 
-    // Sorts entries of one key start by whole key, then record number.
-    void sort(SortEntry* entries, size_t n) {
+    TieOrder(const ProfileTable& table, const NameCollator& collator, SortColumns& columns)
+        : m_table(table), m_collator(collator), m_columns(columns) {}
+
+    // Sorts the n entries from `begin` of one key start by whole key, then record number.
+    void sort(size_t begin, size_t n) {
         m_keys.clear();
         m_starts.clear();
-        m_index.resize(n);
+        m_run.resize(n);
         std::vector<uint8_t> key;
         for (size_t i = 0; i < n; ++i) {
-            m_table.keyOf(m_table.m_slots[entries[i].slot], m_collator, key);
+            m_run[i] = m_columns.get(begin + i);
+            m_table.keyOf(m_table.m_slots[m_run[i].slot], m_collator, key);
             m_starts.push_back(uint32_t(m_keys.size()));
             m_keys.insert(m_keys.end(), key.begin(), key.end());
-            m_index[i] = uint32_t(i);
         }
         m_starts.push_back(uint32_t(m_keys.size()));
+        m_index.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            m_index[i] = uint32_t(i);
         std::sort(m_index.begin(), m_index.end(), [&](uint32_t a, uint32_t b) {
             const int c =
                 compareSortKeys(m_keys.data() + m_starts[a], m_starts[a + 1] - m_starts[a],
                                 m_keys.data() + m_starts[b], m_starts[b + 1] - m_starts[b]);
-            return c < 0 || (c == 0 && m_table.m_slots[entries[a].slot].recId <
-                                           m_table.m_slots[entries[b].slot].recId);
+            return c < 0 || (c == 0 && m_run[a].slot < m_run[b].slot);
         });
-        m_sorted.resize(n);
         for (size_t i = 0; i < n; ++i)
-            m_sorted[i] = entries[m_index[i]];
-        std::copy(m_sorted.begin(), m_sorted.end(), entries);
+            m_columns.set(begin + i, m_run[m_index[i]]);
     }
 
-    // Sorts entries by their key starts, byte by byte from the first (a radix sort in place),
-    // and each run of one start by whole key.
-    void radixSort(SortEntry* entries, size_t n, int byte) {
+    // Sorts the n entries from `begin` by their key starts, byte by byte from `byte` on (a
+    // radix sort in place), and each run of one start by whole key.
+    void radixSort(size_t begin, size_t n, int byte) {
         while (n > 1) {
             if (n <= kSmallRun) {
-                sortSmall(entries, n);
+                sortSmall(begin, n);
                 return;
             }
             if (byte == kSortedBytes) {
-                sort(entries, n);
+                sort(begin, n);
                 return;
             }
             size_t count[256] = {};
-            for (size_t i = 0; i < n; ++i)
-                ++count[entries[i].byteAt(byte)];
+            for (size_t i = begin; i < begin + n; ++i)
+                ++count[m_columns.byteAt(i, byte)];
             // A byte that is the same in every key orders nothing.
-            if (count[entries[0].byteAt(byte)] == n) {
+            if (count[m_columns.byteAt(begin, byte)] == n) {
                 ++byte;
                 continue;
             }
             size_t starts[257];
-            distribute(entries, byte, count, starts);
+            distribute(m_columns, begin, byte, count, starts);
             for (int b = 0; b < 256; ++b)
-                radixSort(entries + starts[b], starts[b + 1] - starts[b], byte + 1);
+                radixSort(begin + starts[b], starts[b + 1] - starts[b], byte + 1);
             return;
         }
     }
 
-    // Puts the entries in the order of their key byte `byte` (in place, one cycle after
-    // another) and gives where each byte value's run starts.
-    static void distribute(SortEntry* entries, int byte, const size_t* count, size_t* starts) {
+    // Puts the entries from `begin` in the order of their key byte `byte` (in place, one cycle
+    // after another) and gives where each byte value's run starts, from `begin`.
+    static void distribute(SortColumns& columns, size_t begin, int byte, const size_t* count,
+                           size_t* starts) {
         size_t next[256];
         starts[0] = 0;
         for (int b = 0; b < 256; ++b) {
@@ -247,10 +284,13 @@ public:
         }
         for (int b = 0; b < 256; ++b) {
             while (next[b] < starts[b + 1]) {
-                SortEntry e = entries[next[b]];
-                for (size_t to = e.byteAt(byte); to != size_t(b); to = e.byteAt(byte))
-                    std::swap(e, entries[next[to]++]);
-                entries[next[b]++] = e;
+                Entry e = columns.get(begin + next[b]);
+                for (unsigned to = e.byteAt(byte); to != unsigned(b); to = e.byteAt(byte)) {
+                    const Entry there = columns.get(begin + next[to]);
+                    columns.set(begin + next[to]++, e);
+                    e = there;
+                }
+                columns.set(begin + next[b]++, e);
             }
         }
     }
@@ -258,32 +298,39 @@ public:
 private:
     static constexpr size_t kSmallRun = 32;
 
-    void sortSmall(SortEntry* entries, size_t n) {
-        std::sort(entries, entries + n,
-                  [](const SortEntry& a, const SortEntry& b) { return a.startsBefore(b); });
+    void sortSmall(size_t begin, size_t n) {
+        Entry run[kSmallRun];
+        for (size_t i = 0; i < n; ++i)
+            run[i] = m_columns.get(begin + i);
+        std::sort(run, run + n, [](const Entry& a, const Entry& b) { return a.startsBefore(b); });
+        for (size_t i = 0; i < n; ++i)
+            m_columns.set(begin + i, run[i]);
         for (size_t i = 0; i < n;) {
             size_t j = i + 1;
-            while (j < n && entries[j].sameStart(entries[i]))
+            while (j < n && run[j].sameStart(run[i]))
                 ++j;
             if (j - i > 1)
-                sort(entries + i, j - i);
+                sort(begin + i, j - i);
             i = j;
         }
     }
 
     const ProfileTable& m_table;
     const NameCollator& m_collator;
+    SortColumns& m_columns;
     std::vector<uint8_t> m_keys;
     std::vector<uint32_t> m_starts;
     std::vector<uint32_t> m_index;
-    std::vector<SortEntry> m_sorted;
+    std::vector<Entry> m_run;
 };
 
 // The loaded slots with the first twelve bytes of their keys; large bases share the work
 // between two threads, the second with a copy of the collator.
-std::vector<ProfileTable::SortEntry> ProfileTable::sortEntries() {
+void ProfileTable::sortEntries(SortColumns& columns) {
     const size_t n = m_slots.size();
-    std::vector<SortEntry> entries(n);
+    columns.prefix.resize(n);
+    columns.next.resize(n);
+    columns.slot.resize(n);
     auto fill = [&](const NameCollator& collator, size_t begin, size_t end) {
         char16_t text[kNameCharacters];
         for (size_t i = begin; i < end; ++i) {
@@ -292,11 +339,11 @@ std::vector<ProfileTable::SortEntry> ProfileTable::sortEntries() {
             for (int k = 0; k < s.nameLength; ++k)
                 text[k] = m_codePage.toUnicode(static_cast<unsigned char>(name[k]));
             uint8_t start[kSortedBytes] = {};
-            const uint32_t n = collator.sortKeyStart(text, s.nameLength, start, kSortedBytes);
-            entries[i] = {sortKeyPrefixOf(start, std::min<uint32_t>(n, 8)),
-                          uint32_t(start[8]) << 24 | uint32_t(start[9]) << 16 |
-                              uint32_t(start[10]) << 8 | start[11],
-                          uint32_t(i)};
+            const uint32_t length = collator.sortKeyStart(text, s.nameLength, start, kSortedBytes);
+            columns.prefix[i] = sortKeyPrefixOf(start, std::min<uint32_t>(length, 8));
+            columns.next[i] = uint32_t(start[8]) << 24 | uint32_t(start[9]) << 16 |
+                              uint32_t(start[10]) << 8 | start[11];
+            columns.slot[i] = uint32_t(i);
         }
     };
     std::unique_ptr<NameCollator> second =
@@ -304,24 +351,23 @@ std::vector<ProfileTable::SortEntry> ProfileTable::sortEntries() {
                                                                          : nullptr;
     if (!second) {
         fill(*m_collator, 0, n);
-        return entries;
+        return;
     }
     std::thread worker([&] { fill(*second, n / 2, n); });
     fill(*m_collator, 0, n / 2);
     worker.join();
-    return entries;
 }
 
 // Sorts the entries of a load: by the first twelve key bytes, then by whole key and record
 // number. Large bases split the runs of the first distinguishing byte between two threads.
-void ProfileTable::sortLoaded(std::vector<SortEntry>& entries) {
-    const size_t n = entries.size();
-    TieOrder first(*this, *m_collator);
+void ProfileTable::sortLoaded(SortColumns& columns) {
+    const size_t n = columns.slot.size();
+    TieOrder first(*this, *m_collator, columns);
     std::unique_ptr<NameCollator> secondCollator =
         n >= kParallelRecords && std::thread::hardware_concurrency() > 1 ? m_collator->clone()
                                                                          : nullptr;
     if (!secondCollator) {
-        first.radixSort(entries.data(), n, 0);
+        first.radixSort(0, n, 0);
         return;
     }
     // The first byte that tells the keys apart, then its runs, half the entries to each thread.
@@ -329,42 +375,38 @@ void ProfileTable::sortLoaded(std::vector<SortEntry>& entries) {
     size_t count[256];
     for (; byte < kSortedBytes; ++byte) {
         std::fill(std::begin(count), std::end(count), 0);
-        for (const SortEntry& e : entries)
-            ++count[e.byteAt(byte)];
-        if (count[entries[0].byteAt(byte)] != n)
+        for (size_t i = 0; i < n; ++i)
+            ++count[columns.byteAt(i, byte)];
+        if (count[columns.byteAt(0, byte)] != n)
             break;
     }
     if (byte == kSortedBytes) {
-        first.sort(entries.data(), n);
+        first.sort(0, n);
         return;
     }
     size_t starts[257];
-    TieOrder::distribute(entries.data(), byte, count, starts);
+    TieOrder::distribute(columns, 0, byte, count, starts);
     int split = 0;
     while (split < 256 && starts[split + 1] <= n / 2)
         ++split;
-    TieOrder second(*this, *secondCollator);
+    TieOrder second(*this, *secondCollator, columns);
     std::thread worker([&] {
         for (int b = split; b < 256; ++b)
-            second.radixSort(entries.data() + starts[b], starts[b + 1] - starts[b], byte + 1);
+            second.radixSort(starts[b], starts[b + 1] - starts[b], byte + 1);
     });
     for (int b = 0; b < split; ++b)
-        first.radixSort(entries.data() + starts[b], starts[b + 1] - starts[b], byte + 1);
+        first.radixSort(starts[b], starts[b + 1] - starts[b], byte + 1);
     worker.join();
 }
 
-// Takes the sorted order: the positions' slots, each slot's key prefix, and the names in table
-// order, so that passes over the names read them first to last. The slots stay where the load
-// put them: moving a million of them into order costs more than reading them through the order.
-void ProfileTable::arrangeLoaded(std::vector<SortEntry>& entries) {
-    const size_t n = entries.size();
-    m_order.resize(n);
-    m_prefixes.resize(n);
-    for (size_t p = 0; p < n; ++p) {
-        m_order[p] = entries[p].slot;
-        m_prefixes[entries[p].slot] = entries[p].prefix;
-    }
-    std::vector<SortEntry>().swap(entries);
+// Takes the sorted order and its key prefixes as they are, and puts the names in table order,
+// so that passes over the names read them first to last. The slots stay where the load put
+// them: moving a million of them into order costs more than reading them through the order.
+void ProfileTable::arrangeLoaded(SortColumns& columns) {
+    m_order = std::move(columns.slot);
+    m_prefixes = std::move(columns.prefix);
+    std::vector<uint32_t>().swap(columns.next);
+    const size_t n = m_order.size();
     // The names a few records ahead are fetched early, since these reads go all over.
     std::vector<char> names;
     names.reserve(m_names.size());
@@ -428,10 +470,9 @@ std::vector<int> ProfileTable::indexesOf(const QString& name) const {
     const uint64_t prefix = keyPrefix(key);
     std::vector<int> found;
     for (int p = lowerBound(prefix, key, 0); p < count(); ++p) {
-        const uint32_t slot = slotAt(size_t(p));
-        if (compareSlot(slot, prefix, key) != 0)
+        if (compareAt(p, prefix, key) != 0)
             break;
-        if (nameOf(m_slots[slot]).compare(name, Qt::CaseInsensitive) == 0)
+        if (nameOf(m_slots[slotAt(size_t(p))]).compare(name, Qt::CaseInsensitive) == 0)
             found.push_back(p);
     }
     return found;
@@ -456,23 +497,13 @@ Status ProfileTable::append(const ProfileRecord& record) {
     Slot s;
     if (Status status = fillSlot(s, record); !status)
         return status;
-    s.recId = m_nextRecId++;
     std::vector<uint8_t> key;
     keyOf(s, *m_collator, key);
-    uint32_t index;
-    if (!m_freeSlots.empty()) {
-        index = m_freeSlots.back();
-        m_freeSlots.pop_back();
-        m_slots[index] = s;
-        m_prefixes[index] = keyPrefix(key);
-    } else {
-        index = uint32_t(m_slots.size());
-        m_slots.push_back(s);
-        m_prefixes.push_back(keyPrefix(key));
-    }
+    const uint32_t index = uint32_t(m_slots.size());
+    m_slots.push_back(s);
     m_namesInOrder = false;
     m_current = insertOrdered(index, key);
-    noteChange({Change::Inserted, s.recId, -1, m_current});
+    noteChange({Change::Inserted, recIdOf(index), -1, m_current});
     m_listener.notify();
     return Status::success();
 }
@@ -490,11 +521,11 @@ Status ProfileTable::edit(int index, const ProfileRecord& record) {
     std::vector<uint8_t> key;
     keyOf(s, *m_collator, key);
     m_slots[slotIndex] = s;
-    m_prefixes[slotIndex] = keyPrefix(key);
     m_order.erase(m_order.begin() + index);
+    m_prefixes.erase(m_prefixes.begin() + index);
     m_current = insertOrdered(slotIndex, key);
     compactStores();
-    noteChange({Change::Moved, s.recId, index, m_current});
+    noteChange({Change::Moved, recIdOf(slotIndex), index, m_current});
     m_listener.notify();
     return Status::success();
 }
@@ -503,11 +534,11 @@ void ProfileTable::remove(int index) {
     if (index < 0 || index >= count())
         return;
     const uint32_t slotIndex = m_order[size_t(index)];
-    noteChange({Change::Removed, m_slots[slotIndex].recId, index, -1});
+    noteChange({Change::Removed, recIdOf(slotIndex), index, -1});
     m_deadBytes += m_slots[slotIndex].nameLength;
     m_namesInOrder = m_slots[slotIndex].nameLength == 0 && m_namesInOrder;
-    m_freeSlots.push_back(slotIndex);
     m_order.erase(m_order.begin() + index);
+    m_prefixes.erase(m_prefixes.begin() + index);
     m_current = isEmpty() ? -1 : std::min(index, count() - 1);
     compactStores();
     m_listener.notify();
@@ -516,12 +547,10 @@ void ProfileTable::remove(int index) {
 void ProfileTable::clear() {
     m_slots.clear();
     m_prefixes.clear();
-    m_freeSlots.clear();
     m_order.clear();
     m_names.clear();
     m_namesInOrder = true;
     m_deadBytes = 0;
-    m_nextRecId = 1;
     m_current = -1;
     m_damage = {};
     m_identity = {};
@@ -533,7 +562,6 @@ void ProfileTable::clear() {
 
 void ProfileTable::appendLoaded(std::span<const FieldValue> v) {
     Slot s;
-    s.recId = m_nextRecId++;
     s.flags = 0;
     s.nameOffset = uint32_t(m_names.size());
     if (v[FirstLast].present) {
@@ -554,9 +582,10 @@ void ProfileTable::appendLoaded(std::span<const FieldValue> v) {
 }
 
 void ProfileTable::finishLoad() {
-    std::vector<SortEntry> entries = sortEntries();
-    sortLoaded(entries);
-    arrangeLoaded(entries);
+    SortColumns columns;
+    sortEntries(columns);
+    sortLoaded(columns);
+    arrangeLoaded(columns);
     first();
 }
 
@@ -567,8 +596,8 @@ void ProfileTable::finishLoad() {
 class ProfileTable::StandardReader {
 public:
     explicit StandardReader(ProfileTable& table)
-        : m_table(table), m_slotsBefore(table.m_slots.size()), m_namesBefore(table.m_names.size()),
-          m_recId(table.m_nextRecId) {}
+        : m_table(table), m_slotsBefore(table.m_slots.size()), m_namesBefore(table.m_names.size()) {
+    }
 
     // The next piece of the file; false once the file is not of this layout.
     bool add(QByteArrayView piece) {
@@ -623,7 +652,6 @@ public:
     bool finish(DatasetReadResult& result) {
         if (m_failed || m_carried > 0 || m_headerSeen < standardHeader().size())
             return fail();
-        m_table.m_nextRecId = m_recId;
         result = {};
         result.version = 1.8;
         result.descriptors = int(schema().size());
@@ -681,7 +709,6 @@ private:
         std::memcpy(&year, f + 7, 4);
         std::memcpy(&male, f + 12, 2);
         Slot s;
-        s.recId = m_recId++;
         s.nameOffset = uint32_t(m_table.m_names.size());
         s.nameLength = uint8_t(n - 1);
         s.day = day;
@@ -698,7 +725,6 @@ private:
     ProfileTable& m_table;
     const size_t m_slotsBefore;
     const size_t m_namesBefore;
-    int32_t m_recId;
     qsizetype m_headerSeen = 0;
     char m_carry[4 + kNameCharacters + 1 + kFixedBytes];
     size_t m_carried = 0;

@@ -87,7 +87,7 @@ public:
     size_t storeOffsetAt(int index) const { return m_slots[slotAt(size_t(index))].nameOffset; }
     // The identity of the record at a position; invalid outside the table.
     ProfileId idAt(int index) const {
-        return index >= 0 && index < count() ? ProfileId{m_slots[slotAt(size_t(index))].recId}
+        return index >= 0 && index < count() ? ProfileId{recIdOf(slotAt(size_t(index)))}
                                              : ProfileId{};
     }
     // Which reading of the records the identities belong to. Constructing, loading and clearing
@@ -182,11 +182,11 @@ public:
     QByteArray toBytes() const;
 
 private:
-    // 18 bytes a record; the names live in one shared byte store. Packed to two bytes, so no
-    // member's address is ever taken.
+    // 14 bytes a record; the names live in one shared byte store. Packed to two bytes, so no
+    // member's address is ever taken. Slots are never reused: a record's number is its slot's
+    // index + 1.
 #pragma pack(push, 2)
     struct Slot {
-        int32_t recId = 0;
         int32_t year = 0;
         uint32_t nameOffset = 0;
         int16_t day = 0;
@@ -203,29 +203,18 @@ private:
         MaleNull = 16,
         Male = 32,
     };
-    // A record and the first twelve bytes of its sort key, as the load sorts them: the four
-    // after the kept eight spare most records a second working out of their whole keys.
-    struct SortEntry {
-        uint64_t prefix;
-        uint32_t next; // key bytes 8 to 11
-        uint32_t slot;
-        // Byte b of the key's first twelve (0 the first).
-        unsigned byteAt(int b) const {
-            return b < 8 ? unsigned(prefix >> (8 * (7 - b))) & 0xFF
-                         : unsigned(next >> (8 * (11 - b))) & 0xFF;
-        }
-        bool sameStart(const SortEntry& o) const { return prefix == o.prefix && next == o.next; }
-        bool startsBefore(const SortEntry& o) const {
-            return prefix < o.prefix || (prefix == o.prefix && next < o.next);
-        }
-    };
+    // The load's sort: of each record the first twelve bytes of its sort key and its slot.
+    struct SortColumns;
     static constexpr int kSortedBytes = 12;
     class TieOrder;
 
     uint32_t slotAt(size_t position) const {
         return m_order[position];
     }
-    ProfileRecord recordOf(const Slot& slot) const;
+    static int32_t recIdOf(uint32_t slot) {
+        return int32_t(slot) + 1;
+    }
+    ProfileRecord recordOf(uint32_t slot) const;
     // Loading: one record as read, then the sort once all are in.
     void appendLoaded(std::span<const FieldValue> values);
     void finishLoad();
@@ -235,14 +224,14 @@ private:
     Status fillSlot(Slot& slot, const ProfileRecord& record);
     // The whole sort key of a slot's name, into key (replacing what it held).
     void keyOf(const Slot& slot, const NameCollator& collator, std::vector<uint8_t>& key) const;
-    // Key order of a slot against a whole key whose first eight bytes are prefix.
-    int compareSlot(uint32_t slot, uint64_t prefix, const std::vector<uint8_t>& key) const;
-    // Where a record of this key and record number belongs among the positions.
-    int lowerBound(uint64_t prefix, const std::vector<uint8_t>& key, int32_t recId) const;
+    // Key order of a position's record against a whole key whose first eight bytes are prefix.
+    int compareAt(int position, uint64_t prefix, const std::vector<uint8_t>& key) const;
+    // Where a record of this key and slot belongs among the positions.
+    int lowerBound(uint64_t prefix, const std::vector<uint8_t>& key, uint32_t slot) const;
     int insertOrdered(uint32_t slotIndex, const std::vector<uint8_t>& key);
-    std::vector<SortEntry> sortEntries();
-    void sortLoaded(std::vector<SortEntry>& entries);
-    void arrangeLoaded(std::vector<SortEntry>& entries);
+    void sortEntries(SortColumns& columns);
+    void sortLoaded(SortColumns& columns);
+    void arrangeLoaded(SortColumns& columns);
     class StandardReader;
     Status readRecords(QByteArrayView bytes, DatasetReadResult& result);
     void compactStores();
@@ -252,13 +241,11 @@ private:
     CodePage m_codePage;
     std::shared_ptr<const NameCollator> m_collator;
     std::vector<Slot> m_slots;
-    std::vector<uint64_t> m_prefixes; // of each slot: the first eight bytes of its sort key
-    std::vector<uint32_t> m_freeSlots;
-    std::vector<uint32_t> m_order; // slot indexes in sorted order
-    std::vector<char> m_names;     // names of all slots, code-page bytes
-    bool m_namesInOrder = true;    // see namesInTableOrder()
-    size_t m_deadBytes = 0;        // bytes of the name store no slot uses any more
-    int32_t m_nextRecId = 1;
+    std::vector<uint32_t> m_order;    // slot indexes in sorted order
+    std::vector<uint64_t> m_prefixes; // of each position: the first eight bytes of its key
+    std::vector<char> m_names;        // names of all slots, code-page bytes
+    bool m_namesInOrder = true;       // see namesInTableOrder()
+    size_t m_deadBytes = 0;           // bytes of the name store no slot uses any more
     int m_current = -1;
     struct Damage {
         DatasetDamage kind = DatasetDamage::None;
