@@ -86,10 +86,7 @@ void ProfileTable::birthAt(int index, Date& birth, bool& male) const {
         male = false;
         return;
     }
-    const Slot& s = m_slots[slotAt(size_t(index))];
-    birth = {s.flags & DayNull ? 0 : s.day, s.flags & MonthNull ? 0 : s.month,
-             s.flags & YearNull ? 0 : s.year};
-    male = (s.flags & (MaleNull | Male)) == Male;
+    birthOf(m_slots[slotAt(size_t(index))], birth, male);
 }
 
 void ProfileTable::setCurrentIndex(int index) {

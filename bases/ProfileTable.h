@@ -117,6 +117,19 @@ public:
     // Birth date and sex of a record without building its name, null values as 0 and false
     // (as LoadProfileByName takes them): for passes over a whole base.
     void birthAt(int index, Date& birth, bool& male) const;
+    // The same for every record in table order, handed to take(index, birth, male); the
+    // records are fetched a few ahead, as the order takes them from all over the table.
+    template <typename Take> void forEachBirth(Take&& take) const {
+        constexpr size_t kAhead = 16;
+        for (size_t p = 0; p < m_order.size(); ++p) {
+            if (p + kAhead < m_order.size())
+                __builtin_prefetch(&m_slots[m_order[p + kAhead]]);
+            Date birth;
+            bool male = false;
+            birthOf(m_slots[m_order[p]], birth, male);
+            take(int(p), birth, male);
+        }
+    }
 
     // The current record, as a dataset's cursor: -1 when the table is empty.
     int currentIndex() const { return m_current; }
@@ -210,6 +223,11 @@ private:
 
     uint32_t slotAt(size_t position) const {
         return m_order[position];
+    }
+    static void birthOf(const Slot& s, Date& birth, bool& male) {
+        birth = {s.flags & DayNull ? 0 : s.day, s.flags & MonthNull ? 0 : s.month,
+                 s.flags & YearNull ? 0 : s.year};
+        male = (s.flags & (MaleNull | Male)) == Male;
     }
     static int32_t recIdOf(uint32_t slot) {
         return int32_t(slot) + 1;

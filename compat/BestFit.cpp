@@ -14,6 +14,30 @@
 
 namespace vantrel {
 
+namespace {
+
+// sum / count for the counts there are, each a division by a constant (a multiplication).
+int32_t averageOf(int32_t sum, int count) {
+    switch (count) {
+    case 1:
+        return sum;
+    case 2:
+        return sum / 2;
+    case 3:
+        return sum / 3;
+    case 4:
+        return sum / 4;
+    case 5:
+        return sum / 5;
+    case 6:
+        return sum / 6;
+    default:
+        return count == 0 ? 0 : sum / count;
+    }
+}
+
+} // namespace
+
 int32_t BestFitAverage(const CompatibilityScores& s, const BestFitOptions& o) {
     const int count = o.checkedScoreCount();
     if (count == 0)
@@ -31,10 +55,40 @@ int32_t BestFitAverage(const CompatibilityScores& s, const BestFitOptions& o) {
         sum += s.chinese;
     if (o.element)
         sum += s.element;
-    return sum / count;
+    return averageOf(sum, count);
 }
 
 namespace {
+
+// The day counts (today - birth) whose age in whole years lies within the options' bounds:
+// ages grow with the day count, so they are one range, found with the age function itself.
+struct DayCountRange {
+    int64_t low = 1;
+    int64_t high = 0; // empty
+};
+
+DayCountRange dayCountsOfAges(int minAge, int maxAge) {
+    auto age = [](int64_t dayCount) {
+        return static_cast<int64_t>(AgeInYearsOf(int32_t(dayCount)));
+    };
+    // Day counts of real dates lie inside this (day numbers are bounded by kDayNumberLimit).
+    constexpr int64_t kLowest = -2 * int64_t(kDayNumberLimit);
+    constexpr int64_t kHighest = 2 * int64_t(kDayNumberLimit);
+    // The first day count whose age reaches `years` (kHighest + 1 when none does).
+    auto firstReaching = [&](int64_t years) {
+        int64_t lo = kLowest;
+        int64_t hi = kHighest + 1;
+        while (lo < hi) {
+            const int64_t mid = lo + (hi - lo) / 2;
+            if (age(mid) >= years)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    return {firstReaching(minAge), firstReaching(int64_t(maxAge) + 1) - 1};
+}
 
 // What the search takes from the person searched for and the options, shared by every block.
 struct ScoringPass {
@@ -45,6 +99,7 @@ struct ScoringPass {
     int32_t selfDay = 0;
     bool selfMale = false;
     int32_t today = 0;
+    DayCountRange ages;
 };
 
 // The outcome of one block of candidates: the accepted and the skipped, in candidate order.
@@ -55,21 +110,22 @@ struct BlockResult {
 
 void scoreBlock(const ScoringPass& pass, int begin, int end, BlockResult& out) {
     const BestFitOptions& options = pass.options;
+    out.found.reserve(size_t(end - begin));
     for (int i = begin; i < end; ++i) {
         const BestFitCandidate& c = pass.candidates[size_t(i)];
-        const std::optional<Signs> signs = SignsOf(c.birth);
-        if (!signs) {
+        const int32_t birthDay = DayNumber(c.birth);
+        Signs signs;
+        if (!SignsOf(c.birth, birthDay, signs)) {
             out.skipped.push_back(i);
             continue;
         }
-        const int32_t birthDay = DayNumber(c.birth);
-        const auto age = static_cast<int64_t>(AgeInYearsOf(pass.today - birthDay));
-        if (age < options.minAge || age > options.maxAge)
+        const int32_t dayCount = pass.today - birthDay;
+        if (dayCount < pass.ages.low || dayCount > pass.ages.high)
             continue;
         if (c.male ? !options.acceptMale : !options.acceptFemale)
             continue;
         const CompatibilityScores scores = ScoreSigns(pass.selfSigns, pass.selfDay, pass.selfMale,
-                                                      *signs, birthDay, c.male, pass.tables);
+                                                      signs, birthDay, c.male, pass.tables);
         const int32_t average = BestFitAverage(scores, options);
         if (average < options.minScore || average > options.maxScore)
             continue;
@@ -158,7 +214,8 @@ BestFitResult RankBestFit(const BestFitCandidate& self,
                            *selfSigns,
                            DayNumber(self.birth),
                            self.male,
-                           DayNumber(options.date)};
+                           DayNumber(options.date),
+                           dayCountsOfAges(options.minAge, options.maxAge)};
     {
         BlockScheduler scheduler(pass, total);
         for (int b = 0; b < scheduler.blocks(); ++b) {

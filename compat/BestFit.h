@@ -99,11 +99,12 @@ BestFitResult RankBestFit(const BestFitCandidate& self,
                           const BestFitProgress& progress = {});
 
 // The candidates of a profile base in its own order; `Table` is a ProfileTable (any type with
-// count() and birthAt(index, Date&, bool&)).
+// count() and forEachBirth(take(index, Date, bool))).
 template <class Table> std::vector<BestFitCandidate> BestFitCandidatesOf(const Table& table) {
     std::vector<BestFitCandidate> candidates(size_t(table.count()));
-    for (int i = 0; i < table.count(); ++i)
-        table.birthAt(i, candidates[size_t(i)].birth, candidates[size_t(i)].male);
+    table.forEachBirth([&candidates](int i, const Date& birth, bool male) {
+        candidates[size_t(i)] = {birth, male};
+    });
     return candidates;
 }
 

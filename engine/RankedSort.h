@@ -8,6 +8,7 @@
 // up. The left part is therefore always sorted before the right one, as the recursive procedure
 // does; an explicit stack of pending ranges keeps that order without deep recursion.
 
+#include <algorithm>
 #include <span>
 #include <thread>
 #include <utility>
@@ -36,6 +37,30 @@ template <typename Entry> std::pair<int, int> partition(std::span<Entry> entries
     return {j, i};
 }
 
+// Whether every entry of lo..hi has the same score.
+template <typename Entry> bool allEqual(std::span<Entry> entries, int lo, int hi) {
+    for (int k = lo + 1; k <= hi; ++k)
+        if (entries[k].score != entries[lo].score)
+            return false;
+    return true;
+}
+
+// What the procedure does to a range of equal scores, without comparing them: each step swaps
+// the range end for end (its middle entry stays) and goes on with both halves, which share the
+// middle entry when the range is of odd length. Long runs of equal scores are common in a
+// ranking (scores span 201 values), and this takes a fraction of the time.
+template <typename Entry> void sortEqualRange(std::span<Entry> entries, int lo, int hi) {
+    while (lo < hi) {
+        std::reverse(entries.begin() + lo, entries.begin() + hi + 1);
+        const int half = (hi - lo + 1) / 2;
+        const bool odd = (hi - lo + 1) % 2 != 0;
+        const int leftEnd = odd ? lo + half : lo + half - 1;
+        const int rightStart = lo + half;
+        sortEqualRange(entries, lo, leftEnd);
+        lo = rightStart;
+    }
+}
+
 template <typename Entry> void sortRange(std::span<Entry> entries, int lo, int hi) {
     struct Range {
         int lo;
@@ -45,6 +70,10 @@ template <typename Entry> void sortRange(std::span<Entry> entries, int lo, int h
     while (!pending.empty()) {
         const auto [l, h] = pending.back();
         pending.pop_back();
+        if (allEqual(entries, l, h)) {
+            sortEqualRange(entries, l, h);
+            continue;
+        }
         const auto [j, i] = partition(entries, l, h);
         // Pushed right first, so that l..j is taken (and finished) before i..h.
         if (i < h)
@@ -61,7 +90,7 @@ constexpr int kParallelEntries = 1 << 15;
 // are sorted side by side; where they share one, the left is finished first, as above.
 template <typename Entry>
 void sortRangeOnThreads(std::span<Entry> entries, int lo, int hi, int threads, int depth) {
-    if (threads < 2 || depth == 0 || hi - lo < kParallelEntries) {
+    if (threads < 2 || depth == 0 || hi - lo < kParallelEntries || allEqual(entries, lo, hi)) {
         sortRange(entries, lo, hi);
         return;
     }

@@ -136,6 +136,16 @@ std::optional<Signs> SignsOf(int day, int month, int year, QString* error) {
     return Signs{line.line.element, line.line.animal, ZodiacSignOf(day, month)};
 }
 
+bool SignsOf(const Date& d, int32_t dayNumber, Signs& signs) {
+    const int64_t own = int64_t(d.year) - kFirstChineseYear;
+    if (!validIndex(own) || !validIndex(own - 1))
+        return false;
+    const auto& table = parsedTable();
+    const ParsedLine& line = dayNumber - table[own].dayNumber < 0 ? table[own - 1] : table[own];
+    signs = Signs{line.line.element, line.line.animal, ZodiacSignOf(d.day, d.month)};
+    return true;
+}
+
 QString ZodiacName(int sign) {
     return nameOf(kZodiacNames, 12, sign);
 }

@@ -58,6 +58,9 @@ std::optional<Signs> SignsOf(int day, int month, int year, QString* error = null
 inline std::optional<Signs> SignsOf(const Date& d, QString* error = nullptr) {
     return SignsOf(d.day, d.month, d.year, error);
 }
+// The same for a date whose DayNumber is already known, for a search over many dates: false
+// for a year outside the table.
+bool SignsOf(const Date& d, int32_t dayNumber, Signs& signs);
 
 // English names ("Capricorn", "Rat", "Metal") and their text keys ("Text.Capricorn"); an empty
 // text for an index out of range.

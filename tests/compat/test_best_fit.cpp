@@ -4,6 +4,7 @@
 #include "TwoDates.h"
 #include "Uprofile.h"
 
+#include <QDate>
 #include <QTest>
 #include <QThread>
 
@@ -164,6 +165,32 @@ private slots:
         QCOMPARE(gotSorted, expectedSorted);
         if (QTest::currentDataTag() == QLatin1String("no score box"))
             QCOMPARE(got, expected); // equal scores: the quicksort's order, not the base's
+    }
+
+    // The age bounds hold for every day around them as the age in whole years gives them
+    // (the day count times 1/365.25, cut to whole years).
+    void ageBoundsOnEveryDay() {
+        std::vector<BestFitCandidate> candidates;
+        for (QDate d(1998, 1, 1); d <= QDate(2010, 12, 31); d = d.addDays(1))
+            candidates.push_back(person(d.day(), d.month(), d.year(), d.day() % 2 == 0));
+        BestFitOptions o;
+        o.date = kToday;
+        o.minAge = 18;
+        o.maxAge = 25;
+        const BestFitResult r = RankBestFit(candidates[0], candidates, o, m_tables);
+        std::vector<int32_t> got;
+        for (const BestFitEntry& e : r.ranked)
+            got.push_back(e.candidate);
+        std::sort(got.begin(), got.end());
+        std::vector<int32_t> expected;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            const auto age =
+                int64_t(AgeInYearsOf(DayNumber(kToday) - DayNumber(candidates[i].birth)));
+            if (age >= 18 && age <= 25)
+                expected.push_back(int32_t(i));
+        }
+        QVERIFY(expected.size() > 2000);
+        QCOMPARE(got, expected);
     }
 
     // Births the year table does not cover are skipped and listed; everyone else is ranked.

@@ -108,12 +108,16 @@ private slots:
             }
         };
         uint32_t seed = 12345;
-        for (int round = 0; round < 50; ++round) {
+        for (int round = 0; round <= 50; ++round) {
             RankedList list;
             for (int i = 0; i < kRankedListSize; ++i) {
                 seed = seed * 1103515245u + 12345u;
                 // Few distinct scores, so that most entries tie; the tail stays empty (-101).
-                list[i] = {i < 40 + round * 7 ? int32_t(seed >> 16) % 5 : -101, QString::number(i)};
+                // The last round is one score throughout.
+                list[i] = {round == 50          ? 7
+                           : i < 40 + round * 7 ? int32_t(seed >> 16) % 5
+                                                : -101,
+                           QString::number(i)};
             }
             RankedList expected = list;
             Reference::sort(expected, 0, kRankedListSize - 1);
