@@ -3,6 +3,7 @@
 #include "BaseNames.h"
 #include "DatasetFormat.h"
 #include "FileLock.h"
+#include "MessageTexts.h"
 #include "WholeFile.h"
 
 #include <QFileInfo>
@@ -42,10 +43,9 @@ Result<BaseChangeOutcome> changeAndSave(ProfileTable& table, const QString& path
 Status saveAsNewBase(const ProfileTable& table, const QString& outPath) {
     if (const QString problem = baseFileNameProblem(QFileInfo(outPath).fileName());
         !problem.isEmpty())
-        return Status::failure(QStringLiteral("%1: %2").arg(outPath, problem));
+        return Status::failure(Phrase::joined(QStringLiteral("%1: %2"), {outPath, problem}));
     if (QFileInfo::exists(outPath) || QFileInfo(outPath).isSymLink())
-        return Status::failure(
-            QStringLiteral("%1 already exists; salvage writes a new base only").arg(outPath));
+        return Status::failure(msg::SalvageTargetExists, {outPath});
     return table.save(outPath);
 }
 
@@ -57,7 +57,7 @@ Result<SalvageCounts> salvageToNewBase(const QString& path, const CodePage& code
     ProfileTable table(codePage);
     const Result<SalvageCounts> counts = table.salvageFromBytes(*bytes);
     if (!counts)
-        return Status::failure(QStringLiteral("%1: %2").arg(path, counts.message()));
+        return Status::failure(Phrase::joined(QStringLiteral("%1: %2"), {path, counts.phrase()}));
     if (Status s = saveAsNewBase(table, outPath); !s)
         return s;
     return counts;

@@ -1,6 +1,7 @@
 #include "CalendarDays.h"
 
 #include "BiorhythmEvents.h"
+#include "MessageTexts.h"
 #include "ProductTitle.h"
 #include "Ucycles.h"
 #include "Uprofile.h"
@@ -38,25 +39,25 @@ QString forName(const CalendarRequest& request, const QString& summary) {
 } // namespace
 
 QString calendarRequestProblem(const CalendarRequest& r) {
+    return calendarRequestPhrase(r).english();
+}
+
+Phrase calendarRequestPhrase(const CalendarRequest& r) {
+    const QString first = QString::number(kFirstAcceptedYear);
+    const QString last = QString::number(kLastAcceptedYear);
     if (!r.birth.isAccepted())
-        return QStringLiteral("the birth date must be a date in the years %1 to %2")
-            .arg(kFirstAcceptedYear)
-            .arg(kLastAcceptedYear);
+        return Phrase(msg::CalendarBirthOutside, {first, last});
     if (!r.from.isAccepted())
-        return QStringLiteral("the first day must be a date in the years %1 to %2")
-            .arg(kFirstAcceptedYear)
-            .arg(kLastAcceptedYear);
+        return Phrase(msg::CalendarFirstDayOutside, {first, last});
     if (r.days < kMinCalendarDays || r.days > kMaxCalendarDays)
-        return QStringLiteral("the number of days must be from %1 to %2, not %3")
-            .arg(kMinCalendarDays)
-            .arg(kMaxCalendarDays)
-            .arg(r.days);
+        return Phrase(msg::CalendarDaysRange,
+                      {QString::number(kMinCalendarDays), QString::number(kMaxCalendarDays),
+                       QString::number(r.days)});
     // The day after the last one closes the last event.
     if (!addDays(r.from, r.days).isAccepted())
-        return QStringLiteral("the range runs past %1-12-30, the last day a calendar can take")
-            .arg(kLastAcceptedYear);
+        return Phrase(msg::CalendarPastLastDay, {last});
     if (!r.critical && !r.green && !r.red)
-        return QStringLiteral("no kind of day chosen: critical, green or red");
+        return Phrase(msg::CalendarNoKindChosen);
     return {};
 }
 
@@ -99,7 +100,7 @@ CalendarHeader calendarHeader(const CalendarRequest& r) {
 }
 
 Result<QByteArray> exportCalendar(const CalendarRequest& request, const QDateTime& stamp) {
-    if (const QString problem = calendarRequestProblem(request); !problem.isEmpty())
+    if (const Phrase problem = calendarRequestPhrase(request); !problem.isEmpty())
         return Status::failure(problem);
     return writeICalendar(calendarHeader(request), calendarDays(request).events, stamp);
 }

@@ -27,6 +27,8 @@ struct CalendarRequest {
 
 // What is wrong with a request, in one line; empty when it can be exported.
 QString calendarRequestProblem(const CalendarRequest& request);
+// The same problem, for a window to say in the user's language; empty when there is none.
+Phrase calendarRequestPhrase(const CalendarRequest& request);
 
 struct CalendarDays {
     QList<CalendarEvent> events; // by first day; critical days before bands on the same day

@@ -257,14 +257,16 @@ Status SaveCorrelationTable(const QString& path, const CorrelationTable& table) 
 
 Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
                              std::array<TableFileProblem, 3>* problems) {
-    QStringList messages;
+    QList<Phrase> messages;
+    QStringList joined; // "%1; %2; %3"
     TableProblem worst = TableProblem::None;
     for (CorrelationKind kind : kCorrelationKinds) {
         TableFileProblem problem;
         const Status s = LoadCorrelationTable(filePath(folder, kind), tables.table(kind), &problem);
         tables.unread[size_t(kind)] = !s.ok();
         if (!s.ok()) {
-            messages << s.message();
+            messages << s.phrase();
+            joined << QLatin1Char('%') + QString::number(messages.size());
             if (s.kind<TableProblem>() == TableProblem::Failed || worst == TableProblem::None)
                 worst = s.kind<TableProblem>();
         }
@@ -273,7 +275,7 @@ Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
     }
     if (messages.isEmpty())
         return Status::success();
-    return Status::failure(worst, messages.join(QStringLiteral("; ")));
+    return Status::failure(worst, Phrase::joined(joined.join(QStringLiteral("; ")), messages));
 }
 
 Status SaveCorrelationTables(const QString& folder, const CorrelationTables& tables) {

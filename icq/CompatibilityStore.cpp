@@ -1,6 +1,7 @@
 #include "CompatibilityStore.h"
 
 #include "DatasetTextFile.h"
+#include "MessageTexts.h"
 
 #include <QFileInfo>
 
@@ -62,11 +63,9 @@ Status CompatibilityStore::setScore(const QString& profile, const QString& uin, 
 
 Status CompatibilityStore::save() const {
     if (m_path.isEmpty())
-        return Status::failure(
-            QStringLiteral("No ICQ account is signed in: the score is not saved"));
+        return Status::failure(msg::ScoreNotSavedSignedOff);
     if (m_readFailed)
-        return Status::failure(
-            QStringLiteral("%1 could not be read and is not written over").arg(m_path));
+        return Status::failure(msg::NotReadNotWritten, {m_path});
     QList<TextRecord> records;
     for (const CompatibilityScore& s : m_scores)
         records << TextRecord{s.profile, s.uin, qint64(s.cmp)};

@@ -1,6 +1,7 @@
 #include "ContactStore.h"
 
 #include "DatasetTextFile.h"
+#include "MessageTexts.h"
 
 #include <QFileInfo>
 
@@ -118,11 +119,9 @@ void ContactStore::setAllStatuses(qint64 status) {
 
 Status ContactStore::save() const {
     if (m_path.isEmpty())
-        return Status::failure(QStringLiteral("No ICQ account is signed in: the contact list is "
-                                              "not saved"));
+        return Status::failure(msg::ContactsNotSavedSignedOff);
     if (m_readFailed)
-        return Status::failure(
-            QStringLiteral("%1 could not be read and is not written over").arg(m_path));
+        return Status::failure(msg::NotReadNotWritten, {m_path});
     QList<TextRecord> records;
     for (const Contact& c : m_contacts)
         records << TextRecord{

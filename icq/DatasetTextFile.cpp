@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 #include "IcqFiles.h"
+#include "MessageTexts.h"
 #include "WholeFile.h"
 
 namespace vantrel::icq {
@@ -31,10 +32,8 @@ Result<QVariant> convert(const QString& text, const TextField& field) {
         if (!ok || text.startsWith(QLatin1Char('+')) || value < field.minimum ||
             value > field.maximum)
             return Result<QVariant>::failure(
-                QStringLiteral("\"%1\" is not a whole number from %2 to %3")
-                    .arg(text)
-                    .arg(field.minimum)
-                    .arg(field.maximum));
+                msg::ValueNotWholeNumber,
+                {text, QString::number(field.minimum), QString::number(field.maximum)});
         return QVariant(value);
     }
     case TextFieldType::Boolean:
@@ -42,8 +41,7 @@ Result<QVariant> convert(const QString& text, const TextField& field) {
             return QVariant(true);
         if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
             return QVariant(false);
-        return Result<QVariant>::failure(
-            QStringLiteral("\"%1\" is neither True nor False").arg(text));
+        return Result<QVariant>::failure(msg::ValueNotTrueOrFalse, {text});
     }
     return QVariant();
 }
@@ -73,10 +71,7 @@ Result<QList<TextRecord>> parseDatasetText(const QByteArray& bytes, const TextFi
         return records;
     // Every line the program writes ends with its line end: a last line without one was cut.
     if (!bytes.endsWith('\n'))
-        return Failure::failure(
-            QStringLiteral("%1, line %2: the file is damaged, its last line is cut off")
-                .arg(what)
-                .arg(lines.size()));
+        return Failure::failure(msg::TextFileLastLineCut, {what, QString::number(lines.size())});
     // Column -> field index. The header must name every field once and nothing else: a column
     // that was not understood would be lost at the next write.
     QList<int> columnField;
@@ -111,23 +106,18 @@ Result<QList<TextRecord>> parseDatasetText(const QByteArray& bytes, const TextFi
         TextRecord record(fields.size());
         const QList<QByteArray> values = lines[n].split('\t');
         if (values.size() < columnField.size())
-            return Failure::failure(
-                QStringLiteral("%1, line %2: the file is damaged, the line has %3 of its %4 "
-                               "values")
-                    .arg(what)
-                    .arg(n + 1)
-                    .arg(values.size())
-                    .arg(columnField.size()));
+            return Failure::failure(msg::TextFileLineShort,
+                                    {what, QString::number(n + 1), QString::number(values.size()),
+                                     QString::number(columnField.size())});
         for (qsizetype c = 0; c < values.size() && c < columnField.size(); ++c) {
             const int f = columnField[c];
             if (values[c].isEmpty())
                 continue;
             const Result<QVariant> value = convert(codePage.decode(values[c]), fields[f]);
             if (!value)
-                return Failure::failure(QStringLiteral("%1, line %2, %3: %4")
-                                            .arg(what)
-                                            .arg(n + 1)
-                                            .arg(fields[f].name, value.message()));
+                return Failure(Status::failure(Phrase::joined(
+                    QStringLiteral("%1, line %2, %3: %4"),
+                    {what, QString::number(n + 1), fields[f].name, value.phrase()})));
             record[f] = *value;
         }
         records << record;
@@ -180,7 +170,7 @@ Status saveDatasetTextFile(const QString& path, const TextFieldList& fields,
                            const QList<TextRecord>& records, const CodePage& codePage) {
     const Result<QByteArray> bytes = datasetText(fields, records, codePage);
     if (!bytes)
-        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, bytes.message()));
+        return Status::failure(msg::CannotSavePath, {path, bytes.phrase()});
     return saveIcqFile(path, *bytes);
 }
 

@@ -3,6 +3,7 @@
 #include "DatasetTable.h"
 #include "IcqFiles.h"
 #include "MessageScramble.h"
+#include "MessageTexts.h"
 #include "WholeFile.h"
 
 #include <QFileInfo>
@@ -61,11 +62,10 @@ Status HistoryLog::readFile() {
         m_entries << HistoryEntry{row[0].toDateTime(), row[1].toString(), row[2].toString(),
                                   MessageScramble(row[3].toString())};
     if (!result.status)
-        return Status::failure(QStringLiteral("%1: %2").arg(m_path, result.status.message()));
+        return Status::failure(
+            Phrase::joined(QStringLiteral("%1: %2"), {m_path, result.status.phrase()}));
     if (result.damaged())
-        return Status::failure(QStringLiteral("%1 is damaged: %2 bytes after the last whole record")
-                                   .arg(m_path)
-                                   .arg(result.unreadBytes));
+        return Status::failure(msg::HistoryDamaged, {m_path, QString::number(result.unreadBytes)});
     return Status::success();
 }
 
@@ -80,10 +80,9 @@ Status HistoryLog::append(HistoryEntry entry) {
 
 Status HistoryLog::save() const {
     if (m_path.isEmpty())
-        return Status::failure(QStringLiteral("No history file is open"));
+        return Status::failure(msg::NoHistoryFileOpen);
     if (m_readFailed)
-        return Status::failure(
-            QStringLiteral("%1 could not be read whole and is not written over").arg(m_path));
+        return Status::failure(msg::NotReadWholeNotWritten, {m_path});
     DatasetTable table{historySchema(), {}};
     for (const HistoryEntry& e : m_entries)
         table.rows << QVariantList{e.when, e.uin, e.nick, MessageScramble(e.message)};

@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 #include "IcqFiles.h"
+#include "MessageTexts.h"
 #include "WholeFile.h"
 
 #include <QHash>
@@ -226,8 +227,7 @@ Result<IcqUserInfo> loadUserInfoFile(const QString& path, const CodePage& codePa
     // Every file the program writes names its user; one that does not is damaged, and showing
     // it would present an empty user and store a score for nobody.
     if (info.uin == 0)
-        return Status::failure(
-            QStringLiteral("The cache file %1 is damaged: it names no ICQ user").arg(path));
+        return Status::failure(msg::CacheFileNamesNoUser, {path});
     return info;
 }
 

@@ -1,6 +1,6 @@
 #include "ReportCharset.h"
 
-#include "Uconstants.h"
+#include "MessageTexts.h"
 
 #include <QSet>
 
@@ -11,13 +11,12 @@ namespace vantrel {
 
 namespace {
 
-Status unknown(const QString& name) {
-    return Status::failure(Txt(tx::UnknownCharset) + QStringLiteral(" \"") + name +
-                           QLatin1Char('"'));
+Status refused(const MessageText& why, const QString& name) {
+    return Status::failure(Phrase::joined(QStringLiteral("%1 \"%2\""), {Phrase(why), name}));
 }
 
-Status refused(TextKey key, const QString& name) {
-    return Status::failure(Txt(key) + QStringLiteral(" \"") + name + QLatin1Char('"'));
+Status unknown(const QString& name) {
+    return refused(msg::UnknownCharset, name);
 }
 
 // The character sets of the encoding standard browsers follow, by any of ICU's names for them;
@@ -61,7 +60,7 @@ Result<ReportCharset> ReportCharset::open(const QString& name) {
         return unknown(name);
     std::shared_ptr<UConverter> converter(raw, ucnv_close);
     if (!browsersRead(ucnv_getName(raw, &error)))
-        return refused(tx::CharsetNotForBrowsers, name);
+        return refused(msg::CharsetNotForBrowsers, name);
     ucnv_setFromUCallBack(raw, UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr,
                           &error);
     if (U_FAILURE(error))
@@ -72,7 +71,7 @@ Result<ReportCharset> ReportCharset::open(const QString& name) {
         ascii += QChar(c);
     ascii += QLatin1String("\r\n");
     if (charset.encode(ascii) != ascii.toLatin1())
-        return refused(tx::CharsetNotAscii, name);
+        return refused(msg::CharsetNotAscii, name);
     return charset;
 }
 

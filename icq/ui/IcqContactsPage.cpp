@@ -148,7 +148,7 @@ Result<bool> IcqContactsPage::AddContactRecord(const Contact& contact) {
         return Result<bool>::failure(notConnectedText());
     const auto uin = uinFromText(contact.uin);
     if (!uin)
-        return Result<bool>::failure(QStringLiteral("\"%1\" is not a UIN").arg(contact.uin));
+        return Result<bool>::failure(msg::NotAUin, {contact.uin});
     // The client may know the UIN from the server's list without it being in the file; the
     // file decides whether it is a contact already.
     m_host.client->AddContact(*uin);

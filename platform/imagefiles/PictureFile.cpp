@@ -57,9 +57,7 @@ Result<QByteArray> EncodePicture(const QImage& image, PictureFormat format) {
 Status SavePicture(const QString& path, const QImage& image) {
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format)
-        return Status::failure(
-            QStringLiteral("Cannot save %1: the extension names no picture format (use %2)")
-                .arg(path, PictureExtensions()));
+        return Status::failure(msg::PictureExtensionUnknown, {path, PictureExtensions()});
     const Result<QByteArray> bytes = EncodePicture(image, *format);
     if (!bytes)
         return Status::failure(msg::CannotSavePath, {path, bytes.phrase()});

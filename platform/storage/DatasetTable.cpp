@@ -185,7 +185,8 @@ Status loadDatasetFile(const QString& path, const CodePage& codePage, DatasetTab
         return bytes.status();
     const DatasetReadResult result = readDatasetTable(*bytes, codePage, table);
     if (!result.status)
-        return Status::failure(QStringLiteral("%1: %2").arg(path, result.status.message()));
+        return Status::failure(
+            Phrase::joined(QStringLiteral("%1: %2"), {path, result.status.phrase()}));
     return Status::success();
 }
 

@@ -1,5 +1,7 @@
 #include "FileLock.h"
 
+#include "SystemReason.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,10 +20,6 @@
 namespace vantrel {
 
 namespace {
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QByteArray hostName() {
     char name[256] = {};
@@ -63,11 +61,11 @@ FileLock::~FileLock() {
         ::unlink(QFile::encodeName(m_lockPath).constData());
 }
 
-FileLock::Attempt FileLock::tryToTake(QString* error) {
+FileLock::Attempt FileLock::tryToTake(Phrase* error) {
     const QByteArray lockName = QFile::encodeName(m_lockPath);
     const QByteArray record = holderRecord();
     auto failed = [&](int code) {
-        *error = QStringLiteral("cannot create %1: %2").arg(m_lockPath, systemReason(code));
+        *error = Phrase(msg::LockFileNotCreated, {m_lockPath, systemReason(code)});
         return Attempt::Failed;
     };
     // Written whole under a name of its own, then linked to the lock's name in one step.
@@ -149,13 +147,13 @@ Status FileLock::lock(int waitMs) {
     waited.start();
     int pauseMs = 5;
     for (;;) {
-        QString error;
+        Phrase error;
         switch (tryToTake(&error)) {
         case Attempt::Taken:
             m_locked = true;
             return Status::success();
         case Attempt::Failed:
-            return Status::failure(QStringLiteral("Cannot lock %1: %2").arg(m_path, error));
+            return Status::failure(msg::CannotLockPath, {m_path, error});
         case Attempt::Held:
             break;
         }
@@ -163,8 +161,7 @@ Status FileLock::lock(int waitMs) {
             continue;
         const qint64 left = waitMs - waited.elapsed();
         if (left <= 0)
-            return Status::failure(
-                QStringLiteral("Cannot lock %1: another program is changing it").arg(m_path));
+            return Status::failure(msg::LockedByAnotherProgram, {m_path});
         ::usleep(useconds_t(std::min<qint64>(pauseMs, left)) * 1000);
         pauseMs = std::min(pauseMs * 2, 100);
     }

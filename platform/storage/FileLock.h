@@ -37,7 +37,7 @@ public:
 
 private:
     enum class Attempt { Taken, Held, Failed };
-    Attempt tryToTake(QString* error);
+    Attempt tryToTake(Phrase* error);
     // Removes the lock file when its holder is gone; true when it was removed.
     bool removeIfStale();
 

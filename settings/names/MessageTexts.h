@@ -70,6 +70,52 @@ inline constexpr MessageText CannotCreateTableFile{tx::CannotCreateTableFile,
 inline constexpr MessageText CannotRemovePath{tx::CannotRemovePath, "Cannot remove %1"};
 inline constexpr MessageText CannotCreateFolderOf{tx::CannotCreateFolderOf,
                                                   "Cannot create the folder of %1"};
+inline constexpr MessageText UnknownCharset{tx::UnknownCharset, "This character set is not known:"};
+inline constexpr MessageText CharsetNotForBrowsers{
+    tx::CharsetNotForBrowsers, "Browsers cannot read a page in this character set:"};
+inline constexpr MessageText CharsetNotAscii{tx::CharsetNotAscii,
+                                             "This character set does not keep the page's ASCII "
+                                             "text as it is, so browsers cannot read the page:"};
+inline constexpr MessageText SalvageTargetExists{
+    tx::SalvageTargetExists, "%1 already exists; salvage writes a new base only"};
+inline constexpr MessageText HistoryDamaged{tx::HistoryDamaged,
+                                            "%1 is damaged: %2 bytes after the last whole record"};
+inline constexpr MessageText NoHistoryFileOpen{tx::NoHistoryFileOpen, "No history file is open"};
+inline constexpr MessageText NotReadWholeNotWritten{
+    tx::NotReadWholeNotWritten, "%1 could not be read whole and is not written over"};
+inline constexpr MessageText NotReadNotWritten{tx::NotReadNotWritten,
+                                               "%1 could not be read and is not written over"};
+inline constexpr MessageText ScoreNotSavedSignedOff{
+    tx::ScoreNotSavedSignedOff, "No ICQ account is signed in: the score is not saved"};
+inline constexpr MessageText ContactsNotSavedSignedOff{
+    tx::ContactsNotSavedSignedOff, "No ICQ account is signed in: the contact list is not saved"};
+inline constexpr MessageText CacheFileNamesNoUser{
+    tx::CacheFileNamesNoUser, "The cache file %1 is damaged: it names no ICQ user"};
+inline constexpr MessageText NotAUin{tx::NotAUin, "\"%1\" is not a UIN"};
+inline constexpr MessageText TextFileLastLineCut{
+    tx::TextFileLastLineCut, "%1, line %2: the file is damaged, its last line is cut off"};
+inline constexpr MessageText TextFileLineShort{
+    tx::TextFileLineShort, "%1, line %2: the file is damaged, the line has %3 of its %4 values"};
+inline constexpr MessageText ValueNotWholeNumber{tx::ValueNotWholeNumber,
+                                                 "\"%1\" is not a whole number from %2 to %3"};
+inline constexpr MessageText ValueNotTrueOrFalse{tx::ValueNotTrueOrFalse,
+                                                 "\"%1\" is neither True nor False"};
+inline constexpr MessageText CalendarBirthOutside{
+    tx::CalendarBirthOutside, "the birth date must be a date in the years %1 to %2"};
+inline constexpr MessageText CalendarFirstDayOutside{
+    tx::CalendarFirstDayOutside, "the first day must be a date in the years %1 to %2"};
+inline constexpr MessageText CalendarDaysRange{tx::CalendarDaysRange,
+                                               "the number of days must be from %1 to %2, not %3"};
+inline constexpr MessageText CalendarPastLastDay{
+    tx::CalendarPastLastDay, "the range runs past %1-12-30, the last day a calendar can take"};
+inline constexpr MessageText CalendarNoKindChosen{tx::CalendarNoKindChosen,
+                                                  "no kind of day chosen: critical, green or red"};
+inline constexpr MessageText CannotLockPath{tx::CannotLockPath, "Cannot lock %1: %2"};
+inline constexpr MessageText LockFileNotCreated{tx::LockFileNotCreated, "cannot create %1: %2"};
+inline constexpr MessageText LockedByAnotherProgram{
+    tx::LockedByAnotherProgram, "Cannot lock %1: another program is changing it"};
+inline constexpr MessageText PictureExtensionUnknown{
+    tx::PictureExtensionUnknown, "Cannot save %1: the extension names no picture format (use %2)"};
 
 // The meanings of the system's common reasons, for the system's own text in its place.
 inline constexpr MessageText ReasonFileNotFound{tx::ReasonFileNotFound,
@@ -122,6 +168,31 @@ inline constexpr const MessageText* kAll[] = {
     &ReasonReadOnlyFileSystem,
     &ReasonIsAFolder,
     &ReasonFileExists,
+    &UnknownCharset,
+    &CharsetNotForBrowsers,
+    &CharsetNotAscii,
+    &SalvageTargetExists,
+    &HistoryDamaged,
+    &NoHistoryFileOpen,
+    &NotReadWholeNotWritten,
+    &NotReadNotWritten,
+    &ScoreNotSavedSignedOff,
+    &ContactsNotSavedSignedOff,
+    &CacheFileNamesNoUser,
+    &NotAUin,
+    &TextFileLastLineCut,
+    &TextFileLineShort,
+    &ValueNotWholeNumber,
+    &ValueNotTrueOrFalse,
+    &CalendarBirthOutside,
+    &CalendarFirstDayOutside,
+    &CalendarDaysRange,
+    &CalendarPastLastDay,
+    &CalendarNoKindChosen,
+    &CannotLockPath,
+    &LockFileNotCreated,
+    &LockedByAnotherProgram,
+    &PictureExtensionUnknown,
 };
 
 } // namespace vantrel::msg
