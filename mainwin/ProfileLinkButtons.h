@@ -2,7 +2,8 @@
 // The photo and description buttons of both profile panels (btnFoto1, btnProfDescr1 in the
 // profile's group, btnFoto2, btnProfDescr2 in the partner's), shown in compare mode. Their
 // hints name the profile's links and follow the session (the profile, the partner, the base's
-// name); a click opens the link in the browser.
+// name); a click opens the link in the browser. Their icons are drawn here: a framed landscape
+// for the photo, a written page for the description.
 
 #include <QObject>
 
