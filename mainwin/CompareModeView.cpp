@@ -82,7 +82,7 @@ CompareModeView::CompareModeView(BaseSession& session, QWidget* upper, QWidget* 
     // A partner chosen anywhere (the list, the best-fit results, the search window) is shown.
     connect(&m_session, &BaseSession::partnerChanged, this, [this] {
         if (m_session.compareMode() && !m_hold)
-            refresh();
+            refreshAndTell();
     });
 }
 
@@ -111,7 +111,7 @@ void CompareModeView::enter() {
     QLabel* date = m_parts.day->currentDateLabel();
     date->move(date->x(), 40);
     m_hold = false;
-    refresh();
+    refreshAndTell();
 }
 
 void CompareModeView::leave() {
@@ -181,7 +181,7 @@ void CompareModeView::swapProfiles() {
     m_session.selectProfile(partner);
     m_session.selectPartner(first);
     m_hold = false;
-    refresh();
+    refreshAndTell();
 }
 
 void CompareModeView::showGraph() {
@@ -236,7 +236,12 @@ void CompareModeView::refresh() {
     showComparison(first, partner, today);
     showGraph();
     m_box->signum()->setFocus();
-    emit compared();
+}
+
+void CompareModeView::refreshAndTell() {
+    refresh();
+    if (m_session.compareMode())
+        emit compared();
 }
 
 // The values, from the correlation tables as they are now.

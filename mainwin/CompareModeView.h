@@ -11,7 +11,8 @@
 //   partnerChanged, refresh() --> both profiles' panels (ProfilePanel::showCompared), the
 //       two-profile diagram, the box and the extended panel, all from one Comparison (compat/)
 //
-// Each refresh is told by compared(), a press of Best Fit by bestFitPressed().
+// A refresh of its own (entering, a new partner, the swap) is told by compared(), a press of
+// Best Fit by bestFitPressed().
 
 #include "CompareMode.h"
 #include "CompareModeDiagram.h"
@@ -91,6 +92,7 @@ private:
     void enter();
     void leave();
     void swapProfiles();
+    void refreshAndTell();
     void showBuffers();
     std::pair<Profile, Profile> showComparedProfiles(const Date& today);
     void showComparison(const Profile& first, const Profile& partner, const Date& today);

@@ -147,7 +147,7 @@ void DiagramPanel::dateChanged() {
     m_renderer.DrawBars(t, input(t), m_pictures);
     m_drawn.reset();
     ImageBars->update();
-    describeDay(t);
+    describeDay(t, LongDateText(m_session.currentDate()));
     emit dayShown(t, m_renderer.devicePixelRatio());
 }
 
@@ -178,21 +178,22 @@ void DiagramPanel::draw() {
             DateLabels[k]->setText(text);
         DateLabels[k]->move(WeekLabelX(offset), DateLabels[k]->y());
     }
+    const QString longDate = LongDateText(date);
     SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom) +
-                        QLatin1Char(' ') + LongDateText(date) + QStringLiteral("        ") +
+                        QLatin1Char(' ') + longDate + QStringLiteral("        ") +
                         Txt(tx::_1VerticalLine1Day));
     for (ImageControl* image : {ImageBars, Image2, Image1})
         image->update();
-    describeDay(t0);
+    describeDay(t0, longDate);
     emit dayShown(t0, m_renderer.devicePixelRatio());
 }
 
-QString DiagramPanel::daySentence(int32_t t) const {
+QString DiagramPanel::daySentence(int32_t t, const QString& longDate) const {
     const auto value = [t](CycleKind k) { return QString::number(CycleDisplayValue(k, t)); };
     QStringList parts;
     parts << Txt(tx::DayValues)
-                 .arg(LongDateText(m_session.currentDate()), value(CycleKind::Physical),
-                      value(CycleKind::Emotional), value(CycleKind::Intellectual));
+                 .arg(longDate, value(CycleKind::Physical), value(CycleKind::Emotional),
+                      value(CycleKind::Intellectual));
     QStringList critical;
     for (int k = 0; k < 3; ++k)
         if (IsCritical(kAllCycles[size_t(k)], double(t)))
@@ -216,8 +217,8 @@ QString DiagramPanel::daySentence(int32_t t) const {
 }
 
 // Runs at every redraw (automatic stepping too): only what the day changes.
-void DiagramPanel::describeDay(int32_t t) {
-    const QString sentence = daySentence(t);
+void DiagramPanel::describeDay(int32_t t, const QString& longDate) {
+    const QString sentence = daySentence(t, longDate);
     if (Image1->accessibleDescription() != sentence) {
         Image1->setAccessibleDescription(sentence);
         QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);

@@ -77,8 +77,9 @@ private:
     void dateChanged();
     bool drawing() const;
     DiagramInput input(int32_t t0) const;
-    void describeDay(int32_t t);
-    QString daySentence(int32_t t) const;
+    // The day of day count t on the current date, written long.
+    void describeDay(int32_t t, const QString& longDate);
+    QString daySentence(int32_t t, const QString& longDate) const;
     bool diagramKey(QEvent* event);
     void applySettings();
 
