@@ -150,12 +150,18 @@ bool Favourites::remove(const QString& name) {
 }
 
 QString Favourites::unreadableReport(const QString& path) const {
-    QStringList lines;
-    for (const UnreadableLine& line : m_unreadable)
-        lines << QStringLiteral("Line %1 of %2 is no profile name: %3")
-                     .arg(QString::number(line.number), path,
-                          profileNameProblem(line.text).english());
-    return lines.join(QLatin1Char('\n'));
+    return unreadablePhrase(path).english();
+}
+
+Phrase Favourites::unreadablePhrase(const QString& path) const {
+    QList<Phrase> lines;
+    QStringList pattern; // "%1\n%2\n..."
+    for (const UnreadableLine& line : m_unreadable) {
+        lines << Phrase(msg::FavouritesLineNoName,
+                        {QString::number(line.number), path, profileNameProblem(line.text)});
+        pattern << QLatin1Char('%') + QString::number(lines.size());
+    }
+    return lines.isEmpty() ? Phrase() : Phrase::joined(pattern.join(QLatin1Char('\n')), lines);
 }
 
 int Favourites::prune(const QStringList& keep) {

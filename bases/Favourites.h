@@ -38,6 +38,8 @@ public:
     const QList<UnreadableLine>& unreadableLines() const { return m_unreadable; }
     // "Line N of FILE is no profile name: <why>", one line each; empty when there are none.
     QString unreadableReport(const QString& path) const;
+    // The same report, for a window to say in the user's language.
+    Phrase unreadablePhrase(const QString& path) const;
     int count() const { return int(m_names.size()); }
     bool contains(const QString& name) const { return m_names.contains(name); }
 

@@ -6,12 +6,12 @@ CorrelationTableEditor::CorrelationTableEditor(CorrelationTable& table) : m_tabl
 
 CorrelationTableEditor::Outcome CorrelationTableEditor::editText(int row, int column,
                                                                  const QString& text) {
-    m_error.clear();
+    m_error = {};
     if (!canSelect(row, column))
         return Outcome::NoSuchCell;
     int32_t value = 0;
     if (!ParseIntegerText(text, value)) {
-        m_error = NotAnIntegerMessage(text);
+        m_error = NotAnIntegerPhrase(text);
         return Outcome::NotAnInteger;
     }
     if (value < kMinimum || value > kMaximum)

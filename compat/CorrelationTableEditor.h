@@ -32,7 +32,9 @@ public:
 
     // The text of the in-place editor of cell (row, column), 1-based.
     Outcome editText(int row, int column, const QString& text);
-    QString errorMessage() const { return m_error; }
+    QString errorMessage() const { return m_error.english(); }
+    // The same, for the window to say in the user's language.
+    const Phrase& errorPhrase() const { return m_error; }
 
     bool symmetrical() const { return m_symmetrical; }
     // Checking copies every lower cell (c, r), r < c, into (r, c); unchecking changes nothing.
@@ -52,7 +54,7 @@ public:
 private:
     CorrelationTable& m_table;
     bool m_symmetrical = false;
-    QString m_error;
+    Phrase m_error;
 };
 
 } // namespace vantrel

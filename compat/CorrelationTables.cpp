@@ -138,7 +138,11 @@ bool ParseIntegerText(const QString& text, int32_t& value) {
 }
 
 QString NotAnIntegerMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return NotAnIntegerPhrase(text).english();
+}
+
+Phrase NotAnIntegerPhrase(const QString& text) {
+    return Phrase(msg::CellNotAnInteger, {text});
 }
 
 QByteArray SerializeCorrelationTable(const CorrelationTable& table) {
@@ -178,7 +182,7 @@ Status ParseCorrelationTable(const QByteArray& bytes, CorrelationTable& table,
             p.text = text;
             p.offset = cell * kCellBytes;
             return failure(
-                Phrase(NotAnIntegerMessage(text)),
+                NotAnIntegerPhrase(text),
                 QStringLiteral("file %1, byte offset %2").arg(fileName).arg(cell * kCellBytes));
         }
         loaded.setValue(cell / side, cell % side, v); // border cells fall outside and are dropped

@@ -147,5 +147,6 @@ Status SaveCorrelationTables(const QString& folder, const CorrelationTables& tab
 // not integers). The conversion the table files and the grid editor share.
 bool ParseIntegerText(const QString& text, int32_t& value);
 QString NotAnIntegerMessage(const QString& text);
+Phrase NotAnIntegerPhrase(const QString& text);
 
 } // namespace vantrel

@@ -463,6 +463,9 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.LockFileNotCreated",
     "Text.LockedByAnotherProgram",
     "Text.PictureExtensionUnknown",
+    "Text.CellNotAnInteger",
+    "Text.CellOutsideRange",
+    "Text.FavouritesLineNoName",
 };
 
 struct Exception {

@@ -244,7 +244,7 @@ bool TSearchForm1::loadFavourites() {
         askUser(this, QMessageBox::Critical, userText(s), Txt(tx::Error));
         return false;
     }
-    if (const QString report = m_favourites.unreadableReport(path); !report.isEmpty())
+    if (const QString report = userText(m_favourites.unreadablePhrase(path)); !report.isEmpty())
         askUser(this, QMessageBox::Warning,
                 Txt(tx::FavouritesLinesUnreadable) + QLatin1Char('\n') + report, Txt(tx::Error));
     return true;

@@ -369,14 +369,13 @@ CorrelationTableEditor::Outcome TfrmCorrTables1::commitText(CorrelationKind kind
     const auto outcome = editor.editText(row, column, text.trimmed());
     switch (outcome) {
     case CorrelationTableEditor::Outcome::NotAnInteger:
-        askUser(this, QMessageBox::Warning, editor.errorMessage(), windowTitle());
+        askUser(this, QMessageBox::Warning, userText(editor.errorPhrase()), windowTitle());
         break;
     case CorrelationTableEditor::Outcome::OutOfRange:
         askUser(this, QMessageBox::Warning,
-                QStringLiteral("'%1' is outside the range %2 to %3")
-                    .arg(text.trimmed())
-                    .arg(CorrelationTableEditor::kMinimum)
-                    .arg(CorrelationTableEditor::kMaximum),
+                userText(Phrase(msg::CellOutsideRange,
+                                {text.trimmed(), QString::number(CorrelationTableEditor::kMinimum),
+                                 QString::number(CorrelationTableEditor::kMaximum)})),
                 windowTitle());
         break;
     default:

@@ -116,6 +116,12 @@ inline constexpr MessageText LockedByAnotherProgram{
     tx::LockedByAnotherProgram, "Cannot lock %1: another program is changing it"};
 inline constexpr MessageText PictureExtensionUnknown{
     tx::PictureExtensionUnknown, "Cannot save %1: the extension names no picture format (use %2)"};
+inline constexpr MessageText CellNotAnInteger{tx::CellNotAnInteger,
+                                              "'%1' is not a valid integer value"};
+inline constexpr MessageText CellOutsideRange{tx::CellOutsideRange,
+                                              "'%1' is outside the range %2 to %3"};
+inline constexpr MessageText FavouritesLineNoName{tx::FavouritesLineNoName,
+                                                  "Line %1 of %2 is no profile name: %3"};
 
 // The meanings of the system's common reasons, for the system's own text in its place.
 inline constexpr MessageText ReasonFileNotFound{tx::ReasonFileNotFound,
@@ -193,6 +199,9 @@ inline constexpr const MessageText* kAll[] = {
     &LockFileNotCreated,
     &LockedByAnotherProgram,
     &PictureExtensionUnknown,
+    &CellNotAnInteger,
+    &CellOutsideRange,
+    &FavouritesLineNoName,
 };
 
 } // namespace vantrel::msg

@@ -60,22 +60,32 @@ public:
         return render(own, [&textOf](const Phrase& arg) { return arg.rendered(textOf); });
     }
 
-    // %1 to %9 replaced by the values in one pass, so a value that holds "%2" stays as it is.
+    // %1, %2, ... replaced by the values in one pass, so a value that holds "%2" stays as it
+    // is. Two digits are one number only when there are that many values.
     static QString fillIn(const QString& pattern, const QStringList& values) {
         QString out;
         out.reserve(pattern.size());
+        const auto digit = [&pattern](qsizetype i) {
+            return i < pattern.size() && pattern[i] >= u'0' && pattern[i] <= u'9'
+                       ? int(pattern[i].unicode() - u'0')
+                       : -1;
+        };
         for (qsizetype i = 0; i < pattern.size(); ++i) {
-            const QChar c = pattern[i];
-            if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' &&
-                pattern[i + 1] <= u'9') {
-                const qsizetype n = pattern[i + 1].unicode() - u'1';
-                if (n < values.size()) {
-                    out += values[n];
+            const int first = pattern[i] == u'%' ? digit(i + 1) : -1;
+            if (first > 0) {
+                const int second = digit(i + 2);
+                if (second >= 0 && first * 10 + second <= values.size()) {
+                    out += values[first * 10 + second - 1];
+                    i += 2;
+                    continue;
+                }
+                if (first <= values.size()) {
+                    out += values[first - 1];
                     ++i;
                     continue;
                 }
             }
-            out += c;
+            out += pattern[i];
         }
         return out;
     }

@@ -123,6 +123,18 @@ private slots:
             msg::CannotSavePath, {QStringLiteral("a%2.VTX"), QStringLiteral("why %1")});
         QCOMPARE(failed.message(), QStringLiteral("Cannot save a%2.VTX: why %1"));
         QCOMPARE(userText(failed), failed.message());
+        // A list of more than nine phrases (the lines of a favourites file) keeps each in place.
+        QStringList pattern;
+        QList<Phrase> lines;
+        QStringList expected;
+        for (int i = 1; i <= 12; ++i) {
+            pattern << QStringLiteral("%") + QString::number(i);
+            lines << Phrase(QStringLiteral("line %1").arg(i));
+            expected << QStringLiteral("line %1").arg(i);
+        }
+        QCOMPARE(Phrase::joined(pattern.join(u'\n'), lines).english(), expected.join(u'\n'));
+        QCOMPARE(Phrase::joined(QStringLiteral("%10"), {QStringLiteral("v")}).english(),
+                 QStringLiteral("v0"));
     }
 };
 
