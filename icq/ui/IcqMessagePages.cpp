@@ -69,10 +69,12 @@ IcqMessagePages::IcqMessagePages(QTabWidget* mainTabs, QWidget* parent)
     });
     connect(pcMessages, &QTabWidget::currentChanged, this,
             [this](int index) { setHighlighted(index, false); });
-    // Without a page the buttons have nothing to act on.
+    // Without a page the buttons have nothing to act on, and the empty tab bar nothing to say:
+    // Tab passes it by.
     auto followPages = [this] {
         for (QPushButton* b : {btnSendMessage, btnUserInfoFromChat, btnViewHistory, btnClosePage})
             b->setEnabled(pcMessages->count() > 0);
+        pcMessages->tabBar()->setFocusPolicy(pcMessages->count() > 0 ? Qt::TabFocus : Qt::NoFocus);
     };
     connect(pcMessages, &QTabWidget::currentChanged, this, followPages);
     followPages();

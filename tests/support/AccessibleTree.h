@@ -83,14 +83,15 @@ inline int controlsIn(const QGroupBox* box) {
     return count;
 }
 
-// A control that takes the focus but tells a screen reader nothing of what it is (a blank filler).
+// A control that takes the focus but tells a screen reader nothing of what it is (a blank filler,
+// a tab bar without tabs).
 inline bool isBlankFocusable(QAccessibleInterface* iface) {
     auto* w = qobject_cast<QWidget*>(iface->object());
     const QAccessible::Role role = iface->role();
     return w && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
            (role == QAccessible::Client || role == QAccessible::Pane ||
             role == QAccessible::Grouping || role == QAccessible::Graphic ||
-            role == QAccessible::NoRole) &&
+            role == QAccessible::PageTabList || role == QAccessible::NoRole) &&
            iface->text(QAccessible::Name).trimmed().isEmpty();
 }
 

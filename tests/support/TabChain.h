@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vantrel::testing {
 
 // A control Tab stops at: it takes the focus by Tab itself (not through another control) and is
@@ -38,7 +40,7 @@ inline QList<QWidget*> tabStopsOf(QWidget* window) {
 }
 
 // Whether unit `next` comes after unit `last` when the screen is read line by line: on the same
-// row (more than half of the lower one beside the other) it lies to the right, else lower down.
+// row (more than half of the shorter one beside the other) it lies to the right, else lower down.
 inline bool followsInReadingOrder(const QRect& last, const QRect& next) {
     constexpr int kTolerance = 4;
     const int overlap = std::min(last.bottom(), next.bottom()) - std::max(last.top(), next.top());
