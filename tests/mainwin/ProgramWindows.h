@@ -7,11 +7,9 @@
 #include "AddProfile.h"
 #include "HReadings.h"
 #include "IcqMessagePages.h"
-#include "IcqSession.h"
 #include "PictureSaveDialog.h"
 #include "StartUp.h"
 #include "frmICQsearch1.h"
-#include "frmICQsearchByUIN1.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -31,8 +29,6 @@ inline QStringList programWindows() {
         QStringLiteral("TAddProfile1 new"),
         QStringLiteral("TCalculator1 Details"),
         QStringLiteral("frmICQsearch1 messages"),
-        QStringLiteral("frmICQsearchByUIN1"),
-        QStringLiteral("frmICQ_YouWereAdded1"),
         QStringLiteral("HReadings1"),
         QStringLiteral("SaveDialog1"),
         QStringLiteral("QuickRep1Preview")};
@@ -86,20 +82,6 @@ inline void withProgramWindow(TMainForm1& main, const QString& row,
         icqWindow.messagePages()->ShowMessagePage(QStringLiteral("123456789"),
                                                   QStringLiteral("Rosa"), 0);
         shown = &icqWindow;
-    } else if (window == QLatin1String("frmICQsearchByUIN1")) {
-        // Opened by the ICQ window while signed on; here without a connection.
-        auto* dialog = new icq::TfrmICQsearchByUIN1(&main.icqWindow());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
-        shown = dialog;
-    } else if (window == QLatin1String("frmICQ_YouWereAdded1")) {
-        main.icqWindow();
-        emit main.findChild<icq::IcqSession*>()->client().OnAddedYou(555666);
-        shown = QApplication::activeModalWidget();
-        if (!shown)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == window && w->isVisible())
-                    shown = w;
     } else if (window == QLatin1String("HReadings1")) {
         THReadings1* viewer = main.descriptionViewer();
         viewer->ShowDescriptionPage(QStringLiteral("BiorhythmsTypes.html"));
