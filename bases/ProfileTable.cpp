@@ -108,7 +108,7 @@ bool ProfileTable::next() {
 Phrase ProfileTable::nameProblem(const QString& name) const {
     if (Phrase problem = profileNameProblem(name); !problem.isEmpty())
         return problem;
-    return Phrase(textFieldProblem(name, kNameCharacters, m_codePage, QStringLiteral("name")));
+    return textFieldProblem(name, kNameCharacters, m_codePage, QStringLiteral("name"));
 }
 
 Status ProfileTable::fillSlot(Slot& s, const ProfileRecord& r) {

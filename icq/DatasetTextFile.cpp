@@ -79,7 +79,7 @@ Result<QList<TextRecord>> parseDatasetText(const QByteArray& bytes, const TextFi
     for (const TextField& field : fields)
         expected << field.name;
     const QList<QByteArray> names = lines.first().split('\t');
-    QString problem;
+    Phrase problem;
     for (const QByteArray& name : names) {
         const QString text = codePage.decode(name);
         int index = -1;
@@ -87,19 +87,17 @@ Result<QList<TextRecord>> parseDatasetText(const QByteArray& bytes, const TextFi
             if (fields[f].name.compare(text, Qt::CaseInsensitive) == 0)
                 index = f;
         if (index < 0 && problem.isEmpty())
-            problem = QStringLiteral("\"%1\" is not a column of this file").arg(text);
+            problem = Phrase(msg::ColumnUnknown, {text});
         else if (index >= 0 && columnField.contains(index) && problem.isEmpty())
-            problem = QStringLiteral("\"%1\" is named twice").arg(text);
+            problem = Phrase(msg::ColumnTwice, {text});
         columnField << index;
     }
     for (int f = 0; f < fields.size() && problem.isEmpty(); ++f)
         if (!columnField.contains(f))
-            problem = QStringLiteral("the column \"%1\" is missing").arg(fields[f].name);
+            problem = Phrase(msg::ColumnMissing, {fields[f].name});
     if (!problem.isEmpty())
-        return Failure::failure(
-            QStringLiteral("%1, line 1: the file is damaged, its column names are not the "
-                           "ones it should have (%2): %3")
-                .arg(what, expected.join(QStringLiteral(", ")), problem));
+        return Failure::failure(msg::TextFileColumnsWrong,
+                                {what, expected.join(QStringLiteral(", ")), problem});
     for (qsizetype n = 1; n < lines.size(); ++n) {
         if (lines[n].isEmpty())
             continue;
@@ -138,9 +136,8 @@ Result<QByteArray> datasetText(const TextFieldList& fields, const QList<TextReco
             const QString text = valueText(record.value(f), fields[f].type);
             if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\r')) ||
                 text.contains(QLatin1Char('\n')))
-                return Result<QByteArray>::failure(
-                    QStringLiteral("%1 \"%2\" holds a tab or line break")
-                        .arg(fields[f].name, text));
+                return Result<QByteArray>::failure(msg::ValueHoldsLineBreak,
+                                                   {fields[f].name, text});
             values << text;
         }
         lines << values.join(QLatin1Char('\t'));
@@ -150,9 +147,8 @@ Result<QByteArray> datasetText(const TextFieldList& fields, const QList<TextReco
         const auto bytes = codePage.encode(line);
         if (!bytes)
             return Result<QByteArray>::failure(
-                QStringLiteral("\"%1\" has characters the code page %2 cannot store: %3")
-                    .arg(line, codePage.name(),
-                         codePage.unstorableCharacters(line).join(QString())));
+                msg::TextNotInCodePage,
+                {line, codePage.name(), codePage.unstorableCharacters(line).join(QString())});
         out += *bytes + "\r\n";
     }
     return out;

@@ -466,6 +466,15 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.CellNotAnInteger",
     "Text.CellOutsideRange",
     "Text.FavouritesLineNoName",
+    "Text.PageNumber",
+    "Text.TextFileColumnsWrong",
+    "Text.ColumnUnknown",
+    "Text.ColumnTwice",
+    "Text.ColumnMissing",
+    "Text.ValueHoldsLineBreak",
+    "Text.TextNotInCodePage",
+    "Text.FieldNotInCodePage",
+    "Text.FieldTooLong",
 };
 
 struct Exception {

@@ -472,13 +472,14 @@ std::array<QStringList, 4> TBestFitForm1::printedOptions() const {
             QStringList{gbHoroscope->title(), mark(ckbZodiac) + ckbZodiac->text(),
                         mark(ckbChZodiac) + ckbChZodiac->text(),
                         mark(ckbChElement) + ckbChElement->text()},
-            QStringList{
-                gbAge->title(),
-                QStringLiteral("From %1 to %2").arg(CSpinEdit1->value()).arg(CSpinEdit2->value()),
-                gbCompatibilityRange->title(),
-                Txt(tx::From) + QLatin1Char(' ') + QString::number(csCompat1->value()) +
-                    QLatin1Char(' ') + Txt(tx::To) + QLatin1Char(' ') +
-                    QString::number(csCompat2->value())}};
+            QStringList{gbAge->title(),
+                        Txt(tx::From) + QLatin1Char(' ') + QString::number(CSpinEdit1->value()) +
+                            QLatin1Char(' ') + Txt(tx::To) + QLatin1Char(' ') +
+                            QString::number(CSpinEdit2->value()),
+                        gbCompatibilityRange->title(),
+                        Txt(tx::From) + QLatin1Char(' ') + QString::number(csCompat1->value()) +
+                            QLatin1Char(' ') + Txt(tx::To) + QLatin1Char(' ') +
+                            QString::number(csCompat2->value())}};
 }
 
 void TBestFitForm1::SpeedButton1Click() {
@@ -512,7 +513,8 @@ void paintReportFooter(QPainter& painter, const QRect& page, double pt, int page
     painter.drawLine(0, fy, w, fy);
     const QRect r(0, fy + int(2 * pt), w, int(14 * pt));
     painter.drawText(r, Qt::AlignLeft, QLatin1String(kProductTitle));
-    painter.drawText(r, Qt::AlignHCenter, QStringLiteral("Page %1").arg(pageNumber));
+    painter.drawText(r, Qt::AlignHCenter,
+                     userText(Phrase(msg::PageNumber, {QString::number(pageNumber)})));
     painter.drawText(r, Qt::AlignRight,
                      QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 }

@@ -65,7 +65,7 @@ Status writeValue(DatasetWriter& out, const FieldDef& field, const QVariant& val
     switch (field.kind) {
     case FieldKind::String: {
         const QString text = present ? value.toString() : QString();
-        const QString problem = textFieldProblem(text, field.size, codePage, field.name);
+        const Phrase problem = textFieldProblem(text, field.size, codePage, field.name);
         if (!problem.isEmpty())
             return Status::failure(problem);
         out.writeString(*codePage.encode(text));
@@ -131,19 +131,15 @@ QDateTime dateTimeFromStored(double stored) {
     return QDateTime(dateFromStoredDay(int64_t(day)), QTime::fromMSecsSinceStartOfDay(ms));
 }
 
-QString textFieldProblem(const QString& text, int32_t maxCharacters, const CodePage& codePage,
-                         const QString& what) {
+Phrase textFieldProblem(const QString& text, int32_t maxCharacters, const CodePage& codePage,
+                        const QString& what) {
     const QStringList unstorable = codePage.unstorableCharacters(text);
-    if (!unstorable.isEmpty()) {
-        return QStringLiteral("The %1 \"%2\" has characters that code page %3 cannot store: \"%4\"")
-            .arg(what, text, codePage.name(), unstorable.join(QLatin1String("\", \"")));
-    }
-    if (text.size() > maxCharacters) {
-        return QStringLiteral("The %1 \"%2\" has %3 characters, more than the %4 it can hold")
-            .arg(what, text)
-            .arg(text.size())
-            .arg(maxCharacters);
-    }
+    if (!unstorable.isEmpty())
+        return Phrase(msg::FieldNotInCodePage,
+                      {what, text, codePage.name(), unstorable.join(QLatin1String("\", \""))});
+    if (text.size() > maxCharacters)
+        return Phrase(msg::FieldTooLong,
+                      {what, text, QString::number(text.size()), QString::number(maxCharacters)});
     return {};
 }
 

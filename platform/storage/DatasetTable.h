@@ -32,8 +32,8 @@ Status saveDatasetFile(const QString& path, const CodePage& codePage, const Data
 
 // The text fields' message for a text the code page cannot store or that is too long; empty
 // when it fits.
-QString textFieldProblem(const QString& text, int32_t maxCharacters, const CodePage& codePage,
-                         const QString& what);
+Phrase textFieldProblem(const QString& text, int32_t maxCharacters, const CodePage& codePage,
+                        const QString& what);
 
 // Conversions of the date-and-time kind: milliseconds counted from day 1 = 1 January of year 1.
 double dateTimeToStored(const QDateTime& value);

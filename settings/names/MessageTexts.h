@@ -122,6 +122,22 @@ inline constexpr MessageText CellOutsideRange{tx::CellOutsideRange,
                                               "'%1' is outside the range %2 to %3"};
 inline constexpr MessageText FavouritesLineNoName{tx::FavouritesLineNoName,
                                                   "Line %1 of %2 is no profile name: %3"};
+inline constexpr MessageText PageNumber{tx::PageNumber, "Page %1"};
+inline constexpr MessageText TextFileColumnsWrong{
+    tx::TextFileColumnsWrong,
+    "%1, line 1: the file is damaged, its column names are not the ones it should have (%2): %3"};
+inline constexpr MessageText ColumnUnknown{tx::ColumnUnknown,
+                                           "\"%1\" is not a column of this file"};
+inline constexpr MessageText ColumnTwice{tx::ColumnTwice, "\"%1\" is named twice"};
+inline constexpr MessageText ColumnMissing{tx::ColumnMissing, "the column \"%1\" is missing"};
+inline constexpr MessageText ValueHoldsLineBreak{tx::ValueHoldsLineBreak,
+                                                 "%1 \"%2\" holds a tab or line break"};
+inline constexpr MessageText TextNotInCodePage{
+    tx::TextNotInCodePage, "\"%1\" has characters the code page %2 cannot store: %3"};
+inline constexpr MessageText FieldNotInCodePage{
+    tx::FieldNotInCodePage, "The %1 \"%2\" has characters that code page %3 cannot store: \"%4\""};
+inline constexpr MessageText FieldTooLong{
+    tx::FieldTooLong, "The %1 \"%2\" has %3 characters, more than the %4 it can hold"};
 
 // The meanings of the system's common reasons, for the system's own text in its place.
 inline constexpr MessageText ReasonFileNotFound{tx::ReasonFileNotFound,
@@ -202,6 +218,15 @@ inline constexpr const MessageText* kAll[] = {
     &CellNotAnInteger,
     &CellOutsideRange,
     &FavouritesLineNoName,
+    &PageNumber,
+    &TextFileColumnsWrong,
+    &ColumnUnknown,
+    &ColumnTwice,
+    &ColumnMissing,
+    &ValueHoldsLineBreak,
+    &TextNotInCodePage,
+    &FieldNotInCodePage,
+    &FieldTooLong,
 };
 
 } // namespace vantrel::msg
