@@ -54,9 +54,11 @@ private slots:
     void valuesAgreeWithQSettings() {
         QFETCH(QString, key);
         QFETCH(QVariant, value);
+        // Files of their own for each row: QSettings keeps the files it read in a cache of the
+        // process, and a file rewritten within the same instant may be taken from it.
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
         // Written by QSettings, read here.
-        const QString qtFile = m_dir.filePath(QStringLiteral("qt.conf"));
-        QFile::remove(qtFile);
+        const QString qtFile = m_dir.filePath(tag + QStringLiteral("-qt.conf"));
         {
             QSettings qt(qtFile, QSettings::IniFormat);
             qt.setValue(QStringLiteral("cDIAGR"), 5);
@@ -73,7 +75,7 @@ private slots:
         SettingsDocument doc;
         doc.setValue(QStringLiteral("cDIAGR"), 5);
         doc.setValue(key, value);
-        const QString ourFile = m_dir.filePath(QStringLiteral("ours.conf"));
+        const QString ourFile = m_dir.filePath(tag + QStringLiteral("-ours.conf"));
         {
             QFile f(ourFile);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
