@@ -328,18 +328,16 @@ void ProfileTable::sortEntries(SortColumns& columns) {
     columns.prefix.resize(n);
     columns.next.resize(n);
     columns.slot.resize(n);
+    std::array<char16_t, 256> toUnicode;
+    for (int b = 0; b < 256; ++b)
+        toUnicode[size_t(b)] = m_codePage.toUnicode(static_cast<unsigned char>(b));
+    const std::shared_ptr<const NameCollator::CodePageStarts> starts =
+        m_collator->startsFor(toUnicode);
     auto fill = [&](const NameCollator& collator, size_t begin, size_t end) {
-        char16_t text[kNameCharacters];
         for (size_t i = begin; i < end; ++i) {
             const Slot& s = m_slots[i];
-            const char* name = m_names.data() + s.nameOffset;
-            for (int k = 0; k < s.nameLength; ++k)
-                text[k] = m_codePage.toUnicode(static_cast<unsigned char>(name[k]));
-            uint8_t start[kSortedBytes] = {};
-            const uint32_t length = collator.sortKeyStart(text, s.nameLength, start, kSortedBytes);
-            columns.prefix[i] = sortKeyPrefixOf(start, std::min<uint32_t>(length, 8));
-            columns.next[i] = uint32_t(start[8]) << 24 | uint32_t(start[9]) << 16 |
-                              uint32_t(start[10]) << 8 | start[11];
+            collator.sortKeyStart(*starts, m_names.data() + s.nameOffset, s.nameLength,
+                                  columns.prefix[i], columns.next[i]);
             columns.slot[i] = uint32_t(i);
         }
     };
@@ -404,21 +402,44 @@ void ProfileTable::arrangeLoaded(SortColumns& columns) {
     m_prefixes = std::move(columns.prefix);
     std::vector<uint32_t>().swap(columns.next);
     const size_t n = m_order.size();
-    // The names a few records ahead are fetched early, since these reads go all over.
-    std::vector<char> names;
-    names.reserve(m_names.size());
+    // After a load the store holds the names and nothing else, so the names in order fill a
+    // store of the same size. A large base is gathered by two threads: the first half from the
+    // start on, the second from the end back; the names of a few records ahead are fetched
+    // early, since these reads go all over.
+    std::vector<char> names(m_names.size());
     constexpr size_t kAhead = 16;
-    for (size_t p = 0; p < n; ++p) {
-        if (p + kAhead < n) {
-            const Slot& ahead = m_slots[m_order[p + kAhead]];
-            __builtin_prefetch(m_names.data() + ahead.nameOffset);
-            __builtin_prefetch(&m_slots[m_order[p + kAhead / 2]]);
+    auto forwards = [&](size_t end) {
+        size_t offset = 0;
+        for (size_t p = 0; p < end; ++p) {
+            if (p + kAhead < end) {
+                __builtin_prefetch(m_names.data() + m_slots[m_order[p + kAhead]].nameOffset);
+                __builtin_prefetch(&m_slots[m_order[p + kAhead / 2]]);
+            }
+            Slot& s = m_slots[m_order[p]];
+            std::memcpy(names.data() + offset, m_names.data() + s.nameOffset, s.nameLength);
+            s.nameOffset = uint32_t(offset);
+            offset += s.nameLength;
         }
-        Slot& s = m_slots[m_order[p]];
-        const uint32_t offset = uint32_t(names.size());
-        names.insert(names.end(), m_names.data() + s.nameOffset,
-                     m_names.data() + s.nameOffset + s.nameLength);
-        s.nameOffset = offset;
+    };
+    auto backwards = [&](size_t begin) {
+        size_t offset = names.size();
+        for (size_t p = n; p-- > begin;) {
+            if (p >= begin + kAhead) {
+                __builtin_prefetch(m_names.data() + m_slots[m_order[p - kAhead]].nameOffset);
+                __builtin_prefetch(&m_slots[m_order[p - kAhead / 2]]);
+            }
+            Slot& s = m_slots[m_order[p]];
+            offset -= s.nameLength;
+            std::memcpy(names.data() + offset, m_names.data() + s.nameOffset, s.nameLength);
+            s.nameOffset = uint32_t(offset);
+        }
+    };
+    if (n >= kParallelRecords && std::thread::hardware_concurrency() > 1) {
+        std::thread worker([&] { backwards(n / 2); });
+        forwards(n / 2);
+        worker.join();
+    } else {
+        forwards(n);
     }
     m_names = std::move(names);
     m_namesInOrder = true;

@@ -290,17 +290,73 @@ uint32_t LatinSortKeys::append(const char16_t* text, int32_t length,
     return n;
 }
 
-uint32_t LatinSortKeys::writeStart(const char16_t* text, int32_t length, uint8_t* out,
-                                   uint32_t bytes) const {
+LatinSortKeys::ByteStarts::ByteStarts(const LatinSortKeys& keys,
+                                      const std::array<char16_t, 256>& toUnicode) {
+    std::copy(std::begin(keys.m_compressible), std::end(keys.m_compressible), m_compressible);
+    for (int b = 0; b < 256; ++b) {
+        const char16_t c = toUnicode[b];
+        if (!keys.covers(c))
+            continue;
+        const Char& entry = keys.m_chars[c];
+        if (entry.count != 1 || entry.elements[0].primary == 0)
+            continue;
+        const uint32_t p = entry.elements[0].primary;
+        Weight& w = m_weights[b];
+        w.lead = uint8_t(p >> 24);
+        // As write() puts them: the bytes after the lead up to the first zero one.
+        for (int shift = 16; shift >= 0 && uint8_t(p >> shift) != 0; shift -= 8)
+            w.rest[w.restLength++] = uint8_t(p >> shift);
+    }
+}
+
+bool LatinSortKeys::ByteStarts::start(const unsigned char* name, int32_t length, uint64_t& first,
+                                      uint32_t& next) const {
     if (length > kMaxLength)
-        return 0;
+        return false;
+    uint8_t out[12 + 8];
+    uint32_t o = 0;
+    uint8_t runLead = 0;
+    for (int32_t i = 0; i < length; ++i) {
+        const Weight& w = m_weights[name[i]];
+        if (w.lead == 0)
+            return false;
+        if (!m_compressible[w.lead] || w.lead != runLead) {
+            if (runLead != 0)
+                out[o++] = w.lead < runLead ? kLeadDropsBelow : kLeadRisesAbove;
+            out[o++] = w.lead;
+            runLead = m_compressible[w.lead] ? w.lead : 0;
+        }
+        for (uint8_t k = 0; k < w.restLength; ++k)
+            out[o++] = w.rest[k];
+        if (o >= 12) {
+            first = 0;
+            next = 0;
+            for (uint32_t j = 0; j < 8; ++j)
+                first = first << 8 | out[j];
+            for (uint32_t j = 8; j < 12; ++j)
+                next = next << 8 | out[j];
+            return true;
+        }
+    }
+    return false; // the key goes on past the primary weights
+}
+
+bool LatinSortKeys::start(const char16_t* text, int32_t length, uint64_t& first,
+                          uint32_t& next) const {
+    if (length > kMaxLength)
+        return false;
     for (int32_t i = 0; i < length; ++i)
         if (!covers(text[i]))
-            return 0;
+            return false;
     uint8_t key[kKeyRoom];
-    const uint32_t n = std::min(write(text, length, key, bytes), bytes);
-    std::memcpy(out, key, n);
-    return n;
+    const uint32_t n = write(text, length, key, 12);
+    first = 0;
+    next = 0;
+    for (uint32_t i = 0; i < 8; ++i)
+        first = first << 8 | (i < n ? key[i] : 0);
+    for (uint32_t i = 8; i < 12; ++i)
+        next = next << 8 | (i < n ? key[i] : 0);
+    return true;
 }
 
 } // namespace vantrel

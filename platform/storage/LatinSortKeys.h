@@ -12,6 +12,7 @@
 // through the collator. Settings that change the key layout (backward accents, ignored
 // punctuation, a case level, numeric order, reordered scripts) leave the table empty.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -32,11 +33,32 @@ public:
     // the collator would; returns 0 and appends nothing when a character is not covered or the
     // text is longer than kMaxLength.
     uint32_t append(const char16_t* text, int32_t length, std::vector<uint8_t>& keys) const;
-    // The key's first `bytes` bytes only (all of a shorter key) into out; returns how many,
-    // or 0 as append does. Stops working out the key there.
-    uint32_t writeStart(const char16_t* text, int32_t length, uint8_t* out, uint32_t bytes) const;
+    // The key's first twelve bytes only, as numbers of its bytes 0 to 7 and 8 to 11 (the
+    // bytes past the end of a shorter key taken as zero); false as append returns 0. Stops
+    // working out the key there.
+    bool start(const char16_t* text, int32_t length, uint64_t& first, uint32_t& next) const;
 
     static constexpr int32_t kMaxLength = 64;
+
+    // The key starts of names stored as bytes of one code page, worked out from the bytes
+    // themselves: what start() gives, for the names whose characters each have one primary
+    // weight and whose primary weights fill twelve bytes; other names are left to start().
+    class ByteStarts {
+    public:
+        ByteStarts(const LatinSortKeys& keys, const std::array<char16_t, 256>& toUnicode);
+        // False when the name is not one of those.
+        bool start(const unsigned char* name, int32_t length, uint64_t& first,
+                   uint32_t& next) const;
+
+    private:
+        struct Weight {
+            uint8_t lead = 0; // 0: the byte is not simple
+            uint8_t restLength = 0;
+            uint8_t rest[3] = {};
+        };
+        Weight m_weights[256];
+        bool m_compressible[256] = {};
+    };
 
 private:
     static constexpr char16_t kCharacters = 256;

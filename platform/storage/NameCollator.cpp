@@ -55,15 +55,38 @@ uint32_t NameCollator::appendCollatorKey(const char16_t* text, int32_t length,
     return uint32_t(needed);
 }
 
-uint32_t NameCollator::sortKeyStart(const char16_t* text, int32_t length, uint8_t* out,
-                                    uint32_t bytes) const {
-    if (const uint32_t n = m_table->writeStart(text, length, out, bytes))
-        return n;
+void NameCollator::sortKeyStart(const char16_t* text, int32_t length, uint64_t& first,
+                                uint32_t& next) const {
+    if (m_table->start(text, length, first, next))
+        return;
     std::vector<uint8_t> key;
     appendCollatorKey(text, length, key);
-    const uint32_t n = std::min(bytes, uint32_t(key.size()));
-    std::copy(key.begin(), key.begin() + n, out);
-    return n;
+    first = sortKeyPrefixOf(key.data(), key.size());
+    next = 0;
+    for (size_t i = 8; i < 12; ++i)
+        next = next << 8 | (i < key.size() ? key[i] : 0);
+}
+
+struct NameCollator::CodePageStarts {
+    LatinSortKeys::ByteStarts bytes;
+    std::array<char16_t, 256> toUnicode;
+};
+
+std::shared_ptr<const NameCollator::CodePageStarts>
+NameCollator::startsFor(const std::array<char16_t, 256>& toUnicode) const {
+    return std::make_shared<const CodePageStarts>(
+        CodePageStarts{LatinSortKeys::ByteStarts(*m_table, toUnicode), toUnicode});
+}
+
+void NameCollator::sortKeyStart(const CodePageStarts& starts, const char* name, int32_t length,
+                                uint64_t& first, uint32_t& next) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name);
+    if (starts.bytes.start(bytes, length, first, next))
+        return;
+    std::u16string text(size_t(length), u'\0');
+    for (int32_t i = 0; i < length; ++i)
+        text[size_t(i)] = starts.toUnicode[bytes[i]];
+    sortKeyStart(text.data(), length, first, next);
 }
 
 QByteArray NameCollator::sortKey(QStringView text) const {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,9 +30,17 @@ public:
     // Appends the sort key of the text to keys and returns its length in bytes.
     uint32_t appendSortKey(const char16_t* text, int32_t length, std::vector<uint8_t>& keys) const;
     QByteArray sortKey(QStringView text) const;
-    // The sort key's first `bytes` bytes (all of a shorter key) into out; returns how many.
-    // Where the table writes the key, the rest of it is not worked out.
-    uint32_t sortKeyStart(const char16_t* text, int32_t length, uint8_t* out, uint32_t bytes) const;
+    // The sort key's first twelve bytes, as numbers of its bytes 0 to 7 (see sortKeyPrefixOf)
+    // and 8 to 11, bytes past the end of a shorter key taken as zero. Where the table writes
+    // the key, the rest of it is not worked out.
+    void sortKeyStart(const char16_t* text, int32_t length, uint64_t& first, uint32_t& next) const;
+    // The same for names stored as bytes of a code page (toUnicode: its characters), mostly
+    // worked out from the bytes themselves with a table made for the code page once.
+    struct CodePageStarts;
+    std::shared_ptr<const CodePageStarts>
+    startsFor(const std::array<char16_t, 256>& toUnicode) const;
+    void sortKeyStart(const CodePageStarts& starts, const char* name, int32_t length,
+                      uint64_t& first, uint32_t& next) const;
     // The key as the collator itself writes it, never from the table; and whether the table
     // writes the key of text (for the checks that both agree).
     QByteArray collatorSortKey(QStringView text) const;

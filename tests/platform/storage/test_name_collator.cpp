@@ -1,6 +1,7 @@
 // NameCollator: the keys written from the Latin-1 table are the collator's own, byte for byte,
 // in locales with and without contractions of Latin letters, so names of both paths sort
 // together in one order.
+#include "CodePage.h"
 #include "NameCollator.h"
 
 #include <QTest>
@@ -180,12 +181,49 @@ private slots:
                      qPrintable(QStringLiteral("%1 in %2").arg(name, locale)));
         // The start of a key alone is that of the whole key.
         for (const QString& name : trickyNames() + QStringList{"", "a", "Zoë", "Иван"}) {
-            const QByteArray key = collator.collatorSortKey(name);
-            uint8_t start[12];
-            const uint32_t n = collator.sortKeyStart(
-                reinterpret_cast<const char16_t*>(name.utf16()), int32_t(name.size()), start, 12);
-            QVERIFY2(QByteArray(reinterpret_cast<const char*>(start), n) == key.left(12),
-                     qPrintable(QStringLiteral("%1 in %2").arg(name, locale)));
+            QByteArray key = collator.collatorSortKey(name).left(12);
+            key.append(12 - key.size(), '\0');
+            uint64_t first = 0;
+            uint32_t next = 0;
+            collator.sortKeyStart(reinterpret_cast<const char16_t*>(name.utf16()),
+                                  int32_t(name.size()), first, next);
+            QByteArray start;
+            for (int shift = 56; shift >= 0; shift -= 8)
+                start += char(first >> shift);
+            for (int shift = 24; shift >= 0; shift -= 8)
+                start += char(next >> shift);
+            QVERIFY2(start == key, qPrintable(QStringLiteral("%1 in %2").arg(name, locale)));
+        }
+        // So is the start worked out from a code page's bytes, in code pages of several
+        // scripts (names a code page cannot store are passed over).
+        for (const char* pageName : {"windows-1252", "windows-1250", "windows-1251"}) {
+            const CodePage page = *CodePage::find(QString::fromLatin1(pageName));
+            std::array<char16_t, 256> toUnicode;
+            for (int b = 0; b < 256; ++b)
+                toUnicode[size_t(b)] = page.toUnicode(static_cast<unsigned char>(b));
+            const auto starts = collator.startsFor(toUnicode);
+            for (const QString& name :
+                 trickyNames() + QStringList{"", "a", "Zoë", "Иван Иванович Петров", "Łódź",
+                                             "Maximilian Alexander Anna", "Bobi Kapo-Zuvé",
+                                             "Przemysław Władysław Wójcik", "Al Bo Cy Di Ed",
+                                             "X 1 Y 2 Z 3 W 4", "O'Neil-Ray 7th"}) {
+                const std::optional<QByteArray> bytes = page.encode(name);
+                if (!bytes)
+                    continue;
+                QByteArray key = collator.collatorSortKey(page.decode(*bytes)).left(12);
+                key.append(12 - key.size(), '\0');
+                uint64_t first = 0;
+                uint32_t next = 0;
+                collator.sortKeyStart(*starts, bytes->constData(), int32_t(bytes->size()), first,
+                                      next);
+                QByteArray start;
+                for (int shift = 56; shift >= 0; shift -= 8)
+                    start += char(first >> shift);
+                for (int shift = 24; shift >= 0; shift -= 8)
+                    start += char(next >> shift);
+                QVERIFY2(start == key,
+                         qPrintable(QStringLiteral("%1 in %2, %3").arg(name, locale, pageName)));
+            }
         }
         // A clone for a second thread writes the same keys.
         const std::unique_ptr<NameCollator> clone = collator.clone();
