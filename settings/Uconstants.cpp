@@ -475,6 +475,9 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.TextNotInCodePage",
     "Text.FieldNotInCodePage",
     "Text.FieldTooLong",
+    "Text.SharedFolderLinkRefused",
+    "Text.SettingsLineUnread",
+    "Text.SettingsLinesUnread",
 };
 
 struct Exception {

@@ -39,8 +39,8 @@ Status AtomicSave::open() {
     }
     // The save replaces a link's target itself, so the system's protection against links
     // planted in shared folders would never apply: the save applies it.
-    if (const QString problem = sharedFolderLinkProblem(m_path); !problem.isEmpty()) {
-        m_status = Status::failure(QStringLiteral("Cannot save %1").arg(problem));
+    if (const Phrase problem = sharedFolderLinkProblem(m_path); !problem.isEmpty()) {
+        m_status = Status::failure(problem);
         return m_status;
     }
     errno = 0;

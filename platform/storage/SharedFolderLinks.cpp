@@ -1,5 +1,7 @@
 #include "SharedFolderLinks.h"
 
+#include "MessageTexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -37,7 +39,7 @@ bool mayFollow(const struct stat& link, const QString& folder) {
 
 } // namespace
 
-QString sharedFolderLinkProblem(const QString& path) {
+Phrase sharedFolderLinkProblem(const QString& path) {
     // Components still to walk, first at the back; the folder walked so far.
     QStringList pending =
         QDir::cleanPath(QDir(path).absolutePath()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -62,10 +64,8 @@ QString sharedFolderLinkProblem(const QString& path) {
             continue;
         }
         if (!mayFollow(st, current))
-            return QStringLiteral("%1: the symbolic link %2 in the shared folder %3 belongs to "
-                                  "another user (uid %4), so it is not followed")
-                .arg(path, next, current)
-                .arg(st.st_uid);
+            return Phrase(msg::SharedFolderLinkRefused,
+                          {path, next, current, QString::number(st.st_uid)});
         if (++links > kMaxLinks)
             return {}; // a loop: the open itself fails with the system's reason
         char target[PATH_MAX];
@@ -82,7 +82,7 @@ QString sharedFolderLinkProblem(const QString& path) {
     return {};
 }
 #else
-QString sharedFolderLinkProblem(const QString&) {
+Phrase sharedFolderLinkProblem(const QString&) {
     return {};
 }
 #endif

@@ -7,6 +7,8 @@
 // owner. A program that resolves links itself (as an atomic save does, to replace the target)
 // bypasses that rule, so writers apply it themselves, whatever the system's setting.
 
+#include "Phrase.h"
+
 #include <QString>
 
 namespace vantrel {
@@ -15,6 +17,6 @@ namespace vantrel {
 // in a world-writable sticky folder and belongs neither to this user nor to the folder's
 // owner ("PATH: the symbolic link LINK in the shared folder DIR belongs to another user ...").
 // Empty when every link on the path may be followed (or there is none).
-QString sharedFolderLinkProblem(const QString& path);
+Phrase sharedFolderLinkProblem(const QString& path);
 
 } // namespace vantrel

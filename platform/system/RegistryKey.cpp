@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 #include "FileLock.h"
+#include "MessageTexts.h"
 #include "PrivateFiles.h"
 #include "SettingsDocument.h"
 #include "WholeFile.h"
@@ -147,11 +148,8 @@ Status damage() {
     QStringList numbers;
     for (const SettingsDocument::DamagedLine& line : lines)
         numbers << QString::number(line.number);
-    return Status::failure(
-        QStringLiteral("The settings file %1 could not be read whole: %2 %3 cannot be read; the "
-                       "settings on it take their defaults and the text is kept as it is")
-            .arg(file, lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
-                 numbers.join(QStringLiteral(", "))));
+    return Status::failure(lines.size() == 1 ? msg::SettingsLineUnread : msg::SettingsLinesUnread,
+                           {file, numbers.join(QStringLiteral(", "))});
 }
 
 QByteArray placement(const QString& windowName) {

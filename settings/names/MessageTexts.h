@@ -138,6 +138,16 @@ inline constexpr MessageText FieldNotInCodePage{
     tx::FieldNotInCodePage, "The %1 \"%2\" has characters that code page %3 cannot store: \"%4\""};
 inline constexpr MessageText FieldTooLong{
     tx::FieldTooLong, "The %1 \"%2\" has %3 characters, more than the %4 it can hold"};
+inline constexpr MessageText SharedFolderLinkRefused{
+    tx::SharedFolderLinkRefused, "Cannot save %1: the symbolic link %2 in the shared folder %3 "
+                                 "belongs to another user (uid %4), so it is not followed"};
+inline constexpr MessageText SettingsLineUnread{
+    tx::SettingsLineUnread, "The settings file %1 could not be read whole: line %2 cannot be read; "
+                            "the settings on it take their defaults and the text is kept as it is"};
+inline constexpr MessageText SettingsLinesUnread{
+    tx::SettingsLinesUnread,
+    "The settings file %1 could not be read whole: lines %2 cannot be read; the settings on them "
+    "take their defaults and the text is kept as it is"};
 
 // The meanings of the system's common reasons, for the system's own text in its place.
 inline constexpr MessageText ReasonFileNotFound{tx::ReasonFileNotFound,
@@ -227,6 +237,9 @@ inline constexpr const MessageText* kAll[] = {
     &TextNotInCodePage,
     &FieldNotInCodePage,
     &FieldTooLong,
+    &SharedFolderLinkRefused,
+    &SettingsLineUnread,
+    &SettingsLinesUnread,
 };
 
 } // namespace vantrel::msg
