@@ -7,6 +7,7 @@
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
 #include "ProfileLinkButtons.h"
+#include "SecondaryWindows.h"
 #include <QAction>
 #include <QMenu>
 
@@ -29,10 +30,13 @@ void TMainForm1::buildCompareMode() {
     for (const auto& [menu, key] : m_menus)
         if (menu->objectName() == QLatin1String("Search1"))
             parts.actions << menu->menuAction();
-    parts.tables = [this]() -> const CorrelationTables& { return correlationTables().tables(); };
+    parts.tables = [this]() -> const CorrelationTables& {
+        return m_windows->correlationTables().tables();
+    };
     m_compare = new CompareModeView(m_session, Panel1, Panel2, std::move(parts), this);
     connect(m_compare, &CompareModeView::compared, this, [this] { ShowTitle(2); });
-    connect(m_compare, &CompareModeView::bestFitPressed, this, &TMainForm1::btnBestFitClick);
+    connect(m_compare, &CompareModeView::bestFitPressed, m_windows,
+            &SecondaryWindows::btnBestFitClick);
     connect(&m_session, &BaseSession::compareModeChanged, this, [this](bool on) {
         if (!on)
             leaveCompareMode();

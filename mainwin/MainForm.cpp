@@ -5,14 +5,15 @@
 #include "CompareModeView.h"
 #include "DiagramPanel.h"
 #include "FadeOut.h"
-#include "IcqSession.h"
 #include "LanguageLocale.h"
 #include "LanguageRefresh.h"
 #include "Languages.h"
 #include "NavigationBar.h"
 #include "ProductTitle.h"
 #include "ProfilePanel.h"
+#include "ReadingPages.h"
 #include "RunBase.h"
+#include "SecondaryWindows.h"
 #include "SkyPictures.h"
 #include "StatusLine.h"
 #include "Uregistry.h"
@@ -60,6 +61,11 @@ TMainForm1::TMainForm1(QWidget* parent)
 }
 
 TMainForm1::~TMainForm1() = default;
+
+void TMainForm1::HideDescriptionViewer() {
+    if (m_readings)
+        m_readings->hide();
+}
 
 void TMainForm1::setCalendarDate(const Date& date) {
     m_session.setCurrentDate(date);
@@ -131,8 +137,7 @@ void TMainForm1::endProgram() {
     // Closing the main window ends the program, whatever else is open: the ICQ account signs
     // off (so no message can bring a window back), the other windows go, and the event loop
     // ends.
-    if (m_icqSession)
-        m_icqSession->signOff();
+    m_windows->signOffIcq();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->hide();

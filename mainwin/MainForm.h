@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the assembly of its views, its commands with the menus and tool bar, and
-// the other windows it opens. It owns the session (the open base, the selected profile, the
-// current date) that the other windows share. The views follow the session's signals by
-// themselves and are never read back:
+// the other windows it opens (SecondaryWindows). It owns the session (the open base, the selected
+// profile, the current date) that the other windows share. The views follow the session's signals
+// by themselves and are never read back:
 //
 //   ProfilePanel (Combo1, birth, ages, moons, signs)   DayPanel (calendar, current date, cycles)
 //   DiagramPanel (Image1, Image2, ImageBars, keys)     CompareModeView (box, panel, Best Fit)
@@ -13,7 +13,6 @@
 
 #include "BaseSession.h"
 #include "MainCommands.h"
-#include "ProfileActions.h"
 #include "Ucycles.h"
 #include "Uprofile.h"
 
@@ -21,7 +20,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -41,26 +39,9 @@ class ProfileLinkButtons;
 class CompareModeView;
 class StatusLine;
 class ReadingPages;
-namespace icq {
-class IcqSession;
-class TfrmICQsearch1;
-} // namespace icq
+class SecondaryWindows;
 class TSplash1;
-class TSearchForm1;
-class TAddProfile1;
-class TfrmBaseManager1;
-class TfrmCorrTables1;
-class TBestFitForm1;
-class TCalculator1;
-class TfrmNewBase1;
-class TfrmExportCalendar1;
-class TfrmPrint_1;
-class TOptionsForm1;
-class THReadings1;
 class ImageControl;
-class THistory1;
-class THReport1;
-class TAboutForm1;
 
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
@@ -78,8 +59,10 @@ public:
     // State read by other windows.
     BaseSession& session() { return m_session; }
     ProfileTable& profileTable() { return m_session.table(); }
-    // The profile actions of the menu and tool bar, without their dialogs.
-    ProfileActions& profileActions() { return *m_profileActions; }
+    // The windows the main window opens, and the handlers of the commands that open them.
+    SecondaryWindows& windows() { return *m_windows; }
+    // The description pages over the diagram.
+    ReadingPages& readings() { return *m_readings; }
     const Profile& selectedProfile() const { return m_session.profile(); }
     Date currentDate() const { return m_session.currentDate(); }
     Date today() const { return m_session.today(); }
@@ -96,21 +79,8 @@ public:
     void NextRedZone1Click();
     void Exit1Click();
     void HelpToolButton1Click();
-    // Saving and printing a picture of the window (MainFormPictures.cpp).
-    void btnSave1Click();
-    void Print1Click();
-    void PrinterSetup1Click();
-    // The last picture taken of the window, and the print layout once the first print made it.
-    const QImage& captureBitmap() const { return m_capture; }
-    TfrmPrint_1* printLayoutIfMade() const { return frmPrint_1; }
     // The action of a command, shared by the menu and the tool bar.
     QAction* command(Command c) const { return m_commands[std::size_t(c)]; }
-    // Profiles and bases (MainFormProfiles.cpp).
-    void Add1Click();
-    void btnEditProfile1Click();
-    void Del1Click();
-    void SearchforProfile1Click();
-    void Database1Click();
     // Compare mode (CompareMode.cpp): the Compare command and tool button, a partner picked in
     // Combo2, the graph toggle, the refresh of everything the comparison shows, and the caption
     // (mode 1: the profile; mode 2: both profiles).
@@ -120,61 +90,14 @@ public:
     void btnCompGraph1Click();
     void CompareRefresh();
     void ShowTitle(int mode);
-    // The compatibility windows (MainFormCompat.cpp).
-    void HoroscopeCorrelations1Click();
-    void btnBestFitClick();
-    void btnCalc1Click();
-    void btnOpenICQ1Click();
-    // The ICQ window, made at the first need and kept (MainFormIcq.cpp); not shown by this.
-    icq::TfrmICQsearch1& icqWindow();
-    // The details window of an ICQ user as opened from the ICQ window (the cache file, or the
-    // network); with an empty UIN the empty window. Shown; nullptr for a text not a UIN.
-    QWidget* openIcqUserDetails(const QString& uinText);
-    // The same windows opened without waiting: the best-fit window shown and raised, a new
-    // calculator (freed when closed, not yet shown) and the correlation tables with their
-    // background (not yet shown).
-    TBestFitForm1& openBestFit();
-    TCalculator1* newCalculator();
-    TfrmCorrTables1& preparedCorrelationTables();
-    void ExportCalendar1Click();
-    // The Export Calendar dialog on the current date, with its background, not yet shown; the
-    // caller owns it.
-    TfrmExportCalendar1* newExportCalendar();
-    // Where Export Calendar asks for the file name (a save dialog unless a test sets it): given
-    // the suggested path, the chosen one or "" to cancel.
-    void setCalendarFileChooser(std::function<QString(const QString&)> choose) {
-        m_chooseCalendarFile = std::move(choose);
-    }
-    TSearchForm1* searchForm() const { return SearchForm1; }
-    // The profile windows opened without waiting: the profile dialog editing the selected
-    // profile (freed when closed, not yet shown), and the Database Manager and its New Base
-    // dialog and the profile search with their backgrounds (not yet shown).
-    TAddProfile1* newProfileDialog();
-    TfrmBaseManager1& preparedDatabaseManager();
-    TfrmNewBase1& preparedNewBase();
-    TSearchForm1& preparedSearchForm();
-    // The description viewer (MainFormReadings.cpp): closes it at once.
+    // Closes the description viewer at once.
     void HideDescriptionViewer();
-    THReadings1* descriptionViewer() const;
-    // The reports and readings windows (MainFormReports.cpp).
-    void ThisdayinaHistory1Click();
-    void GenerateReport1Click();
-    void About1Click();
-    // The windows behind them, ready to show (the dialogs free themselves when closed).
-    THistory1* historyWindow();
-    THReport1* newReportDialog();
-    TAboutForm1* newAboutForm();
-    // A picture of this window with the description viewer unrolled over it on the page.
-    QImage grabWithDescriptionPage(const QString& page);
     void setCalendarDate(const Date& date);
     // Announces the Options set in force (CurrentSettings) through the session, as the Options
     // dialog's OK does: every view follows, the window selects the profile again and paints the
     // backgrounds again when their base colours changed. At start the set is first written
     // back to the store.
     void ApplyOptions(bool atStart, bool baseColoursChanged = false);
-    // The Preferences (Preferences1, btnPref1): made at the first use and kept.
-    void Preferences1Click();
-    TOptionsForm1& optionsForm();
     // Texts of the interface from the TextTable; run again when the language changes.
     void ApplyTexts();
     // Skips the closing fade (scripted runs).
@@ -212,10 +135,7 @@ private:
     void fadeOut();
     void endProgram();
     void refreshRatio();
-    void buildProfileWindows();
-    // Brings the window to the front and takes its picture into m_capture.
-    void captureWindow();
-    TfrmPrint_1& printLayout();
+    void buildSecondaryWindows();
     void buildCompareMode();
     void leaveCompareMode();
     // The captions and hints that differ between the two modes, for the mode in force.
@@ -223,11 +143,6 @@ private:
     void buildDescriptionViewer();
     // Tab through the views as the window reads (MainFormTabOrder.cpp).
     void orderTabAcrossViews();
-    // The correlation tables window, made at its first use; its tables are the ones the
-    // scoring reads.
-    TfrmCorrTables1& correlationTables();
-    // The gradient behind the dialogs the main window opens, at its size.
-    QImage dialogGradient(QSize size) const;
 
     // Controls, by their design names.
     QToolBar* ToolBar1 = nullptr;
@@ -256,32 +171,20 @@ private:
     bool m_fadeOnClose = true;
     std::function<bool()> m_keepRunningOnClose;
     bool m_exiting = false; // the Exit command ends the program whatever the tray
-    std::function<QString(const QString&)> m_chooseCalendarFile;
     bool m_closing = false;
     bool m_screenWatched = false;
     TSplash1* m_splash = nullptr;
-    TSearchForm1* SearchForm1 = nullptr;
-    TfrmNewBase1* frmNewBase1 = nullptr;
-    TfrmBaseManager1* frmBaseManager1 = nullptr;
-    TfrmCorrTables1* frmCorrTables1 = nullptr;
-    TBestFitForm1* BestFitForm1 = nullptr;
-    TfrmPrint_1* frmPrint_1 = nullptr;
-    TOptionsForm1* OptionsForm1 = nullptr;
-    QImage m_capture;
-    THistory1* History1 = nullptr;
-    std::unique_ptr<ProfileActions> m_profileActions;
-    NavigationBar* m_navigation = nullptr;        // a child of the window
-    DayColourPanel* m_dayColour = nullptr;        // a child of the window
-    DayPanel* m_day = nullptr;                    // a child of the window
-    ProfilePanel* m_profile = nullptr;            // a child of the window
-    DiagramPanel* m_diagram = nullptr;            // a child of the window
-    HexagramView* m_hexagram = nullptr;           // a child of the window
-    ProfileLinkButtons* m_links = nullptr;        // a child of the window
-    CompareModeView* m_compare = nullptr;         // a child of the window
-    ReadingPages* m_readings = nullptr;           // a child of the window
-    StatusLine* m_status = nullptr;               // a child of the window
-    icq::IcqSession* m_icqSession = nullptr;      // owned by the window
-    icq::TfrmICQsearch1* frmICQsearch1 = nullptr; // created at the first opening, then kept
+    NavigationBar* m_navigation = nullptr; // a child of the window
+    DayColourPanel* m_dayColour = nullptr; // a child of the window
+    DayPanel* m_day = nullptr;             // a child of the window
+    ProfilePanel* m_profile = nullptr;     // a child of the window
+    DiagramPanel* m_diagram = nullptr;     // a child of the window
+    HexagramView* m_hexagram = nullptr;    // a child of the window
+    ProfileLinkButtons* m_links = nullptr; // a child of the window
+    CompareModeView* m_compare = nullptr;  // a child of the window
+    ReadingPages* m_readings = nullptr;    // a child of the window
+    StatusLine* m_status = nullptr;        // a child of the window
+    SecondaryWindows* m_windows = nullptr; // a child of the window
 };
 
 } // namespace vantrel

@@ -11,15 +11,21 @@
 #include "HexagramView.h"
 #include "Languages.h"
 #include "NavigationBar.h"
+#include "ProfileActions.h"
 #include "ProfileLinkButtons.h"
 #include "ProfilePanel.h"
+#include "ReadingPages.h"
+#include "SecondaryWindows.h"
+#include "Splash.h"
 #include "StatusLine.h"
 #include "Umoon.h"
 
 #include "CurrentSettings.h"
 #include "Gradfill.h"
 
+#include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QToolBar>
 
 namespace vantrel {
@@ -65,9 +71,9 @@ void TMainForm1::buildWindow() {
 
     m_status = new StatusLine(m_session, this);
 
+    buildSecondaryWindows();
     buildCommands();
     m_diagram->followDrag(*m_navigation, PopupCol1);
-    buildProfileWindows();
     buildCompareMode();
     buildDescriptionViewer();
     orderTabAcrossViews();
@@ -106,6 +112,40 @@ void TMainForm1::buildLowerPanel(QWidget* lower) {
     connect(m_navigation, &NavigationBar::stepCommand, this, &TMainForm1::HideDescriptionViewer);
     m_dayColour = new DayColourPanel(lower, this);
     connect(m_dayColour, &DayColourPanel::clicked, this, &TMainForm1::ColorPanel1Click);
+}
+
+// The windows the main window opens, and what they ask of it.
+void TMainForm1::buildSecondaryWindows() {
+    m_windows = new SecondaryWindows(m_session, *this);
+    connect(m_windows, &SecondaryWindows::readingsToClose, this,
+            &TMainForm1::HideDescriptionViewer);
+    connect(m_windows, &SecondaryWindows::stepBackRequested, m_navigation,
+            &NavigationBar::RRRsbtnClick);
+    connect(m_windows, &SecondaryWindows::stepForwardRequested, m_navigation,
+            &NavigationBar::FFFsbtnClick);
+    ProfileActions& actions = m_windows->profileActions();
+    connect(&actions, &ProfileActions::closeRequested, this, [this] {
+        m_fadeOnClose = false; // nothing has been drawn yet
+        close();
+    });
+    connect(&actions, &ProfileActions::aboutToAsk, this, [this] {
+        if (m_splash)
+            m_splash->hide();
+    });
+}
+
+// The description pages of the readings over the diagram.
+void TMainForm1::buildDescriptionViewer() {
+    m_readings = new ReadingPages(m_session, m_diagram->frame(), this);
+    QList<ImageControl*> pictures;
+    for (ImageControl* picture : m_profile->readingPictures())
+        pictures << picture;
+    pictures << m_hexagram->image();
+    const auto moons = m_profile->moons();
+    m_readings->follow(pictures, {moons.begin(), moons.end()});
+    connect(m_day, &DayPanel::cycleNameClicked, m_readings,
+            [this](QLabel* name) { m_readings->clicked(name, true); });
+    connect(command(Command::Print), &QAction::triggered, m_readings, &ReadingPages::hide);
 }
 
 // The gradients behind the groups and the diagram, and the sign panels' colour.

@@ -6,6 +6,7 @@
 #include "ImageControl.h"
 #include "LanguageRefresh.h"
 #include "Pictures.h"
+#include "SecondaryWindows.h"
 #include "Uconstants.h"
 
 #include <QAction>
@@ -20,17 +21,27 @@ namespace vantrel {
 
 namespace {
 
+// Who runs a command: the main window itself, or the window it opens.
+struct Handler {
+    constexpr Handler(std::nullptr_t) {}
+    constexpr Handler(void (TMainForm1::*own)()) : own(own) {}
+    constexpr Handler(void (SecondaryWindows::*opens)()) : opens(opens) {}
+    explicit operator bool() const { return own || opens; }
+    void (TMainForm1::*own)() = nullptr;
+    void (SecondaryWindows::*opens)() = nullptr;
+};
+
 struct CommandRow {
     Command command;
-    const char* action;            // object name of the action (the menu item)
-    const char* button;            // object name of its tool button; null: not on the tool bar
-    const TextKey* textKey;        // the menu text's key; null: the caption stays
-    const char* caption;           // the menu text before the interface texts apply
-    const TextKey* hintKey;        // the tool button hint's key; null: the hint stays
-    const char* hint;              // the tool button hint before the interface texts apply
-    int icon;                      // Pictures::ToolIcon
-    const char* shortcut;          // empty: none
-    void (TMainForm1::*handler)(); // null: a window of later work, present and disabled
+    const char* action;     // object name of the action (the menu item)
+    const char* button;     // object name of its tool button; null: not on the tool bar
+    const TextKey* textKey; // the menu text's key; null: the caption stays
+    const char* caption;    // the menu text before the interface texts apply
+    const TextKey* hintKey; // the tool button hint's key; null: the hint stays
+    const char* hint;       // the tool button hint before the interface texts apply
+    int icon;               // Pictures::ToolIcon
+    const char* shortcut;   // empty: none
+    Handler handler;        // null: a window of later work, present and disabled
     bool checkable;
 };
 
@@ -38,16 +49,16 @@ struct CommandRow {
 const CommandRow kCommands[] = {
     {Command::AddProfile, "New1", "Add1", &tx::AddProfile, "Add Profile",
      &tx::AddProfile, "Add Profile|Add Profile", Pictures::AddProfileIcon, "Ctrl+Alt+N",
-     &TMainForm1::Add1Click, false},
+     &SecondaryWindows::Add1Click, false},
     {Command::EditProfile, "EditProfile1", "btnEditProfile1", &tx::EditProfile, "Edit Profile",
      &tx::EditProfile, "Edit Profile", Pictures::EditProfileIcon, "Ctrl+Alt+E",
-     &TMainForm1::btnEditProfile1Click, false},
+     &SecondaryWindows::btnEditProfile1Click, false},
     {Command::DeleteProfile, "Delete1", "Del1", &tx::DeleteProfile, "Delete Profile",
      &tx::DeleteProfile, "Delete Profile|Delete Profile", Pictures::DeleteProfileIcon,
-     "Ctrl+Alt+D", &TMainForm1::Del1Click, false},
+     "Ctrl+Alt+D", &SecondaryWindows::Del1Click, false},
     {Command::SearchProfile, "SearchforProfile1", "SearchProfile1", &tx::SearchForProfile,
      "Search for Profile", &tx::SearchForProfile, "Search|Search for Profile by Name",
-     Pictures::SearchProfileIcon, "Ctrl+Alt+S", &TMainForm1::SearchforProfile1Click, false},
+     Pictures::SearchProfileIcon, "Ctrl+Alt+S", &SecondaryWindows::SearchforProfile1Click, false},
     {Command::Compare, "Compare1", "btnCompare1", &tx::Compare, "Compare", &tx::Compare,
      "Compatibility Mode|Profiles Compatibility Mode", Pictures::CompareIcon, "Ctrl+Alt+C",
      &TMainForm1::btnCompare1Click, true},
@@ -56,11 +67,11 @@ const CommandRow kCommands[] = {
      &TMainForm1::btnCompGraph1Click, true},
     {Command::HtmlReport, "GenerateReport1", nullptr, &tx::GenerateHTMLReport,
      "Generate HTML Report", nullptr, "", Pictures::HtmlReportIcon, "",
-     &TMainForm1::GenerateReport1Click, false},
+     &SecondaryWindows::GenerateReport1Click, false},
     {Command::Print, "Print1", "btnPrint1", &tx::Print, "Print...", &tx::Print, "Print|Print",
-     Pictures::PrintIcon, "Ctrl+Alt+P", &TMainForm1::Print1Click, false},
+     Pictures::PrintIcon, "Ctrl+Alt+P", &SecondaryWindows::Print1Click, false},
     {Command::PrinterSetup, "PrinterSetup1", nullptr, &tx::PrinterSetup, "Printer Setup...",
-     nullptr, "", Pictures::PrinterSetupIcon, "", &TMainForm1::PrinterSetup1Click, false},
+     nullptr, "", Pictures::PrinterSetupIcon, "", &SecondaryWindows::PrinterSetup1Click, false},
     {Command::Exit, "Exit1", "btnExit1", &tx::Exit, "Exit", &tx::Exit, "Exit|Exit",
      Pictures::ExitIcon, "Ctrl+Alt+X", &TMainForm1::Exit1Click, false},
     {Command::NextGreenBand, "NextGreenZone1", nullptr, &tx::NextGreenBand, "Next Green Band",
@@ -70,28 +81,28 @@ const CommandRow kCommands[] = {
      "", Pictures::NextRedBandIcon, "Ctrl+Alt+R", &TMainForm1::NextRedZone1Click, false},
     {Command::Preferences, "Preferences1", "btnPref1", &tx::Preferences, "Preferences",
      &tx::Preferences, "Options|Options", Pictures::OptionsIcon, "Ctrl+F9",
-     &TMainForm1::Preferences1Click, false},
+     &SecondaryWindows::Preferences1Click, false},
     {Command::DatabaseManager, "Database1", nullptr, &tx::DatabaseManager, "Database Manager",
-     nullptr, "", Pictures::DatabaseManagerIcon, "Ctrl+F10", &TMainForm1::Database1Click, false},
+     nullptr, "", Pictures::DatabaseManagerIcon, "Ctrl+F10", &SecondaryWindows::Database1Click, false},
     {Command::HoroscopeCorrelations, "HoroscopeCorrelations1", nullptr,
      &tx::HoroscopeCorrelations, "Horoscope Correlations", nullptr, "",
-     Pictures::CorrelationsIcon, "Ctrl+F3", &TMainForm1::HoroscopeCorrelations1Click, false},
+     Pictures::CorrelationsIcon, "Ctrl+F3", &SecondaryWindows::HoroscopeCorrelations1Click, false},
     {Command::Help, "VantrelHelp1", "HelpToolButton1", &tx::VantrelHelp, "Vantrel Help",
      &tx::Help, "Help|Help", Pictures::HelpIcon, "F1", &TMainForm1::HelpToolButton1Click,
      false},
     {Command::ThisDayInHistory, "ThisdayinaHistory1", nullptr, &tx::ThisDayInHistory,
      "This day in a History...", nullptr, "", Pictures::HistoryIcon, "Ctrl+Alt+H",
-     &TMainForm1::ThisdayinaHistory1Click, false},
+     &SecondaryWindows::ThisdayinaHistory1Click, false},
     {Command::About, "About1", "btnAbout1", &tx::About, "About...", &tx::About, "About|About",
-     Pictures::AboutIcon, "Ctrl+F1", &TMainForm1::About1Click, false},
+     Pictures::AboutIcon, "Ctrl+F1", &SecondaryWindows::About1Click, false},
     {Command::OpenIcq, "btnOpenICQ1Action", "btnOpenICQ1", nullptr, "ICQ", nullptr, "ICQ",
-     Pictures::IcqIcon, "", &TMainForm1::btnOpenICQ1Click, false},
+     Pictures::IcqIcon, "", &SecondaryWindows::btnOpenICQ1Click, false},
     {Command::SaveGraphics, "btnSave1Action", "btnSave1", nullptr, "Save Current Graphics",
-     &tx::SaveGraphics, "Save|Save Current Graphics", Pictures::SaveIcon, "", &TMainForm1::btnSave1Click, false},
+     &tx::SaveGraphics, "Save|Save Current Graphics", Pictures::SaveIcon, "", &SecondaryWindows::btnSave1Click, false},
     {Command::Calculator, "btnCalc1Action", "btnCalc1", nullptr, "Calculator", &tx::Calculator,
-     "Calculator", Pictures::CalculatorIcon, "", &TMainForm1::btnCalc1Click, false},
+     "Calculator", Pictures::CalculatorIcon, "", &SecondaryWindows::btnCalc1Click, false},
     {Command::ExportCalendar, "ExportCalendar1", nullptr, &tx::ExportCalendar,
-     "Export Calendar...", nullptr, "", Pictures::TodayIcon, "", &TMainForm1::ExportCalendar1Click,
+     "Export Calendar...", nullptr, "", Pictures::TodayIcon, "", &SecondaryWindows::ExportCalendar1Click,
      false},
 };
 // clang-format on
@@ -172,11 +183,13 @@ void TMainForm1::buildCommands() {
         if (*row.shortcut)
             a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         a->setCheckable(row.checkable);
-        a->setEnabled(row.handler != nullptr);
+        a->setEnabled(bool(row.handler));
         if (row.button)
             setActionHint(a, QString::fromLatin1(row.hint));
-        if (row.handler)
-            connect(a, &QAction::triggered, this, row.handler);
+        if (row.handler.own)
+            connect(a, &QAction::triggered, this, row.handler.own);
+        else if (row.handler.opens)
+            connect(a, &QAction::triggered, m_windows, row.handler.opens);
         m_commands[std::size_t(row.command)] = a;
     }
     buildMenu();

@@ -7,10 +7,12 @@
 #include "DiagramPanel.h"
 #include "HexagramView.h"
 #include "NavigationBar.h"
+#include "ProfileActions.h"
 #include "ProfileLinkButtons.h"
 #include "RegistryKey.h"
 #include "RunBase.h"
 #include "SearchForm.h"
+#include "SecondaryWindows.h"
 #include "Splash.h"
 #include "Uconstants.h"
 #include "Uregistry.h"
@@ -52,7 +54,7 @@ bool TMainForm1::FormShow() {
 
     // The correlation tables: a table that could not be read is named now, and the others
     // are kept; its scores stay empty until the file is back or the table is reset.
-    if (const QString unread = correlationTables().unreadMessage(); !unread.isEmpty()) {
+    if (const QString unread = m_windows->correlationTables().unreadMessage(); !unread.isEmpty()) {
         if (m_splash)
             m_splash->hide();
         askUser(this, QMessageBox::Warning, unread, Txt(tx::Error));
@@ -66,7 +68,7 @@ bool TMainForm1::FormShow() {
     }
 
     // 5, 6. The base named in the settings and the profile list.
-    if (!m_profileActions->openStoredBase())
+    if (!m_windows->profileActions().openStoredBase())
         return false;
     // 7, 8. Toggles up; hints go to the status line; the idle stepper is in place.
     m_navigation->start();
@@ -81,8 +83,7 @@ bool TMainForm1::FormShow() {
     m_viewsLive = true;
     ApplyOptions(true);
     // 12. The search window copies the list, and the profile links take their hints.
-    if (SearchForm1)
-        SearchForm1->activate(false);
+    m_windows->searchForm()->activate(false);
     m_links->showLinks();
     // 13. The language in force and its menu.
     currentSettings().LanguageName = ReadStringSetting(setting::sLanguage);
@@ -112,7 +113,7 @@ void TMainForm1::settingsInForce(bool baseColoursChanged) {
     if (baseColoursChanged)
         paintBackgrounds();
     // The connection settings, the gradient and the controls' colours of the ICQ window.
-    icqWindow().ApplyOptions();
+    m_windows->icqWindow().ApplyOptions();
     Combo1Click();
 }
 

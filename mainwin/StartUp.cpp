@@ -20,10 +20,12 @@
 #include "PrintLayout.h"
 #include "ProductTitle.h"
 #include "ProgramFolder.h"
+#include "ReadingPages.h"
 #include "RegistryKey.h"
 #include "RemindNow.h"
 #include "RunBase.h"
 #include "SearchForm.h"
+#include "SecondaryWindows.h"
 #include "SettingNames.h"
 #include "SettingsCatalogue.h"
 #include "Splash.h"
@@ -53,47 +55,49 @@ namespace vantrel {
 const QList<ShowableWindow>& ShowableWindows() {
     static const QList<ShowableWindow> windows = {
         {"TBestFitForm1",
-         [](TMainForm1& window, const StartOptions&) -> QWidget* { return &window.openBestFit(); }},
+         [](TMainForm1& window, const StartOptions&) -> QWidget* {
+             return &window.windows().openBestFit();
+         }},
         {"TCalculator1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             TCalculator1* calculator = window.newCalculator();
+             TCalculator1* calculator = window.windows().newCalculator();
              calculator->show();
              return calculator;
          }},
         // The profile dialog editing the selected profile.
         {"TAddProfile1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             TAddProfile1* dialog = window.newProfileDialog();
+             TAddProfile1* dialog = window.windows().newProfileDialog();
              dialog->show();
              return dialog;
          }},
         {"TfrmBaseManager1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             TfrmBaseManager1& manager = window.preparedDatabaseManager();
+             TfrmBaseManager1& manager = window.windows().preparedDatabaseManager();
              manager.show();
              return &manager;
          }},
         {"TfrmNewBase1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             TfrmNewBase1& newBase = window.preparedNewBase();
+             TfrmNewBase1& newBase = window.windows().preparedNewBase();
              newBase.show();
              return &newBase;
          }},
         {"TSearchForm1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             TSearchForm1& search = window.preparedSearchForm();
+             TSearchForm1& search = window.windows().preparedSearchForm();
              search.show();
              return &search;
          }},
         {"TfrmCorrTables1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             TfrmCorrTables1& tables = window.preparedCorrelationTables();
+             TfrmCorrTables1& tables = window.windows().preparedCorrelationTables();
              tables.show();
              return &tables;
          }},
         {"TfrmExportCalendar1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             TfrmExportCalendar1* dialog = window.newExportCalendar();
+             TfrmExportCalendar1* dialog = window.windows().newExportCalendar();
              dialog->setAttribute(Qt::WA_DeleteOnClose);
              dialog->show();
              return dialog;
@@ -112,32 +116,32 @@ const QList<ShowableWindow>& ShowableWindows() {
          }},
         {"TOptionsForm1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             TOptionsForm1& options = window.optionsForm();
+             TOptionsForm1& options = window.windows().optionsForm();
              options.show();
              return &options;
          }},
         {"THReport1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             THReport1* report = window.newReportDialog();
+             THReport1* report = window.windows().newReportDialog();
              report->show();
              return report;
          }},
         {"THistory1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             THistory1* history = window.historyWindow();
+             THistory1* history = window.windows().historyWindow();
              history->show();
              return history;
          }},
         {"TAboutForm1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             TAboutForm1* about = window.newAboutForm();
+             TAboutForm1* about = window.windows().newAboutForm();
              about->show();
              return about;
          }},
         // The ICQ window on its search page, signed off.
         {"frmICQsearch1",
          [](TMainForm1& window, const StartOptions&) -> QWidget* {
-             icq::TfrmICQsearch1& icqWindow = window.icqWindow();
+             icq::TfrmICQsearch1& icqWindow = window.windows().icqWindow();
              icqWindow.showSearchPage();
              icqWindow.show();
              return &icqWindow;
@@ -145,12 +149,12 @@ const QList<ShowableWindow>& ShowableWindows() {
         // The details of the ICQ user of --uin from the cache file (the empty window without).
         {"TfrmICQ_UserDetails1",
          [](TMainForm1& window, const StartOptions& options) -> QWidget* {
-             return window.openIcqUserDetails(options.uin);
+             return window.windows().openIcqUserDetails(options.uin);
          }},
         // The viewer is a window of its own over the main window: the picture is both.
         {"HReadings1",
          [](TMainForm1& window, const StartOptions& options) -> QWidget* {
-             const QImage picture = window.grabWithDescriptionPage(
+             const QImage picture = window.readings().grabWithPage(
                  options.page.isEmpty() ? QStringLiteral("BiorhythmsTypes.html") : options.page);
              auto* shown = new QLabel;
              shown->setPixmap(QPixmap::fromImage(picture));

@@ -3,8 +3,10 @@
 #include "DueReminders.h"
 #include "Languages.h"
 #include "MainForm.h"
+#include "ProfileActions.h"
 #include "ProgramFolder.h"
 #include "RunBase.h"
+#include "SecondaryWindows.h"
 #include "StartUp.h"
 #include "Uconstants.h"
 #include "Ucycles.h"
@@ -255,7 +257,7 @@ void TrayReminders::openNote(const ReminderNote& note) {
     if (!note.person.baseFile.isEmpty() &&
         target.absoluteFilePath() != QFileInfo(openBasePath()).absoluteFilePath()) {
         if (QDir(BasesFolder()).absolutePath() != target.absolutePath() ||
-            !m_window.profileActions().loadBase(target.fileName()))
+            !m_window.windows().profileActions().loadBase(target.fileName()))
             return;
     }
     if (m_window.session().compareMode())

@@ -13,6 +13,7 @@
 #include "ProfileActions.h"
 #include "ProfileEditing.h"
 #include "SearchForm.h"
+#include "SecondaryWindows.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -88,7 +89,7 @@ void BM_ProfileAdd(benchmark::State& state) {
     static int added = 0;
     for (auto _ : state) {
         const ProfileInput input{QStringLiteral("Bench %1").arg(added++), Date{1, 2, 1990}, true};
-        if (!window.profileActions().addProfile(input)) {
+        if (!window.windows().profileActions().addProfile(input)) {
             state.SkipWithError("the profile was not added");
             return;
         }
@@ -142,8 +143,8 @@ void BM_BaseManagerLoad(benchmark::State& state) {
         return;
     const QString name = window->session().baseName();
     for (auto _ : state) {
-        window->profileActions().clearBase();
-        if (!window->profileActions().loadBase(name)) {
+        window->windows().profileActions().clearBase();
+        if (!window->windows().profileActions().loadBase(name)) {
             state.SkipWithError("the base was not loaded");
             return;
         }
@@ -161,7 +162,7 @@ void BM_HistoryDay(benchmark::State& state) {
     const std::unique_ptr<TMainForm1> window = startedWindow(state);
     if (!window)
         return;
-    THistory1* history = window->historyWindow();
+    THistory1* history = window->windows().historyWindow();
     for (auto _ : state) {
         history->btnFF1Click();
         QCoreApplication::processEvents();

@@ -7,7 +7,9 @@
 #include "MainForm.h"
 #include "ProfileTable.h"
 #include "ProgramFolder.h"
+#include "ReadingPages.h"
 #include "RegistryKey.h"
+#include "SecondaryWindows.h"
 #include "Uregistry.h"
 #include "UserMessages.h"
 

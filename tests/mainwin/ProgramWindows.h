@@ -64,7 +64,7 @@ inline void withProgramWindow(TMainForm1& main, const QString& row,
     if (window == QLatin1String("SaveDialog1"))
         return checkModal(window, [&main] { ChoosePictureFile(&main); });
     if (window == QLatin1String("QuickRep1Preview"))
-        return checkModal(window, [&main] { main.Print1Click(); });
+        return checkModal(window, [&main] { main.windows().Print1Click(); });
     QWidget* shown = nullptr;
     if (window == QLatin1String("TMainForm1")) {
         if (state == QLatin1String("another day"))
@@ -77,13 +77,13 @@ inline void withProgramWindow(TMainForm1& main, const QString& row,
         dialog->show();
         shown = dialog;
     } else if (window == QLatin1String("frmICQsearch1") && state == QLatin1String("messages")) {
-        icq::TfrmICQsearch1& icqWindow = main.icqWindow();
+        icq::TfrmICQsearch1& icqWindow = main.windows().icqWindow();
         icqWindow.show();
         icqWindow.messagePages()->ShowMessagePage(QStringLiteral("123456789"),
                                                   QStringLiteral("Rosa"), 0);
         shown = &icqWindow;
     } else if (window == QLatin1String("HReadings1")) {
-        THReadings1* viewer = main.descriptionViewer();
+        THReadings1* viewer = main.readings().viewer();
         viewer->ShowDescriptionPage(QStringLiteral("BiorhythmsTypes.html"));
         viewer->finishAnimation();
         shown = viewer;

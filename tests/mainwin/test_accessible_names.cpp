@@ -48,8 +48,8 @@ QWidget* openWindow(TMainForm1& main, const QString& window) {
         return dialog;
     }
     if (window == QLatin1String("TSearchForm1")) {
-        main.searchForm()->show();
-        return main.searchForm();
+        main.windows().searchForm()->show();
+        return main.windows().searchForm();
     }
     if (window == QLatin1String("TfrmBaseManager1")) {
         auto* manager = main.findChild<TfrmBaseManager1*>();
@@ -249,7 +249,7 @@ private slots:
         MainFormFixture f;
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
         QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
-        TOptionsForm1& options = f.window->optionsForm();
+        TOptionsForm1& options = f.window->windows().optionsForm();
         options.show();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QApplication::processEvents();

@@ -83,7 +83,7 @@ void choosePartner(MainFormFixture& f, int row) {
 Comparison expected(const MainFormFixture& f, const ComparisonPerson& first,
                     const ComparisonPerson& partner) {
     return *CompareProfiles(first, partner, {14, 12, 2026},
-                            f.window->preparedCorrelationTables().tables());
+                            f.window->windows().preparedCorrelationTables().tables());
 }
 
 } // namespace
@@ -226,7 +226,7 @@ private slots:
         enterCompareMode(f);
         choosePartner(f, 2); // Carla Stone
         // A table that is not symmetric shows the transposition.
-        CorrelationTables& tables = f.window->preparedCorrelationTables().tables();
+        CorrelationTables& tables = f.window->windows().preparedCorrelationTables().tables();
         const Signs bruno = *SignsOf(Date{17, 5, 1990});
         const Signs carla = *SignsOf(Date{3, 9, 1975});
         tables.zodiac.setValue(bruno.zodiac, carla.zodiac, 40);
@@ -369,8 +369,8 @@ private slots:
         QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
         enterCompareMode(f);
         const Signs bruno = *SignsOf(Date{17, 5, 1990});
-        f.window->preparedCorrelationTables().tables().chinese.setValue(bruno.animal, bruno.animal,
-                                                                        77);
+        f.window->windows().preparedCorrelationTables().tables().chinese.setValue(bruno.animal,
+                                                                                  bruno.animal, 77);
         choosePartner(f, 1);
         QCOMPARE(text(f, "Zodiac2ProcLabel1"), QStringLiteral("+77"));
     }
@@ -416,7 +416,7 @@ private slots:
         QVERIFY2(f.errors[0].contains(QStringLiteral("corZodiac.dat")), qPrintable(f.errors[0]));
         bestFit->close();
 
-        TfrmCorrTables1& tables = f.window->preparedCorrelationTables();
+        TfrmCorrTables1& tables = f.window->windows().preparedCorrelationTables();
         auto* zodiacGrid = tables.findChild<QTableView*>(QStringLiteral("dgZodiac"));
         QCOMPARE(zodiacGrid->model()->index(1, 1).data().toString(), QString());
         tables.btnOkClick();

@@ -53,7 +53,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("carla.ics"));
         QString suggested;
-        f.window->setCalendarFileChooser([&](const QString& s) {
+        f.window->windows().setCalendarFileChooser([&](const QString& s) {
             suggested = s;
             return path;
         });
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old.ics"));
-        f.window->setCalendarFileChooser(
+        f.window->windows().setCalendarFileChooser(
             [&](const QString&) { return dir.filePath(QStringLiteral("old")); });
         bool refused = false;
         onModal(QStringLiteral("frmExportCalendar1"), [&](QDialog* d) {
@@ -120,7 +120,7 @@ private slots:
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
         QVERIFY(f.start(QStringLiteral("People.VTX")));
         bool asked = false;
-        f.window->setCalendarFileChooser([&](const QString&) {
+        f.window->windows().setCalendarFileChooser([&](const QString&) {
             asked = true;
             return QString();
         });

@@ -86,7 +86,7 @@ private slots:
             });
             f.find<QAction>("GenerateReport1")->trigger();
         } else if (place == QLatin1String("HReadings1")) {
-            auto* browser = f.window->descriptionViewer()->findChild<QTextBrowser*>(
+            auto* browser = f.window->readings().viewer()->findChild<QTextBrowser*>(
                 QStringLiteral("CppWebBrowser1"));
             QVERIFY(browser);
             emit browser->anchorClicked(QUrl(what));

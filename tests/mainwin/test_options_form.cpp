@@ -49,7 +49,7 @@ struct Started {
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
         if (!f.start(QStringLiteral("People.VTX")))
             return;
-        form = &f.window->optionsForm();
+        form = &f.window->windows().optionsForm();
         form->show(); // without a modal loop of its own
     }
     template <typename T> T* find(const char* name) const {

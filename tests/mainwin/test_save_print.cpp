@@ -106,8 +106,8 @@ private slots:
         QImageReader reader(saved);
         reader.setDecideFormatFromContent(true);
         QCOMPARE(reader.format(), format);
-        QVERIFY(!f.window->captureBitmap().isNull());
-        QCOMPARE(reader.read().size(), f.window->captureBitmap().size());
+        QVERIFY(!f.window->windows().captureBitmap().isNull());
+        QCOMPARE(reader.read().size(), f.window->windows().captureBitmap().size());
     }
 
     // Replacing a file is asked first; "No" goes back to the dialog and cancelling it keeps
@@ -124,19 +124,19 @@ private slots:
         f.answer = QMessageBox::No;
         answerSaveDialog(path, 3);
         QTimer::singleShot(0, [] { cancelSaveDialog(); }); // the dialog shown again
-        f.window->btnSave1Click();
+        f.window->windows().btnSave1Click();
         QCOMPARE(f.errors.size(), 1);
         QVERIFY(f.errors.first().contains(path));
         QCOMPARE(fileBytes(path), QByteArray("old"));
 
         f.answer = QMessageBox::Yes;
         answerSaveDialog(path, 3);
-        f.window->btnSave1Click();
-        QCOMPARE(QImage(path).size(), f.window->captureBitmap().size());
+        f.window->windows().btnSave1Click();
+        QCOMPARE(QImage(path).size(), f.window->windows().captureBitmap().size());
 
         const QStringList before = QDir(m_out.path()).entryList(QDir::Files);
         cancelSaveDialog();
-        f.window->btnSave1Click();
+        f.window->windows().btnSave1Click();
         QCOMPARE(QDir(m_out.path()).entryList(QDir::Files), before);
     }
 
@@ -155,7 +155,7 @@ private slots:
         rlimit limit = old;
         limit.rlim_cur = 4096;
         QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
-        f.window->btnSave1Click();
+        f.window->windows().btnSave1Click();
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
         QCOMPARE(f.errors.size(), 1);
@@ -179,17 +179,17 @@ private slots:
         };
         onModal(QStringLiteral("QuickRep1Preview"), closePreview);
         print->trigger();
-        TfrmPrint_1* layout = f.window->printLayoutIfMade();
+        TfrmPrint_1* layout = f.window->windows().printLayoutIfMade();
         QVERIFY(layout);
         QCOMPARE(layout->page().title, QStringLiteral("Vantrel 5.07"));
-        QCOMPARE(layout->page().picture, f.window->captureBitmap());
+        QCOMPARE(layout->page().picture, f.window->windows().captureBitmap());
 
         f.window->navigation().StepDayForward();
         onModal(QStringLiteral("QuickRep1Preview"), closePreview);
-        f.window->Print1Click();
+        f.window->windows().Print1Click();
         QCOMPARE(previews, 2);
-        QCOMPARE(f.window->printLayoutIfMade(), layout);
-        QCOMPARE(layout->page().picture, f.window->captureBitmap());
+        QCOMPARE(f.window->windows().printLayoutIfMade(), layout);
+        QCOMPARE(layout->page().picture, f.window->windows().captureBitmap());
     }
 
     // The page is one Letter page in portrait with the picture on it, at its natural size.

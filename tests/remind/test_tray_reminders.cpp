@@ -215,7 +215,7 @@ private slots:
     // The Preferences page stores the rules and writes or removes the autostart entry.
     void preferencesPage() {
         TrayReminders tray(window(), [] { return true; });
-        TOptionsForm1& options = window().optionsForm();
+        TOptionsForm1& options = window().windows().optionsForm();
         options.TreeView1Change(6);
         auto* on = options.findChild<QCheckBox*>(QStringLiteral("ckbReminders"));
         QVERIFY(on && on->isChecked());
@@ -274,7 +274,7 @@ private slots:
                             folder + QStringLiteral("/lang.ini")));
         TrayReminders tray(window(), [] { return false; });
         QVERIFY(ChooseLanguage(language).ok());
-        TOptionsForm1& options = window().optionsForm();
+        TOptionsForm1& options = window().windows().optionsForm();
         QCOMPARE(
             options.findChild<QTreeWidget*>(QStringLiteral("TreeView1"))->topLevelItem(6)->text(0),
             page);

@@ -60,7 +60,7 @@ private slots:
         f = std::make_unique<MainFormFixture>();
         f->writeBase(QStringLiteral("Family.VTX"), samplePeople());
         QVERIFY(f->start(QStringLiteral("Family.VTX")));
-        viewer = f->window->descriptionViewer();
+        viewer = f->window->readings().viewer();
         QVERIFY(viewer);
         QCOMPARE(viewer->objectName(), QStringLiteral("HReadings1"));
     }
@@ -212,10 +212,10 @@ private slots:
         else if (action == QLatin1String("icq")) {
             // The offscreen platform activates no window: the event is sent as the window
             // system would. The window is closed again and must not close the next page.
-            f->window->btnOpenICQ1Click();
+            f->window->windows().btnOpenICQ1Click();
             QEvent activated(QEvent::WindowActivate);
-            QApplication::sendEvent(&f->window->icqWindow(), &activated);
-            f->window->icqWindow().close();
+            QApplication::sendEvent(&f->window->windows().icqWindow(), &activated);
+            f->window->windows().icqWindow().close();
         } else
             click(f->window->findChild<QWidget*>(action));
         f->window->session().setCompareMode(false);
@@ -261,7 +261,7 @@ private slots:
         QTRY_COMPARE(browser->verticalScrollBar()->value(), 0);
         QVERIFY(browser->verticalScrollBar()->maximum() > 0);
         browser = viewer->findChild<QTextBrowser*>(QStringLiteral("CppWebBrowser1"));
-        f->window->grabWithDescriptionPage(QStringLiteral("ich_011100.html"));
+        f->window->readings().grabWithPage(QStringLiteral("ich_011100.html"));
         QCOMPARE(browser->verticalScrollBar()->value(), 0);
     }
 
@@ -269,7 +269,7 @@ private slots:
     void pictureWithTheViewer() {
         writePage(QStringLiteral("English"), QStringLiteral("BiorhythmsTypes.html"));
         const QImage plain = f->window->grab().toImage();
-        const QImage picture = f->window->grabWithDescriptionPage("BiorhythmsTypes.html");
+        const QImage picture = f->window->readings().grabWithPage("BiorhythmsTypes.html");
         QCOMPARE(picture.size(), plain.size());
         QCOMPARE(viewer->viewerHeight(), THReadings1::kUnrolledHeight);
         const QPoint corner = f->find<QWidget>("PanelImage1")->mapTo(f->window.get(), QPoint(0, 0));

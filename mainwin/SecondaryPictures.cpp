@@ -1,6 +1,6 @@
 // Saving and printing the main window: a picture of the window as it is on the screen, saved
 // as a picture file or printed on one page.
-#include "MainForm.h"
+#include "SecondaryWindows.h"
 
 #include "PictureFile.h"
 #include "PictureSaveDialog.h"
@@ -10,42 +10,44 @@
 #include "WindowCapture.h"
 #include "frmPrint1.h"
 
+#include <QWidget>
+
 namespace vantrel {
 
-void TMainForm1::captureWindow() {
+void SecondaryWindows::captureWindow() {
     // To the front first: the picture is what the screen shows.
-    raise();
-    activateWindow();
-    m_capture = CaptureWindow(*this);
+    m_window.raise();
+    m_window.activateWindow();
+    m_capture = CaptureWindow(m_window);
 }
 
-void TMainForm1::btnSave1Click() {
+void SecondaryWindows::btnSave1Click() {
     captureWindow();
-    const QString path = ChoosePictureFile(this);
+    const QString path = ChoosePictureFile(&m_window);
     if (path.isEmpty())
         return;
     if (const Status saved = SavePicture(path, m_capture); !saved)
-        askUser(this, QMessageBox::Critical, userText(saved), Txt(tx::Error));
+        askUser(&m_window, QMessageBox::Critical, userText(saved), Txt(tx::Error));
 }
 
-TfrmPrint_1& TMainForm1::printLayout() {
+TfrmPrint_1& SecondaryWindows::printLayout() {
     if (!frmPrint_1)
-        frmPrint_1 = new TfrmPrint_1(this);
+        frmPrint_1 = new TfrmPrint_1(&m_window);
     return *frmPrint_1;
 }
 
-void TMainForm1::Print1Click() {
+void SecondaryWindows::Print1Click() {
     captureWindow();
     // After the capture: a description page open over the diagram is part of the picture.
-    HideDescriptionViewer();
+    emit readingsToClose();
     TfrmPrint_1& layout = printLayout();
     layout.setTitle(QString::fromUtf8(kProductTitle));
     layout.setPicture(m_capture);
-    layout.Preview(this);
+    layout.Preview(&m_window);
 }
 
-void TMainForm1::PrinterSetup1Click() {
-    printLayout().PageSetup(this);
+void SecondaryWindows::PrinterSetup1Click() {
+    printLayout().PageSetup(&m_window);
 }
 
 } // namespace vantrel
