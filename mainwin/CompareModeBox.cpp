@@ -62,7 +62,9 @@ void CompareBoxView::retranslate() {
     m_inYears->setText(Txt(tx::Inyears));
     m_inDays->setText(Txt(tx::Indays));
     m_signum->setText(Txt(tx::Signum));
-    SetHint(m_signum, Txt(tx::Signum));
+    // The caption is short; the hint and a screen reader say what it does.
+    SetHint(m_signum, Txt(tx::SwapTheProfiles));
+    m_signum->setAccessibleDescription(Txt(tx::SwapTheProfiles));
     for (QLabel* l : {m_distance, m_inYears, m_inDays})
         fitFontToWidth(l, l->text());
     fitFontToWidth(m_signum, m_signum->text(), 6);

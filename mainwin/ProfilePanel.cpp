@@ -85,7 +85,7 @@ void ProfilePanel::buildPartnerSide(QWidget* group) {
     Combo2 = new QComboBox(group);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setGeometry(6, 16, 147, 22);
-    MP2 = designLabel(QStringLiteral("MP2"), QStringLiteral("Moon phase"), group, {6, 57, 84, 15});
+    MP2 = designLabel(QStringLiteral("MP2"), QStringLiteral("Moon phase:"), group, {6, 57, 84, 15});
     // The partner's age, where the first profile's is on the left.
     m_ageCaptions[1][0] = designLabel(QStringLiteral("ProfAgeLabel1"),
                                       QStringLiteral("Profile's Age:"), group, {6, 73, 84, 15});
@@ -205,8 +205,8 @@ void ProfilePanel::retranslate() {
         captions[1]->setText(Txt(tx::Inyears));
         captions[2]->setText(Txt(tx::Indays));
     }
-    MP1->setText(Txt(tx::MoonPhase) + QLatin1Char(':'));
-    MP2->setText(Txt(tx::MoonPhase));
+    for (QLabel* l : {MP1, MP2})
+        l->setText(Txt(tx::MoonPhase) + QLatin1Char(':'));
     SetHint(MoonIm1, Txt(tx::MoonPhaseForProfileBirthday));
     // Translations run longer than the English texts: each caption keeps to its place.
     for (QLabel* l : {MP1, MP2})

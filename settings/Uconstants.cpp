@@ -478,6 +478,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.SharedFolderLinkRefused",
     "Text.SettingsLineUnread",
     "Text.SettingsLinesUnread",
+    "Text.SwapTheProfiles",
 };
 
 struct Exception {
@@ -715,6 +716,7 @@ constexpr Exception kExceptions[] = {
     {"Text.IcqProxyServerRefused", "The server refused the proxy's connection."},
     {"Text.IcqProxyRefused", "The proxy refused to connect to the server (SOCKS%1 reply %2)."},
     {"Text.AboutUser", "About"},
+    {"Text.SwapTheProfiles", "Swap the two profiles"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).

@@ -3,6 +3,7 @@
 // is chosen.
 #include "MainFormFixture.h"
 #include "ModalDialog.h"
+#include "ShippedLanguages.h"
 
 #include "BestFitForm.h"
 #include "Comparison.h"
@@ -521,6 +522,45 @@ private slots:
         QCOMPARE(f.find<QGroupBox>("GroupBox2")->title(), QStringLiteral(" Profile "));
         QCOMPARE(text(f, "ColorLabel1"), Txt(QStringLiteral("Text.Today")));
         QCOMPARE(text(f, "Prof3SP"), QStringLiteral("100"));
+    }
+
+    // Both sides caption the moon alike, and the swap button says what it does: its caption in
+    // a word of the language, its hint and description in a sentence.
+    void compareCaptionsInEachLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("moonCaption");
+        QTest::addColumn<QString>("swapCaption");
+        QTest::addColumn<QString>("swapHint");
+        QTest::newRow("English") << "English"
+                                 << "Moon Phase:"
+                                 << "Signum"
+                                 << "Swap the two profiles";
+        QTest::newRow("Deutsch") << "Deutsch"
+                                 << "Mondphase:"
+                                 << "Tauschen"
+                                 << "Die beiden Profile tauschen";
+        QTest::newRow("Russian") << QStringLiteral("Русский") << QStringLiteral("Фаза Луны:")
+                                 << QStringLiteral("Поменять")
+                                 << QStringLiteral("Поменять профили местами");
+    }
+    void compareCaptionsInEachLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, moonCaption);
+        QFETCH(QString, swapCaption);
+        QFETCH(QString, swapHint);
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        installLanguage(language);
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+        enterCompareMode(f);
+        QCOMPARE(text(f, "MP1"), moonCaption);
+        QCOMPARE(text(f, "MP2"), moonCaption);
+        auto* swap = f.find<QToolButton>("btnSignum1");
+        QCOMPARE(swap->text(), swapCaption);
+        QCOMPARE(swap->toolTip(), swapHint);
+        QCOMPARE(swap->accessibleDescription(), swapHint);
+        TextTable::instance().resetToDefaults();
     }
 };
 

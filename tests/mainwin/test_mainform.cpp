@@ -305,7 +305,7 @@ void TestMainForm::hintsAndCaptions_data() {
     QTest::newRow("moon") << "MoonIm1" << Txt(QStringLiteral("Text.MoonPhaseForProfileBirthday"));
     QTest::newRow("best fit") << "btnBestFit"
                               << Txt(QStringLiteral("Text.BestCompatibilityDailog"));
-    QTest::newRow("signum") << "btnSignum1" << Txt(QStringLiteral("Text.Signum"));
+    QTest::newRow("signum") << "btnSignum1" << QStringLiteral("Swap the two profiles");
 }
 
 void TestMainForm::hintsAndCaptions() {
