@@ -9,7 +9,6 @@
 #include "ProfileActions.h"
 #include "RunBase.h"
 #include "SearchForm.h"
-#include "Uregistry.h"
 #include "frmBaseManager.h"
 #include "frmNewBase.h"
 
@@ -22,23 +21,20 @@ SecondaryWindows::SecondaryWindows(BaseSession& session, QWidget& mainWindow)
     SearchForm1 = new TSearchForm1(&m_window);
     frmNewBase1 = new TfrmNewBase1(&m_window);
 
+    // The folder of the bases is the run's (a base named at start, or the data folder).
+    const QString folder = BasesFolder();
     MainWindowLink link;
     link.window = &m_window;
     link.session = &m_session;
     link.searchForm = SearchForm1;
-    link.dataFolder = [] { return BasesFolder(); };
-    // Everything that shows the selected profile follows its selection by the session.
-    link.chooseBase = [this] {
-        Database1Click();
-        return m_profileActions->isOpen();
-    };
-    link.dialogBackground = [this] { return dialogGradient(QSize(360, 160)); };
+    link.dataFolder = folder;
+    link.host = this;
     m_profileActions = std::make_unique<ProfileActions>(std::move(link));
     frmBaseManager1 = new TfrmBaseManager1(*m_profileActions, *frmNewBase1, &m_window);
 
     TSearchForm1::Host host;
     host.session = &m_session;
-    host.favouritesPath = [] { return BasesFolder() + FavouritesFileName(BasesFolder()); };
+    host.dataFolder = folder;
     SearchForm1->setHost(std::move(host));
 }
 
@@ -80,6 +76,15 @@ TSearchForm1& SecondaryWindows::preparedSearchForm() {
 void SecondaryWindows::Database1Click() {
     preparedNewBase();
     preparedDatabaseManager().exec();
+}
+
+// Everything that shows the selected profile follows its selection by the session.
+void SecondaryWindows::chooseAnotherBase() {
+    Database1Click();
+}
+
+QImage SecondaryWindows::profileDialogBackground() const {
+    return dialogGradient(QSize(360, 160));
 }
 
 TAddProfile1* SecondaryWindows::newProfileDialog() {

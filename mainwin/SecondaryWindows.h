@@ -10,6 +10,7 @@
 //   the picture of the main window: its save dialog and TfrmPrint_1
 
 #include "CalendarFile.h"
+#include "ProfileActions.h"
 
 #include <QImage>
 #include <QObject>
@@ -21,7 +22,6 @@ class QWidget;
 namespace vantrel {
 
 class BaseSession;
-class ProfileActions;
 class TSearchForm1;
 class TAddProfile1;
 class TfrmBaseManager1;
@@ -40,7 +40,7 @@ class IcqSession;
 class TfrmICQsearch1;
 } // namespace icq
 
-class SecondaryWindows : public QObject {
+class SecondaryWindows : public QObject, private ProfileDialogHost {
     Q_OBJECT
 public:
     // mainWindow: the parent of every window made here, whose picture is saved and printed.
@@ -125,6 +125,8 @@ signals:
     void stepForwardRequested();
 
 private:
+    void chooseAnotherBase() override;
+    QImage profileDialogBackground() const override;
     // The gradient behind the dialogs, at their size.
     QImage dialogGradient(QSize size) const;
     // Brings the main window to the front and takes its picture into m_capture.

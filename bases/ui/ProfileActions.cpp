@@ -56,7 +56,7 @@ QString ProfileActions::basePath() const {
     // A stored name that could reach outside the data folder opens nothing (the load fails
     // and says "Cannot open" with the name), and nothing is saved there.
     const Result<QString> name = CheckedBaseName();
-    return name ? m_link.dataFolder() + *name : QString();
+    return name ? m_link.dataFolder + *name : QString();
 }
 
 void ProfileActions::clearBase() {
@@ -73,7 +73,7 @@ bool ProfileActions::openBase(const QString& name) {
     // Bases carry no mark of their code page: each is read in the one remembered for it.
     const CodePage codePage = codePageNamed(BaseCodePageName(name));
     session.setCodePage(codePage);
-    if (Status s = session.openBase(m_link.dataFolder(), name); !s) {
+    if (Status s = session.openBase(m_link.dataFolder, name); !s) {
         // A stored name that breaks the rules is explained in the user's language.
         const BaseNameCheck check = checkBaseFileName(name);
         const QString reason = check.fits() ? userText(s) : baseNameRuleText(check);
@@ -113,11 +113,13 @@ bool ProfileActions::openStoredBase() {
         return true;
     // The user can always get back in: another base from the Database Manager. A base named
     // on the command line was the user's explicit choice: the run ends instead.
-    if (m_link.chooseBase && !HasRunBase() &&
+    if (m_link.host && !HasRunBase() &&
         askUser(m_link.window, QMessageBox::Question, userText(Phrase(msg::ChooseAnotherBase)),
-                Txt(tx::Error), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
-        m_link.chooseBase() && m_open)
-        return true;
+                Txt(tx::Error), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        m_link.host->chooseAnotherBase();
+        if (m_open)
+            return true;
+    }
     emit closeRequested();
     return false;
 }
@@ -135,7 +137,7 @@ bool ProfileActions::loadBase() {
 
 void ProfileActions::offerSalvage(const QString& report) {
     BaseSession& session = *m_link.session;
-    const QString folder = m_link.dataFolder();
+    const QString folder = m_link.dataFolder;
     const QString newName = salvageNameFor(folder, session.baseName());
     // The report says what was lost; the question names the new base.
     const QString question =
@@ -202,8 +204,8 @@ bool ProfileActions::addProfile() {
     BaseSession& session = *m_link.session;
     ProfileTable& table = session.table();
     TAddProfile1 dialog(table, m_link.window);
-    if (m_link.dialogBackground)
-        dialog.setBackground(m_link.dialogBackground());
+    if (m_link.host)
+        dialog.setBackground(m_link.host->profileDialogBackground());
     dialog.prepareForAdding();
     // Refusals are said while the dialog keeps what was typed; the main window stays as it was.
     dialog.setCheck([&table](const ProfileInput& input) { return checkAddProfile(table, input); });
@@ -242,8 +244,8 @@ bool ProfileActions::editProfile() {
         return false;
     const ProfileRecord old = table.at(index);
     TAddProfile1 dialog(table, m_link.window);
-    if (m_link.dialogBackground)
-        dialog.setBackground(m_link.dialogBackground());
+    if (m_link.host)
+        dialog.setBackground(m_link.host->profileDialogBackground());
     dialog.prepareForEditing(
         Date{old.day.value_or(1), old.month.value_or(1), old.year.value_or(1970)}, old.firstLast,
         old.male.value_or(false));

@@ -1,8 +1,8 @@
 #pragma once
 // The actions on the open base that the main window's menu, tool bar and the Database Manager
 // run: opening, clearing and loading the base, and adding, editing and deleting profiles. They
-// change the shared session (table, list, selection); the main window hands over the few
-// services of its own view these actions call back.
+// change the shared session (table, list, selection); the window that runs them answers what
+// they ask of it (ProfileDialogHost): another base to choose, the profile dialog's background.
 //
 //   dialog --> rule check (ProfileEditing) --> table change --> save (atomic) --> list, view
 //   a failed save puts the table back as it was and says why; the list is left untouched.
@@ -27,13 +27,26 @@ class ProfileTable;
 struct ProfileInput;
 class TSearchForm1;
 
+// What the actions need of the window that runs them, answered at once.
+class ProfileDialogHost {
+public:
+    // Lets the user choose another base (the Database Manager, modally); the actions then look
+    // whether a base is open.
+    virtual void chooseAnotherBase() = 0;
+    // The gradient behind the profile dialog, in the colours in force.
+    virtual QImage profileDialogBackground() const = 0;
+
+protected:
+    ~ProfileDialogHost() = default;
+};
+
 struct MainWindowLink {
     QWidget* window = nullptr;
     BaseSession* session = nullptr;
-    TSearchForm1* searchForm = nullptr;       // may be null
-    std::function<QString()> dataFolder;      // ends in '/'
-    std::function<bool()> chooseBase;         // the Database Manager; true when a base is open
-    std::function<QImage()> dialogBackground; // the profile dialog's gradient; may be empty
+    TSearchForm1* searchForm = nullptr; // may be null
+    QString dataFolder;                 // of the bases, for the run; ends in '/'
+    // May be null: no other base is offered, and the dialogs take no background.
+    ProfileDialogHost* host = nullptr;
 };
 
 class ProfileActions : public QObject {

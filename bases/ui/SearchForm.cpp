@@ -8,6 +8,7 @@
 #include "ProfileNames.h"
 #include "ProfileTable.h"
 #include "Uconstants.h"
+#include "Uregistry.h"
 #include "UserMessages.h"
 #include "WindowPlacement.h"
 
@@ -218,8 +219,14 @@ void TSearchForm1::fillFavouritesBox() {
     }
 }
 
+QString TSearchForm1::favouritesPath() const {
+    if (m_host.dataFolder.isEmpty())
+        return {};
+    return m_host.dataFolder + FavouritesFileName(m_host.dataFolder);
+}
+
 void TSearchForm1::changeFavourites(const std::function<bool(Favourites&)>& change) {
-    const QString path = m_host.favouritesPath ? m_host.favouritesPath() : QString();
+    const QString path = favouritesPath();
     if (path.isEmpty())
         return;
     const CodePage codePage =
@@ -237,7 +244,7 @@ void TSearchForm1::changeFavourites(const std::function<bool(Favourites&)>& chan
 bool TSearchForm1::loadFavourites() {
     m_favourites = Favourites(m_host.session ? m_host.session->table().codePage()
                                              : CodePage::defaultCodePage());
-    const QString path = m_host.favouritesPath ? m_host.favouritesPath() : QString();
+    const QString path = favouritesPath();
     if (path.isEmpty())
         return true;
     if (Status s = m_favourites.load(path); !s) {

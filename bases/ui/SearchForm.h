@@ -33,8 +33,8 @@ class TSearchForm1 : public BackgroundDialog {
 public:
     // What the window reads from and hands to the main window.
     struct Host {
-        BaseSession* session = nullptr;          // the base, its list, the compare mode
-        std::function<QString()> favouritesPath; // of the open base
+        BaseSession* session = nullptr; // the base, its list, the compare mode
+        QString dataFolder; // of the bases, for the run (ends in '/'); empty: no favourites
         // A taken name becomes the session's selected profile or partner, which every window
         // follows by the session's signals; a name the list does not hold changes nothing.
     };
@@ -71,6 +71,8 @@ private:
     void changeFavourites(const std::function<bool(Favourites&)>& change);
     // Reads the open base's favourites; a failure is reported and leaves the list empty.
     bool loadFavourites();
+    // The open base's favourites file; empty without a folder of bases.
+    QString favouritesPath() const;
     void makeActive(QAbstractItemView* list);
     void putSelectedNameInField(QAbstractItemView* list);
     void takeProfile(bool second);

@@ -135,7 +135,7 @@ void TfrmBaseManager1::FormShow() {
     BasesListBox1->clear();
     const QIcon icon(QPixmap::fromImage(
         Pictures::toolIcon(Pictures::BaseListIcon, BasesListBox1->devicePixelRatioF())));
-    const QStringList names = listBases(m_actions.link().dataFolder());
+    const QStringList names = listBases(m_actions.link().dataFolder);
     for (const QString& name : names)
         new QListWidgetItem(icon, name, BasesListBox1);
     const int current = indexOfBase(names, CurrentBaseName());
@@ -196,9 +196,8 @@ void TfrmBaseManager1::btnDeleteClick() {
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     // The files go first: when the system refuses, the open base stays as it is.
-    const Status deleted =
-        deleteBaseFiles(m_actions.link().dataFolder(), listedNames(), name,
-                        FavouritesFileNameOf(name, m_actions.link().dataFolder()));
+    const Status deleted = deleteBaseFiles(m_actions.link().dataFolder, listedNames(), name,
+                                           FavouritesFileNameOf(name, m_actions.link().dataFolder));
     if (!deleted.ok()) {
         const bool badName = deleted.kind<BaseError>() == BaseError::BadName;
         askUser(this, QMessageBox::Critical,
@@ -206,7 +205,7 @@ void TfrmBaseManager1::btnDeleteClick() {
                 Txt(tx::Error));
         // Go on only when the base file itself is gone (its favourites file stayed).
         if (deleted.kind<BaseError>() != BaseError::FileError ||
-            QFile::exists(m_actions.link().dataFolder() + name))
+            QFile::exists(m_actions.link().dataFolder + name))
             return;
     }
     if (const Status s = ForgetBaseCodePage(name); !s)
@@ -241,7 +240,7 @@ void TfrmBaseManager1::btnNewClick() {
     setBaseName(fileName);
     // The new base exists once its first profile is saved; the favourites file follows it.
     m_actions.addProfile();
-    const QString favourites = m_actions.link().dataFolder() + FavouritesFileNameOf(fileName);
+    const QString favourites = m_actions.link().dataFolder + FavouritesFileNameOf(fileName);
     if (!m_actions.link().session->table().isEmpty() && Favourites::createEmpty(favourites).ok()) {
         const QIcon icon(QPixmap::fromImage(
             Pictures::toolIcon(Pictures::BaseListIcon, BasesListBox1->devicePixelRatioF())));

@@ -55,7 +55,17 @@ struct BaseFixture {
     QList<Date> calendarDates; // the dates the actions put on the main calendar
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     // The Database Manager offered at start when the stored base cannot be opened.
-    std::function<bool()> chooseBase;
+    std::function<void()> chooseBase;
+    // The window the actions ask: the Database Manager is the test's chooseBase.
+    struct Host : ProfileDialogHost {
+        explicit Host(BaseFixture& f) : fixture(f) {}
+        void chooseAnotherBase() override {
+            if (fixture.chooseBase)
+                fixture.chooseBase();
+        }
+        QImage profileDialogBackground() const override { return {}; }
+        BaseFixture& fixture;
+    } host{*this};
     TSearchForm1 search{&window};
     std::unique_ptr<ProfileActions> actions;
 
@@ -105,16 +115,14 @@ struct BaseFixture {
         link.window = &window;
         link.session = &session;
         link.searchForm = &search;
-        link.dataFolder = [] { return ProgramFolder::dataFolder(); };
-        link.chooseBase = [this] { return chooseBase && chooseBase(); };
+        link.dataFolder = ProgramFolder::dataFolder();
+        link.host = &host;
         actions = std::make_unique<ProfileActions>(link);
         QObject::connect(actions.get(), &ProfileActions::closeRequested, [this] { closed = true; });
-        TSearchForm1::Host host;
-        host.session = &session;
-        host.favouritesPath = [] {
-            return ProgramFolder::dataFolder() + FavouritesFileName(ProgramFolder::dataFolder());
-        };
-        search.setHost(host);
+        TSearchForm1::Host searchHost;
+        searchHost.session = &session;
+        searchHost.dataFolder = ProgramFolder::dataFolder();
+        search.setHost(searchHost);
         QVERIFY(actions->loadBase());
     }
 
