@@ -86,6 +86,23 @@ public:
         return -1;
     }
 
+    // The same without flexible search over names stored one after the other in row order,
+    // lengths giving each row's length in bytes: one pass from the first name to the last.
+    int findStartInStore(QByteArrayView store, QByteArrayView lengths, const QString& typed) const {
+        const int count = int(lengths.size());
+        if (typed.isEmpty())
+            return count == 0 ? -1 : 0;
+        const Needle needle = needleFor(typed, false);
+        size_t offset = 0;
+        for (int row = 0; row < count; ++row) {
+            const size_t length = uint8_t(lengths[row]);
+            if (matches(QByteArrayView(store.data() + offset, qsizetype(length)), needle))
+                return row;
+            offset += length;
+        }
+        return -1;
+    }
+
     // The first row that holds the typed text anywhere, or -1, over names stored one after the
     // other in row order without gaps: rowAt(offset) gives the row whose name holds the byte at
     // offset of the store, nameAt(row) the row's bytes (a view into the store).

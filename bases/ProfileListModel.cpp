@@ -196,10 +196,10 @@ void ProfileListModel::replay(const ProfileTable::Change& change) {
     }
 }
 
-std::optional<QByteArrayView> ProfileListModel::nameStoreInRowOrder() const {
+std::optional<ProfileListModel::NameStore> ProfileListModel::nameStoreInRowOrder() const {
     if (!m_table || !m_inTableOrder || !m_table->namesInTableOrder())
         return std::nullopt;
-    return m_table->nameStore();
+    return NameStore{m_table->nameStore(), m_table->nameLengthsInOrder()};
 }
 
 int ProfileListModel::rowAtStoreOffset(size_t offset) const {

@@ -62,11 +62,21 @@ public:
     QByteArrayView nameBytesAt(int row) const {
         return m_table ? m_table->nameBytesAt(positionAt(row)) : QByteArrayView();
     }
+    // Asks for a row's record to be fetched early, for passes over all rows (see
+    // ProfileTable::prefetchAt).
+    void prefetchRow(int row) const {
+        if (m_table)
+            m_table->prefetchAt(m_inTableOrder ? row : positionAt(row));
+    }
     const CodePage* codePage() const;
-    // The table's store of all names when the rows show them in the order they are stored in
-    // (as after a load), for one pass over all names; nothing otherwise. rowAtStoreOffset gives
-    // the row whose name holds a byte of it.
-    std::optional<QByteArrayView> nameStoreInRowOrder() const;
+    // The table's store of all names, and each row's name length, when the rows show them in
+    // the order they are stored in (as after a load), for one pass over all names; nothing
+    // otherwise. rowAtStoreOffset gives the row whose name holds a byte of the store.
+    struct NameStore {
+        QByteArrayView names;
+        QByteArrayView lengths; // one byte a row
+    };
+    std::optional<NameStore> nameStoreInRowOrder() const;
     int rowAtStoreOffset(size_t offset) const;
     bool isMaleAt(int row) const;
     // The identity a row shows and the row of an identity (-1 when no row holds it).

@@ -443,6 +443,14 @@ void ProfileTable::arrangeLoaded(SortColumns& columns) {
     }
     m_names = std::move(names);
     m_namesInOrder = true;
+    m_lengthsInOrder.resize(n);
+    for (size_t p = 0; p < n; ++p)
+        m_lengthsInOrder[p] = m_slots[m_order[p]].nameLength;
+}
+
+void ProfileTable::breakNameOrder() {
+    m_namesInOrder = false;
+    std::vector<uint8_t>().swap(m_lengthsInOrder);
 }
 
 void ProfileTable::compactStores() {
@@ -450,8 +458,10 @@ void ProfileTable::compactStores() {
         return;
     std::vector<char> names;
     names.reserve(m_names.size() - m_deadBytes);
+    m_lengthsInOrder.resize(size_t(count()));
     for (int p = 0; p < count(); ++p) {
         Slot& s = m_slots[slotAt(size_t(p))];
+        m_lengthsInOrder[size_t(p)] = s.nameLength;
         const uint32_t nameOffset = uint32_t(names.size());
         names.insert(names.end(), m_names.data() + s.nameOffset,
                      m_names.data() + s.nameOffset + s.nameLength);
@@ -519,7 +529,7 @@ Status ProfileTable::append(const ProfileRecord& record) {
     keyOf(s, *m_collator, key);
     const uint32_t index = uint32_t(m_slots.size());
     m_slots.push_back(s);
-    m_namesInOrder = false;
+    breakNameOrder();
     m_current = insertOrdered(index, key);
     noteChange({Change::Inserted, recIdOf(index), -1, m_current});
     m_listener.notify();
@@ -535,7 +545,7 @@ Status ProfileTable::edit(int index, const ProfileRecord& record) {
     if (Status status = fillSlot(s, record); !status)
         return status;
     m_deadBytes += oldBytes;
-    m_namesInOrder = false;
+    breakNameOrder();
     std::vector<uint8_t> key;
     keyOf(s, *m_collator, key);
     m_slots[slotIndex] = s;
@@ -554,7 +564,7 @@ void ProfileTable::remove(int index) {
     const uint32_t slotIndex = m_order[size_t(index)];
     noteChange({Change::Removed, recIdOf(slotIndex), index, -1});
     m_deadBytes += m_slots[slotIndex].nameLength;
-    m_namesInOrder = m_slots[slotIndex].nameLength == 0 && m_namesInOrder;
+    breakNameOrder();
     m_order.erase(m_order.begin() + index);
     m_prefixes.erase(m_prefixes.begin() + index);
     m_current = isEmpty() ? -1 : std::min(index, count() - 1);
@@ -568,6 +578,7 @@ void ProfileTable::clear() {
     m_order.clear();
     m_names.clear();
     m_namesInOrder = true;
+    m_lengthsInOrder.clear();
     m_deadBytes = 0;
     m_current = -1;
     m_damage = {};

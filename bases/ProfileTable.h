@@ -77,9 +77,30 @@ public:
         const Slot& s = m_slots[slotAt(size_t(index))];
         return {m_names.data() + s.nameOffset, qsizetype(s.nameLength)};
     }
+    // Asks for the record at a position, and the name of the one kAheadOfName before it, to be
+    // fetched early: a pass over the names in table order reads them from all over the table.
+    static constexpr int kAheadOfName = 8;
+    void prefetchAt(int index) const {
+        if (index >= 0 && index < count())
+            __builtin_prefetch(&m_slots[m_order[size_t(index)]]);
+        if (const int named = index - kAheadOfName; named >= 0 && named < count())
+            __builtin_prefetch(m_names.data() + m_slots[m_order[size_t(named)]].nameOffset);
+    }
+    // The stored bytes of every name in table order, handed to take(index, bytes).
+    template <typename Take> void forEachNameBytes(Take&& take) const {
+        for (int p = 0; p < count(); ++p) {
+            prefetchAt(p + 2 * kAheadOfName);
+            take(p, nameBytesAt(p));
+        }
+    }
     // Whether the stored names of all positions follow each other in table order without gaps
     // (as after a load), so that one pass over nameStore() reads them first to last.
     bool namesInTableOrder() const { return m_namesInOrder; }
+    // With namesInTableOrder(): the length of each position's name, one byte each.
+    QByteArrayView nameLengthsInOrder() const {
+        return {reinterpret_cast<const char*>(m_lengthsInOrder.data()),
+                qsizetype(m_lengthsInOrder.size())};
+    }
     QByteArrayView nameStore() const { return {m_names.data(), qsizetype(m_names.size())}; }
     // With namesInTableOrder(): the position whose name holds the byte at offset of the store
     // (the position before, for an offset between names), and where that name starts.
@@ -259,11 +280,13 @@ private:
     CodePage m_codePage;
     std::shared_ptr<const NameCollator> m_collator;
     std::vector<Slot> m_slots;
-    std::vector<uint32_t> m_order;    // slot indexes in sorted order
-    std::vector<uint64_t> m_prefixes; // of each position: the first eight bytes of its key
-    std::vector<char> m_names;        // names of all slots, code-page bytes
-    bool m_namesInOrder = true;       // see namesInTableOrder()
-    size_t m_deadBytes = 0;           // bytes of the name store no slot uses any more
+    std::vector<uint32_t> m_order;         // slot indexes in sorted order
+    std::vector<uint64_t> m_prefixes;      // of each position: the first eight bytes of its key
+    std::vector<char> m_names;             // names of all slots, code-page bytes
+    bool m_namesInOrder = true;            // see namesInTableOrder()
+    std::vector<uint8_t> m_lengthsInOrder; // see nameLengthsInOrder()
+    void breakNameOrder();
+    size_t m_deadBytes = 0; // bytes of the name store no slot uses any more
     int m_current = -1;
     struct Damage {
         DatasetDamage kind = DatasetDamage::None;

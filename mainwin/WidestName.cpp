@@ -24,20 +24,21 @@ int WidestNameWidth(const ProfileTable& table, const QFontMetrics& metrics) {
     for (int byte = 0; byte < 256; ++byte)
         widths[size_t(byte)] =
             metrics.horizontalAdvance(QChar(table.codePage().toUnicode(uchar(byte))));
-    auto summedWidth = [&](int position) {
+    auto summedWidth = [&](QByteArrayView name) {
         int sum = 0;
-        for (char c : table.nameBytesAt(position))
+        for (char c : name)
             sum += widths[uchar(c)];
         return sum;
     };
     int widestSum = 0;
-    for (int i = 0; i < table.count(); ++i)
-        widestSum = std::max(widestSum, summedWidth(i));
+    table.forEachNameBytes(
+        [&](int, QByteArrayView name) { widestSum = std::max(widestSum, summedWidth(name)); });
     // Only the names within reach are kept (summed width, position), in table order.
     std::vector<std::pair<int, int>> near;
-    for (int i = 0; i < table.count(); ++i)
-        if (const int sum = summedWidth(i); sum >= widestSum * kReach)
+    table.forEachNameBytes([&](int i, QByteArrayView name) {
+        if (const int sum = summedWidth(name); sum >= widestSum * kReach)
             near.emplace_back(sum, i);
+    });
     // They stand as a partition of all the names would leave them (those already among the
     // first near.size() positions in place, the others from the last back into the gaps), so
     // that equal sums are taken in the same order whatever the size of the base.

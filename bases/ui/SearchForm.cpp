@@ -310,16 +310,22 @@ void TSearchForm1::Edit1Change() {
     if (codePage && (!m_search || m_search->codePage().name() != codePage->name()))
         m_search.emplace(*codePage);
     int match = -1;
-    const std::optional<QByteArrayView> store =
-        codePage && cbFlex1->isChecked() ? model->nameStoreInRowOrder() : std::nullopt;
-    if (store)
+    const std::optional<ProfileListModel::NameStore> store =
+        codePage ? model->nameStoreInRowOrder() : std::nullopt;
+    if (store && cbFlex1->isChecked())
         match = m_search->findAnywhereInStore(
-            *store, [model](size_t offset) { return model->rowAtStoreOffset(offset); },
+            store->names, [model](size_t offset) { return model->rowAtStoreOffset(offset); },
             [model](int row) { return model->nameBytesAt(row); }, Edit1->text());
+    else if (store)
+        match = m_search->findStartInStore(store->names, store->lengths, Edit1->text());
     else if (codePage)
         match = m_search->find(
-            model->rowCount(), [model](int row) { return model->nameBytesAt(row); }, Edit1->text(),
-            cbFlex1->isChecked());
+            model->rowCount(),
+            [model](int row) {
+                model->prefetchRow(row + 2 * ProfileTable::kAheadOfName);
+                return model->nameBytesAt(row);
+            },
+            Edit1->text(), cbFlex1->isChecked());
     m_nothingFound = match < 0 && !Edit1->text().isEmpty();
     if (match < 0 || !ListBox1->model())
         return;

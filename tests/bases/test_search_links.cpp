@@ -126,7 +126,8 @@ private slots:
     // whose capital depends on the locale (Turkish i), on the neighbours (Greek accents) or
     // lies outside Latin-1, names holding the text only across two names, null names. So does
     // the flexible search in one pass over the names stored one after the other (three times
-    // over, so that the pass takes sixteen bytes at a time and the rest one by one).
+    // over, so that the pass takes sixteen bytes at a time and the rest one by one), and the
+    // search of starts over the same store.
     void storedNamesFindWhatTheIndexFinds_data() {
         QTest::addColumn<QString>("codePage");
         QTest::addColumn<QLocale>("locale");
@@ -214,9 +215,15 @@ private slots:
                 size_t(row) + 1 < starts.size() ? starts[size_t(row) + 1] : store.size();
             return QByteArrayView(store).sliced(starts[size_t(row)], end - starts[size_t(row)]);
         };
-        for (const QString& t : typed)
+        QByteArray lengths;
+        for (size_t row = 0; row < starts.size(); ++row)
+            lengths += char(storedAt(int(row)).size());
+        for (const QString& t : typed) {
             QVERIFY2(search.findAnywhereInStore(store, rowAt, storedAt, t) == index.find(t, true),
                      qPrintable(t));
+            QVERIFY2(search.findStartInStore(store, lengths, t) == index.find(t, false),
+                     qPrintable(t));
+        }
         QCOMPARE(search.findAnywhereInStore(QByteArrayView(), rowAt, storedAt, typed.first()), -1);
     }
 
