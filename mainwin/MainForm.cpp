@@ -16,6 +16,7 @@
 #include "SecondaryWindows.h"
 #include "SkyPictures.h"
 #include "StatusLine.h"
+#include "TrayReminders.h"
 #include "Uregistry.h"
 #include "UserMessages.h"
 #include "WindowPlacement.h"
@@ -116,7 +117,7 @@ void TMainForm1::Exit1Click() {
 }
 
 void TMainForm1::closeEvent(QCloseEvent* event) {
-    if (!m_closing && !m_exiting && m_keepRunningOnClose && m_keepRunningOnClose()) {
+    if (!m_closing && !m_exiting && m_tray && m_tray->keepRunningOnClose()) {
         SavePlacement(*this);
         hide();
         event->ignore();

@@ -19,7 +19,6 @@
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -41,6 +40,7 @@ class StatusLine;
 class ReadingPages;
 class SecondaryWindows;
 class TSplash1;
+class TrayReminders;
 class ImageControl;
 
 class TMainForm1 : public QMainWindow {
@@ -102,11 +102,9 @@ public:
     void ApplyTexts();
     // Skips the closing fade (scripted runs).
     void setFadeOnClose(bool fade) { m_fadeOnClose = fade; }
-    // Asked when the close box closes the window (not the Exit command): true hides the
-    // window and the program keeps running (in the tray).
-    void setKeepRunningOnClose(std::function<bool()> keep) {
-        m_keepRunningOnClose = std::move(keep);
-    }
+    // Asked when the close box closes the window (not the Exit command): when it says to keep
+    // running, the window hides and the program stays in the tray. Null: the program ends.
+    void setTray(TrayReminders* tray) { m_tray = tray; }
 
 signals:
     // The main window was closed: the program ends (the start connects this to the end of the
@@ -169,7 +167,7 @@ private:
     bool m_firstShowPending = true;
     bool m_languageMenuBuilt = false;
     bool m_fadeOnClose = true;
-    std::function<bool()> m_keepRunningOnClose;
+    TrayReminders* m_tray = nullptr;
     bool m_exiting = false; // the Exit command ends the program whatever the tray
     bool m_closing = false;
     bool m_screenWatched = false;

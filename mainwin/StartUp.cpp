@@ -552,10 +552,10 @@ int RunProgram(QApplication& app, const StartOptions& options) {
         QObject::connect(window.get(), &TMainForm1::programEnded, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         TrayReminders reminders(*window);
-        window->setKeepRunningOnClose([&reminders] { return reminders.keepRunningOnClose(); });
+        window->setTray(&reminders);
         reminders.applyRules(inTray);
         const int code = app.exec();
-        window->setKeepRunningOnClose({});
+        window->setTray(nullptr);
         return code;
     }
 

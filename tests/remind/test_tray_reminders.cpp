@@ -193,7 +193,7 @@ private slots:
         QFETCH(int, questions);
         QVERIFY(WriteIntSetting(QStringLiteral("nRemindPeople"), remindersOn ? 1 : 0).ok());
         TrayReminders reminders(window(), [tray] { return tray; });
-        window().setKeepRunningOnClose([&reminders] { return reminders.keepRunningOnClose(); });
+        window().setTray(&reminders);
         QSignalSpy ended(&window(), &TMainForm1::programEnded);
         window().close();
         QCOMPARE(m_fixture->errors.size(), questions);
@@ -209,7 +209,7 @@ private slots:
             window().Exit1Click(); // the Exit command ends the program
             QCOMPARE(ended.size(), 1);
         }
-        window().setKeepRunningOnClose({});
+        window().setTray(nullptr);
     }
 
     // The Preferences page stores the rules and writes or removes the autostart entry.
