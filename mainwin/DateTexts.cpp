@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {
@@ -39,6 +41,17 @@ QString LongDateText(const Date& date) {
 QString ShortDateText(const Date& date) {
     static LastText last;
     return cachedDate(last, date, ShortDatePictures(), currentSettings().nSDFomat);
+}
+
+int DateLabelWidth(const QFontMetrics& metrics, const QString& text) {
+    return metrics.horizontalAdvance(text) + 2;
+}
+
+QRect CurrentDateLabelPlace(const QFontMetrics& metrics, const QString& text, int y, int height) {
+    // The state bars' column: the date is centred on it when it is wider.
+    constexpr int kBarsWidth = 61;
+    const int width = std::max(kBarsWidth, DateLabelWidth(metrics, text));
+    return {std::max(0, (kBarsWidth - width) / 2), y, width, height};
 }
 
 } // namespace vantrel

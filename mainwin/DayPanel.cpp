@@ -148,7 +148,10 @@ void DayPanel::showDay() {
     const Date date = m_session.currentDate();
     CurrentCndDate1->setText(LongDateText(date));
     GoToday->setEnabled(date != m_session.today());
-    DateLabelCur->setText(ShortDateText(date));
+    const QString shortDate = ShortDateText(date);
+    DateLabelCur->setText(shortDate);
+    DateLabelCur->setGeometry(CurrentDateLabelPlace(DateLabelCur->fontMetrics(), shortDate,
+                                                    DateLabelCur->y(), DateLabelCur->height()));
     showValues();
 }
 

@@ -170,13 +170,21 @@ void DiagramPanel::draw() {
         return;
     m_drawn = in;
     const DiagramOutput out = m_renderer.Draw(in, m_pictures);
-    // Date labels under the week lines, replaced only when they change.
+    // Date labels under the week lines, replaced only when they change; each as wide as its
+    // text, and none over the current date's label (the line one or two days after it).
+    const QFontMetrics metrics = DateLabels[0]->fontMetrics();
+    const int currentEnd =
+        CurrentDateLabelPlace(metrics, ShortDateText(date), 0, 0).right() + kDateLabelGap;
     for (int k = 0; k < 4; ++k) {
         const int offset = out.weekOffsets[k];
-        const QString text = ShortDateText(Date::fromQDate(date.toQDate().addDays(offset)));
+        const int x = WeekLabelX(offset);
+        const QString text = x > currentEnd
+                                 ? ShortDateText(Date::fromQDate(date.toQDate().addDays(offset)))
+                                 : QString();
         if (DateLabels[k]->text() != text)
             DateLabels[k]->setText(text);
-        DateLabels[k]->move(WeekLabelX(offset), DateLabels[k]->y());
+        DateLabels[k]->setGeometry(x, DateLabels[k]->y(), DateLabelWidth(metrics, text),
+                                   DateLabels[k]->height());
     }
     const QString longDate = LongDateText(date);
     SetHint(Image1, QStringLiteral("|") + Txt(tx::SinusoidsOfTheBiorhythmsFor30DaysBeginningFrom) +

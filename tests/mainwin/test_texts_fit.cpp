@@ -138,6 +138,46 @@ private slots:
         TextTable::instance().resetToDefaults();
     }
 
+    // The dates over the diagram's week lines and the current date over the bars, on days whose
+    // texts run longest: two-digit days in the months of the longest names, and a date so far
+    // from today that its year is written whole; in the default short picture and the longest.
+    void weekDatesFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QDate>("date");
+        const QDate dates[] = {QDate(2027, 2, 10), QDate(2027, 9, 8), QDate(2026, 11, 8),
+                               QDate(1975, 9, 8), QDate(2077, 2, 10)};
+        for (const char* language : kShippedLanguages)
+            for (int picture : {0, 2})
+                for (const QDate& date : dates)
+                    QTest::newRow(qPrintable(QStringLiteral("%1/picture %2/%3")
+                                                 .arg(QString::fromUtf8(language))
+                                                 .arg(picture)
+                                                 .arg(date.toString(Qt::ISODate))))
+                        << QString::fromUtf8(language) << picture << date;
+    }
+    void weekDatesFit() {
+        QFETCH(QString, language);
+        QFETCH(int, picture);
+        QFETCH(QDate, date);
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        installLanguage(language);
+        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
+        QVERIFY(WriteIntSetting(QStringLiteral("nSDFomat"), picture).ok());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->session().setCurrentDate(Date::fromQDate(date));
+        QApplication::processEvents();
+        QStringList faults;
+        for (const QString& fault : unfitTexts(f.window.get()))
+            if (fault.contains(QLatin1String("DateLabel")))
+                faults << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+        UseLanguageLocale(QString());
+        TextTable::instance().resetToDefaults();
+    }
+
     void longerTextsGetRoom_data() {
         QTest::addColumn<QString>("window");
         // Every dialog (compare mode is the main window itself).
