@@ -95,8 +95,8 @@ private slots:
     void menuAndToolBarShareTheirCommands_data();
     void menuAndToolBarShareTheirCommands();
     void hintsGoToTheStatusLine();
-    void compatibilityWindowsOpen_data();
-    void compatibilityWindowsOpen();
+    void commandsOpenTheirWindows_data();
+    void commandsOpenTheirWindows();
     void icqButtonShowsTheIcqWindow();
     void firstStartSeedsTheSampleBase();
     void languageMenuChangesTheTexts();
@@ -726,9 +726,27 @@ void TestMainForm::closingTheMainWindowEndsTheProgram() {
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 
-void TestMainForm::compatibilityWindowsOpen_data() {
+void TestMainForm::commandsOpenTheirWindows_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
+    QTest::newRow("add profile") << "New1"
+                                 << "AddProfile1";
+    QTest::newRow("edit profile") << "EditProfile1"
+                                  << "AddProfile1";
+    QTest::newRow("search") << "SearchforProfile1"
+                            << "SearchForm1";
+    QTest::newRow("database manager") << "Database1"
+                                      << "frmBaseManager1";
+    QTest::newRow("report") << "GenerateReport1"
+                            << "HReport1";
+    QTest::newRow("export calendar") << "ExportCalendar1"
+                                     << "frmExportCalendar1";
+    QTest::newRow("preferences") << "Preferences1"
+                                 << "OptionsForm1";
+    QTest::newRow("history") << "ThisdayinaHistory1"
+                             << "History1";
+    QTest::newRow("about") << "About1"
+                           << "AboutForm1";
     QTest::newRow("correlations") << "HoroscopeCorrelations1"
                                   << "frmCorrTables1";
     QTest::newRow("best fit") << "btnBestFit"
@@ -737,8 +755,8 @@ void TestMainForm::compatibilityWindowsOpen_data() {
                                 << "Calculator1";
 }
 
-// Each compatibility command opens its window over the main window.
-void TestMainForm::compatibilityWindowsOpen() {
+// Each command that opens a window opens its own over the main window.
+void TestMainForm::commandsOpenTheirWindows() {
     QFETCH(QString, command);
     QFETCH(QString, window);
     MainFormFixture f;
