@@ -9,6 +9,8 @@
 // does; an explicit stack of pending ranges keeps that order without deep recursion.
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <span>
 #include <thread>
 #include <utility>
@@ -86,30 +88,116 @@ template <typename Entry> void sortRange(std::span<Entry> entries, int lo, int h
 // Ranges shorter than this are not worth a thread.
 constexpr int kParallelEntries = 1 << 15;
 
-// The same order on several threads: where a step leaves two parts that share no entry, they
-// are sorted side by side; where they share one, the left is finished first, as above.
-template <typename Entry>
-void sortRangeOnThreads(std::span<Entry> entries, int lo, int hi, int threads, int depth) {
-    if (threads < 2 || depth == 0 || hi - lo < kParallelEntries || allEqual(entries, lo, hi)) {
-        sortRange(entries, lo, hi);
-        return;
+// The same order on several threads. Parts that share no entry may be sorted in any order, so
+// a step that leaves two such parts hands the right one to whichever thread is free and goes on
+// with the left; where the parts share an entry, the left one (with all it handed out) is
+// finished before the right, as above. A thread waiting for handed-out parts sorts others.
+template <typename Entry> class SharedSort {
+public:
+    explicit SharedSort(std::span<Entry> entries) : m_entries(entries) {}
+
+    // Sorts lo..hi on the calling thread and threads - 1 more.
+    void run(int lo, int hi, int threads) {
+        std::vector<std::thread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back([this] { help(); });
+        Group all;
+        sort(lo, hi, all);
+        waitFor(all);
+        {
+            std::lock_guard lock(m_mutex);
+            m_closed = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& helper : helpers)
+            helper.join();
     }
-    const auto [j, i] = partition(entries, lo, hi);
-    if (i > j) {
-        std::thread left([&, j = j] {
-            if (lo < j)
-                sortRangeOnThreads(entries, lo, j, threads / 2, depth - 1);
-        });
-        if (i < hi)
-            sortRangeOnThreads(entries, i, hi, threads - threads / 2, depth - 1);
-        left.join();
-        return;
+
+private:
+    struct Group {
+        int pending = 0; // handed-out parts not yet sorted; guarded by m_mutex
+    };
+    struct Part {
+        int lo;
+        int hi;
+        Group* group;
+    };
+
+    void sort(int lo, int hi, Group& group) {
+        while (lo < hi) {
+            if (hi - lo < kParallelEntries || allEqual(m_entries, lo, hi)) {
+                sortRange(m_entries, lo, hi);
+                return;
+            }
+            const auto [j, i] = partition(m_entries, lo, hi);
+            if (i > j) {
+                if (i < hi)
+                    handOut({i, hi, &group});
+                hi = j;
+                continue;
+            }
+            if (lo < j) {
+                Group left;
+                sort(lo, j, left);
+                waitFor(left);
+            }
+            lo = i;
+        }
     }
-    if (lo < j)
-        sortRangeOnThreads(entries, lo, j, threads, depth - 1);
-    if (i < hi)
-        sortRangeOnThreads(entries, i, hi, threads, depth - 1);
-}
+
+    void handOut(const Part& part) {
+        {
+            std::lock_guard lock(m_mutex);
+            ++part.group->pending;
+            m_parts.push_back(part);
+        }
+        m_changed.notify_all();
+    }
+
+    void sortPart(const Part& part) {
+        sort(part.lo, part.hi, *part.group);
+        {
+            std::lock_guard lock(m_mutex);
+            --part.group->pending;
+        }
+        m_changed.notify_all();
+    }
+
+    void waitFor(Group& group) {
+        std::unique_lock lock(m_mutex);
+        while (group.pending > 0) {
+            if (m_parts.empty()) {
+                m_changed.wait(lock);
+                continue;
+            }
+            const Part part = m_parts.back();
+            m_parts.pop_back();
+            lock.unlock();
+            sortPart(part);
+            lock.lock();
+        }
+    }
+
+    void help() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_closed || !m_parts.empty(); });
+            if (m_parts.empty())
+                return; // closed
+            const Part part = m_parts.back();
+            m_parts.pop_back();
+            lock.unlock();
+            sortPart(part);
+            lock.lock();
+        }
+    }
+
+    std::span<Entry> m_entries;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Part> m_parts;
+    bool m_closed = false;
+};
 
 } // namespace ranked_sort
 
@@ -117,7 +205,11 @@ void sortRangeOnThreads(std::span<Entry> entries, int lo, int hi, int threads, i
 template <typename Entry> void SortRankedEntries(std::span<Entry> entries, int threads = 1) {
     if (entries.size() < 2)
         return;
-    ranked_sort::sortRangeOnThreads(entries, 0, int(entries.size()) - 1, threads, 32);
+    if (threads < 2 || int(entries.size()) < ranked_sort::kParallelEntries) {
+        ranked_sort::sortRange(entries, 0, int(entries.size()) - 1);
+        return;
+    }
+    ranked_sort::SharedSort<Entry>(entries).run(0, int(entries.size()) - 1, threads);
 }
 
 } // namespace vantrel

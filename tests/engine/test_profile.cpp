@@ -1,3 +1,4 @@
+#include "RankedSort.h"
 #include "Uprofile.h"
 
 #include <QTest>
@@ -124,6 +125,30 @@ private slots:
             SortRankedNames(list);
             for (int i = 0; i < kRankedListSize; ++i)
                 QCOMPARE(list[i].name, expected[i].name);
+        }
+    }
+
+    // On several threads the ranked sort leaves every entry where it does on one, ties
+    // included, whether the scores are spread or few.
+    void sortOnThreadsKeepsTheOrder() {
+        struct Entry {
+            int32_t score;
+            int32_t id;
+        };
+        uint32_t seed = 99;
+        for (const int32_t distinct : {201, 3}) {
+            std::vector<Entry> one(200'003);
+            for (size_t i = 0; i < one.size(); ++i) {
+                seed = seed * 1103515245u + 12345u;
+                one[i] = {int32_t((seed >> 8) % uint32_t(distinct)), int32_t(i)};
+            }
+            std::vector<Entry> several = one;
+            SortRankedEntries(std::span<Entry>(one), 1);
+            SortRankedEntries(std::span<Entry>(several), 4);
+            for (size_t i = 0; i < one.size(); ++i)
+                if (one[i].id != several[i].id)
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1 scores: entry %2 differs").arg(distinct).arg(i)));
         }
     }
 
