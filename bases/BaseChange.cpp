@@ -41,7 +41,8 @@ Result<BaseChangeOutcome> changeAndSave(ProfileTable& table, const QString& path
 }
 
 Status saveAsNewBase(const ProfileTable& table, const QString& outPath) {
-    if (const QString problem = baseFileNameProblem(QFileInfo(outPath).fileName());
+    if (const Phrase problem =
+            baseNameProblemPhrase(checkBaseFileName(QFileInfo(outPath).fileName()));
         !problem.isEmpty())
         return Status::failure(Phrase::joined(QStringLiteral("%1: %2"), {outPath, problem}));
     if (QFileInfo::exists(outPath) || QFileInfo(outPath).isSymLink())

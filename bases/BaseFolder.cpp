@@ -38,7 +38,7 @@ int indexOfBase(const QStringList& listed, const QString& fileName) {
 }
 
 Status checkNewBaseName(const QStringList& listed, const QString& name) {
-    if (const QString problem = baseNameProblem(name); !problem.isEmpty())
+    if (const Phrase problem = baseNameProblemPhrase(checkBaseName(name)); !problem.isEmpty())
         return Status::failure(BaseError::BadName, problem);
     if (indexOfBase(listed, baseFileNameOf(name)) >= 0)
         return Status::failure(BaseError::NameExists, msg::SuchNameExists);
@@ -49,7 +49,8 @@ Status deleteBaseFiles(const QString& dataFolder, const QStringList& listed,
                        const QString& fileName, const QString& favouritesFileName) {
     if (listed.size() <= 1)
         return Status::failure(BaseError::LastBase, msg::CannotDeleteLastBase);
-    if (const QString problem = baseFileNameProblem(fileName); !problem.isEmpty())
+    if (const Phrase problem = baseNameProblemPhrase(checkBaseFileName(fileName));
+        !problem.isEmpty())
         return Status::failure(BaseError::BadName, problem);
     const QDir dir(dataFolder);
     QFile base(dir.filePath(fileName));

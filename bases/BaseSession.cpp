@@ -31,7 +31,7 @@ Status BaseSession::openBase(const QString& folder, const QString& name) {
     setBaseName(name);
     // The name comes from the settings: only a plain base file name, never a path that could
     // reach outside the data folder, becomes part of the path.
-    if (const QString problem = baseFileNameProblem(name); !problem.isEmpty())
+    if (const Phrase problem = baseNameProblemPhrase(checkBaseFileName(name)); !problem.isEmpty())
         return Status::failure(Phrase::joined(QStringLiteral("%1: %2"), {name, problem}));
     ProfileTable loaded(m_codePage);
     if (Status status = loaded.load(folder + name); !status)

@@ -1,5 +1,7 @@
 #include "BaseNames.h"
 
+#include "MessageTexts.h"
+
 #include <QStringList>
 
 namespace vantrel {
@@ -56,29 +58,32 @@ BaseNameCheck checkBaseFileName(const QString& fileName) {
     return checkBaseName(name);
 }
 
-QString baseNameProblemText(const BaseNameCheck& check) {
+Phrase baseNameProblemPhrase(const BaseNameCheck& check) {
     switch (check.rule) {
     case BaseNameRule::Fits:
         return {};
     case BaseNameRule::Empty:
-        return QStringLiteral("Please enter a name for the base");
+        return Phrase(msg::BaseNameEmpty);
     case BaseNameRule::TooLong:
-        return QStringLiteral("A base name can have at most %1 characters").arg(kMaxBaseNameLength);
+        return Phrase(msg::BaseNameTooLong, {QString::number(kMaxBaseNameLength)});
     case BaseNameRule::Character:
-        return QStringLiteral("A base name cannot contain \"%1\"").arg(check.subject);
+        return Phrase(msg::BaseNameCannotContain, {check.subject});
     case BaseNameRule::ControlCharacter:
-        return QStringLiteral("A base name cannot contain control characters");
+        return Phrase(msg::BaseNameControlCharacters);
     case BaseNameRule::DotDot:
-        return QStringLiteral("A base name cannot contain \"..\"");
+        return Phrase(msg::BaseNameCannotContain, {QStringLiteral("..")});
     case BaseNameRule::TrailingDot:
-        return QStringLiteral("A base name cannot end with a dot");
+        return Phrase(msg::BaseNameTrailingDot);
     case BaseNameRule::Reserved:
-        return QStringLiteral("\"%1\" is reserved by the system and cannot name a base")
-            .arg(check.subject);
+        return Phrase(msg::BaseNameReserved, {check.subject});
     case BaseNameRule::BlankAtEnds:
-        return QStringLiteral("A base name cannot begin or end with a blank");
+        return Phrase(msg::BaseNameBlankAtEnds);
     }
     return {};
+}
+
+QString baseNameProblemText(const BaseNameCheck& check) {
+    return baseNameProblemPhrase(check).english();
 }
 
 QString baseNameProblem(const QString& typed) {

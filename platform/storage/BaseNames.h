@@ -4,6 +4,8 @@
 // a plain file name on every system the program runs on are let through: nothing can reach
 // outside the data folder, and a base made here can be copied to Windows.
 
+#include "Phrase.h"
+
 #include <QString>
 
 namespace vantrel {
@@ -34,7 +36,9 @@ struct BaseNameCheck {
 BaseNameCheck checkBaseName(const QString& name);
 BaseNameCheck checkBaseFileName(const QString& fileName);
 
-// The English wording of a broken rule (the command line's and the logs'); empty when it fits.
+// The broken rule, for a window to say in the user's language; empty when the name fits.
+Phrase baseNameProblemPhrase(const BaseNameCheck& check);
+// Its English wording (the command line's and the logs').
 QString baseNameProblemText(const BaseNameCheck& check);
 
 // Why the typed name (without extension, surrounding blanks ignored) cannot name a base, or an

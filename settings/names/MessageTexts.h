@@ -148,6 +148,19 @@ inline constexpr MessageText SettingsLinesUnread{
     tx::SettingsLinesUnread,
     "The settings file %1 could not be read whole: lines %2 cannot be read; the settings on them "
     "take their defaults and the text is kept as it is"};
+inline constexpr MessageText BaseNameEmpty{tx::BaseNameEmpty, "Please enter a name for the base"};
+inline constexpr MessageText BaseNameTooLong{tx::BaseNameTooLong,
+                                             "A base name can have at most %1 characters"};
+inline constexpr MessageText BaseNameCannotContain{tx::BaseNameCannotContain,
+                                                   "A base name cannot contain \"%1\""};
+inline constexpr MessageText BaseNameControlCharacters{
+    tx::BaseNameControlCharacters, "A base name cannot contain control characters"};
+inline constexpr MessageText BaseNameTrailingDot{tx::BaseNameTrailingDot,
+                                                 "A base name cannot end with a dot"};
+inline constexpr MessageText BaseNameReserved{
+    tx::BaseNameReserved, "\"%1\" is reserved by the system and cannot name a base"};
+inline constexpr MessageText BaseNameBlankAtEnds{tx::BaseNameBlankAtEnds,
+                                                 "A base name cannot begin or end with a blank"};
 
 // The meanings of the system's common reasons, for the system's own text in its place.
 inline constexpr MessageText ReasonFileNotFound{tx::ReasonFileNotFound,
@@ -240,6 +253,13 @@ inline constexpr const MessageText* kAll[] = {
     &SharedFolderLinkRefused,
     &SettingsLineUnread,
     &SettingsLinesUnread,
+    &BaseNameEmpty,
+    &BaseNameTooLong,
+    &BaseNameCannotContain,
+    &BaseNameControlCharacters,
+    &BaseNameTrailingDot,
+    &BaseNameReserved,
+    &BaseNameBlankAtEnds,
 };
 
 } // namespace vantrel::msg
