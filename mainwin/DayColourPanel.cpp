@@ -31,8 +31,8 @@ DayColourPanel::DayColourPanel(QWidget* parent, QObject* owner) : QObject(owner)
                        dayLine ? 42 : 28); // a long date takes three lines
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
+        // The window's face in bold, as small as a caption may be: a longer text wraps.
         QFont f = l->font();
-        f.setPixelSize(10);
         f.setBold(true);
         l->setFont(f);
         l->setStyleSheet(shadow ? QStringLiteral("color: black") : QStringLiteral("color: white"));
@@ -70,10 +70,8 @@ void DayColourPanel::showDayTexts() {
     m_captions[2]->setText(Txt(tx::ofTheDay));
     m_captions[3]->setText(Txt(tx::ofTheDay));
     for (QLabel* l : {m_captions[0], m_captions[1]}) {
-        QFont f = l->font();
-        f.setPixelSize(10);
+        QFont f = ColorPanel1->font();
         f.setBold(true);
-        f.setStretch(QFont::Unstretched);
         l->setFont(f);
     }
 }
@@ -84,7 +82,7 @@ void DayColourPanel::showToday(const QString& date) {
     m_captions[1]->setText(today);
     m_captions[2]->setText(date);
     m_captions[3]->setText(date);
-    // "Today" is one word: a long translation is made smaller, as it cannot wrap.
+    // "Today" is one word: a long translation is set in narrower letters, as it cannot wrap.
     for (QLabel* l : {m_captions[0], m_captions[1]})
         fitFontToWidth(l, l->text(), 2);
     SetHint(ColorPanel1, QString());

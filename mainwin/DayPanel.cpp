@@ -82,6 +82,8 @@ void DayPanel::buildCycleRows(QWidget* profileGroup, QWidget* dateGroup) {
     // Name colours: red, aqua, lime for the primaries, fuchsia, yellow and pale green.
     static const uint32_t nameColours[6] = {0x0000FF, 0xFFFF00, 0x00FF00,
                                             0xFF00FF, 0x00FFFF, 0xCEFD77};
+    // The names take the room up to the widest value ("-100"), as the longest translations
+    // ("Интеллектуальный") need it at the smallest readable size.
     for (int k = 0; k < 6; ++k) {
         QWidget* box = k < 3 ? profileGroup : dateGroup;
         const int y = 117 + 15 * (k % 3);
@@ -91,7 +93,7 @@ void DayPanel::buildCycleRows(QWidget* profileGroup, QWidget* dateGroup) {
         check->setChecked(m_session.visibleCycles()[size_t(k)]);
         m_boxes[k] = check;
         auto* name = designLabel(QString::fromLatin1(nameLabels[k]),
-                                 QString::fromLatin1(captions[k]), box, {24, y, 80, 15});
+                                 QString::fromLatin1(captions[k]), box, {24, y, 88, 15});
         QFont f = name->font();
         f.setUnderline(true);
         name->setFont(f);
@@ -99,11 +101,11 @@ void DayPanel::buildCycleRows(QWidget* profileGroup, QWidget* dateGroup) {
         name->setStyleSheet(QStringLiteral("color: %1").arg(bgrColour(nameColours[k]).name()));
         name->installEventFilter(this);
         m_names[k] = name;
-        auto* value = designLabel(QString::fromLatin1(valueLabels[k]), {}, box, {104, y, 34, 15});
+        auto* value = designLabel(QString::fromLatin1(valueLabels[k]), {}, box, {112, y, 30, 15});
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_values[k] = value;
         m_percents[k] = designLabel(QString::fromLatin1(percentLabels[k]), QStringLiteral("%"), box,
-                                    {140, y, 12, 15});
+                                    {144, y, 12, 15});
         connect(check, &QCheckBox::clicked, this,
                 [this, k](bool shown) { m_session.setCycleVisible(k, shown); });
     }

@@ -4,6 +4,7 @@
 #include "Uconstants.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -96,9 +97,10 @@ void fitFontToWidth(QWidget* widget, const QString& text, int margin) {
     font.setStretch(QFont::Unstretched);
     const bool pixels = base.pixelSize() > 0;
     qreal size = pixels ? base.pixelSize() : base.pointSizeF();
-    // Never below what a person reads without effort: 10 pixels, in points at the widget's dpi.
+    // Never below what a person reads without effort: 8 points, in pixels at the widget's dpi.
     const qreal smallest =
-        pixels ? kSmallestFontPixels : kSmallestFontPixels * 72.0 / widget->logicalDpiY();
+        pixels ? std::ceil(kSmallestFontPoints * widget->logicalDpiY() / 72.0 - 0.01)
+               : kSmallestFontPoints;
     const int room = widget->width() - margin;
     for (;;) {
         if (pixels)

@@ -29,12 +29,13 @@ void giveMenuKeys(QMenu* menu);
 // calendars show its month and weekday names and keep the first day of the week they had.
 void followDefaultLocale();
 
-// The smallest font a text is made: 10 pixels, about 7.5 points at 96 dpi.
-constexpr int kSmallestFontPixels = 10;
+// The smallest font a text is made: 8 points, what a person reads without effort (a font set
+// in pixels takes the whole pixels at or above it: 11 at 96 dpi).
+constexpr qreal kSmallestFontPoints = 8.0;
 
 // Makes text fit the widget's width less margin: the font of the widget's parent, made smaller
 // step by step where the text needs it (translations and the widest values run longer), never
-// below kSmallestFontPixels; a text that needs more room than that must be given it.
+// below kSmallestFontPoints; a text that needs more room than that must be given it.
 void fitFontToWidth(QWidget* widget, const QString& text, int margin = 0);
 
 } // namespace vantrel

@@ -24,8 +24,8 @@
 
 namespace vantrel::testing {
 
-// The smallest font allowed: 10 pixels, about 7.5 points at 96 dpi ("about 8 points").
-constexpr int kSmallestFontPixels = 10;
+// The smallest font allowed: 8 points, 10.67 pixels at 96 dpi; a font set in pixels takes 11.
+constexpr qreal kSmallestFontPoints = 8.0;
 
 // A caption as it is drawn: its menu-key marks left out.
 inline QString plainText(const QString& text) {
@@ -44,9 +44,10 @@ inline QString widgetName(const QWidget* w) {
     return name;
 }
 
-inline int fontPixels(const QWidget* w) {
+// The size of the widget's font in points, at the widget's dpi.
+inline qreal fontPoints(const QWidget* w) {
     const QFont f = w->font();
-    return f.pixelSize() > 0 ? f.pixelSize() : int(f.pointSizeF() * w->logicalDpiY() / 72.0 + 0.5);
+    return f.pixelSize() > 0 ? f.pixelSize() * 72.0 / w->logicalDpiY() : f.pointSizeF();
 }
 
 // The width a single-line text needs in the widget, and where it stands in the widget.
@@ -221,8 +222,8 @@ inline QStringList unfitTexts(QWidget* window) {
         } else {
             continue;
         }
-        if (needsFont && fontPixels(w) < kSmallestFontPixels)
-            fault(w, QStringLiteral("font of %1 px").arg(fontPixels(w)), text);
+        if (needsFont && fontPoints(w) < kSmallestFontPoints - 0.01)
+            fault(w, QStringLiteral("font of %1 pt").arg(fontPoints(w), 0, 'f', 2), text);
         // Text widgets stay inside their parent and clear of their text-bearing siblings.
         QWidget* parent = w->parentWidget();
         if (!parent || w == window || w->isWindow())
