@@ -366,14 +366,26 @@ void ProfileTable::sortLoaded(SortColumns& columns) {
         return;
     }
     // The first byte that tells the keys apart, then its runs, half the entries to each thread.
+    // The first two bytes are counted in one pass: the first is often the same in every key
+    // (the lead byte of a script's letters).
     int byte = 0;
-    size_t count[256];
-    for (; byte < kSortedBytes; ++byte) {
-        std::fill(std::begin(count), std::end(count), 0);
-        for (size_t i = 0; i < n; ++i)
-            ++count[columns.byteAt(i, byte)];
-        if (count[columns.byteAt(0, byte)] != n)
-            break;
+    size_t count[256] = {};
+    size_t secondCount[256] = {};
+    for (size_t i = 0; i < n; ++i) {
+        ++count[columns.byteAt(i, 0)];
+        ++secondCount[columns.byteAt(i, 1)];
+    }
+    if (count[columns.byteAt(0, 0)] == n) {
+        std::copy(std::begin(secondCount), std::end(secondCount), count);
+        for (byte = 1; byte < kSortedBytes; ++byte) {
+            if (byte > 1) {
+                std::fill(std::begin(count), std::end(count), 0);
+                for (size_t i = 0; i < n; ++i)
+                    ++count[columns.byteAt(i, byte)];
+            }
+            if (count[columns.byteAt(0, byte)] != n)
+                break;
+        }
     }
     if (byte == kSortedBytes) {
         first.sort(0, n);
@@ -407,6 +419,7 @@ void ProfileTable::arrangeLoaded(SortColumns& columns) {
     // start on, the second from the end back; the names of a few records ahead are fetched
     // early, since these reads go all over.
     std::vector<char> names(m_names.size());
+    m_lengthsInOrder.resize(n);
     constexpr size_t kAhead = 16;
     auto forwards = [&](size_t end) {
         size_t offset = 0;
@@ -419,6 +432,7 @@ void ProfileTable::arrangeLoaded(SortColumns& columns) {
             std::memcpy(names.data() + offset, m_names.data() + s.nameOffset, s.nameLength);
             s.nameOffset = uint32_t(offset);
             offset += s.nameLength;
+            m_lengthsInOrder[p] = s.nameLength;
         }
     };
     auto backwards = [&](size_t begin) {
@@ -432,6 +446,7 @@ void ProfileTable::arrangeLoaded(SortColumns& columns) {
             offset -= s.nameLength;
             std::memcpy(names.data() + offset, m_names.data() + s.nameOffset, s.nameLength);
             s.nameOffset = uint32_t(offset);
+            m_lengthsInOrder[p] = s.nameLength;
         }
     };
     if (n >= kParallelRecords && std::thread::hardware_concurrency() > 1) {
@@ -443,9 +458,6 @@ void ProfileTable::arrangeLoaded(SortColumns& columns) {
     }
     m_names = std::move(names);
     m_namesInOrder = true;
-    m_lengthsInOrder.resize(n);
-    for (size_t p = 0; p < n; ++p)
-        m_lengthsInOrder[p] = m_slots[m_order[p]].nameLength;
 }
 
 void ProfileTable::breakNameOrder() {

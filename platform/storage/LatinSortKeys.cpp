@@ -297,11 +297,23 @@ LatinSortKeys::ByteStarts::ByteStarts(const LatinSortKeys& keys,
         const char16_t c = toUnicode[b];
         if (!keys.covers(c))
             continue;
+        // The primary level takes the elements of nonzero primary weight only: one of them
+        // (an accent is another element, of zero primary weight), or none.
         const Char& entry = keys.m_chars[c];
-        if (entry.count != 1 || entry.elements[0].primary == 0)
-            continue;
-        const uint32_t p = entry.elements[0].primary;
+        uint32_t p = 0;
+        int primaries = 0;
+        for (int k = 0; k < entry.count; ++k)
+            if (entry.elements[k].primary != 0) {
+                p = entry.elements[k].primary;
+                ++primaries;
+            }
         Weight& w = m_weights[b];
+        if (primaries == 0) {
+            w.none = true;
+            continue;
+        }
+        if (primaries != 1)
+            continue;
         w.lead = uint8_t(p >> 24);
         // As write() puts them: the bytes after the lead up to the first zero one.
         for (int shift = 16; shift >= 0 && uint8_t(p >> shift) != 0; shift -= 8)
@@ -318,6 +330,8 @@ bool LatinSortKeys::ByteStarts::start(const unsigned char* name, int32_t length,
     uint8_t runLead = 0;
     for (int32_t i = 0; i < length; ++i) {
         const Weight& w = m_weights[name[i]];
+        if (w.none)
+            continue;
         if (w.lead == 0)
             return false;
         if (!m_compressible[w.lead] || w.lead != runLead) {

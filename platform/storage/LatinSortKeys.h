@@ -41,8 +41,8 @@ public:
     static constexpr int32_t kMaxLength = 64;
 
     // The key starts of names stored as bytes of one code page, worked out from the bytes
-    // themselves: what start() gives, for the names whose characters each have one primary
-    // weight and whose primary weights fill twelve bytes; other names are left to start().
+    // themselves: what start() gives, for the names whose characters each have at most one
+    // primary weight and whose primary weights fill twelve bytes; others are left to start().
     class ByteStarts {
     public:
         ByteStarts(const LatinSortKeys& keys, const std::array<char16_t, 256>& toUnicode);
@@ -52,7 +52,8 @@ public:
 
     private:
         struct Weight {
-            uint8_t lead = 0; // 0: the byte is not simple
+            bool none = false; // no primary weight at all
+            uint8_t lead = 0;  // 0: none, or more than one primary weight
             uint8_t restLength = 0;
             uint8_t rest[3] = {};
         };

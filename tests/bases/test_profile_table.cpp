@@ -76,10 +76,13 @@ private slots:
         uint32_t x = 12345;
         for (int i = 0; i < n; ++i) {
             x = x * 1103515245u + 12345u;
-            // Few distinct names in several letter cases, so equal names are plentiful.
+            // Few distinct names in several letter cases, so equal names are plentiful; half of
+            // them start with a digit.
             QByteArray name = "Name " + QByteArray::number((x >> 8) % 5000);
             if (x & 0x10000)
                 name = name.toUpper();
+            if (i % 2 == 0) // keys that differ in their first byte as well
+                name = QByteArray::number(i % 7) + name;
             file.profile(name.constData(), int16_t(1 + i % 28), 1, 1900 + i % 100, true);
         }
         ProfileTable table;
