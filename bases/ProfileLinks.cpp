@@ -51,6 +51,7 @@ ProfileLinks profileLinksOf(const Profile& profile, const QString& baseFileName,
             withAccess += QLatin1Char('&') + site.accessParameter;
         links.photo = links.description = withAccess;
         links.photoHint = links.descriptionHint = page;
+        links.memberPage = true;
         return links;
     }
     links.photo = links.photoHint = ImageSearchUrl(profile);

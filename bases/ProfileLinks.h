@@ -32,6 +32,7 @@ struct ProfileLinks {
     QString description; // opened by the description button
     QString photoHint;   // shown as the buttons' hints: never the access parameter
     QString descriptionHint;
+    bool memberPage = false; // both open the member's page rather than searches
 };
 
 ProfileLinks profileLinksOf(const Profile& profile, const QString& baseFileName,

@@ -63,7 +63,7 @@ const CommandRow kCommands[] = {
      "Compatibility Mode|Profiles Compatibility Mode", Pictures::CompareIcon, "Ctrl+Alt+C",
      &TMainForm1::btnCompare1Click, true},
     {Command::CompareGraph, "btnCompGraph1Action", "btnCompGraph1", nullptr, "Biorhythms Graph",
-     &tx::BiorhythmsGraph, "Biorhythms Graph", Pictures::BiorhythmGraphIcon, "",
+     &tx::BiorhythmsGraph, "Biorhythms Graph", Pictures::BiorhythmGraphIcon, "Ctrl+Alt+B",
      &TMainForm1::btnCompGraph1Click, true},
     {Command::HtmlReport, "GenerateReport1", nullptr, &tx::GenerateHTMLReport,
      "Generate HTML Report", nullptr, "", Pictures::HtmlReportIcon, "",
@@ -96,9 +96,9 @@ const CommandRow kCommands[] = {
     {Command::About, "About1", "btnAbout1", &tx::About, "About...", &tx::About, "About|About",
      Pictures::AboutIcon, "Ctrl+F1", &SecondaryWindows::About1Click, false},
     {Command::OpenIcq, "btnOpenICQ1Action", "btnOpenICQ1", nullptr, "ICQ", nullptr, "ICQ",
-     Pictures::IcqIcon, "", &SecondaryWindows::btnOpenICQ1Click, false},
+     Pictures::IcqIcon, "Ctrl+Alt+I", &SecondaryWindows::btnOpenICQ1Click, false},
     {Command::SaveGraphics, "btnSave1Action", "btnSave1", nullptr, "Save Current Graphics",
-     &tx::SaveGraphics, "Save|Save Current Graphics", Pictures::SaveIcon, "", &SecondaryWindows::btnSave1Click, false},
+     &tx::SaveGraphics, "Save|Save Current Graphics", Pictures::SaveIcon, "Ctrl+S", &SecondaryWindows::btnSave1Click, false},
     {Command::Calculator, "btnCalc1Action", "btnCalc1", nullptr, "Calculator", &tx::Calculator,
      "Calculator", Pictures::CalculatorIcon, "", &SecondaryWindows::btnCalc1Click, false},
     {Command::ExportCalendar, "ExportCalendar1", nullptr, &tx::ExportCalendar,
@@ -112,14 +112,32 @@ static_assert(std::size(kCommands) == kCommandCount);
 constexpr auto Separator = std::optional<Command>();
 using Layout = std::initializer_list<std::optional<Command>>;
 
-const Layout kProfileMenu = {Command::AddProfile, Command::EditProfile,   Command::DeleteProfile,
-                             Separator,           Command::SearchProfile, Command::Compare,
-                             Separator,           Command::HtmlReport,    Command::ExportCalendar,
-                             Separator,           Command::Print,         Command::PrinterSetup,
-                             Separator,           Command::Exit};
+// Every command stands in a menu, so that the keyboard reaches all of them (tool buttons take
+// no focus).
+const Layout kProfileMenu = {Command::AddProfile,
+                             Command::EditProfile,
+                             Command::DeleteProfile,
+                             Separator,
+                             Command::SearchProfile,
+                             Command::Compare,
+                             Command::CompareGraph,
+                             Separator,
+                             Command::HtmlReport,
+                             Command::ExportCalendar,
+                             Separator,
+                             Command::SaveGraphics,
+                             Command::Print,
+                             Command::PrinterSetup,
+                             Separator,
+                             Command::Exit};
 const Layout kSearchMenu = {Command::NextGreenBand, Command::NextRedBand};
-const Layout kOptionsMenu = {Command::Preferences, Command::DatabaseManager,
-                             Command::HoroscopeCorrelations};
+const Layout kOptionsMenu = {Command::Preferences,
+                             Command::DatabaseManager,
+                             Command::HoroscopeCorrelations,
+                             Separator,
+                             Command::Calculator,
+                             Command::OpenIcq,
+                             Separator};
 const Layout kHelpMenu = {Command::Help, Separator, Command::ThisDayInHistory, Separator,
                           Command::About};
 const Layout kToolBar = {Command::AddProfile,
@@ -261,7 +279,7 @@ void TMainForm1::applyCommandTexts() {
         QAction* a = command(row.command);
         if (row.textKey)
             a->setText(Txt(*row.textKey));
-        else if (row.hintKey) // tool bar only: its button is read by this text
+        else if (row.hintKey) // no menu text of its own: its hint's tooltip
             a->setText(HintTooltip(Txt(*row.hintKey)));
         if (row.hintKey)
             setActionHint(a, Txt(*row.hintKey));

@@ -3,8 +3,11 @@
 #include "BaseSession.h"
 #include "DesktopOpen.h"
 #include "ImageControl.h"
+#include "Languages.h"
 #include "ProfileLinks.h"
+#include "Uconstants.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -78,6 +81,7 @@ ProfileLinkButtons::ProfileLinkButtons(BaseSession& session, QWidget* firstGroup
     connect(&m_session, &BaseSession::profileChanged, this, [this] { showLinks(1); });
     connect(&m_session, &BaseSession::partnerChanged, this, [this] { showLinks(2); });
     connect(&m_session, &BaseSession::baseNameChanged, this, [this] { showLinks(); });
+    connect(&languageEvents(), &LanguageEvents::languageChanged, this, [this] { showLinks(); });
 }
 
 Profile ProfileLinkButtons::profileOf(int panel) const {
@@ -90,11 +94,30 @@ void ProfileLinkButtons::showLinks(int panel) {
         showLinks(2);
         return;
     }
-    const ProfileLinks links =
-        profileLinksOf(profileOf(panel), m_session.baseName(), memberSiteOfBuild());
+    QToolButton* photo = m_buttons[size_t(indexOf(panel, true))];
+    QToolButton* description = m_buttons[size_t(indexOf(panel, false))];
+    const Profile profile = profileOf(panel);
+    if (profile.name.isEmpty()) { // nobody chosen yet: no links to name
+        for (QToolButton* b : {photo, description}) {
+            SetHint(b, QString());
+            b->setAccessibleName(QString());
+        }
+        return;
+    }
+    const ProfileLinks links = profileLinksOf(profile, m_session.baseName(), memberSiteOfBuild());
     // Hints never show the members' access parameter.
-    SetHint(m_buttons[size_t(indexOf(panel, true))], links.photoHint);
-    SetHint(m_buttons[size_t(indexOf(panel, false))], links.descriptionHint);
+    SetHint(photo, links.photoHint);
+    SetHint(description, links.descriptionHint);
+    // A screen reader says what a button does, not its address; a name set anew is announced,
+    // where a changed hint is not (a reader kept the hint it read first).
+    photo->setAccessibleName(
+        Txt(links.memberPage ? tx::MemberPageOfProfile : tx::PicturesOfProfile).arg(profile.name));
+    description->setAccessibleName(
+        Txt(links.memberPage ? tx::MemberPageOfProfile : tx::WebPagesOfProfile).arg(profile.name));
+    for (QToolButton* b : {photo, description}) {
+        QAccessibleEvent renamed(b, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void ProfileLinkButtons::open(int panel, bool photo) {

@@ -479,6 +479,9 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.SettingsLineUnread",
     "Text.SettingsLinesUnread",
     "Text.SwapTheProfiles",
+    "Text.PicturesOfProfile",
+    "Text.WebPagesOfProfile",
+    "Text.MemberPageOfProfile",
 };
 
 struct Exception {
@@ -717,6 +720,9 @@ constexpr Exception kExceptions[] = {
     {"Text.IcqProxyRefused", "The proxy refused to connect to the server (SOCKS%1 reply %2)."},
     {"Text.AboutUser", "About"},
     {"Text.SwapTheProfiles", "Swap the two profiles"},
+    {"Text.PicturesOfProfile", "Search for pictures of %1"},
+    {"Text.WebPagesOfProfile", "Search the web for %1"},
+    {"Text.MemberPageOfProfile", "Open the member page of %1"},
 };
 
 // The key that is kept with one blank before and one after its text (a group box caption).
