@@ -44,7 +44,7 @@ CompareModeView::CompareModeView(BaseSession& session, QWidget* upper, QWidget* 
     CompatPanel1->setObjectName(QStringLiteral("CompatPanel1"));
     CompatPanel1->setGeometry(60, 16, 402, 117);
     m_panel = std::make_unique<ComparePanelView>(CompatPanel1, lower->devicePixelRatioF());
-    ExtBioLabel1 = designLabel(QStringLiteral("ExtBioLabel1"), {}, lower, {62, 1, 300, 14});
+    ExtBioLabel1 = designLabel(QStringLiteral("ExtBioLabel1"), {}, lower, {62, 1, 400, 14});
     QFont heading = ExtBioLabel1->font();
     heading.setBold(true);
     ExtBioLabel1->setFont(heading);

@@ -11,6 +11,8 @@
 #include "Uconstants.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -25,6 +27,50 @@ namespace {
 const QStringList& knownUnfit() {
     static const QStringList rows = {};
     return rows;
+}
+
+// The main window's places known to be too small for the longer language yet, by window and
+// widget: the window keeps its fixed size of 560 pixels, and these captions sit beside pictures
+// and values that leave them no more room. A place that fits fails the test: drop it then.
+const QHash<QString, QStringList>& knownTooSmallForLonger() {
+    static const QStringList places = {"GroupBox1/MP1",
+                                       "GroupBox1/ProfAgeLabel0",
+                                       "GroupBox1/InYearsLabel0",
+                                       "GroupBox1/InDaysLabel0",
+                                       "GroupBox2/MP2",
+                                       "GroupBox2/ProfAgeLabel1",
+                                       "GroupBox2/InYearsLabel1",
+                                       "GroupBox2/InDaysLabel1",
+                                       "Panel1/CompareBox1",
+                                       "CompareBox1/InYearsLabel3",
+                                       "CompareBox1/InDaysLabel3",
+                                       "CompareBox1/btnSignum1",
+                                       "CompatPanel1/LabelCompat1"};
+    static const QHash<QString, QStringList> known = {
+        {QStringLiteral("TMainForm1"), places.mid(0, 4)}, {QStringLiteral("compare"), places}};
+    return known;
+}
+
+// The faults of a window less those of its places known too small (and of the values they run
+// into); a known place that shows no fault is a fault of its own.
+QStringList unknownFaults(const QString& window, const QStringList& faults) {
+    const QStringList known = knownTooSmallForLonger().value(window);
+    QStringList left;
+    QSet<QString> seen;
+    for (const QString& fault : faults) {
+        QString widget = fault.section(QLatin1Char(':'), 0, 0);
+        static const QRegularExpression runsInto(QStringLiteral(": runs into (\\S+) "));
+        if (const auto into = runsInto.match(fault); into.hasMatch() && !known.contains(widget))
+            widget = into.captured(1);
+        if (known.contains(widget))
+            seen.insert(widget);
+        else
+            left << fault;
+    }
+    for (const QString& widget : known)
+        if (!seen.contains(widget))
+            left << widget + QStringLiteral(": fits now, drop it from the known places");
+    return left;
 }
 
 // A language whose every text is three quarters longer than the English one: the dialogs, laid
@@ -180,9 +226,10 @@ private slots:
 
     void longerTextsGetRoom_data() {
         QTest::addColumn<QString>("window");
-        // Every dialog (compare mode is the main window itself).
+        // Every dialog, and the main window alone and in compare mode.
+        QTest::newRow("TMainForm1") << QStringLiteral("TMainForm1");
         for (const ShowableWindow& w : ShowableWindows())
-            if (qstrcmp(w.name, "HReadings1") != 0 && qstrcmp(w.name, "compare") != 0)
+            if (qstrcmp(w.name, "HReadings1") != 0)
                 QTest::newRow(w.name) << QString::fromLatin1(w.name);
         QTest::newRow("TCalculator1 Details") << QStringLiteral("TCalculator1 Details");
     }
@@ -194,20 +241,24 @@ private slots:
         installLongerLanguage(language);
         QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
         QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
-        StartOptions options;
-        QWidget* shown =
-            FindShowableWindow(window.section(QLatin1Char(' '), 0, 0))->open(*f.window, options);
+        QWidget* shown = f.window.get();
+        if (window != QLatin1String("TMainForm1")) {
+            StartOptions options;
+            shown = FindShowableWindow(window.section(QLatin1Char(' '), 0, 0))
+                        ->open(*f.window, options);
+        }
         QVERIFY(shown);
         if (window.endsWith(QLatin1String(" Details")))
             shown->findChild<QPushButton*>(QStringLiteral("DetailsBtn1"))->click();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QApplication::processEvents();
-        const QStringList faults = unfitTextsOnEveryPage(shown);
+        const QStringList faults = unknownFaults(window, unfitTextsOnEveryPage(shown));
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("%1 at scale %2:\n  ")
                                 .arg(window, QString::number(shown->devicePixelRatioF())) +
                             faults.join(QStringLiteral("\n  "))));
-        shown->close();
+        if (shown != f.window.get())
+            shown->close();
         TextTable::instance().resetToDefaults();
     }
 };
