@@ -3,10 +3,12 @@
 // user's language: the key of its text, the English wording, and the values put in for %1,
 // %2, ... (a file name, a count, or another phrase: the reason a file could not be opened).
 //
-//   Phrase(path)                         a text as it is: a name, a number
-//   Phrase(msg::CannotSave, {path, why}) a keyed text with its values
-//   Phrase::joined(u"%1\n%2", {a, b})    phrases put together the same way in every language
-//   Phrase(systemText, tx::Reason...)    the system's own text, with the key of its meaning
+//   Phrase(path)                             a text as it is: a name, a number
+//   Phrase(msg::CannotSavePath, {path, why}) a keyed text with its values
+//   Phrase::joined(pattern, {a, b})          phrases put together by a pattern ("%1\n%2")
+//                                            that every language shares
+//   Phrase(systemText, msg::ReasonDiskFull.key)  the system's own text, with the key of
+//                                            its meaning
 //
 // english() is the message the command line and the logs show; rendered() is the same text
 // with every key looked up in the user's language.
@@ -30,7 +32,6 @@ class Phrase {
 public:
     Phrase() = default;
     Phrase(QString text) : m_pattern(std::move(text)) {}
-    Phrase(const char16_t* text) : m_pattern(QString::fromUtf16(text)) {}
     Phrase(const MessageText& text, QList<Phrase> args = {})
         : m_key(text.key.name), m_pattern(QString::fromUtf8(text.english)),
           m_args(std::move(args)) {}
