@@ -294,30 +294,31 @@ LatinSortKeys::ByteStarts::ByteStarts(const LatinSortKeys& keys,
                                       const std::array<char16_t, 256>& toUnicode) {
     std::copy(std::begin(keys.m_compressible), std::end(keys.m_compressible), m_compressible);
     for (int b = 0; b < 256; ++b) {
-        const char16_t c = toUnicode[b];
+        const char16_t c = toUnicode[size_t(b)];
         if (!keys.covers(c))
             continue;
         // The primary level takes the elements of nonzero primary weight only: one of them
-        // (an accent is another element, of zero primary weight), or none.
+        // (an accent is another element, of zero primary weight), or none; the secondary level
+        // the nonzero secondary weights, in order.
         const Char& entry = keys.m_chars[c];
-        uint32_t p = 0;
+        Weight w;
         int primaries = 0;
-        for (int k = 0; k < entry.count; ++k)
-            if (entry.elements[k].primary != 0) {
-                p = entry.elements[k].primary;
+        for (int k = 0; k < entry.count; ++k) {
+            const Element& e = entry.elements[k];
+            if (e.primary != 0) {
                 ++primaries;
+                w.lead = uint8_t(e.primary >> 24);
+                // As write() puts them: the bytes after the lead up to the first zero one.
+                for (int shift = 16; shift >= 0 && uint8_t(e.primary >> shift) != 0; shift -= 8)
+                    w.rest[w.restLength++] = uint8_t(e.primary >> shift);
             }
-        Weight& w = m_weights[b];
-        if (primaries == 0) {
-            w.none = true;
-            continue;
+            if (e.secondary != 0)
+                w.secondaries[w.secondaryCount++] = e.secondary;
         }
-        if (primaries != 1)
+        if (primaries > 1)
             continue;
-        w.lead = uint8_t(p >> 24);
-        // As write() puts them: the bytes after the lead up to the first zero one.
-        for (int shift = 16; shift >= 0 && uint8_t(p >> shift) != 0; shift -= 8)
-            w.rest[w.restLength++] = uint8_t(p >> shift);
+        w.simple = true;
+        m_weights[b] = w;
     }
 }
 
@@ -325,15 +326,28 @@ bool LatinSortKeys::ByteStarts::start(const unsigned char* name, int32_t length,
                                       uint32_t& next) const {
     if (length > kMaxLength)
         return false;
-    uint8_t out[12 + 8];
+    for (int32_t i = 0; i < length; ++i)
+        if (!m_weights[name[i]].simple)
+            return false;
+    // As write() writes the key, stopping after twelve bytes.
+    uint8_t out[12 + 16];
     uint32_t o = 0;
+    auto done = [&] {
+        for (uint32_t j = o; j < 12; ++j)
+            out[j] = 0;
+        first = 0;
+        next = 0;
+        for (uint32_t j = 0; j < 8; ++j)
+            first = first << 8 | out[j];
+        for (uint32_t j = 8; j < 12; ++j)
+            next = next << 8 | out[j];
+        return true;
+    };
     uint8_t runLead = 0;
     for (int32_t i = 0; i < length; ++i) {
         const Weight& w = m_weights[name[i]];
-        if (w.none)
-            continue;
         if (w.lead == 0)
-            return false;
+            continue; // no primary weight
         if (!m_compressible[w.lead] || w.lead != runLead) {
             if (runLead != 0)
                 out[o++] = w.lead < runLead ? kLeadDropsBelow : kLeadRisesAbove;
@@ -342,17 +356,44 @@ bool LatinSortKeys::ByteStarts::start(const unsigned char* name, int32_t length,
         }
         for (uint8_t k = 0; k < w.restLength; ++k)
             out[o++] = w.rest[k];
-        if (o >= 12) {
-            first = 0;
-            next = 0;
-            for (uint32_t j = 0; j < 8; ++j)
-                first = first << 8 | out[j];
-            for (uint32_t j = 8; j < 12; ++j)
-                next = next << 8 | out[j];
-            return true;
+        if (o >= 12)
+            return done();
+    }
+    out[o++] = kLevelSeparator;
+    int common = 0;
+    auto endRun = [&](bool lowerNext) {
+        if (common == 0)
+            return;
+        --common;
+        while (common >= kCommonRunMax && o < 12) {
+            out[o++] = kCommonRunMiddle;
+            common -= kCommonRunMax;
+        }
+        if (o < 12)
+            out[o++] = uint8_t(lowerNext ? kCommonRunLow + common : kCommonRunHigh - common);
+        common = 0;
+    };
+    for (int32_t i = 0; i < length && o < 12; ++i) {
+        const Weight& w = m_weights[name[i]];
+        for (uint8_t k = 0; k < w.secondaryCount && o < 12; ++k) {
+            const uint16_t s = w.secondaries[k];
+            if (s == kCommonSecondary) {
+                ++common;
+                continue;
+            }
+            endRun(s < kCommonSecondary);
+            if (o < 12)
+                out[o++] = uint8_t(s >> 8);
+            if (uint8_t(s) != 0 && o < 12)
+                out[o++] = uint8_t(s);
         }
     }
-    return false; // the key goes on past the primary weights
+    if (o < 12) {
+        endRun(true); // the end of the level sorts below every weight
+        if (o < 12)
+            out[o++] = 0;
+    }
+    return done();
 }
 
 bool LatinSortKeys::start(const char16_t* text, int32_t length, uint64_t& first,

@@ -42,7 +42,7 @@ public:
 
     // The key starts of names stored as bytes of one code page, worked out from the bytes
     // themselves: what start() gives, for the names whose characters each have at most one
-    // primary weight and whose primary weights fill twelve bytes; others are left to start().
+    // primary weight; others are left to start().
     class ByteStarts {
     public:
         ByteStarts(const LatinSortKeys& keys, const std::array<char16_t, 256>& toUnicode);
@@ -52,10 +52,12 @@ public:
 
     private:
         struct Weight {
-            bool none = false; // no primary weight at all
-            uint8_t lead = 0;  // 0: none, or more than one primary weight
+            bool simple = false; // at most one primary weight
+            uint8_t lead = 0;    // 0: no primary weight
             uint8_t restLength = 0;
             uint8_t rest[3] = {};
+            uint8_t secondaryCount = 0;
+            uint16_t secondaries[3] = {}; // as many as a character has elements
         };
         Weight m_weights[256];
         bool m_compressible[256] = {};

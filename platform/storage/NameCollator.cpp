@@ -83,10 +83,17 @@ void NameCollator::sortKeyStart(const CodePageStarts& starts, const char* name, 
     const auto* bytes = reinterpret_cast<const unsigned char*>(name);
     if (starts.bytes.start(bytes, length, first, next))
         return;
-    std::u16string text(size_t(length), u'\0');
+    // Names are short: their characters fit on the stack.
+    char16_t onStack[LatinSortKeys::kMaxLength];
+    std::u16string onHeap;
+    char16_t* text = onStack;
+    if (length > LatinSortKeys::kMaxLength) {
+        onHeap.resize(size_t(length));
+        text = onHeap.data();
+    }
     for (int32_t i = 0; i < length; ++i)
-        text[size_t(i)] = starts.toUnicode[bytes[i]];
-    sortKeyStart(text.data(), length, first, next);
+        text[i] = starts.toUnicode[bytes[i]];
+    sortKeyStart(text, length, first, next);
 }
 
 QByteArray NameCollator::sortKey(QStringView text) const {
