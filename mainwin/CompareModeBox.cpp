@@ -30,17 +30,18 @@ CompareBoxView::CompareBoxView(QGroupBox* box) : m_box(box) {
     m_barsPanel->setFrameShape(QFrame::Box);
     m_bars = new ImageControl(QStringLiteral("ImageBarsCompat"), m_barsPanel, {2, 1, 47, 100});
 
-    // The cycle rows in the colours of the cycle names: red, aqua and lime.
+    // The cycle rows in the colours of the cycle names: red, aqua and lime. A name takes the room
+    // up to the widest value ("-100"), as the longest translations need it.
     static const char* nameLabels[3] = {"PhysLabel3", "EmotLabel3", "IntelLabel3"};
     static const char* valueLabels[3] = {"Prof3SP", "Prof3SE", "Prof3SN"};
     static const uint32_t colours[3] = {0x0000FF, 0xFFFF00, 0x00FF00};
     for (int k = 0; k < 3; ++k) {
         const int y = 18 + 16 * k;
-        m_names[k] = boxLabel(nameLabels[k], box, {66, y, 100, 15});
+        m_names[k] = boxLabel(nameLabels[k], box, {66, y, 112, 15});
         m_names[k]->setStyleSheet(QStringLiteral("color: %1").arg(bgrColour(colours[k]).name()));
-        m_values[k] = boxLabel(valueLabels[k], box, {168, y, 36, 15});
+        m_values[k] = boxLabel(valueLabels[k], box, {178, y, 28, 15});
         m_values[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        boxLabel("", box, {206, y, 14, 15})->setText(QStringLiteral("%"));
+        boxLabel("", box, {208, y, 14, 15})->setText(QStringLiteral("%"));
     }
     m_distance = boxLabel("ProfDistance1", box, {66, 70, 156, 15});
     m_inYears = boxLabel("InYearsLabel3", box, {66, 86, 56, 15});
