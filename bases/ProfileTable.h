@@ -86,8 +86,18 @@ public:
         if (const int named = index - kAheadOfName; named >= 0 && named < count())
             __builtin_prefetch(m_names.data() + m_slots[m_order[size_t(named)]].nameOffset);
     }
-    // The stored bytes of every name in table order, handed to take(index, bytes).
+    // The stored bytes of every name in table order, handed to take(index, bytes): from the
+    // first byte of the store to the last while the names lie in table order.
     template <typename Take> void forEachNameBytes(Take&& take) const {
+        if (m_namesInOrder && m_lengthsInOrder.size() == m_order.size()) {
+            size_t offset = 0;
+            for (int p = 0; p < count(); ++p) {
+                const size_t length = m_lengthsInOrder[size_t(p)];
+                take(p, QByteArrayView(m_names.data() + offset, qsizetype(length)));
+                offset += length;
+            }
+            return;
+        }
         for (int p = 0; p < count(); ++p) {
             prefetchAt(p + 2 * kAheadOfName);
             take(p, nameBytesAt(p));
