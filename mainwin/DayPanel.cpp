@@ -118,11 +118,9 @@ void DayPanel::buildCalendar(QWidget* upper) {
     CCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     CCalendar1->setGridVisible(false);
     CCalendar1->setNavigationBarVisible(true);
-    // Six weeks, the weekday names and the month bar must fit in 122 pixels. QCalendarWidget
-    // gives no access to its month bar and grid, so they are found by Qt's own object names.
-    QFont small = upper->font();
-    small.setPixelSize(10);
-    CCalendar1->setFont(small);
+    // Six weeks, the weekday names and the month bar must fit in 122 pixels, in the window's
+    // face (8 points, as small as a text may be). QCalendarWidget gives no access to its month
+    // bar and grid, so they are found by Qt's own object names.
     if (QWidget* navigation =
             CCalendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
         navigation->setFixedHeight(18);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
@@ -204,6 +205,16 @@ inline QStringList unfitTexts(QWidget* window) {
                    cells && !qobject_cast<QHeaderView*>(w)) {
             for (const QString& cell : unfitCells(cells))
                 fault(w, QStringLiteral("cell text cut"), cell);
+            if (cells->model() && cells->model()->rowCount() > 0 &&
+                fontPoints(w) < kSmallestFontPoints - 0.01)
+                fault(w, QStringLiteral("cells in a font of %1 pt").arg(fontPoints(w), 0, 'f', 2),
+                      QString());
+            continue;
+        } else if (qobject_cast<QCalendarWidget*>(w)) {
+            // Its days, weekday names and month bar, drawn in its font.
+            if (fontPoints(w) < kSmallestFontPoints - 0.01)
+                fault(w, QStringLiteral("days in a font of %1 pt").arg(fontPoints(w), 0, 'f', 2),
+                      QString());
             continue;
         } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
             if (header->orientation() != Qt::Horizontal || !header->model())
