@@ -482,6 +482,7 @@ constexpr std::array<const char*, TextTable::kSize> kKeys{
     "Text.PicturesOfProfile",
     "Text.WebPagesOfProfile",
     "Text.MemberPageOfProfile",
+    "Text.OwnStatusMenu",
 };
 
 struct Exception {
@@ -681,7 +682,8 @@ constexpr Exception kExceptions[] = {
     {"Text.CharsetNotAscii", "This character set does not keep the page's ASCII text as it is, so "
                              "browsers cannot read the page:"},
     {"Text.SignOnFromStatusMenu",
-     "Sign on from the status menu in the status bar of the ICQ window."},
+     "Sign on from the status menu in the status bar of the ICQ window (a right click on the bar, "
+     "or Tab to the bar and Enter)."},
     {"Text.FavouritesLinesUnreadable",
      "Some lines of the favourites file are not profile names. They are kept as they are; select "
      "one in the favourites and delete it to remove it."},

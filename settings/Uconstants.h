@@ -17,7 +17,7 @@ namespace vantrel {
 class TextTable {
 public:
     // The 278 texts of the language files of old, then the program's own additions.
-    static constexpr qsizetype kSize = 470;
+    static constexpr qsizetype kSize = 471;
 
     // The program's table.
     static TextTable& instance();

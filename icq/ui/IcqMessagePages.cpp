@@ -204,6 +204,7 @@ IcqMessagePage* IcqMessagePages::OpenMessagePage(const QString& uin, const QStri
             setTabOrder(before, b);
             before = b;
         }
+        emit pageOpened();
     }
     if (!text.isEmpty())
         p->appendLine(text);

@@ -60,6 +60,8 @@ public:
 signals:
     void userDetailsRequested(const QString& uin, bool authorize);
     void historyRequested(const QString& uin);
+    // A conversation's page was made (its controls joined the window's focus chain).
+    void pageOpened();
 
 private:
     void MessageRecv(const QString& message, quint32 uin);

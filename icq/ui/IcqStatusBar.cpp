@@ -2,8 +2,11 @@
 
 #include "Pictures.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace vantrel::icq {
 
@@ -30,6 +33,7 @@ private:
 IcqStatusBar::IcqStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
+    setFocusPolicy(Qt::TabFocus);
     m_image = new StatusImagePanel(this, this);
     m_image->setObjectName(QStringLiteral("StatusBar1Panel0"));
     addWidget(m_image);
@@ -55,6 +59,53 @@ void IcqStatusBar::setStatusImage(int image) {
         return;
     m_statusImage = image;
     m_image->update();
+}
+
+void IcqStatusBar::takeLastTabPlace() {
+    // After the window's last other stop (a compound control counts with its parts).
+    QWidget* last = nullptr;
+    for (QWidget* w = window()->nextInFocusChain(); w != window(); w = w->nextInFocusChain())
+        if (w != this && !isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            last = w;
+    if (last)
+        setTabOrder(last, this);
+}
+
+void IcqStatusBar::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool menuKey =
+        key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    const bool press = event->modifiers() == Qt::NoModifier &&
+                       (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
+    const bool keypadEnter = key == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier;
+    if (menuKey || press || keypadEnter) {
+        // The menu opens over the status text, where a click on the bar would open it.
+        emit customContextMenuRequested(m_text->geometry().topLeft());
+        event->accept();
+        return;
+    }
+    QStatusBar::keyPressEvent(event);
+}
+
+void IcqStatusBar::paintEvent(QPaintEvent* event) {
+    QStatusBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+void IcqStatusBar::focusInEvent(QFocusEvent* event) {
+    QStatusBar::focusInEvent(event);
+    update();
+}
+
+void IcqStatusBar::focusOutEvent(QFocusEvent* event) {
+    QStatusBar::focusOutEvent(event);
+    update();
 }
 
 QString IcqStatusBar::statusText() const {

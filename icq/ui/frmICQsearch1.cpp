@@ -393,6 +393,7 @@ void TfrmICQsearch1::ApplyTexts() {
     for (const auto& [label, key] : m_criteriaLabels)
         label->setText(Txt(key));
     mnUsersInfo1->setText(Txt(tx::UsersInfo));
+    StatusBar1->setAccessibleName(Txt(tx::OwnStatusMenu));
     fillCountries();
     // The window keeps its width unless a language's captions need more.
     if (QLayout* own = layout()) {

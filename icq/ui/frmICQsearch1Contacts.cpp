@@ -8,6 +8,7 @@
 #include "IcqFiles.h"
 #include "IcqMessagePages.h"
 #include "IcqStatus.h"
+#include "IcqStatusBar.h"
 #include "TICQClient.h"
 #include "Uconstants.h"
 #include "frmICQ_UserHistory1.h"
@@ -32,6 +33,9 @@ void TfrmICQsearch1::buildContactsAndMessages() {
     filled(tsContacts, m_contacts);
     m_messages = new IcqMessagePages(pcMain, tsMessages);
     filled(tsMessages, m_messages);
+    // Tab reaches the status bar last, after the pages' controls, as it stands under them.
+    StatusBar1->takeLastTabPlace();
+    connect(m_messages, &IcqMessagePages::pageOpened, StatusBar1, &IcqStatusBar::takeLastTabPlace);
     connect(m_contacts, &IcqContactsPage::messagePageRequested, this,
             [this](const QString& uin, const QString& nick, qint64 status) {
                 m_messages->ShowMessagePage(uin, nick, status);

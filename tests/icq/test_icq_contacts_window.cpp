@@ -175,10 +175,11 @@ void TestIcqContactsWindow::serverListRowsAreNeverWritten() {
     QCOMPARE(
         f.errors,
         (QStringList{
-            QStringLiteral(
-                "Not connected! Sign on from the status menu in the status bar of the ICQ window."),
             QStringLiteral("Not connected! Sign on from the status menu in the status bar of the "
-                           "ICQ window.")}));
+                           "ICQ window (a right click on the bar, or Tab to the bar and Enter)."),
+            QStringLiteral(
+                "Not connected! Sign on from the status menu in the status bar of the ICQ window "
+                "(a right click on the bar, or Tab to the bar and Enter).")}));
     QVERIFY(f.signOn());
     f.trigger("mnLoadcontactListformserver1");
     QTRY_COMPARE_WITH_TIMEOUT(f.model().rowCount(), 3, 3000);
@@ -226,10 +227,9 @@ void TestIcqContactsWindow::addContactRecordWritesOnce() {
     const Result<bool> again = f.window.AddContactRecord(c);
     QVERIFY(again.ok() && !*again);
     QCOMPARE(fileBytes(f.lstFile()), written);
-    QCOMPARE(
-        f.errors,
-        QStringList{QStringLiteral(
-            "Not connected! Sign on from the status menu in the status bar of the ICQ window.")});
+    QCOMPARE(f.errors, QStringList{QStringLiteral(
+                           "Not connected! Sign on from the status menu in the status bar of the "
+                           "ICQ window (a right click on the bar, or Tab to the bar and Enter).")});
 }
 
 void TestIcqContactsWindow::strangersMessagesOpenOnePage() {

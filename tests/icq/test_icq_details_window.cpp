@@ -225,10 +225,9 @@ void TestIcqDetailsWindow::cachedUserFillsEveryPageOffline() {
     DetailsFixture f;
     // Offline without a cache file: the message, and an empty window.
     TfrmICQ_UserDetails1* empty = f.open(kFriendUin);
-    QCOMPARE(
-        f.errors,
-        QStringList{QStringLiteral(
-            "Not connected! Sign on from the status menu in the status bar of the ICQ window.")});
+    QCOMPARE(f.errors, QStringList{QStringLiteral(
+                           "Not connected! Sign on from the status menu in the status bar of the "
+                           "ICQ window (a right click on the bar, or Tab to the bar and Enter).")});
     QCOMPARE(empty->windowTitle(), QStringLiteral("Loading..."));
     QCOMPARE(text(empty, "labNick"), QString());
     f.errors.clear();
@@ -330,10 +329,9 @@ void TestIcqDetailsWindow::addingAContact() {
                 .ok());
     TfrmICQ_UserDetails1* w = f.open(kStrangerUin, true);
     child<QPushButton>(w, "btnAddContact")->click();
-    QCOMPARE(
-        f.errors,
-        QStringList{QStringLiteral(
-            "Not connected! Sign on from the status menu in the status bar of the ICQ window.")});
+    QCOMPARE(f.errors, QStringList{QStringLiteral(
+                           "Not connected! Sign on from the status menu in the status bar of the "
+                           "ICQ window (a right click on the bar, or Tab to the bar and Enter).")});
     QVERIFY(!QFile::exists(lst));
 
     QSignalSpy loggedIn(&f.h.client, &TICQClient::OnLogin);

@@ -42,6 +42,8 @@ private slots:
     void actionsNeedTheLoginAndTheAccount();
     void statusBarAndIconFollowTheConnection();
     void longStatusTextTakesTheBarsWidth();
+    void statusMenuOpensFromTheKeyboard_data();
+    void statusMenuOpensFromTheKeyboard();
     void connectionErrorNamesTheServerAndWhy_data();
     void connectionErrorNamesTheServerAndWhy();
     void searchByUinTakesOnlyANumber();
@@ -181,10 +183,9 @@ void TestIcqSearchWindow::searchShowsTheCurrentProfilesScores() {
 void TestIcqSearchWindow::actionsNeedTheLoginAndTheAccount() {
     WindowFixture f;
     f.search(QStringLiteral("R"));
-    QCOMPARE(
-        f.errors,
-        QStringList{QStringLiteral(
-            "Not connected! Sign on from the status menu in the status bar of the ICQ window.")});
+    QCOMPARE(f.errors, QStringList{QStringLiteral(
+                           "Not connected! Sign on from the status menu in the status bar of the "
+                           "ICQ window (a right click on the bar, or Tab to the bar and Enter).")});
     f.h.client.setUIN(0);
     f.h.client.setPassword(QString());
     f.window.ChangeStatus(S_ONLINE);
@@ -250,6 +251,37 @@ void TestIcqSearchWindow::longStatusTextTakesTheBarsWidth() {
     QCOMPARE(f.window.statusText(), text);
     QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(text),
              qPrintable(QString::number(panel->width())));
+}
+
+// Sign-on needs the status menu: Tab reaches the status bar, and these keys open the menu there.
+void TestIcqSearchWindow::statusMenuOpensFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+void TestIcqSearchWindow::statusMenuOpensFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WindowFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto* bar = f.window.findChild<IcqStatusBar*>(QStringLiteral("StatusBar1"));
+    auto* menu = f.window.findChild<QMenu*>(QStringLiteral("mpUserStatus"));
+    QVERIFY(bar->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(bar->accessibleName(), QStringLiteral("Own Status Menu"));
+    bar->setFocus(Qt::TabFocusReason);
+    QVERIFY(bar->hasFocus());
+    QTest::keyClick(bar, Qt::Key_A); // other keys leave it closed
+    QVERIFY(!menu->isVisible());
+    QTest::keyClick(bar, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(menu->isVisible());
+    // Its first item signs on.
+    QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("mnOnline1"));
+    menu->close();
 }
 
 void TestIcqSearchWindow::connectionErrorNamesTheServerAndWhy_data() {

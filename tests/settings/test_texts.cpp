@@ -50,7 +50,7 @@ private slots:
 
     void tableHasItsKeysInOrder() {
         // The one place that says how many keys the table has.
-        QCOMPARE(TextTable::kSize, 470);
+        QCOMPARE(TextTable::kSize, 471);
         QCOMPARE(TextTable::keyAt(0), QStringLiteral("Text.Profile"));
         QCOMPARE(TextTable::keyAt(30), QStringLiteral("Text.Passion"));
         QCOMPARE(TextTable::keyAt(277), QStringLiteral("Text.SoundEffects"));
