@@ -293,7 +293,7 @@ public:
     }
 
 private:
-    static constexpr size_t kSmallRun = 32;
+    static constexpr size_t kSmallRun = 96;
 
     void sortSmall(size_t begin, size_t n) {
         Entry run[kSmallRun];

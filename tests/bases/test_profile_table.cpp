@@ -166,12 +166,12 @@ private slots:
         };
         DatasetBytes many;
         many.header().profileDescriptors();
-        for (int copy = 0; copy < 12; ++copy)
+        for (int copy = 0; copy < 30; ++copy)
             for (const QString& name : names)
                 many.profile(page.encode(name)->constData(), int16_t(1 + copy), 1, 1980, true);
         ProfileTable big(page);
         QVERIFY(big.loadFromBytes(many.bytes));
-        QCOMPARE(big.count(), 12 * int(names.size()));
+        QCOMPARE(big.count(), 30 * int(names.size()));
         for (int i = 1; i < big.count(); ++i) {
             const int before = rank(big.nameAt(i - 1));
             const int here = rank(big.nameAt(i));
