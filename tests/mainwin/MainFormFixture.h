@@ -10,6 +10,7 @@
 #include "ReadingPages.h"
 #include "RegistryKey.h"
 #include "SecondaryWindows.h"
+#include "ShippedLanguages.h"
 #include "Uregistry.h"
 #include "UserMessages.h"
 
@@ -103,6 +104,15 @@ inline QList<Person> samplePeople() {
             {QStringLiteral("Bruno Marsh"), {17, 5, 1990}, true},
             {QStringLiteral("Carla Stone"), {3, 9, 1975}, false},
             {QStringLiteral("Dmitri Vale"), {14, 12, 2026}, true}};
+}
+
+// Starts the window on the sample people in a shipped language: its texts copied into the
+// program folder and chosen as the program's language.
+inline bool startSamplePeopleIn(MainFormFixture& f, const QString& language, int nCombo) {
+    f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+    installLanguage(language);
+    QVERIFY_RETURN(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
+    return f.start(QStringLiteral("People.VTX"), nCombo);
 }
 
 } // namespace vantrel::testing

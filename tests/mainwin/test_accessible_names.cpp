@@ -81,19 +81,13 @@ private slots:
             if (qstrcmp(w.name, "HReadings1") != 0) // a picture of the page, no widgets
                 windows << QString::fromLatin1(w.name);
         windows.removeDuplicates(); // the dialogs a picture can show now as well
-        for (const char* language : kShippedLanguages)
-            for (const QString& window : windows)
-                QTest::newRow(qPrintable(QString::fromUtf8(language) + QLatin1Char('/') + window))
-                    << QString::fromUtf8(language) << window;
+        addLanguageWindowRows(windows);
     }
     void everyControlHasItsOwnName() {
         QFETCH(QString, language);
         QFETCH(QString, window);
         MainFormFixture f;
-        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
-        installLanguage(language);
-        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
-        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        QVERIFY(startSamplePeopleIn(f, language, 2));
         QWidget* shown = openWindow(*f.window, window);
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));

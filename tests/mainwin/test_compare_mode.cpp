@@ -549,10 +549,7 @@ private slots:
         QFETCH(QString, swapCaption);
         QFETCH(QString, swapHint);
         MainFormFixture f;
-        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
-        installLanguage(language);
-        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
-        QVERIFY(f.start(QStringLiteral("People.VTX"), 1));
+        QVERIFY(startSamplePeopleIn(f, language, 1));
         enterCompareMode(f);
         QCOMPARE(text(f, "MP1"), moonCaption);
         QCOMPARE(text(f, "MP2"), moonCaption);

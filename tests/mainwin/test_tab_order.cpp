@@ -81,19 +81,13 @@ private slots:
     void tabGoesRoundInScreenOrder_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* language : kShippedLanguages)
-            for (const QString& window : programWindows())
-                QTest::newRow(qPrintable(QString::fromUtf8(language) + QLatin1Char('/') + window))
-                    << QString::fromUtf8(language) << window;
+        addLanguageWindowRows(programWindows());
     }
     void tabGoesRoundInScreenOrder() {
         QFETCH(QString, language);
         QFETCH(QString, window);
         MainFormFixture f;
-        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
-        installLanguage(language);
-        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
-        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        QVERIFY(startSamplePeopleIn(f, language, 2));
         QStringList faults;
         bool checked = false;
         withProgramWindow(*f.window, window, [&](QWidget* shown) {

@@ -144,19 +144,13 @@ private slots:
             if (qstrcmp(w.name, "HReadings1") != 0) // a picture of the page, no widgets
                 windows << QString::fromLatin1(w.name);
         windows << QStringLiteral("TCalculator1 Details"); // with its lower half shown
-        for (const char* language : kShippedLanguages)
-            for (const QString& window : windows)
-                QTest::newRow(qPrintable(QString::fromUtf8(language) + QLatin1Char('/') + window))
-                    << QString::fromUtf8(language) << window;
+        addLanguageWindowRows(windows);
     }
     void windowTextsFit() {
         QFETCH(QString, language);
         QFETCH(QString, window);
         MainFormFixture f;
-        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
-        installLanguage(language);
-        QVERIFY(WriteStringSetting(QStringLiteral("sLanguage"), language).ok());
-        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        QVERIFY(startSamplePeopleIn(f, language, 2));
         QWidget* shown = f.window.get();
         std::unique_ptr<QWidget> owned;
         if (window != QLatin1String("TMainForm1")) {

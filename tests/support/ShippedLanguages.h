@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 
 namespace vantrel::testing {
 
@@ -20,6 +22,15 @@ inline void installLanguage(const QString& language) {
                 ProgramFolder::textFolder() + language + QStringLiteral(".BMP"));
     QFile::copy(source + language + QStringLiteral("/lang.ini"),
                 ProgramFolder::textFolder() + language + QStringLiteral("/lang.ini"));
+}
+
+// One row a shipped language and window, named "language/window", for a test with the columns
+// language and window.
+inline void addLanguageWindowRows(const QStringList& windows) {
+    for (const char* language : kShippedLanguages)
+        for (const QString& window : windows)
+            QTest::newRow(qPrintable(QString::fromUtf8(language) + QLatin1Char('/') + window))
+                << QString::fromUtf8(language) << window;
 }
 
 } // namespace vantrel::testing
