@@ -22,8 +22,10 @@ ReadingPages::ReadingPages(BaseSession& session, QWidget* over, QWidget* window)
 }
 
 void ReadingPages::follow(const QList<ImageControl*>& pictures, const QList<ImageControl*>& moons) {
-    for (ImageControl* picture : pictures)
+    for (ImageControl* picture : pictures) {
         connect(picture, &ImageControl::clicked, this, [this, picture] { clicked(picture); });
+        picture->setClickableByKeyboard(true); // Enter or Space opens the page as a click does
+    }
     m_moons = moons;
 }
 

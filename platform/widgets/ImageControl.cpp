@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace vantrel {
 
@@ -57,6 +60,39 @@ void ImageControl::paintEvent(QPaintEvent*) {
     if (shown.devicePixelRatio() != devicePixelRatioF())
         p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(QPointF(0, 0), shown.deviceIndependentSize()), shown);
+    if (m_keyClicks && hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+    }
+}
+
+void ImageControl::setClickableByKeyboard(bool on) {
+    m_keyClicks = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (m_keyClicks && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        emit clicked();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (m_keyClicks)
+        update();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (m_keyClicks)
+        update();
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

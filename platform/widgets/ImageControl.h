@@ -20,6 +20,9 @@ public:
     // The picture shown now (the buffer's when one is shown).
     const QImage& image() const { return m_buffer ? *m_buffer : m_image; }
     void clear();
+    // A picture that opens something on a click takes the focus by Tab as well, shows it by a
+    // focus frame, and takes Enter and Space as a click.
+    void setClickableByKeyboard(bool on);
 
 signals:
     void mousePressed(QMouseEvent* event);
@@ -32,8 +35,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool m_keyClicks = false;
     QImage m_image;
     const QImage* m_buffer = nullptr;
 };

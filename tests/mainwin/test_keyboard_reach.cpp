@@ -3,12 +3,16 @@
 // link buttons say what they open and for whom.
 #include "MainFormFixture.h"
 
+#include "HReadings.h"
+#include "ImageControl.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -114,6 +118,44 @@ private slots:
             shortcuts.insert(keys, a->objectName());
         }
         QCOMPARE(commands, 22); // the command table's rows
+    }
+
+    // The pictures that open a description page on a click take the focus and open it on Enter,
+    // and close it on Space.
+    void pictureOpensItsPageFromTheKeyboard_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("page"); // the page's file, or the start of its name
+        QTest::newRow("birthday's zodiac sign") << "ZodIm1"
+                                                << "Zodiac_05.html"; // Taurus, Capricorn first
+        QTest::newRow("date's Chinese animal") << "ChZodIm2"
+                                               << "ch_zodiac_";
+        QTest::newRow("date's element") << "ChEIm2"
+                                        << "ch_elem_0";
+        QTest::newRow("hexagram") << "HexImage1"
+                                  << "ich_";
+    }
+    void pictureOpensItsPageFromTheKeyboard() {
+        QFETCH(QString, picture);
+        QFETCH(QString, page);
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 1)); // Bruno Marsh, born 17 May 1990
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* image = f.window->findChild<ImageControl*>(picture);
+        QVERIFY(image->focusPolicy() & Qt::TabFocus);
+        image->setFocus(Qt::TabFocusReason);
+        QVERIFY(image->hasFocus());
+        THReadings1* viewer = f.window->readings().viewer();
+        QVERIFY(!viewer->isOpen());
+        QTest::keyClick(image, Qt::Key_Return);
+        QVERIFY(viewer->isOpen());
+        // No pages are installed here: the viewer says which page it did not find.
+        const QString shown = viewer->findChild<QTextBrowser*>()->toPlainText();
+        QVERIFY2(shown.contains(QLatin1Char(' ') + page), qPrintable(shown));
+        viewer->finishAnimation();
+        QTest::keyClick(image, Qt::Key_Space);
+        viewer->finishAnimation();
+        QVERIFY(!viewer->isOpen());
     }
 
     // The partner's links are those of the partner's name, and every link button says what it
