@@ -15,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -99,6 +100,8 @@ void DayPanel::buildCycleRows(QWidget* profileGroup, QWidget* dateGroup) {
         name->setFont(f);
         name->setCursor(Qt::PointingHandCursor);
         name->setStyleSheet(QStringLiteral("color: %1").arg(bgrColour(nameColours[k]).name()));
+        // Tab reaches the name too: Enter or Space opens the page as a click does.
+        name->setFocusPolicy(Qt::TabFocus);
         name->installEventFilter(this);
         m_names[k] = name;
         auto* value = designLabel(QString::fromLatin1(valueLabels[k]), {}, box, {112, y, 30, 15});
@@ -211,11 +214,39 @@ void DayPanel::applySettings() {
 }
 
 bool DayPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        for (QLabel* name : m_names)
-            if (watched == name)
-                emit cycleNameClicked(name);
+    auto* name = qobject_cast<QLabel*>(watched);
+    if (!name || std::find(m_names.begin(), m_names.end(), name) == m_names.end())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            emit cycleNameClicked(name);
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_Space)) {
+            emit cycleNameClicked(name);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The focused name is shown in the selection's colours; its own colour comes back after.
+        const char* const colourProperty = "nameColour";
+        if (!name->property(colourProperty).isValid())
+            name->setProperty(colourProperty, name->styleSheet());
+        name->setStyleSheet(event->type() == QEvent::FocusIn
+                                ? QStringLiteral("color: palette(highlighted-text); "
+                                                 "background-color: palette(highlight)")
+                                : name->property(colourProperty).toString());
+        break;
+    }
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -16,6 +16,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -24,16 +25,18 @@ namespace vantrel {
 void TMainForm1::orderTabAcrossViews() {
     const auto& links = m_links->buttons();
     const auto& cycles = m_day->cycleBoxes();
+    const auto& names = m_day->cycleNames();            // each after its box, on the same row
     const auto pictures = m_profile->readingPictures(); // the signs by kind, then the moons
     QWidget* const inReadingOrder[] = {
         // The profile's group: the list, the birthday's moon, the links, the three main cycles.
-        m_profile->profileList(), pictures[6], links[0], links[1], cycles[0], cycles[1], cycles[2],
+        m_profile->profileList(), pictures[6], links[0], links[1], cycles[0], names[0], cycles[1],
+        names[1], cycles[2], names[2],
         // Between the groups: the calendar or the comparison box, the signs under them.
         m_day->calendar(), m_compare->signum(), pictures[0], pictures[2], pictures[4], pictures[1],
         pictures[3], pictures[5],
         // The current date's group, or the partner's in compare mode.
         m_day->todayButton(), m_profile->partnerList(), m_hexagram->image(), pictures[7], links[2],
-        links[3], cycles[3], cycles[4], cycles[5],
+        links[3], cycles[3], names[3], cycles[4], names[4], cycles[5], names[5],
         // The lower panel.
         m_diagram->diagram(), m_compare->bestFitButton()};
     for (size_t k = 1; k < std::size(inReadingOrder); ++k)

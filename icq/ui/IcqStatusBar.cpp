@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace vantrel::icq {
 
@@ -91,11 +89,10 @@ void IcqStatusBar::paintEvent(QPaintEvent* event) {
     QStatusBar::paintEvent(event);
     if (!hasFocus())
         return;
+    // A frame in the highlight colour, whether the focus came by a key or otherwise.
     QPainter painter(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void IcqStatusBar::focusInEvent(QFocusEvent* event) {

@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace vantrel {
 
@@ -54,16 +52,19 @@ void ImageControl::clear() {
 
 void ImageControl::paintEvent(QPaintEvent*) {
     const QImage& shown = image();
-    if (shown.isNull())
+    const bool framed = m_keyClicks && hasFocus();
+    if (shown.isNull() && !framed)
         return;
     QPainter p(this);
     if (shown.devicePixelRatio() != devicePixelRatioF())
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(QPointF(0, 0), shown.deviceIndependentSize()), shown);
-    if (m_keyClicks && hasFocus()) {
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+    if (!shown.isNull())
+        p.drawImage(QRectF(QPointF(0, 0), shown.deviceIndependentSize()), shown);
+    // A frame in the highlight colour, whether the focus came by a key or otherwise.
+    if (framed) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "MainFormFixture.h"
 
 #include "HReadings.h"
-#include "ImageControl.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -120,8 +119,8 @@ private slots:
         QCOMPARE(commands, 22); // the command table's rows
     }
 
-    // The pictures that open a description page on a click take the focus and open it on Enter,
-    // and close it on Space.
+    // The pictures and cycle names that open a description page on a click take the focus and
+    // open it on Enter, and close it on Space.
     void pictureOpensItsPageFromTheKeyboard_data() {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("page"); // the page's file, or the start of its name
@@ -133,6 +132,8 @@ private slots:
                                         << "ch_elem_0";
         QTest::newRow("hexagram") << "HexImage1"
                                   << "ich_";
+        QTest::newRow("cycle name") << "WisdomLabel"
+                                    << "BiorhythmsTypes.html";
     }
     void pictureOpensItsPageFromTheKeyboard() {
         QFETCH(QString, picture);
@@ -141,7 +142,7 @@ private slots:
         f.writeBase(QStringLiteral("People.VTX"), samplePeople());
         QVERIFY(f.start(QStringLiteral("People.VTX"), 1)); // Bruno Marsh, born 17 May 1990
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        auto* image = f.window->findChild<ImageControl*>(picture);
+        auto* image = f.window->findChild<QWidget*>(picture);
         QVERIFY(image->focusPolicy() & Qt::TabFocus);
         image->setFocus(Qt::TabFocusReason);
         QVERIFY(image->hasFocus());
