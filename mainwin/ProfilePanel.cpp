@@ -211,9 +211,13 @@ void ProfilePanel::retranslate() {
     // Translations run longer than the English texts: each caption keeps to its place.
     for (QLabel* l : {MP1, MP2})
         fitFontToWidth(l, l->text());
-    for (const auto& captions : m_ageCaptions)
-        for (QLabel* l : captions)
-            fitFontToWidth(l, l->text());
+    // The years' and days' captions end 2 pixels before their values: with at least a space
+    // between them the two read as caption and value.
+    for (const auto& captions : m_ageCaptions) {
+        fitFontToWidth(captions[0], captions[0]->text());
+        for (QLabel* l : {captions[1], captions[2]})
+            fitFontToWidth(l, l->text(), l->fontMetrics().horizontalAdvance(QLatin1Char(' ')) - 1);
+    }
     Combo1->setAccessibleName(Txt(tx::ProfileList));
     Combo2->setAccessibleName(Txt(tx::PartnerList));
     if (m_session.compareMode())

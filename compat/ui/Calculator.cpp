@@ -135,8 +135,13 @@ void TCalculator1::placeUpperHalf() {
     distance->setSpacing(0);
     distance->addWidget(ProfDistance1);
     distance->addSpacing(2);
-    for (QLabel* l : {InYearsLabel3, Years1, InDaysLabel3, Days1})
+    // A space between each caption and its value.
+    const int space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    for (QLabel* l : {InYearsLabel3, Years1, InDaysLabel3, Days1}) {
         distance->addWidget(l);
+        if (l == InYearsLabel3 || l == InDaysLabel3)
+            distance->addSpacing(space);
+    }
     distance->addStretch(1);
     auto* details = new QHBoxLayout;
     details->setContentsMargins(0, 0, 2, 0);

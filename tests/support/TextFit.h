@@ -2,6 +2,7 @@
 // Finds the texts of a window that do not fit their widgets, measured with each widget's own
 // font metrics: labels, buttons, check boxes, radio buttons, group box titles, tabs and column
 // headers, the cells of item views; text widgets that run into a sibling or out of their parent;
+// captions that touch the value beside them;
 // fonts smaller than a person reads without effort. Each fault names the widget and the text.
 #include "LanguageRefresh.h"
 
@@ -261,6 +262,17 @@ inline QStringList unfitTexts(QWidget* window) {
                 if (ink.intersects(other) && (!qobject_cast<QLabel*>(sibling) || w < sibling))
                     faults << QStringLiteral("%1: runs into %2 \"%3\"")
                                   .arg(widgetName(w), widgetName(sibling), text);
+                // A caption and the value on its right, on one line, read as one word unless
+                // at least a space parts them.
+                const int space = fm.horizontalAdvance(QLatin1Char(' '));
+                const bool sameLine = ink.top() < other.bottom() && other.top() < ink.bottom();
+                const int gap = other.left() - ink.right() - 1;
+                if (plainText(text).endsWith(QLatin1Char(':')) && qobject_cast<QLabel*>(sibling) &&
+                    sameLine && !ink.intersects(other) && gap >= 0 && gap < space)
+                    faults << QStringLiteral("%1: touches %2 \"%3\" (%4 px apart, a space is %5)")
+                                  .arg(widgetName(w), widgetName(sibling), text)
+                                  .arg(gap)
+                                  .arg(space);
             }
         }
     }
