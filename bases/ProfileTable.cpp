@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace vantrel {
@@ -176,9 +178,9 @@ int ProfileTable::insertOrdered(uint32_t slotIndex, const std::vector<uint8_t>& 
 // The load's sort, column by column: the first eight key bytes of each record become the
 // table's prefixes and its slots the table's order, without a copy.
 struct ProfileTable::SortColumns {
-    std::vector<uint64_t> prefix; // key bytes 0 to 7
-    std::vector<uint32_t> next;   // key bytes 8 to 11
-    std::vector<uint32_t> slot;
+    UnsetVector<uint64_t> prefix; // key bytes 0 to 7
+    UnsetVector<uint32_t> next;   // key bytes 8 to 11
+    UnsetVector<uint32_t> slot;
 
     struct Entry {
         uint64_t prefix;
@@ -321,6 +323,125 @@ private:
     std::vector<Entry> m_run;
 };
 
+std::shared_ptr<const NameCollator::CodePageStarts> ProfileTable::keyStartsTable() const {
+    std::array<char16_t, 256> toUnicode;
+    for (int b = 0; b < 256; ++b)
+        toUnicode[size_t(b)] = m_codePage.toUnicode(static_cast<unsigned char>(b));
+    return m_collator->startsFor(toUnicode);
+}
+
+// While a large base is read, a second thread works out the key starts of the records read so
+// far, a block at a time; once the file has ended, both threads take the blocks that are left.
+// The slots and names are reserved before the reading starts and must not move while it runs:
+// the reading calls canAdd before each piece and stops the work ahead where they might.
+class ProfileTable::KeyStartsAhead {
+public:
+    explicit KeyStartsAhead(ProfileTable& table) : m_table(table) {
+        if (table.m_slots.capacity() < kParallelRecords || std::thread::hardware_concurrency() < 2)
+            return;
+        m_second = table.m_collator->clone();
+        if (!m_second)
+            return;
+        m_starts = table.keyStartsTable();
+        m_slots = table.m_slots.data();
+        m_names = table.m_names.data();
+        m_columns.prefix.resize(table.m_slots.capacity());
+        m_columns.next.resize(table.m_slots.capacity());
+        m_columns.slot.resize(table.m_slots.capacity());
+        m_worker = std::thread([this] { work(*m_second); });
+    }
+    ~KeyStartsAhead() { stop(); }
+
+    bool running() const { return m_worker.joinable(); }
+
+    // Before a piece of pieceBytes is read into the table: stops the work ahead unless the
+    // piece's records fit into the room reserved (a record takes at least 19 bytes).
+    void beforePiece(qsizetype pieceBytes) {
+        const auto& tableSlots = m_table.m_slots;
+        const auto& tableNames = m_table.m_names;
+        if (tableSlots.data() != m_slots || tableNames.data() != m_names ||
+            tableSlots.capacity() - tableSlots.size() < size_t(pieceBytes / 19 + 1) ||
+            tableNames.capacity() - tableNames.size() < size_t(pieceBytes))
+            stop();
+    }
+    // The records read so far may be worked on.
+    void afterPiece() {
+        if (!running())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_published = m_table.m_slots.size();
+        }
+        m_ready.notify_one();
+    }
+    void stop() {
+        if (!running())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_ready.notify_one();
+        m_worker.join();
+    }
+    // The file has ended with every record read: works out the rest on this thread too and
+    // hands over the key starts of all records.
+    SortColumns finish() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_published = m_table.m_slots.size();
+            m_closed = true;
+        }
+        m_ready.notify_one();
+        work(*m_table.m_collator);
+        m_worker.join();
+        const size_t n = m_table.m_slots.size();
+        m_columns.prefix.resize(n);
+        m_columns.next.resize(n);
+        m_columns.slot.resize(n);
+        return std::move(m_columns);
+    }
+
+private:
+    static constexpr size_t kBlock = 4096;
+
+    void work(const NameCollator& collator) {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_ready.wait(lock, [this] {
+                return m_stopped || m_closed || m_published - m_claimed >= kBlock;
+            });
+            if (m_stopped || m_claimed == m_published)
+                return;
+            const size_t begin = m_claimed;
+            const size_t end = std::min(m_published, begin + kBlock);
+            m_claimed = end;
+            lock.unlock();
+            for (size_t i = begin; i < end; ++i) {
+                const Slot& s = m_slots[i];
+                collator.sortKeyStart(*m_starts, m_names + s.nameOffset, s.nameLength,
+                                      m_columns.prefix[i], m_columns.next[i]);
+                m_columns.slot[i] = uint32_t(i);
+            }
+            lock.lock();
+        }
+    }
+
+    ProfileTable& m_table;
+    std::unique_ptr<NameCollator> m_second;
+    std::shared_ptr<const NameCollator::CodePageStarts> m_starts;
+    const Slot* m_slots = nullptr;
+    const char* m_names = nullptr;
+    SortColumns m_columns;
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    size_t m_published = 0; // records read whole
+    size_t m_claimed = 0;   // records taken by a thread
+    bool m_closed = false;
+    bool m_stopped = false;
+    std::thread m_worker;
+};
+
 // The loaded slots with the first twelve bytes of their keys; large bases share the work
 // between two threads, the second with a copy of the collator.
 void ProfileTable::sortEntries(SortColumns& columns) {
@@ -328,11 +449,7 @@ void ProfileTable::sortEntries(SortColumns& columns) {
     columns.prefix.resize(n);
     columns.next.resize(n);
     columns.slot.resize(n);
-    std::array<char16_t, 256> toUnicode;
-    for (int b = 0; b < 256; ++b)
-        toUnicode[size_t(b)] = m_codePage.toUnicode(static_cast<unsigned char>(b));
-    const std::shared_ptr<const NameCollator::CodePageStarts> starts =
-        m_collator->startsFor(toUnicode);
+    const std::shared_ptr<const NameCollator::CodePageStarts> starts = keyStartsTable();
     auto fill = [&](const NameCollator& collator, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             const Slot& s = m_slots[i];
@@ -412,7 +529,7 @@ void ProfileTable::sortLoaded(SortColumns& columns) {
 void ProfileTable::arrangeLoaded(SortColumns& columns) {
     m_order = std::move(columns.slot);
     m_prefixes = std::move(columns.prefix);
-    std::vector<uint32_t>().swap(columns.next);
+    UnsetVector<uint32_t>().swap(columns.next);
     const size_t n = m_order.size();
     // After a load the store holds the names and nothing else, so the names in order fill a
     // store of the same size. A large base is gathered by two threads: the first half from the
@@ -625,6 +742,10 @@ void ProfileTable::appendLoaded(std::span<const FieldValue> v) {
 void ProfileTable::finishLoad() {
     SortColumns columns;
     sortEntries(columns);
+    finishLoad(columns);
+}
+
+void ProfileTable::finishLoad(SortColumns& columns) {
     sortLoaded(columns);
     arrangeLoaded(columns);
     first();
@@ -837,24 +958,35 @@ Status ProfileTable::load(const QString& path) {
     // large base is never held twice; any other layout, or a damaged file, is read whole by the
     // general reader.
     bool standard = false;
+    std::optional<SortColumns> columns;
     {
         const qint64 expected = QFileInfo(path).size();
         loaded.m_slots.reserve(size_t(expected / 19));
         loaded.m_names.reserve(size_t(expected));
         StandardReader reader(loaded);
+        KeyStartsAhead ahead(loaded);
         ContentHash hash;
         qint64 size = 0;
         const Result<bool> read = readFileInPieces(path, kMaxDatasetFileBytes, kReadPieceBytes,
                                                    [&](QByteArrayView piece) {
                                                        hash.add(piece);
                                                        size += piece.size();
-                                                       return reader.add(piece);
+                                                       ahead.beforePiece(piece.size());
+                                                       const bool ok = reader.add(piece);
+                                                       if (ok)
+                                                           ahead.afterPiece();
+                                                       else
+                                                           ahead.stop();
+                                                       return ok;
                                                    });
         if (!read)
             return read.status();
         standard = *read && reader.finish(result);
-        if (standard)
+        if (standard) {
             identity = FileIdentity::of(path, size, hash.value());
+            if (ahead.running())
+                columns = ahead.finish();
+        }
     }
     if (!standard) {
         Result<QByteArray> bytes = readWholeFile(path, kMaxDatasetFileBytes);
@@ -866,7 +998,10 @@ Status ProfileTable::load(const QString& path) {
         // The file's bytes are no longer needed: a large base sorts in the room they took.
         bytes.value() = QByteArray();
     }
-    loaded.finishLoad();
+    if (columns)
+        loaded.finishLoad(*columns);
+    else
+        loaded.finishLoad();
     loaded.m_damage = {result.damage, int(result.records), result.unreadBytes};
     *this = std::move(loaded);
     m_identity = identity;

@@ -251,6 +251,19 @@ private:
     struct SortColumns;
     static constexpr int kSortedBytes = 12;
     class TieOrder;
+    // Works out the key starts of the records already read while the file is still read.
+    class KeyStartsAhead;
+    // A vector whose resize leaves new elements unset: the load's columns are written whole.
+    template <typename T> struct UnsetAllocator : std::allocator<T> {
+        template <typename U> struct rebind { using other = UnsetAllocator<U>; };
+        UnsetAllocator() = default;
+        template <typename U> UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+        template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    template <typename T> using UnsetVector = std::vector<T, UnsetAllocator<T>>;
 
     uint32_t slotAt(size_t position) const {
         return m_order[position];
@@ -267,6 +280,7 @@ private:
     // Loading: one record as read, then the sort once all are in.
     void appendLoaded(std::span<const FieldValue> values);
     void finishLoad();
+    void finishLoad(SortColumns& columns); // with the key starts of every record worked out
     bool couldBeReal(std::span<const FieldValue> values) const;
     QString nameOf(const Slot& slot) const;
     // Fills everything but the record number; the name goes to m_names.
@@ -279,6 +293,7 @@ private:
     int lowerBound(uint64_t prefix, const std::vector<uint8_t>& key, uint32_t slot) const;
     int insertOrdered(uint32_t slotIndex, const std::vector<uint8_t>& key);
     void sortEntries(SortColumns& columns);
+    std::shared_ptr<const NameCollator::CodePageStarts> keyStartsTable() const;
     void sortLoaded(SortColumns& columns);
     void arrangeLoaded(SortColumns& columns);
     class StandardReader;
@@ -290,8 +305,8 @@ private:
     CodePage m_codePage;
     std::shared_ptr<const NameCollator> m_collator;
     std::vector<Slot> m_slots;
-    std::vector<uint32_t> m_order;         // slot indexes in sorted order
-    std::vector<uint64_t> m_prefixes;      // of each position: the first eight bytes of its key
+    UnsetVector<uint32_t> m_order;         // slot indexes in sorted order
+    UnsetVector<uint64_t> m_prefixes;      // of each position: the first eight bytes of its key
     std::vector<char> m_names;             // names of all slots, code-page bytes
     bool m_namesInOrder = true;            // see namesInTableOrder()
     std::vector<uint8_t> m_lengthsInOrder; // see nameLengthsInOrder()
