@@ -19,6 +19,7 @@ ReadingPages::ReadingPages(BaseSession& session, QWidget* over, QWidget* window)
     connect(&languageEvents(), &LanguageEvents::languageChanged, this, &ReadingPages::hide);
     connect(&session, &BaseSession::compareModeChanged, this, &ReadingPages::hide);
     connect(&session, &BaseSession::partnerChanged, this, &ReadingPages::hide);
+    connect(&session, &BaseSession::settingsApplied, this, &ReadingPages::followLunarHoroscope);
 }
 
 void ReadingPages::follow(const QList<ImageControl*>& pictures, const QList<ImageControl*>& moons) {
@@ -26,7 +27,19 @@ void ReadingPages::follow(const QList<ImageControl*>& pictures, const QList<Imag
         connect(picture, &ImageControl::clicked, this, [this, picture] { clicked(picture); });
         picture->setClickableByKeyboard(true); // Enter or Space opens the page as a click does
     }
+    // The moons stay Tab stops until the settings are first applied: the window places every
+    // stop in its tab order once, and Qt leaves a control that takes no focus then out of it.
     m_moons = moons;
+}
+
+// A moon that opens nothing is no Tab stop either.
+void ReadingPages::followLunarHoroscope() {
+    const bool on = currentSettings().bLunHrsc;
+    for (ImageControl* moon : m_moons) {
+        if (!on && moon->hasFocus())
+            moon->clearFocus(); // the next Tab starts again from the window's first stop
+        moon->setClickableByKeyboard(on);
+    }
 }
 
 void ReadingPages::hide() {

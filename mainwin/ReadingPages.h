@@ -23,7 +23,7 @@ public:
     ReadingPages(BaseSession& session, QWidget* over, QWidget* window);
 
     // The pictures whose click opens their page; the moons open theirs only while the lunar
-    // horoscope is on.
+    // horoscope is on, and are Tab stops only then.
     void follow(const QList<ImageControl*>& pictures, const QList<ImageControl*>& moons);
     THReadings1* viewer() const { return HReadings1; }
     // Closes the viewer at once.
@@ -34,6 +34,8 @@ public:
     QImage grabWithPage(const QString& page);
 
 private:
+    void followLunarHoroscope();
+
     QWidget* m_window;
     THReadings1* HReadings1 = nullptr;
     QList<ImageControl*> m_moons;

@@ -6,9 +6,11 @@
 #include "ShippedLanguages.h"
 #include "TabChain.h"
 
+#include "CurrentSettings.h"
 #include "LanguageLocale.h"
 #include "Languages.h"
 #include "Uconstants.h"
+#include "Uregistry.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -100,6 +102,43 @@ private slots:
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("%1, %2:\n  %3")
                                 .arg(window, language, faults.join(QStringLiteral("\n  ")))));
+    }
+
+    // The moons open the lunar horoscope only while it is on, and only then are Tab stops:
+    // off from the start, and switched on or off with the window open.
+    void moonsAreTabStopsWhileTheyOpenAPage_data() {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<bool>("later");
+        QTest::newRow("off") << false << false;
+        QTest::newRow("on") << true << true;
+        QTest::newRow("switched on") << false << true;
+        QTest::newRow("switched off") << true << false;
+    }
+    void moonsAreTabStopsWhileTheyOpenAPage() {
+        QFETCH(bool, atStart);
+        QFETCH(bool, later);
+        MainFormFixture f;
+        f.writeBase(QStringLiteral("People.VTX"), samplePeople());
+        QVERIFY(WriteBoolSetting(QStringLiteral("bLunHrsc"), atStart).ok());
+        QVERIFY(f.start(QStringLiteral("People.VTX"), 2));
+        QWidget* window = f.window.get();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (later != atStart) {
+            currentSettings().bLunHrsc = later;
+            f.window->session().announceSettingsApplied(false);
+        }
+        const TabRound tabbed = tabRound(window);
+        QVERIFY2(tabbed.faults.isEmpty(), qPrintable(tabbed.faults.join(QLatin1Char('\n'))));
+        for (const char* name : {"MoonIm1", "MoonIm2"}) {
+            auto* moon = window->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY(moon);
+            QVERIFY2(tabbed.stops.contains(moon) == later,
+                     qPrintable(QStringLiteral("%1 %2 a Tab stop")
+                                    .arg(QLatin1String(name),
+                                         later ? QStringLiteral("is not") : QStringLiteral("is"))));
+        }
+        currentSettings().bLunHrsc = true;
     }
 
     // The round itself, on small windows of two groups side by side (a field and a text each):
