@@ -533,18 +533,19 @@ void ProfileTable::arrangeLoaded(SortColumns& columns) {
     const size_t n = m_order.size();
     // After a load the store holds the names and nothing else, so the names in order fill a
     // store of the same size. A large base is gathered by two threads: the first half from the
-    // start on, the second from the end back; the names of a few records ahead are fetched
-    // early, since these reads go all over.
+    // start on, the second from the end back. These reads go all over, so the names of a few
+    // records ahead are fetched early, and the slots twice as far ahead: fetching a name needs
+    // its slot's offset at hand.
     std::vector<char> names(m_names.size());
     m_lengthsInOrder.resize(n);
     constexpr size_t kAhead = 16;
     auto forwards = [&](size_t end) {
         size_t offset = 0;
         for (size_t p = 0; p < end; ++p) {
-            if (p + kAhead < end) {
+            if (p + 2 * kAhead < end)
+                __builtin_prefetch(&m_slots[m_order[p + 2 * kAhead]]);
+            if (p + kAhead < end)
                 __builtin_prefetch(m_names.data() + m_slots[m_order[p + kAhead]].nameOffset);
-                __builtin_prefetch(&m_slots[m_order[p + kAhead / 2]]);
-            }
             Slot& s = m_slots[m_order[p]];
             std::memcpy(names.data() + offset, m_names.data() + s.nameOffset, s.nameLength);
             s.nameOffset = uint32_t(offset);
@@ -555,10 +556,10 @@ void ProfileTable::arrangeLoaded(SortColumns& columns) {
     auto backwards = [&](size_t begin) {
         size_t offset = names.size();
         for (size_t p = n; p-- > begin;) {
-            if (p >= begin + kAhead) {
+            if (p >= begin + 2 * kAhead)
+                __builtin_prefetch(&m_slots[m_order[p - 2 * kAhead]]);
+            if (p >= begin + kAhead)
                 __builtin_prefetch(m_names.data() + m_slots[m_order[p - kAhead]].nameOffset);
-                __builtin_prefetch(&m_slots[m_order[p - kAhead / 2]]);
-            }
             Slot& s = m_slots[m_order[p]];
             offset -= s.nameLength;
             std::memcpy(names.data() + offset, m_names.data() + s.nameOffset, s.nameLength);
