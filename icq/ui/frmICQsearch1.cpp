@@ -257,9 +257,10 @@ void TfrmICQsearch1::layOutCriteria(QWidget* criteria) {
             setTabOrder(cells[cell - 1].second, control);
         ++cell;
     }
-    // The last row's two free columns: the check box over the buttons.
+    // The last row's two free columns: the check box over the buttons. Its text widens them
+    // (and the window) as the captions do, in the window's font.
     const int lastRow = 2 * ((cell - 1) / 4) + 1;
-    cbOnlineUsersOnly->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    cbOnlineUsersOnly->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grid->addWidget(cbOnlineUsersOnly, lastRow - 1, 2, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
@@ -400,7 +401,6 @@ void TfrmICQsearch1::ApplyTexts() {
         own->activate();
         setFixedWidth(qMax(577, own->minimumSize().width()));
     }
-    fitCaptions();
     QStringList headers = {Txt(tx::CMP),   QStringLiteral("UIN"), Txt(tx::Nick),
                            Txt(tx::First), Txt(tx::Last),         QStringLiteral("E-mail"),
                            Txt(tx::Age),   Txt(tx::Authorize)};
@@ -495,24 +495,6 @@ void TfrmICQsearch1::fitScoreColumn() {
     m_fittingScoreColumn = false;
 }
 
-void TfrmICQsearch1::fitCaptions() {
-    // The criteria captions widen their columns (and the window); the check box, which shares
-    // its row with them, is set in a smaller font where its text runs longer than its room.
-    auto fit = [](QWidget* widget, const QString& text, int room) {
-        QFont font = widget->parentWidget()->font();
-        if (font.pointSizeF() <= 0) // a font in pixels: left as it is
-            return;
-        for (qreal size = font.pointSizeF(); size > 7.5; size -= 0.5) { // 7.5 pt: 10 px
-            font.setPointSizeF(size);
-            if (QFontMetrics(font).horizontalAdvance(text) <= room)
-                break;
-        }
-        widget->setFont(font);
-    };
-    if (cbOnlineUsersOnly->width() > 0)
-        fit(cbOnlineUsersOnly, cbOnlineUsersOnly->text(), cbOnlineUsersOnly->width() - 24);
-}
-
 void TfrmICQsearch1::paintCriteriaBackground() {
     const QSize size = ICQImage1->size();
     if (size.isEmpty())
@@ -527,10 +509,8 @@ void TfrmICQsearch1::paintCriteriaBackground() {
 }
 
 bool TfrmICQsearch1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ICQImage1 && event->type() == QEvent::Resize) {
+    if (watched == ICQImage1 && event->type() == QEvent::Resize)
         paintCriteriaBackground();
-        fitCaptions();
-    }
     return QWidget::eventFilter(watched, event);
 }
 

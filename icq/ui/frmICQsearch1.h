@@ -125,7 +125,6 @@ private:
     void fillCountries();
     quint16 selectedCountry() const;
     void paintCriteriaBackground();
-    void fitCaptions();
     void fitScoreColumn();
     void buildContactsAndMessages();
     void hostContactsAndMessages();

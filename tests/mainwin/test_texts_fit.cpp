@@ -11,9 +11,17 @@
 #include "Uconstants.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHash>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -216,6 +224,58 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
         UseLanguageLocale(QString());
         TextTable::instance().resetToDefaults();
+    }
+
+    // Each kind of control that shows a text, alone in a window and set in 7.5 points: the
+    // search finds its font too small, whatever else it checks of it.
+    void smallFontsAreFound_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"label", "button", "check box", "radio button", "group box",
+                                 "tabs", "list", "combo box", "line edit", "spin box"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void smallFontsAreFound() {
+        QFETCH(QString, kind);
+        QWidget window;
+        window.resize(400, 300);
+        QWidget* control = nullptr;
+        if (kind == QLatin1String("label"))
+            control = new QLabel(QStringLiteral("Name:"), &window);
+        else if (kind == QLatin1String("button"))
+            control = new QPushButton(QStringLiteral("OK"), &window);
+        else if (kind == QLatin1String("check box"))
+            control = new QCheckBox(QStringLiteral("Online"), &window);
+        else if (kind == QLatin1String("radio button"))
+            control = new QRadioButton(QStringLiteral("Male"), &window);
+        else if (kind == QLatin1String("group box"))
+            control = new QGroupBox(QStringLiteral("Sex"), &window);
+        else if (kind == QLatin1String("tabs")) {
+            auto* tabs = new QTabBar(&window);
+            tabs->addTab(QStringLiteral("Base"));
+            control = tabs;
+        } else if (kind == QLatin1String("list")) {
+            auto* list = new QListWidget(&window);
+            list->addItem(QStringLiteral("Carmen"));
+            control = list;
+        } else if (kind == QLatin1String("combo box")) {
+            auto* combo = new QComboBox(&window);
+            combo->addItem(QStringLiteral("Spain"));
+            control = combo;
+        } else if (kind == QLatin1String("line edit"))
+            control = new QLineEdit(QStringLiteral("Carmen"), &window);
+        else
+            control = new QSpinBox(&window);
+        control->setObjectName(QStringLiteral("control"));
+        QFont font = window.font();
+        font.setPointSizeF(7.5);
+        control->setFont(font);
+        control->setGeometry(10, 10, 380, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = unfitTexts(&window);
+        QVERIFY2(
+            faults.filter(QRegularExpression(QStringLiteral("^control: .*7\\.50 pt"))).size() == 1,
+            qPrintable(QStringLiteral("found: ") + faults.join(QStringLiteral("; "))));
     }
 
     void longerTextsGetRoom_data() {

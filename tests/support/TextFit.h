@@ -1,19 +1,22 @@
 #pragma once
 // Finds the texts of a window that do not fit their widgets, measured with each widget's own
 // font metrics: labels, buttons, check boxes, radio buttons, group box titles, tabs and column
-// headers, the cells of item views; text widgets that run into a sibling or out of their parent;
-// captions that touch the value beside them;
-// fonts smaller than a person reads without effort. Each fault names the widget and the text.
+// headers, the cells of item views, the fonts of lists, fields and calendars; text widgets that run
+// into a sibling or out of their parent; captions that touch the value beside them; fonts smaller
+// than a person reads without effort. Each fault names the widget and the text.
 #include "LanguageRefresh.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -209,6 +212,16 @@ inline QStringList unfitTexts(QWidget* window) {
             if (cells->model() && cells->model()->rowCount() > 0 &&
                 fontPoints(w) < kSmallestFontPoints - 0.01)
                 fault(w, QStringLiteral("cells in a font of %1 pt").arg(fontPoints(w), 0, 'f', 2),
+                      QString());
+            continue;
+        } else if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                   qobject_cast<QAbstractSpinBox*>(w)) {
+            // Their texts are the user's or the list's: only the font is checked here.
+            if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                continue; // a spin box's own field, checked as the spin box
+            if (fontPoints(w) < kSmallestFontPoints - 0.01)
+                fault(w,
+                      QStringLiteral("text field in a font of %1 pt").arg(fontPoints(w), 0, 'f', 2),
                       QString());
             continue;
         } else if (qobject_cast<QCalendarWidget*>(w)) {
