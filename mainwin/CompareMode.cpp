@@ -3,7 +3,6 @@
 #include "MainForm.h"
 
 #include "CompareModeView.h"
-#include "CorrTables.h"
 #include "HexagramView.h"
 #include "LanguageRefresh.h"
 #include "ProfileLinkButtons.h"
@@ -30,9 +29,7 @@ void TMainForm1::buildCompareMode() {
     for (const auto& [menu, key] : m_menus)
         if (menu->objectName() == QLatin1String("Search1"))
             parts.actions << menu->menuAction();
-    parts.tables = [this]() -> const CorrelationTables& {
-        return m_windows->correlationTables().tables();
-    };
+    parts.tables = m_windows;
     m_compare = new CompareModeView(m_session, Panel1, Panel2, std::move(parts), this);
     connect(m_compare, &CompareModeView::compared, this, [this] { ShowTitle(2); });
     connect(m_compare, &CompareModeView::bestFitPressed, m_windows,

@@ -250,7 +250,7 @@ void CompareModeView::showComparison(const Profile& first, const Profile& partne
     QString error;
     const std::optional<Comparison> c = CompareProfiles(
         {first.name, first.birth(), first.male}, {partner.name, partner.birth(), partner.male},
-        today, m_parts.tables(), &error);
+        today, m_parts.tables->scoringTables(), &error);
     if (!c) {
         // A birth year outside the table of Chinese years: the sign pictures said so already.
         m_box->clear();

@@ -16,11 +16,11 @@
 
 #include "CompareMode.h"
 #include "CompareModeDiagram.h"
+#include "ScoringTables.h"
 #include "Uprofile.h"
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -42,7 +42,6 @@ class ImageControl;
 class NavigationBar;
 class ProfileLinkButtons;
 class ProfilePanel;
-struct CorrelationTables;
 
 // The other views and commands compare mode changes.
 struct CompareModeParts {
@@ -57,8 +56,8 @@ struct CompareModeParts {
     // Hidden in compare mode besides the views' own; the commands unavailable in it.
     QList<QWidget*> hidden;
     QList<QAction*> actions;
-    // The correlation tables the scores are read from, as they are at each refresh.
-    std::function<const CorrelationTables&()> tables;
+    // The correlation tables the scores are read from, asked for at each refresh.
+    ScoringTables* tables = nullptr;
 };
 
 class CompareModeView : public QObject {

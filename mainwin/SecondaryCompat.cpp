@@ -22,6 +22,10 @@ TfrmCorrTables1& SecondaryWindows::correlationTables() {
     return *frmCorrTables1;
 }
 
+const CorrelationTables& SecondaryWindows::scoringTables() {
+    return correlationTables().tables();
+}
+
 TfrmCorrTables1& SecondaryWindows::preparedCorrelationTables() {
     TfrmCorrTables1& window = correlationTables();
     window.setBackground(dialogGradient(window.size()));

@@ -11,6 +11,7 @@
 
 #include "CalendarFile.h"
 #include "ProfileActions.h"
+#include "ScoringTables.h"
 
 #include <QImage>
 #include <QObject>
@@ -40,7 +41,7 @@ class IcqSession;
 class TfrmICQsearch1;
 } // namespace icq
 
-class SecondaryWindows : public QObject, private ProfileDialogHost {
+class SecondaryWindows : public QObject, public ScoringTables, private ProfileDialogHost {
     Q_OBJECT
 public:
     // mainWindow: the parent of every window made here, whose picture is saved and printed.
@@ -66,6 +67,7 @@ public:
     // The compatibility windows. The correlation tables window, made at its first use; its
     // tables are the ones the scoring reads.
     TfrmCorrTables1& correlationTables();
+    const CorrelationTables& scoringTables() override;
     void HoroscopeCorrelations1Click();
     void btnBestFitClick();
     void btnCalc1Click();
