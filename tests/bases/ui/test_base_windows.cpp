@@ -82,6 +82,16 @@ QStringList listed(QListWidget* list) {
 
 } // namespace
 
+// Copies a shipped language's texts and flag into the program folder's Text folder.
+static bool copyShippedLanguage(const QString& language, const QString& programFolder) {
+    QDir(programFolder).mkpath("Text/" + language);
+    const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
+    for (const QString& file : {language + ".BMP", language + "/lang.ini"})
+        if (!QFile::copy(source + file, programFolder + "/Text/" + file))
+            return false;
+    return true;
+}
+
 class TestBaseWindows : public QObject {
     Q_OBJECT
 private slots:
@@ -470,10 +480,7 @@ private slots:
         QFETCH(QString, message);
         BaseFixture f;
         QDir().mkpath(f.data());
-        QDir(f.folder.path()).mkpath("Text/" + language);
-        const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
-        for (const QString& file : {language + ".BMP", language + "/lang.ini"})
-            QVERIFY(QFile::copy(source + file, f.folder.path() + "/Text/" + file));
+        QVERIFY(copyShippedLanguage(language, f.folder.path()));
         f.writeBase("family.VTX", {"Anna"});
         f.open("family.VTX");
         QVERIFY(ChooseLanguage(language).ok());
@@ -551,10 +558,7 @@ private slots:
         QFETCH(QStringList, messages);
         BaseFixture f;
         QDir().mkpath(f.data());
-        QDir(f.folder.path()).mkpath("Text/" + language);
-        const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/data/Text/");
-        for (const QString& file : {language + ".BMP", language + "/lang.ini"})
-            QVERIFY(QFile::copy(source + file, f.folder.path() + "/Text/" + file));
+        QVERIFY(copyShippedLanguage(language, f.folder.path()));
         f.writeBase("Family.VTX", {"Anna"});
         f.open("Family.VTX");
         QVERIFY(ChooseLanguage(language).ok());
