@@ -797,8 +797,9 @@ void TfrmICQ_UserDetails1::showCompatibility() {
         m_ageNotGiven = !birthGiven;
         if (!birthGiven)
             setValueText(labAge, Txt(tx::NA));
-        // With no profile selected there is nobody to score the user against.
-        if (!current.name.isEmpty())
+        // With no profile selected there is nobody to score the user against, and while the
+        // tables are not read there is no score at all: the stored one stays as it was.
+        if (!current.name.isEmpty() && tables)
             storeScore(current.name);
         return;
     }
@@ -859,8 +860,11 @@ void TfrmICQ_UserDetails1::storeScore(const QString& profileName) {
             return;
         }
     }
-    if (const Status stored = scores->setScore(profileName, m_uinText, m_cmp); !stored)
+    // The list shows only a score the file holds.
+    if (const Status stored = scores->setScore(profileName, m_uinText, m_cmp); !stored) {
         error(userText(stored), Txt(tx::Error));
+        return;
+    }
     emit scoreStored(m_uinText, m_cmp);
 }
 

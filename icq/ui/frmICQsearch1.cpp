@@ -178,8 +178,7 @@ void TfrmICQsearch1::buildCriteriaControls(QWidget* criteria) {
                      criteria);
     cbGender = pickList("cbGender", {QString(), QString(), QString()}, criteria);
     edCityState = lineEdit("edCityState", criteria);
-    cbCountry = pickList("cbCountry", {}, criteria);
-    fillCountries();
+    cbCountry = pickList("cbCountry", {}, criteria); // filled in the language by ApplyTexts
     cbLanguage = pickList("cbLanguage", withEmpty(codeNames(CodeTable::Language), true), criteria);
     edCompany = lineEdit("edCompany", criteria);
     edDepartment = lineEdit("edDepartment", criteria);

@@ -13,9 +13,10 @@ struct FixedScoring : IcqScoringContext {
     Profile profile;
     CorrelationTables table = CorrelationTables::defaults();
     Date start{14, 12, 2026};
+    bool tablesRead = true; // false: as when a correlation table file could not be read
 
     Profile currentProfile() const override { return profile; }
-    const CorrelationTables* tables() const override { return &table; }
+    const CorrelationTables* tables() const override { return tablesRead ? &table : nullptr; }
     Date startDate() const override { return start; }
     QString formatDate(const Date& d) const override { return d.toQDate().toString(Qt::ISODate); }
 };

@@ -42,6 +42,7 @@ private slots:
     void openedTwiceIsOneWindow();
     void sevenRepliesWriteTheCacheOnce();
     void cachedUserFillsEveryPageOffline();
+    void unreadTablesStoreNoScore();
     void genderNotGivenScoresAsAWoman_data();
     void genderNotGivenScoresAsAWoman();
     void addingAContact();
@@ -297,6 +298,19 @@ void TestIcqDetailsWindow::cachedUserFillsEveryPageOffline() {
     QCOMPARE(text(w, "labWCountry"), QStringLiteral("Schweiz"));
     QVERIFY(ChooseLanguage(QString()).ok());
     QCOMPARE(text(w, "labCountry"), QStringLiteral("Germany"));
+}
+
+// While a correlation table is not read there is no score: none is stored for the user (a 0
+// would read as a real score in the list and in the file).
+void TestIcqDetailsWindow::unreadTablesStoreNoScore() {
+    DetailsFixture f;
+    f.scoring.tablesRead = false;
+    QVERIFY(saveUserInfoFile(f.cacheFile(kStrangerUin), everything(), CodePage::defaultCodePage())
+                .ok());
+    f.open(kStrangerUin);
+    QVERIFY(f.errors.isEmpty());
+    QCOMPARE(f.window.scores().score(f.profile.name, QStringLiteral("555666")),
+             std::optional<int>());
 }
 
 void TestIcqDetailsWindow::genderNotGivenScoresAsAWoman_data() {
