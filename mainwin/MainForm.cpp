@@ -38,7 +38,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     // so that they show it once.
     connect(&m_session, &BaseSession::profileChanged, this, [this] {
         if (m_viewsLive)
-            Combo1Click();
+            showChosenProfile(true);
     });
     buildWindow();
     followSession();

@@ -117,6 +117,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The chosen profile on today (Combo1Click's work); viewsShowIt when the session has just
+    // chosen it and the views follow by themselves.
+    void showChosenProfile(bool viewsShowIt);
     void buildWindow();
     void buildUpperPanel(QWidget* panel);
     void buildLowerPanel(QWidget* panel);

@@ -19,6 +19,12 @@ namespace vantrel {
 // Follows every selection of a profile (the session's profileChanged) before the views do: the
 // profile is loaded again and shown on today, or in compare mode the comparison again.
 void TMainForm1::Combo1Click() {
+    showChosenProfile(false);
+}
+
+// viewsShowIt: the session has just chosen the profile, so its record is fresh and the views
+// show it by themselves; only the date is set here.
+void TMainForm1::showChosenProfile(bool viewsShowIt) {
     HideDescriptionViewer();
     if (m_session.compareMode()) {
         CompareRefresh();
@@ -37,12 +43,13 @@ void TMainForm1::Combo1Click() {
         m_session.selectProfile(m_session.profileList().idAt(0));
         return;
     }
-    m_session.reloadProfile();
+    if (!viewsShowIt)
+        m_session.reloadProfile();
     // Today, and the day views with it; on the same date the date does not change, so the
-    // new profile's day is shown here.
+    // profile's day is shown here unless the views are about to show it.
     const bool onToday = m_session.currentDate() == m_session.today();
     m_session.setCurrentDate(m_session.today());
-    if (onToday)
+    if (onToday && !viewsShowIt)
         SelectClick();
     setWindowTitle(mainWindowCaption(m_session.profile().name));
     m_day->calendar()->setFocus();

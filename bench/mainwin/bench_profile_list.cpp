@@ -118,6 +118,21 @@ void BM_SelectProfile(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectProfile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// A profile chosen as the list chooses it: through the session, whose views follow.
+void BM_ChooseProfile(benchmark::State& state) {
+    const std::unique_ptr<TMainForm1> window = startedWindow(state);
+    if (!window)
+        return;
+    const int rows = window->session().profileList().rowCount();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 7919) % rows;
+        window->session().selectProfile(window->session().profileList().idAt(row));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ChooseProfile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
 // Dropping the profile list down at the selected profile, painting it, and closing it.
 void BM_ProfileListDropDown(benchmark::State& state) {
     const std::unique_ptr<TMainForm1> window = startedWindow(state);
