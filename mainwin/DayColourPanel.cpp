@@ -54,11 +54,17 @@ void DayColourPanel::paint(int32_t t) {
     ColorPanel1->setPalette(palette);
     // The captions stay readable on every colour: dark on light colours, light on dark ones,
     // each with its shadow in the other.
+    // A style sheet repolishes its label, so they are set only when the choice flips.
     const bool light = 299 * c.r + 587 * c.g + 114 * c.b > 150'000;
-    const QString text = light ? QStringLiteral("color: black") : QStringLiteral("color: white");
-    const QString shadow = light ? QStringLiteral("color: white") : QStringLiteral("color: black");
-    for (size_t k = 0; k < m_captions.size(); ++k)
-        m_captions[k]->setStyleSheet(k % 2 == 0 ? shadow : text);
+    if (m_light != light) {
+        m_light = light;
+        const QString text =
+            light ? QStringLiteral("color: black") : QStringLiteral("color: white");
+        const QString shadow =
+            light ? QStringLiteral("color: white") : QStringLiteral("color: black");
+        for (size_t k = 0; k < m_captions.size(); ++k)
+            m_captions[k]->setStyleSheet(k % 2 == 0 ? shadow : text);
+    }
     const QString hint = QStringLiteral("RGB: %1.%2.%3   - ").arg(c.r).arg(c.g).arg(c.b) +
                          Txt(tx::TheCombinationOfThreeBasicColors);
     SetHint(ColorPanel1, hint);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -39,6 +40,7 @@ private:
     QFrame* ColorPanel1 = nullptr;
     // ColorLabel2, ColorLabel1, TheDayLabel2, TheDayLabel1: each shadow before its caption.
     std::array<QLabel*, 4> m_captions{};
+    std::optional<bool> m_light; // the captions' colours were set for a light colour
 };
 
 } // namespace vantrel
