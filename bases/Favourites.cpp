@@ -155,13 +155,10 @@ QString Favourites::unreadableReport(const QString& path) const {
 
 Phrase Favourites::unreadablePhrase(const QString& path) const {
     QList<Phrase> lines;
-    QStringList pattern; // "%1\n%2\n..."
-    for (const UnreadableLine& line : m_unreadable) {
+    for (const UnreadableLine& line : m_unreadable)
         lines << Phrase(msg::FavouritesLineNoName,
                         {QString::number(line.number), path, profileNameProblem(line.text)});
-        pattern << QLatin1Char('%') + QString::number(lines.size());
-    }
-    return lines.isEmpty() ? Phrase() : Phrase::joined(pattern.join(QLatin1Char('\n')), lines);
+    return lines.isEmpty() ? Phrase() : Phrase::listed(QStringLiteral("\n"), lines);
 }
 
 int Favourites::prune(const QStringList& keep) {

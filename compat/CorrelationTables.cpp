@@ -262,7 +262,6 @@ Status SaveCorrelationTable(const QString& path, const CorrelationTable& table) 
 Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
                              std::array<TableFileProblem, 3>* problems) {
     QList<Phrase> messages;
-    QStringList joined; // "%1; %2; %3"
     TableProblem worst = TableProblem::None;
     for (CorrelationKind kind : kCorrelationKinds) {
         TableFileProblem problem;
@@ -270,7 +269,6 @@ Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
         tables.unread[size_t(kind)] = !s.ok();
         if (!s.ok()) {
             messages << s.phrase();
-            joined << QLatin1Char('%') + QString::number(messages.size());
             if (s.kind<TableProblem>() == TableProblem::Failed || worst == TableProblem::None)
                 worst = s.kind<TableProblem>();
         }
@@ -279,7 +277,7 @@ Status LoadCorrelationTables(const QString& folder, CorrelationTables& tables,
     }
     if (messages.isEmpty())
         return Status::success();
-    return Status::failure(worst, Phrase::joined(joined.join(QStringLiteral("; ")), messages));
+    return Status::failure(worst, Phrase::listed(QStringLiteral("; "), messages));
 }
 
 Status SaveCorrelationTables(const QString& folder, const CorrelationTables& tables) {

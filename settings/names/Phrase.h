@@ -5,8 +5,9 @@
 //
 //   Phrase(path)                             a text as it is: a name, a number
 //   Phrase(msg::CannotSavePath, {path, why}) a keyed text with its values
-//   Phrase::joined(pattern, {a, b})          phrases put together by a pattern ("%1\n%2")
+//   Phrase::joined(pattern, {a, b})          phrases put together by a pattern ("%1: %2")
 //                                            that every language shares
+//   Phrase::listed(separator, parts)         any number of phrases, one after the other
 //   Phrase(systemText, msg::ReasonDiskFull.key)  the system's own text, with the key of
 //                                            its meaning
 //
@@ -42,6 +43,15 @@ public:
     static Phrase joined(QString pattern, QList<Phrase> args) {
         Phrase p(std::move(pattern));
         p.m_args = std::move(args);
+        return p;
+    }
+
+    // Phrases one after the other with the separator between them ("\n", "; "): a list of any
+    // length, which a pattern's %N cannot number past 99.
+    static Phrase listed(QString separator, QList<Phrase> parts) {
+        Phrase p(std::move(separator));
+        p.m_args = std::move(parts);
+        p.m_listed = true;
         return p;
     }
 
@@ -99,12 +109,13 @@ private:
         values.reserve(m_args.size());
         for (const Phrase& arg : m_args)
             values << each(arg);
-        return fillIn(own, values);
+        return m_listed ? values.join(own) : fillIn(own, values);
     }
 
     const char* m_key = nullptr;
     QString m_pattern; // the English wording, the text itself, or the joining pattern
     QList<Phrase> m_args;
+    bool m_listed = false; // m_pattern is the separator between the values
 };
 
 } // namespace vantrel

@@ -135,6 +135,14 @@ private slots:
         QCOMPARE(Phrase::joined(pattern.join(u'\n'), lines).english(), expected.join(u'\n'));
         QCOMPARE(Phrase::joined(QStringLiteral("%10"), {QStringLiteral("v")}).english(),
                  QStringLiteral("v0"));
+        // A list past 99 parts (a favourites file with many unreadable lines) keeps them all.
+        QList<Phrase> many;
+        QStringList manyTexts;
+        for (int i = 1; i <= 120; ++i) {
+            many << Phrase(QStringLiteral("line %1").arg(i));
+            manyTexts << QStringLiteral("line %1").arg(i);
+        }
+        QCOMPARE(Phrase::listed(QStringLiteral("\n"), many).english(), manyTexts.join(u'\n'));
     }
 };
 
